@@ -1,0 +1,35 @@
+#pragma once
+// The framework's exception family. Catch-all handlers catch RuntimeException and
+// show their fixed texts; the two common kinds have their own classes.
+#include <exception>
+#include <string>
+
+class RuntimeException : public std::exception {
+public:
+    RuntimeException() = default;
+    explicit RuntimeException(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.empty() ? "RuntimeException" : message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+class NilObjectException : public RuntimeException {
+public:
+    NilObjectException() : RuntimeException("NilObjectException") {}
+};
+
+class OutOfBoundsException : public RuntimeException {
+public:
+    OutOfBoundsException() : RuntimeException("OutOfBoundsException") {}
+};
+
+class TypeMismatchException : public RuntimeException {
+public:
+    TypeMismatchException() : RuntimeException("TypeMismatchException") {}
+};
+
+class UnsupportedOperationException : public RuntimeException {
+public:
+    UnsupportedOperationException() : RuntimeException("UnsupportedOperationException") {}
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Conversions between Doubles and Integers, done the same way everywhere.
+#include "Types.h"
+
+#include <cmath>
+#include <limits>
+
+// Rounds half away from zero; NaN gives 0; values beyond the 32-bit range saturate.
+inline Integer toInt(double x) noexcept
+{
+    if (x != x) return 0;  // NaN
+    const double r = std::round(x);
+    if (r >= 2147483647.0) return std::numeric_limits<Integer>::max();
+    if (r <= -2147483648.0) return std::numeric_limits<Integer>::min();
+    return static_cast<Integer>(r);
+}
+
+// Narrows a 64-bit result to an Integer with saturation.
+constexpr Integer SaturateInt(Int64 v) noexcept
+{
+    if (v > std::numeric_limits<Integer>::max()) return std::numeric_limits<Integer>::max();
+    if (v < std::numeric_limits<Integer>::min()) return std::numeric_limits<Integer>::min();
+    return static_cast<Integer>(v);
+}
+
+// Overflow-free Integer arithmetic: computed in 64 bits, saturated back.
+constexpr Integer AddSat(Integer a, Integer b) noexcept { return SaturateInt(Int64(a) + Int64(b)); }
+constexpr Integer SubSat(Integer a, Integer b) noexcept { return SaturateInt(Int64(a) - Int64(b)); }
+constexpr Integer MulSat(Integer a, Integer b) noexcept { return SaturateInt(Int64(a) * Int64(b)); }
+
+// Integer division toward zero; a zero divisor gives 0 instead of a fault, and
+// the one overflowing case (min / -1) saturates.
+constexpr Integer DivInt(Integer a, Integer b) noexcept
+{
+    if (b == 0) return 0;
+    return SaturateInt(Int64(a) / Int64(b));
+}
+
+// Remainder with the sign of the dividend; a zero divisor gives 0.
+constexpr Integer ModInt(Integer a, Integer b) noexcept
+{
+    if (b == 0) return 0;
+    return static_cast<Integer>(Int64(a) % Int64(b));
+}
+
+constexpr bool IsFinite(double x) noexcept { return x == x && x - x == 0.0; }

@@ -1,0 +1,77 @@
+#pragma once
+// Checked object handles. Ref<T> owns (shares) an object and may be nil; every
+// dereference of a nil Ref raises NilObjectException instead of crashing.
+// BackRef<T> is a non-owning reference to an owner that clears it when it goes.
+#include "Exceptions.h"
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+template <class T>
+class Ref {
+public:
+    Ref() noexcept = default;
+    Ref(std::nullptr_t) noexcept {}
+    Ref(std::shared_ptr<T> p) noexcept : p_(std::move(p)) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) noexcept : p_(other.Shared()) {}
+
+    T* operator->() const { return &Get(); }
+    T& operator*() const { return Get(); }
+    T& Get() const
+    {
+        if (!p_) throw NilObjectException();
+        return *p_;
+    }
+
+    bool IsNil() const noexcept { return !p_; }
+    explicit operator bool() const noexcept { return static_cast<bool>(p_); }
+    T* Raw() const noexcept { return p_.get(); }
+    const std::shared_ptr<T>& Shared() const noexcept { return p_; }
+    void Reset() noexcept { p_.reset(); }
+
+    friend bool operator==(const Ref& a, const Ref& b) noexcept { return a.p_ == b.p_; }
+    friend bool operator==(const Ref& a, std::nullptr_t) noexcept { return !a.p_; }
+
+private:
+    std::shared_ptr<T> p_;
+};
+
+template <class T, class... Args>
+Ref<T> New(Args&&... args)
+{
+    return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
+}
+
+// Run-time verified cast to a subclass: nil when the object is not one.
+template <class To, class From>
+Ref<To> RefCast(const Ref<From>& r) noexcept
+{
+    return Ref<To>(std::dynamic_pointer_cast<To>(r.Shared()));
+}
+
+template <class T>
+class BackRef {
+public:
+    BackRef() noexcept = default;
+    BackRef(std::nullptr_t) noexcept {}
+    BackRef(T* p) noexcept : p_(p) {}
+
+    T* operator->() const { return &Get(); }
+    T& operator*() const { return Get(); }
+    T& Get() const
+    {
+        if (!p_) throw NilObjectException();
+        return *p_;
+    }
+    bool IsNil() const noexcept { return p_ == nullptr; }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+    T* Raw() const noexcept { return p_; }
+    void Reset() noexcept { p_ = nullptr; }
+
+    friend bool operator==(const BackRef& a, const BackRef& b) noexcept { return a.p_ == b.p_; }
+
+private:
+    T* p_ = nullptr;
+};

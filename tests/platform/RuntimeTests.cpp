@@ -1,0 +1,187 @@
+// The framework layer's runtime: conversions, colours, arrays, handles, messages.
+#include "platform/Array.h"
+#include "platform/BackgroundTask.h"
+#include "platform/Color.h"
+#include "platform/Environment.h"
+#include "platform/Messages.h"
+#include "platform/Numeric.h"
+#include "platform/Random.h"
+#include "platform/Ref.h"
+#include "support/FakeEnvironment.h"
+#include "support/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+struct ToIntCase {
+    double in;
+    Integer out;
+};
+
+void PrintTo(const ToIntCase& c, std::ostream* os) { *os << c.in << " -> " << c.out; }
+
+class ToIntTest : public ::testing::TestWithParam<ToIntCase> {};
+
+TEST_P(ToIntTest, RoundsHalfAwayFromZeroAndSaturates)
+{
+    EXPECT_EQ(toInt(GetParam().in), GetParam().out) << GetParam().in;
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(Table, ToIntTest,
+                         ::testing::Values(ToIntCase{0.5, 1}, ToIntCase{-0.5, -1}, ToIntCase{1.5, 2},
+                                           ToIntCase{2.5, 3}, ToIntCase{-2.5, -3}, ToIntCase{0.49999999999999994, 0},
+                                           ToIntCase{2.4, 2}, ToIntCase{-2.6, -3}, ToIntCase{kNaN, 0},
+                                           ToIntCase{kInf, 2147483647}, ToIntCase{-kInf, -2147483647 - 1},
+                                           ToIntCase{2147483646.6, 2147483647}, ToIntCase{2147483647.0, 2147483647},
+                                           ToIntCase{3e10, 2147483647}, ToIntCase{-2147483648.0, -2147483647 - 1},
+                                           ToIntCase{-2147483647.4, -2147483647}, ToIntCase{-3e10, -2147483647 - 1}));
+
+TEST(IntegerArithmetic, SaturatesAndNeverDividesByZero)
+{
+    EXPECT_EQ(AddSat(2147483647, 1), 2147483647);
+    EXPECT_EQ(SubSat(-2147483647 - 1, 1), -2147483647 - 1);
+    EXPECT_EQ(MulSat(65536, 65536), 2147483647);
+    EXPECT_EQ(DivInt(7, 2), 3);
+    EXPECT_EQ(DivInt(-7, 2), -3);  // toward zero
+    EXPECT_EQ(DivInt(5, 0), 0);
+    EXPECT_EQ(DivInt(-2147483647 - 1, -1), 2147483647);
+    EXPECT_EQ(ModInt(-7, 2), -1);
+    EXPECT_EQ(ModInt(7, 0), 0);
+}
+
+TEST(ColorTest, ChannelsClampAndCompareExactly)
+{
+    const Color c = RGB(300, -5, 128);
+    EXPECT_EQ(c.Red(), 255);
+    EXPECT_EQ(c.Green(), 0);
+    EXPECT_EQ(c.Blue(), 128);
+    EXPECT_EQ(c.Value(), 0xFF0080u);
+    EXPECT_EQ(RGB(1, 2, 3), Color(0x010203));
+    EXPECT_FALSE(RGB(1, 2, 3) == RGB(1, 2, 4));
+}
+
+TEST(ArrayTest, FrameworkSemantics)
+{
+    Array<Integer> a;
+    EXPECT_EQ(a.UBound(), -1);
+    a.Append(10);
+    a.Append(30);
+    a.Insert(1, 20);
+    EXPECT_EQ(a.UBound(), 2);
+    EXPECT_EQ(a(1), 20);
+    EXPECT_EQ(a.IndexOf(30), 2);
+    EXPECT_EQ(a.IndexOf(99), -1);
+    a.Remove(0);
+    EXPECT_EQ(a(0), 20);
+    a.Redim(4);
+    EXPECT_EQ(a.UBound(), 4);
+    EXPECT_EQ(a(1), 30);
+    EXPECT_EQ(a(4), 0);
+    a.Redim(-1);
+    EXPECT_TRUE(a.IsEmpty());
+}
+
+TEST(ArrayTest, OutOfRangeRaisesInsteadOfCrashing)
+{
+    Array<Integer> a{1, 2, 3};
+    EXPECT_THROW(a(3), OutOfBoundsException);
+    EXPECT_THROW(a(-1), OutOfBoundsException);
+    EXPECT_THROW(a.Remove(3), OutOfBoundsException);
+    EXPECT_THROW(a.Insert(5, 0), OutOfBoundsException);
+    EXPECT_THROW(a.Redim(-2), OutOfBoundsException);
+    try {
+        (void)a(7);
+        FAIL();
+    } catch (const RuntimeException& e) {
+        EXPECT_STREQ(e.what(), "OutOfBoundsException");
+    }
+}
+
+struct Base {
+    virtual ~Base() = default;
+    int value = 1;
+};
+struct Derived : Base {};
+
+TEST(RefTest, NilDereferenceRaises)
+{
+    Ref<Base> nil;
+    EXPECT_TRUE(nil.IsNil());
+    EXPECT_THROW((void)nil->value, NilObjectException);
+    EXPECT_THROW((void)*nil, NilObjectException);
+    BackRef<Base> back;
+    EXPECT_THROW((void)back->value, NilObjectException);
+}
+
+TEST(RefTest, SharedCastsAndIdentity)
+{
+    Ref<Derived> d = New<Derived>();
+    Ref<Base> b = d;
+    b->value = 5;
+    EXPECT_EQ(d->value, 5);
+    EXPECT_TRUE(b == Ref<Base>(d));
+    EXPECT_FALSE(RefCast<Derived>(b).IsNil());
+    EXPECT_TRUE(RefCast<Derived>(New<Base>()).IsNil());
+}
+
+TEST(MessagesTest, RecordedNotShown)
+{
+    MsgBox("Error. OutOfBoundsException");
+    DebugLog("Exception in goDraw");
+    EXPECT_EQ(TestMessages().messages, QStringList{"Error. OutOfBoundsException"});
+    EXPECT_EQ(TestMessages().debugLog, QStringList{"Exception in goDraw"});
+}
+
+TEST(MessagesTest, MessagesDuringAPaintShowOnceAfterIt)
+{
+    {
+        PaintScope outer;
+        {
+            PaintScope inner;
+            for (int i = 0; i < 100; ++i) MsgBox("An exception has occurred");
+            MsgBox("Error. nilObjectException");
+        }
+        EXPECT_TRUE(IsPainting());
+        EXPECT_TRUE(TestMessages().messages.isEmpty());
+    }
+    EXPECT_FALSE(IsPainting());
+    EXPECT_EQ(TestMessages().messages, (QStringList{"An exception has occurred", "Error. nilObjectException"}));
+}
+
+TEST(ServicesTest, BackgroundTaskCountsAndRndIsSeeded)
+{
+    const auto before = BackgroundTaskCount();
+    for (int i = 0; i < 3; ++i) BackgroundTask();
+    EXPECT_EQ(BackgroundTaskCount() - before, 3u);
+
+    SeedRnd(42);
+    const double a = Rnd();
+    SeedRnd(42);
+    EXPECT_EQ(Rnd(), a);
+    EXPECT_GE(a, 0.0);
+    EXPECT_LT(a, 1.0);
+    for (int i = 0; i < 100; ++i) {
+        const Integer r = RandomInRange(5, 3);
+        EXPECT_GE(r, 3);
+        EXPECT_LE(r, 5);
+    }
+}
+
+TEST(ServicesTest, EnvironmentIsInjectable)
+{
+    ScopedFakeEnvironment env;
+    env->control = true;
+    env->AdvanceTicks(120);
+    EXPECT_TRUE(AsyncControlKey());
+    EXPECT_FALSE(AsyncAltKey());
+    EXPECT_EQ(Ticks(), 120);
+    EXPECT_EQ(DoubleClickTime(), 30);
+}
+
+}  // namespace
