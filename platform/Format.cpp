@@ -1,0 +1,255 @@
+#include "Format.h"
+
+#include "DecimalDigits.h"
+#include "Text.h"
+
+#include <QStringView>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Zone { Integer, Fraction, Exponent };
+enum class Kind { Literal, Sign, Digit, Point, ExponentMark };
+
+struct Token {
+    Kind kind = Kind::Literal;
+    Zone zone = Zone::Integer;
+    bool zeroDigit = false;    // Digit: "0" (always shown) rather than "#"
+    bool plusAlways = false;   // ExponentMark: "E+" rather than "E-"
+    QString text;              // Literal text; ExponentMark: the letter as written
+};
+
+struct Section {
+    std::vector<Token> tokens;
+    bool percent = false;
+    bool scientific = false;
+    bool hasPoint = false;
+    std::int64_t integerDigits = 0;   // placeholders before the point
+    bool integerZero = false;         // one of them is a "0"
+    std::int64_t fractionDigits = 0;  // placeholders after the point
+    std::int64_t lastFractionZero = -1;
+    std::int64_t exponentZeros = 0;
+
+    // A section without placeholders, point or exponent shows no number at all.
+    bool ShowsNumber() const { return integerDigits > 0 || fractionDigits > 0 || hasPoint || scientific; }
+};
+
+// Splits the pattern at each ";" that is not escaped.
+std::vector<QStringView> SplitSections(QStringView pattern)
+{
+    std::vector<QStringView> sections;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == QLatin1Char('\\')) {
+            ++i;  // the escaped character, whatever it is, is no separator
+        } else if (pattern[i] == QLatin1Char(';')) {
+            sections.push_back(pattern.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    sections.push_back(pattern.mid(start));
+    return sections;
+}
+
+void AppendLiteral(Section& s, QStringView text)
+{
+    if (!s.tokens.empty() && s.tokens.back().kind == Kind::Literal) {
+        s.tokens.back().text += text;
+    } else {
+        Token t;
+        t.text = text.toString();
+        s.tokens.push_back(std::move(t));
+    }
+}
+
+Section ParseSection(QStringView p)
+{
+    Section s;
+    Zone zone = Zone::Integer;
+    const qsizetype n = p.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = p[i];
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 >= n) break;  // a trailing backslash escapes nothing
+            qsizetype len = 1;
+            if (p[i + 1].isHighSurrogate() && i + 2 < n && p[i + 2].isLowSurrogate()) len = 2;
+            AppendLiteral(s, p.mid(i + 1, len));
+            i += len;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            Token t;
+            t.kind = Kind::Digit;
+            t.zone = zone;
+            t.zeroDigit = c == QLatin1Char('0');
+            if (zone == Zone::Integer) {
+                ++s.integerDigits;
+                s.integerZero = s.integerZero || t.zeroDigit;
+            } else if (zone == Zone::Fraction) {
+                if (t.zeroDigit) s.lastFractionZero = s.fractionDigits;
+                ++s.fractionDigits;
+            } else if (t.zeroDigit) {
+                ++s.exponentZeros;
+            }
+            s.tokens.push_back(std::move(t));
+        } else if (c == QLatin1Char('.') && zone == Zone::Integer) {
+            Token t;
+            t.kind = Kind::Point;
+            s.tokens.push_back(std::move(t));
+            s.hasPoint = true;
+            zone = Zone::Fraction;
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && zone != Zone::Exponent && i + 1 < n &&
+                   (p[i + 1] == QLatin1Char('+') || p[i + 1] == QLatin1Char('-'))) {
+            Token t;
+            t.kind = Kind::ExponentMark;
+            t.text = QString(c);
+            t.plusAlways = p[i + 1] == QLatin1Char('+');
+            s.tokens.push_back(std::move(t));
+            s.scientific = true;
+            zone = Zone::Exponent;
+            ++i;
+        } else if (c == QLatin1Char('-')) {
+            Token t;
+            t.kind = Kind::Sign;
+            s.tokens.push_back(std::move(t));
+        } else {
+            if (c == QLatin1Char('%')) s.percent = true;
+            AppendLiteral(s, p.mid(i, 1));
+        }
+    }
+    return s;
+}
+
+QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+// The digits that a section shows, before they are placed.
+struct Digits {
+    std::string integer;   // without leading zeros; "" when the integer part is 0
+    std::string fraction;  // trailing zeros beyond the last "0" placeholder removed
+    std::int64_t exponent = 0;
+    bool nonZero = false;  // some digit shown is not zero
+};
+
+std::string DigitRange(const DecimalDigits& d, std::int64_t from, std::int64_t count)
+{
+    std::string out;
+    out.reserve(std::size_t(count > 0 ? count : 0));
+    for (std::int64_t k = 0; k < count; ++k) out.push_back(d.DigitAt(from + k));
+    return out;
+}
+
+Digits ComputeDigits(const Section& s, DecimalDigits d)
+{
+    Digits out;
+    if (s.percent) d.ShiftPoint(2);
+    if (s.scientific) {
+        const std::int64_t integerCount = s.integerDigits > 0 ? s.integerDigits : 1;
+        d.RoundToSignificant(integerCount + s.fractionDigits);
+        if (!d.IsZero()) {
+            out.integer = DigitRange(d, 0, integerCount);
+            out.exponent = d.pointPos - integerCount;
+        }
+        out.fraction = DigitRange(d, integerCount, s.fractionDigits);
+    } else {
+        d.RoundToDecimals(s.fractionDigits);
+        if (d.pointPos > 0) out.integer = DigitRange(d, 0, d.pointPos);
+        out.fraction = DigitRange(d, d.pointPos, s.fractionDigits);
+    }
+    std::size_t keep = std::size_t(s.lastFractionZero + 1);
+    while (out.fraction.size() > keep && out.fraction.back() == '0') out.fraction.pop_back();
+    out.nonZero = !d.IsZero();
+    return out;
+}
+
+QString ExponentText(const Token& mark, std::int64_t exponent, std::int64_t minDigits)
+{
+    QString text = mark.text;
+    if (exponent < 0) text += QLatin1Char('-');
+    else if (mark.plusAlways) text += QLatin1Char('+');
+    std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (std::int64_t(digits.size()) < minDigits) digits.insert(0, std::size_t(minDigits - std::int64_t(digits.size())), '0');
+    return text + Latin1(digits);
+}
+
+QString Render(const Section& s, const DecimalDigits& magnitude, bool valueNegative)
+{
+    Digits digits;
+    if (s.ShowsNumber()) digits = ComputeDigits(s, magnitude);
+    const bool showMinus = valueNegative && (digits.nonZero || !s.ShowsNumber());
+
+    // When nothing at all would show (0 with "#"), one "0" stands in the integer part.
+    const bool zeroFallback = s.ShowsNumber() && digits.integer.empty() && !s.integerZero && digits.fraction.empty();
+    const std::string integer = zeroFallback ? std::string("0") : digits.integer;
+    const std::int64_t integerLen = std::int64_t(integer.size());
+
+    // Integer digits fill the integer placeholders from the right; the leftmost takes
+    // all that remain. Without integer placeholders they stand before the point (or
+    // the exponent).
+    QString out;
+    std::int64_t integerIndex = 0;  // integer placeholders seen so far
+    std::int64_t fractionIndex = 0;
+    bool integerPlaced = s.integerDigits > 0;
+    auto placeLooseInteger = [&] {
+        if (!integerPlaced) {
+            out += Latin1(integer);
+            integerPlaced = true;
+        }
+    };
+    for (const Token& t : s.tokens) {
+        switch (t.kind) {
+        case Kind::Literal:
+            out += t.text;
+            break;
+        case Kind::Sign:
+            if (showMinus) out += QLatin1Char('-');
+            break;
+        case Kind::Point:
+            placeLooseInteger();
+            if (!digits.fraction.empty()) out += QLatin1Char('.');
+            break;
+        case Kind::ExponentMark:
+            placeLooseInteger();
+            out += ExponentText(t, digits.exponent, s.exponentZeros > 0 ? s.exponentZeros : 1);
+            break;
+        case Kind::Digit:
+            if (t.zone == Zone::Integer) {
+                const std::int64_t fromRight = s.integerDigits - 1 - integerIndex;
+                ++integerIndex;
+                if (integerIndex == 1) {
+                    // The leftmost placeholder: every digit beyond the others.
+                    const std::int64_t extra = integerLen - fromRight;
+                    if (extra > 0) out += Latin1(integer.substr(0, std::size_t(extra)));
+                    else if (t.zeroDigit) out += QLatin1Char('0');
+                } else if (fromRight < integerLen) {
+                    out += QLatin1Char(integer[std::size_t(integerLen - 1 - fromRight)]);
+                } else if (t.zeroDigit) {
+                    out += QLatin1Char('0');
+                }
+            } else if (t.zone == Zone::Fraction) {
+                if (fractionIndex < std::int64_t(digits.fraction.size()))
+                    out += QLatin1Char(digits.fraction[std::size_t(fractionIndex)]);
+                ++fractionIndex;
+            }
+            // Exponent placeholders were written with the exponent mark.
+            break;
+        }
+    }
+    placeLooseInteger();
+    return out;
+}
+
+}  // namespace
+
+String Format(double value, const String& pattern)
+{
+    if (pattern.isEmpty() || !std::isfinite(value)) return Str(value);
+    const std::vector<QStringView> sections = SplitSections(pattern);
+    const bool negative = value < 0;
+    const bool useNegativeSection = negative && sections.size() >= 2 && !sections[1].isEmpty();
+    const Section section = ParseSection(useNegativeSection ? sections[1] : sections[0]);
+
+    DecimalDigits magnitude = DecimalDigits::FromDouble(value);
+    magnitude.negative = false;
+    return Render(section, magnitude, negative);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The drawing surface of a picture, with the framework's pixel geometry:
+// - shapes are aliased; text sizes are pixel sizes (72 dpi), 0 meaning 12;
+// - ForeColor is the one colour of lines, fills and text; every setting stays
+//   until set again and reads back exactly as set;
+// - a line inks both end points, and its pen (PenWidth × PenHeight) hangs right
+//   of and below the path; a pen with a side ≤ 0 draws nothing;
+// - FillRect(x, y, w, h) covers columns x…x+w−1 and rows y…y+h−1; DrawRect and
+//   DrawOval keep their pen inside that same box; a size ≤ 0 draws nothing;
+// - polygons are flat Integer lists used from element 1, closed, odd-even filled;
+// - text is smoothed, except on pictures of depth 2 or less (pure ink).
+// Drawing outside the surface is cut off; any Integer coordinate is safe.
+#include "Array.h"
+#include "Color.h"
+#include "Picture.h"
+#include "StringShape.h"
+#include "Types.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class PixelStore;
+class QPainter;
+class QPolygonF;
+
+class Graphics {
+public:
+    // DrawPicture's source size when the caller gives none.
+    static constexpr Integer kSourceSizeNotGiven = -10000;
+
+    explicit Graphics(std::shared_ptr<PixelStore> store);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    Integer Width() const noexcept;
+    Integer Height() const noexcept;
+
+    Color ForeColor() const noexcept { return foreColor_; }
+    void SetForeColor(Color color) noexcept;
+    String TextFont() const { return textFont_; }
+    void SetTextFont(const String& name);
+    Integer TextSize() const noexcept { return textSize_; }  // as set; 0 draws at 12 pixels
+    void SetTextSize(Integer size) noexcept;
+    Boolean Bold() const noexcept { return bold_; }
+    void SetBold(Boolean on) noexcept;
+    Boolean Italic() const noexcept { return italic_; }
+    void SetItalic(Boolean on) noexcept;
+    Boolean Underline() const noexcept { return underline_; }
+    void SetUnderline(Boolean on) noexcept;
+    Integer PenWidth() const noexcept { return penWidth_; }
+    void SetPenWidth(Integer width) noexcept { penWidth_ = width; }
+    Integer PenHeight() const noexcept { return penHeight_; }
+    void SetPenHeight(Integer height) noexcept { penHeight_ = height; }
+
+    void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2);
+    void FillRect(Integer x, Integer y, Integer width, Integer height);
+    void DrawRect(Integer x, Integer y, Integer width, Integer height);
+    void FillOval(Integer x, Integer y, Integer width, Integer height);
+    void DrawOval(Integer x, Integer y, Integer width, Integer height);
+    // Point k at elements 2k−1 and 2k; element 0 and an unpaired last element are
+    // ignored. One point draws a dot, two points one line.
+    void DrawPolygon(const Array<Integer>& points);
+    void FillPolygon(const Array<Integer>& points);
+
+    // One line of text, left edge at x, baseline at y.
+    void DrawString(const String& text, Integer x, Integer y);
+    // The framework's long form; only one line without wrapping (wrap width ≤ 0)
+    // and without condensing is supported, anything else raises
+    // UnsupportedOperationException rather than drawing something else.
+    void DrawString(const String& text, Integer x, Integer y, Integer wrapWidth, Boolean condense);
+    Double StringWidth(const String& text);
+    Integer TextHeight();  // ascent + descent
+    Integer TextAscent();
+
+    // The whole picture at its own size, top-left at (x, y). A nil picture draws
+    // nothing. When the picture's Transparent is 1 its exact white is not drawn.
+    void DrawPicture(const Ref<Picture>& picture, Integer x, Integer y);
+    // The source rectangle stretched (without smoothing) to the destination box;
+    // a source size of kSourceSizeNotGiven takes the destination's size, so the
+    // picture is drawn unscaled and cut to the box.
+    void DrawPicture(const Ref<Picture>& picture, Integer x, Integer y, Integer destWidth, Integer destHeight,
+                     Integer sourceX, Integer sourceY, Integer sourceWidth = kSourceSizeNotGiven,
+                     Integer sourceHeight = kSourceSizeNotGiven);
+
+    void DrawObject(const StringShape& shape, Integer x, Integer y);
+
+    // One pixel, exact. Reads outside the surface give white; writes outside it
+    // are ignored.
+    Color Pixel(Integer x, Integer y);
+    void SetPixel(Integer x, Integer y, Color color);
+
+private:
+    enum class Mode { Any, Line, Fill };
+
+    QPainter& Painter(Mode mode);
+    void ApplyFont(QPainter& painter);
+    void FontChanged() noexcept;
+    const QFont& CurrentFont();
+    const QFontMetrics& Metrics();
+    const QFontMetricsF& MetricsF();
+
+    void FillBox(Int64 x, Int64 y, Int64 width, Int64 height);
+    void StrokeLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2);
+    void FillArea(const QPolygonF& polygon);  // odd-even fill, cut to the surface
+
+    std::shared_ptr<PixelStore> store_;
+    Color foreColor_ = Colors::Black;
+    String textFont_ = QStringLiteral("System");
+    Integer textSize_ = 0;
+    Boolean bold_ = false;
+    Boolean italic_ = false;
+    Boolean underline_ = false;
+    Integer penWidth_ = 1;
+    Integer penHeight_ = 1;
+
+    // What the open painter has been given, so that it is told only of changes.
+    std::uint64_t session_ = 0;
+    Mode mode_ = Mode::Any;
+    bool colorApplied_ = false;
+    bool fontApplied_ = false;
+    std::optional<QFont> font_;
+    std::optional<QFontMetrics> metrics_;
+    std::optional<QFontMetricsF> metricsF_;
+};

@@ -1,0 +1,57 @@
+#include "Picture.h"
+
+#include "Graphics.h"
+#include "PixelStore.h"
+#include "RGBSurface.h"
+
+#include <QImage>
+#include <QPainter>
+
+Picture::Picture(std::shared_ptr<PixelStore> store) : store_(std::move(store))
+{
+    if (!store_) throw NilObjectException();
+}
+
+Integer Picture::Width() const noexcept { return store_->Width(); }
+Integer Picture::Height() const noexcept { return store_->Height(); }
+Integer Picture::Depth() const noexcept { return store_->Depth(); }
+
+Ref<Graphics> Picture::Graphics()
+{
+    if (!graphics_) graphics_ = std::make_shared<::Graphics>(store_);
+    return Ref<::Graphics>(graphics_);
+}
+
+Ref<RGBSurface> Picture::RGBSurface() { return New<::RGBSurface>(store_); }
+
+const QImage& Picture::Image() const { return store_->Image(); }
+
+namespace {
+
+bool SizeAllowed(Integer width, Integer height)
+{
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           Int64(width) * Int64(height) <= kMaxPicturePixels;
+}
+
+}  // namespace
+
+Ref<Picture> NewPicture(Integer width, Integer height, Integer depth)
+{
+    if (!SizeAllowed(width, height) || depth <= 0) return nullptr;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) return nullptr;
+    image.fill(0xFFFFFFFFu);
+    return New<Picture>(std::make_shared<PixelStore>(std::move(image), depth));
+}
+
+Ref<Picture> PictureFromImage(const QImage& source)
+{
+    if (source.isNull()) return nullptr;
+    Ref<Picture> picture = NewPicture(source.width(), source.height(), 32);
+    if (!picture) return nullptr;
+    QImage& pixels = picture->Store()->ImageForWriting();
+    QPainter painter(&pixels);
+    painter.drawImage(0, 0, source);
+    return picture;
+}

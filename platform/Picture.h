@@ -1,0 +1,60 @@
+#pragma once
+// An off-screen picture: a block of 32-bit pixels that starts white, with its
+// drawing surface (Graphics) and its pixel surface (RGBSurface) on the same pixels.
+// Pictures are shared objects: every holder of a picture sees the same pixels and
+// the same Transparent mode.
+#include "Ref.h"
+#include "Types.h"
+
+#include <memory>
+
+class Graphics;
+class PixelStore;
+class QImage;
+class RGBSurface;
+
+class Picture {
+public:
+    // Use NewPicture; this constructor expects a valid store.
+    explicit Picture(std::shared_ptr<PixelStore> store);
+
+    Integer Width() const noexcept;
+    Integer Height() const noexcept;
+    // The depth asked for at creation. A depth of 2 or less means pure ink: drawing
+    // on such a picture never smooths, not even text.
+    Integer Depth() const noexcept;
+
+    // 1: exact white pixels are not drawn when this picture is drawn; any other
+    // value draws it opaque. Read back as set.
+    Integer Transparent() const noexcept { return transparent_; }
+    void SetTransparent(Integer mode) noexcept { transparent_ = mode; }
+
+    // The picture's one drawing surface: the same object on every call, so its
+    // settings persist. It keeps the pixels alive even if the picture goes first.
+    Ref<::Graphics> Graphics();
+    // Exact pixel access; never nil for a picture made here.
+    Ref<::RGBSurface> RGBSurface();
+
+    // Platform-internal: the finished pixels (any drawing in progress is flushed)
+    // and the shared store behind them.
+    const QImage& Image() const;
+    const std::shared_ptr<PixelStore>& Store() const noexcept { return store_; }
+
+private:
+    std::shared_ptr<PixelStore> store_;
+    std::shared_ptr<::Graphics> graphics_;
+    Integer transparent_ = 0;
+};
+
+// The largest side and the largest number of pixels a picture may have; larger
+// requests give nil instead of exhausting memory.
+inline constexpr Integer kMaxPictureSide = 32768;
+inline constexpr Int64 kMaxPicturePixels = Int64(1) << 26;
+
+// A new white picture, or nil when width or height is ≤ 0, too large, the depth
+// is ≤ 0, or the memory cannot be had.
+Ref<Picture> NewPicture(Integer width, Integer height, Integer depth);
+
+// Platform-internal: a depth-32 picture holding a copy of an image (resources,
+// clipboard). Transparent parts of the image become white. Nil for a null image.
+Ref<Picture> PictureFromImage(const QImage& image);

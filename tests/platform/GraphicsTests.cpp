@@ -1,0 +1,511 @@
+// Drawing on a picture's surface, checked pixel by pixel: where shapes begin and
+// end, where the pen goes, how polygons are filled and how text is measured.
+#include "support/Pixels.h"
+
+#include "platform/Graphics.h"
+#include "platform/Numeric.h"
+#include "platform/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr Color kRed = Color(0xFF0000);
+
+class GraphicsTest : public ::testing::Test {
+protected:
+    Ref<Picture> picture = NewPicture(40, 40, 32);
+    Ref<Graphics> g = picture->Graphics();
+
+    bool Ink(Integer x, Integer y) { return g->Pixel(x, y) != Colors::White; }
+};
+
+// ---- rectangles -------------------------------------------------------------
+
+struct Box {
+    Integer x, y, w, h;
+};
+void PrintTo(const Box& b, std::ostream* os) { *os << "box " << b.x << "," << b.y << " " << b.w << "x" << b.h; }
+
+class FillRectCoverage : public GraphicsTest, public ::testing::WithParamInterface<Box> {};
+
+TEST_P(FillRectCoverage, CoversExactlyTheColumnsAndRowsOfTheBox)
+{
+    const Box b = GetParam();
+    g->SetForeColor(kRed);
+    g->FillRect(b.x, b.y, b.w, b.h);
+    for (Integer y = 0; y < 40; ++y)
+        for (Integer x = 0; x < 40; ++x) {
+            const bool inside = x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
+            ASSERT_EQ(g->Pixel(x, y), inside ? kRed : Colors::White) << x << "," << y << AsciiMap(picture);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, FillRectCoverage,
+                         ::testing::Values(Box{5, 7, 10, 3}, Box{0, 0, 1, 1}, Box{-5, -5, 8, 9}, Box{35, 30, 20, 20},
+                                           Box{5, 5, 0, 10}, Box{5, 5, 10, -3}, Box{39, 39, 1, 1}));
+
+TEST_F(GraphicsTest, ShapesWithExtremeCoordinatesAreCutWithoutFault)
+{
+    const Integer big = std::numeric_limits<Integer>::max();
+    const Integer small = std::numeric_limits<Integer>::min();
+    g->FillRect(big, big, big, big);
+    g->FillRect(small, 10, big, 1);  // ends at column -2
+    EXPECT_EQ(CountInk(picture), 0);
+    g->DrawRect(small, small, big, big);
+    g->FillOval(small, small, big, big);
+    g->DrawOval(small / 2, small / 2, big, big);
+    g->FillRect(-10, 20, big, 1);  // the whole row
+    EXPECT_EQ(CountInk(picture, 0, 20, 40, 1), 40);
+}
+
+struct PenBox {
+    Integer pen;
+    Box box;
+};
+void PrintTo(const PenBox& p, std::ostream* os) { *os << "pen " << p.pen << " "; PrintTo(p.box, os); }
+
+class DrawRectPen : public GraphicsTest, public ::testing::WithParamInterface<PenBox> {};
+
+TEST_P(DrawRectPen, KeepsThePenInsideTheBox)
+{
+    const auto [pen, b] = GetParam();
+    g->SetPenWidth(pen);
+    g->SetPenHeight(pen);
+    g->DrawRect(b.x, b.y, b.w, b.h);
+    const InkBox ink = InkBounds(picture);
+    EXPECT_EQ(ink.left, b.x);
+    EXPECT_EQ(ink.top, b.y);
+    EXPECT_EQ(ink.right, b.x + b.w - 1);
+    EXPECT_EQ(ink.bottom, b.y + b.h - 1);
+    const Integer hollow = std::max(0, b.w - 2 * pen) * std::max(0, b.h - 2 * pen);
+    EXPECT_EQ(CountInk(picture), b.w * b.h - hollow) << AsciiMap(picture);
+    if (hollow > 0) {
+        EXPECT_FALSE(Ink(b.x + pen, b.y + pen));
+        EXPECT_TRUE(Ink(b.x + pen - 1, b.y + pen - 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, DrawRectPen,
+                         ::testing::Values(PenBox{1, {3, 4, 10, 8}}, PenBox{2, {3, 4, 10, 8}}, PenBox{3, {3, 4, 10, 8}},
+                                           PenBox{4, {3, 4, 10, 8}}, PenBox{1, {10, 10, 1, 1}}, PenBox{1, {10, 10, 2, 5}}));
+
+TEST_F(GraphicsTest, DrawRectUsesUnequalPenSides)
+{
+    g->SetPenWidth(3);
+    g->SetPenHeight(1);
+    g->DrawRect(5, 5, 20, 10);
+    EXPECT_TRUE(Ink(7, 10));    // left side three wide
+    EXPECT_FALSE(Ink(8, 10));
+    EXPECT_TRUE(Ink(15, 5));    // top one high
+    EXPECT_FALSE(Ink(15, 6));
+}
+
+// ---- lines ------------------------------------------------------------------
+
+struct Segment {
+    Integer x1, y1, x2, y2;
+};
+void PrintTo(const Segment& s, std::ostream* os) { *os << s.x1 << "," << s.y1 << " to " << s.x2 << "," << s.y2; }
+
+class LineEnds : public GraphicsTest, public ::testing::WithParamInterface<Segment> {};
+
+TEST_P(LineEnds, InksBothEndsAndStaysInTheirBox)
+{
+    const Segment s = GetParam();
+    g->DrawLine(s.x1, s.y1, s.x2, s.y2);
+    EXPECT_TRUE(Ink(s.x1, s.y1)) << AsciiMap(picture);
+    EXPECT_TRUE(Ink(s.x2, s.y2)) << AsciiMap(picture);
+    const InkBox ink = InkBounds(picture);
+    EXPECT_EQ(ink.left, std::min(s.x1, s.x2));
+    EXPECT_EQ(ink.right, std::max(s.x1, s.x2));
+    EXPECT_EQ(ink.top, std::min(s.y1, s.y2));
+    EXPECT_EQ(ink.bottom, std::max(s.y1, s.y2));
+    // one pixel per step along the longer side
+    EXPECT_EQ(CountInk(picture), std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, LineEnds,
+                         ::testing::Values(Segment{2, 5, 30, 5}, Segment{30, 5, 2, 5}, Segment{4, 2, 4, 33},
+                                           Segment{1, 1, 30, 20}, Segment{30, 20, 1, 1}, Segment{3, 35, 12, 2},
+                                           Segment{12, 2, 3, 35}, Segment{0, 0, 39, 39}, Segment{7, 7, 8, 9}));
+
+TEST_F(GraphicsTest, LinesInkBothEndsInAnyDirection)
+{
+    for (int i = 0; i < 300; ++i) {
+        const Integer x1 = RandomInRange(0, 39), y1 = RandomInRange(0, 39);
+        const Integer x2 = RandomInRange(0, 39), y2 = RandomInRange(0, 39);
+        g->SetForeColor(Colors::White);
+        g->FillRect(0, 0, 40, 40);
+        g->SetForeColor(Colors::Black);
+        g->DrawLine(x1, y1, x2, y2);
+        ASSERT_TRUE(Ink(x1, y1) && Ink(x2, y2)) << x1 << "," << y1 << " - " << x2 << "," << y2;
+    }
+}
+
+TEST_F(GraphicsTest, EqualEndsMarkOnePixel)
+{
+    g->DrawLine(12, 17, 12, 17);
+    EXPECT_EQ(CountInk(picture), 1);
+    EXPECT_TRUE(Ink(12, 17));
+}
+
+struct PenLine {
+    Integer penW, penH;
+    Segment s;
+};
+void PrintTo(const PenLine& p, std::ostream* os) { *os << "pen " << p.penW << "x" << p.penH << " "; PrintTo(p.s, os); }
+
+class WidePenLine : public GraphicsTest, public ::testing::WithParamInterface<PenLine> {};
+
+TEST_P(WidePenLine, PenHangsRightOfAndBelowThePath)
+{
+    const auto [pw, ph, s] = GetParam();
+    g->SetPenWidth(pw);
+    g->SetPenHeight(ph);
+    g->DrawLine(s.x1, s.y1, s.x2, s.y2);
+    const InkBox ink = InkBounds(picture);
+    EXPECT_EQ(ink.left, std::min(s.x1, s.x2));
+    EXPECT_EQ(ink.top, std::min(s.y1, s.y2));
+    EXPECT_EQ(ink.right, std::max(s.x1, s.x2) + pw - 1);
+    EXPECT_EQ(ink.bottom, std::max(s.y1, s.y2) + ph - 1);
+    // the pen box at both ends is inked whole
+    EXPECT_EQ(CountInk(picture, s.x1, s.y1, pw, ph), pw * ph) << AsciiMap(picture);
+    EXPECT_EQ(CountInk(picture, s.x2, s.y2, pw, ph), pw * ph) << AsciiMap(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, WidePenLine,
+                         ::testing::Values(PenLine{3, 3, {5, 5, 25, 5}}, PenLine{3, 2, {5, 5, 5, 25}},
+                                           PenLine{3, 3, {5, 5, 20, 12}}, PenLine{2, 2, {20, 5, 5, 25}},
+                                           PenLine{3, 3, {5, 5, 5, 5}}, PenLine{12, 10, {3, 4, 20, 14}},
+                                           PenLine{12, 10, {3, 24, 20, 14}}));
+
+TEST_F(GraphicsTest, WidePenLeavesNoGapAcrossTheLine)
+{
+    g->SetPenWidth(3);
+    g->SetPenHeight(3);
+    g->DrawLine(2, 2, 30, 15);
+    // every column the path crosses holds at least the pen's height in ink
+    for (Integer x = 2; x <= 32; ++x) EXPECT_GE(CountInk(picture, x, 0, 1, 40), 3) << x;
+}
+
+TEST_F(GraphicsTest, PenWithASideOfZeroDrawsNothing)
+{
+    g->SetPenWidth(0);
+    g->DrawLine(1, 1, 20, 20);
+    g->DrawRect(1, 1, 20, 20);
+    g->DrawOval(1, 1, 20, 20);
+    g->SetPenWidth(2);
+    g->SetPenHeight(-1);
+    g->DrawLine(1, 1, 20, 1);
+    EXPECT_EQ(CountInk(picture), 0);
+}
+
+TEST_F(GraphicsTest, LinesFromFarAwayAreDrawnWhereTheyCrossTheSurface)
+{
+    const Integer big = 2000000000;
+    g->DrawLine(-big, 20, big, 20);
+    EXPECT_EQ(CountInk(picture, 0, 20, 40, 1), 40);
+    g->DrawLine(-big, -big, big, big);
+    for (Integer i = 0; i < 40; ++i) EXPECT_GE(CountInk(picture, i, i - 1, 1, 3), 1) << i;
+    g->SetPenWidth(20);
+    g->DrawLine(-big, big, big, -big);  // the hull path with clipped ends
+    EXPECT_TRUE(Ink(20, 19) || Ink(20, 20));
+}
+
+// ---- ovals ------------------------------------------------------------------
+
+class OvalBox : public GraphicsTest, public ::testing::WithParamInterface<Box> {};
+
+TEST_P(OvalBox, FilledOvalTouchesEverySideOfItsBoxAndIsSymmetric)
+{
+    const Box b = GetParam();
+    g->FillOval(b.x, b.y, b.w, b.h);
+    const InkBox ink = InkBounds(picture);
+    EXPECT_EQ(ink.left, b.x);
+    EXPECT_EQ(ink.top, b.y);
+    EXPECT_EQ(ink.right, b.x + b.w - 1);
+    EXPECT_EQ(ink.bottom, b.y + b.h - 1);
+    for (Integer j = 0; j < b.h; ++j)
+        for (Integer i = 0; i < b.w; ++i) {
+            ASSERT_EQ(Ink(b.x + i, b.y + j), Ink(b.x + b.w - 1 - i, b.y + j)) << AsciiMap(picture);
+            ASSERT_EQ(Ink(b.x + i, b.y + j), Ink(b.x + i, b.y + b.h - 1 - j)) << AsciiMap(picture);
+        }
+    if (b.w > 4 && b.h > 4) {
+        EXPECT_FALSE(Ink(b.x, b.y));  // the corner is outside the oval
+    }
+}
+
+TEST_P(OvalBox, OutlinedOvalKeepsItsPenInsideTheBoxWithoutGaps)
+{
+    const Box b = GetParam();
+    for (Integer pen : {1, 2, 3}) {
+        g->SetForeColor(Colors::White);
+        g->FillRect(0, 0, 40, 40);
+        g->SetForeColor(Colors::Black);
+        g->SetPenWidth(pen);
+        g->SetPenHeight(pen);
+        g->DrawOval(b.x, b.y, b.w, b.h);
+        const InkBox ink = InkBounds(picture);
+        EXPECT_EQ(ink.left, b.x);
+        EXPECT_EQ(ink.top, b.y);
+        EXPECT_EQ(ink.right, b.x + b.w - 1);
+        EXPECT_EQ(ink.bottom, b.y + b.h - 1);
+        if (b.w > 2 * pen + 2 && b.h > 2 * pen + 2) {
+            EXPECT_FALSE(Ink(b.x + b.w / 2, b.y + b.h / 2));
+        }
+        // the ring is one piece: a flood fill through 8 neighbours reaches every ink pixel
+        std::set<std::pair<Integer, Integer>> seen;
+        std::vector<std::pair<Integer, Integer>> todo{{b.x + b.w / 2, ink.top}};
+        while (!todo.empty()) {
+            const auto p = todo.back();
+            todo.pop_back();
+            if (!Ink(p.first, p.second) || !seen.insert(p).second) continue;
+            for (Integer dy = -1; dy <= 1; ++dy)
+                for (Integer dx = -1; dx <= 1; ++dx) todo.push_back({p.first + dx, p.second + dy});
+        }
+        EXPECT_EQ(Integer(seen.size()), CountInk(picture)) << "pen " << pen << AsciiMap(picture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, OvalBox,
+                         ::testing::Values(Box{2, 3, 30, 20}, Box{5, 5, 11, 11}, Box{4, 4, 5, 5}, Box{10, 2, 7, 33},
+                                           Box{1, 1, 2, 2}, Box{20, 20, 1, 1}, Box{3, 3, 24, 24}));
+
+TEST_F(GraphicsTest, OvalsOfNoSizeDrawNothing)
+{
+    g->FillOval(5, 5, 0, 10);
+    g->FillOval(5, 5, 10, -2);
+    g->DrawOval(5, 5, -3, 10);
+    EXPECT_EQ(CountInk(picture), 0);
+}
+
+// ---- polygons ---------------------------------------------------------------
+
+TEST_F(GraphicsTest, FillPolygonStaysInsideItsOutlineBox)
+{
+    g->FillPolygon(Array<Integer>{0, 5, 5, 25, 5, 25, 25, 5, 25});
+    const InkBox ink = InkBounds(picture);
+    EXPECT_GE(ink.left, 5);
+    EXPECT_GE(ink.top, 5);
+    EXPECT_LE(ink.right, 25);
+    EXPECT_LE(ink.bottom, 25);
+    EXPECT_GE(CountInk(picture), 20 * 20);
+}
+
+TEST_F(GraphicsTest, FillPolygonUsesTheOddEvenRule)
+{
+    // a five-pointed star drawn in one stroke: its centre is crossed twice
+    Array<Integer> star{0};
+    for (int k = 0; k < 5; ++k) {
+        const double a = -std::numbers::pi / 2 + k * 4 * std::numbers::pi / 5;
+        star.Append(20 + toInt(18 * std::cos(a)));
+        star.Append(20 + toInt(18 * std::sin(a)));
+    }
+    g->FillPolygon(star);
+    EXPECT_FALSE(Ink(20, 20)) << AsciiMap(picture);
+    EXPECT_TRUE(Ink(20, 5));  // in the top point
+}
+
+TEST_F(GraphicsTest, DrawPolygonClosesTheOutline)
+{
+    g->DrawPolygon(Array<Integer>{0, 5, 5, 30, 5, 5, 30});
+    EXPECT_TRUE(Ink(5, 5));
+    EXPECT_TRUE(Ink(30, 5));
+    EXPECT_TRUE(Ink(5, 30));
+    EXPECT_TRUE(Ink(17, 18));  // on the closing side
+    EXPECT_FALSE(Ink(10, 10));
+}
+
+TEST_F(GraphicsTest, TwoPointsDrawOneLineWithThePen)
+{
+    Ref<Picture> reference = NewPicture(40, 40, 32);
+    for (Ref<Graphics> surface : {g, reference->Graphics()}) {
+        surface->SetPenWidth(2);
+        surface->SetPenHeight(2);
+    }
+    g->DrawPolygon(Array<Integer>{0, 3, 30, 33, 4});
+    reference->Graphics()->DrawLine(3, 30, 33, 4);
+    EXPECT_EQ(AsciiMap(picture), AsciiMap(reference));
+}
+
+TEST_F(GraphicsTest, ShortAndOddPointListsNeverReadPastTheEnd)
+{
+    g->DrawPolygon(Array<Integer>{});
+    g->DrawPolygon(Array<Integer>{0});
+    g->DrawPolygon(Array<Integer>{0, 7});
+    g->FillPolygon(Array<Integer>{0, 1, 1, 30, 1});
+    EXPECT_EQ(CountInk(picture), 0);
+    g->DrawPolygon(Array<Integer>{0, 7, 9, 3});  // one point and a stray element: a dot
+    EXPECT_EQ(CountInk(picture), 1);
+    EXPECT_TRUE(Ink(7, 9));
+}
+
+TEST_F(GraphicsTest, HugePolygonCoordinatesFillTheCoveredSurface)
+{
+    const Integer big = 2000000000;
+    g->FillPolygon(Array<Integer>{0, -big, -big, big, -big, 0, big});
+    EXPECT_TRUE(Ink(20, 2));
+    EXPECT_TRUE(Ink(2, 2));
+    EXPECT_EQ(CountInk(picture, 0, 0, 40, 10), 400);
+}
+
+// ---- state ------------------------------------------------------------------
+
+TEST_F(GraphicsTest, SettingsReadBackExactlyAsSet)
+{
+    g->SetForeColor(RGB(1, 2, 3));
+    g->SetTextFont("Times");
+    g->SetTextSize(0);
+    g->SetBold(true);
+    g->SetItalic(true);
+    g->SetUnderline(true);
+    g->SetPenWidth(7);
+    g->SetPenHeight(-2);
+    const Ref<Graphics> again = picture->Graphics();  // the same surface every time
+    EXPECT_EQ(again->ForeColor(), RGB(1, 2, 3));
+    EXPECT_EQ(again->TextFont(), "Times");
+    EXPECT_EQ(again->TextSize(), 0);
+    EXPECT_TRUE(again->Bold());
+    EXPECT_TRUE(again->Italic());
+    EXPECT_TRUE(again->Underline());
+    EXPECT_EQ(again->PenWidth(), 7);
+    EXPECT_EQ(again->PenHeight(), -2);
+    g->SetTextSize(31);
+    EXPECT_EQ(again->TextSize(), 31);
+}
+
+TEST_F(GraphicsTest, DefaultsAreBlackOnePixelPenAndDefaultSize)
+{
+    EXPECT_EQ(g->ForeColor(), Colors::Black);
+    EXPECT_EQ(g->PenWidth(), 1);
+    EXPECT_EQ(g->PenHeight(), 1);
+    EXPECT_EQ(g->TextSize(), 0);
+    EXPECT_FALSE(g->Bold());
+    EXPECT_EQ(g->Width(), 40);
+    EXPECT_EQ(g->Height(), 40);
+}
+
+TEST_F(GraphicsTest, ColourChangesApplyToTheNextShapeOfEveryKind)
+{
+    g->DrawLine(0, 0, 5, 3);
+    g->SetForeColor(kRed);
+    g->DrawLine(0, 10, 5, 13);
+    g->FillPolygon(Array<Integer>{0, 20, 20, 30, 20, 30, 30});
+    g->SetForeColor(Color(0x00FF00));
+    g->FillPolygon(Array<Integer>{0, 0, 30, 10, 30, 10, 39});
+    g->DrawLine(20, 0, 25, 3);
+    EXPECT_EQ(g->Pixel(0, 0), Colors::Black);
+    EXPECT_EQ(g->Pixel(0, 10), kRed);
+    EXPECT_EQ(g->Pixel(25, 22), kRed);
+    EXPECT_EQ(g->Pixel(8, 31), Color(0x00FF00));
+    EXPECT_EQ(g->Pixel(20, 0), Color(0x00FF00));
+}
+
+TEST_F(GraphicsTest, PixelsReadBackExactlyAndOutsideIsWhite)
+{
+    g->SetPixel(3, 4, RGB(12, 34, 56));
+    EXPECT_EQ(g->Pixel(3, 4), RGB(12, 34, 56));
+    g->DrawLine(0, 0, 0, 0);  // drawing goes on after a read
+    EXPECT_EQ(g->Pixel(0, 0), Colors::Black);
+    EXPECT_EQ(g->Pixel(3, 4), RGB(12, 34, 56));
+    g->SetPixel(-1, 0, Colors::Black);
+    g->SetPixel(40, 40, Colors::Black);
+    EXPECT_EQ(g->Pixel(-1, 0), Colors::White);
+    EXPECT_EQ(g->Pixel(0, 40), Colors::White);
+    EXPECT_EQ(CountInk(picture), 2);
+}
+
+// ---- text -------------------------------------------------------------------
+
+TEST_F(GraphicsTest, StringWidthGrowsWithTextSizeAndBold)
+{
+    const Double one = g->StringWidth("Axis");
+    EXPECT_GT(one, 10.0);
+    EXPECT_GT(g->StringWidth("Axis label"), one);
+    EXPECT_EQ(g->StringWidth(""), 0.0);
+    g->SetBold(true);
+    EXPECT_GT(g->StringWidth("Axis"), one);
+    g->SetBold(false);
+    g->SetTextSize(24);
+    EXPECT_GT(g->StringWidth("Axis"), 1.8 * one);
+}
+
+TEST_F(GraphicsTest, TextSizeZeroMeasuresAsTwelvePixels)
+{
+    const Double width0 = g->StringWidth("Value 123");
+    const Integer height0 = g->TextHeight();
+    g->SetTextSize(12);
+    EXPECT_EQ(g->StringWidth("Value 123"), width0);
+    EXPECT_EQ(g->TextHeight(), height0);
+    EXPECT_GE(height0, 12);
+    EXPECT_LE(height0, 16);
+    EXPECT_GT(g->TextAscent(), 0);
+    EXPECT_LT(g->TextAscent(), g->TextHeight());
+}
+
+TEST_F(GraphicsTest, SystemFontNamesAreTheSameFont)
+{
+    const Double system = g->StringWidth("Tick 42");
+    g->SetTextFont("SmallSystem");
+    EXPECT_EQ(g->StringWidth("Tick 42"), system);
+    g->SetTextFont("");
+    EXPECT_EQ(g->StringWidth("Tick 42"), system);
+    g->SetTextFont("DejaVu Sans");
+    EXPECT_EQ(g->StringWidth("Tick 42"), system);
+}
+
+TEST_F(GraphicsTest, DrawStringPutsTheLeftEdgeAtXAndTheBaselineAtY)
+{
+    g->SetTextSize(20);
+    g->DrawString("HH", 6, 28);
+    const InkBox ink = InkBounds(picture);
+    ASSERT_FALSE(ink.empty);
+    EXPECT_GE(ink.left, 6);
+    EXPECT_LE(ink.left, 9);
+    EXPECT_EQ(ink.bottom, 27);  // capitals sit on the baseline
+    EXPECT_LE(ink.right, 6 + toInt(g->StringWidth("HH")));
+    EXPECT_GE(ink.top, 28 - g->TextAscent());
+}
+
+TEST_F(GraphicsTest, TextIsSmoothedOnOrdinaryPictures)
+{
+    g->SetTextSize(20);
+    g->DrawString("Sg", 2, 28);
+    EXPECT_FALSE(OnlyBlackAndWhite(picture));
+}
+
+TEST_F(GraphicsTest, UnderlineDrawsBelowTheBaseline)
+{
+    g->SetTextSize(20);
+    g->SetUnderline(true);
+    g->DrawString("HH", 2, 20);
+    EXPECT_GT(InkBounds(picture).bottom, 20);
+}
+
+TEST_F(GraphicsTest, LongFormOfDrawStringDrawsOneLineOnly)
+{
+    g->DrawString("Label", 2, 20, 0, false);
+    EXPECT_GT(CountInk(picture), 0);
+    EXPECT_THROW(g->DrawString("Label", 2, 20, 30, false), UnsupportedOperationException);
+    EXPECT_THROW(g->DrawString("Label", 2, 20, 0, true), UnsupportedOperationException);
+}
+
+TEST(GraphicsDepth2, TextIsPureBlackInkOnWhite)
+{
+    Ref<Picture> picture = NewPicture(60, 30, 2);
+    Ref<Graphics> g = picture->Graphics();
+    g->SetTextSize(17);
+    g->DrawString("Sag 0.5", 1, 20);
+    g->FillOval(40, 2, 9, 7);
+    g->DrawLine(0, 29, 59, 22);
+    EXPECT_GT(CountInk(picture), 30);
+    EXPECT_TRUE(OnlyBlackAndWhite(picture));
+}
+
+}  // namespace
