@@ -1,0 +1,150 @@
+#include "chart/objects/DotLine.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Messages.h"
+#include "platform/Numeric.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// "1" has no other case, so the case-insensitive comparison is a plain one.
+inline bool IsInk(QChar c) noexcept { return c == QLatin1Char('1'); }
+
+// The points of the line by their distance from the start.
+class LineWalker {
+public:
+    LineWalker(Integer x1, Integer y1, Integer x2, Integer y2) : x1_(x1), y1_(y1)
+    {
+        const double dx = double(x1) - double(x2);
+        const double dy = double(y1) - double(y2);
+        double theta = 0.0;
+        if (dx != 0.0)
+            theta = std::atan(dy / dx);
+        else if (dy != 0.0)
+            theta = dy > 0.0 ? std::numbers::pi / 2.0 : -std::numbers::pi / 2.0;
+        const double s = x2 > x1 ? 1.0 : -1.0;
+        stepX_ = std::cos(theta) * s;
+        stepY_ = std::sin(theta) * s;
+    }
+
+    Integer X(double d) const noexcept { return toInt(x1_ + d * stepX_); }
+    Integer Y(double d) const noexcept { return toInt(y1_ + d * stepY_); }
+
+    // Narrows [lo, hi], a range of distances, to those whose point can ink a pixel
+    // of a surface of the given size with the given pen (which hangs right of and
+    // below the point). Two pixels of slack cover the rounding of the points.
+    void ClipToSurface(double& lo, double& hi, const Graphics& g) const
+    {
+        const double slack = 2.0;
+        const double penRight = std::max(0.0, double(g.PenWidth()) - 1.0);
+        const double penBelow = std::max(0.0, double(g.PenHeight()) - 1.0);
+        ClipAxis(lo, hi, x1_, stepX_, -penRight - slack, double(g.Width()) + slack);
+        ClipAxis(lo, hi, y1_, stepY_, -penBelow - slack, double(g.Height()) + slack);
+    }
+
+private:
+    static void ClipAxis(double& lo, double& hi, double origin, double step, double min, double max)
+    {
+        if (step == 0.0) {
+            if (origin < min || origin > max) hi = lo - 1.0;
+            return;
+        }
+        const double a = (min - origin) / step;
+        const double b = (max - origin) / step;
+        lo = std::max(lo, std::min(a, b));
+        hi = std::min(hi, std::max(a, b));
+    }
+
+    double x1_;
+    double y1_;
+    double stepX_;
+    double stepY_;
+};
+
+Graphics& Surface(Graphics* g)
+{
+    if (!g) throw NilObjectException();
+    return *g;
+}
+
+}  // namespace
+
+Array<Integer> SetPattern(const String& pattern)
+{
+    Array<Integer> runs;
+    try {
+        const Integer n = Integer(pattern.size());
+        bool inRun = false;
+        for (Integer m = 1; m <= n; ++m) {
+            const bool ink = IsInk(pattern[m - 1]);
+            if (ink && !inRun) {
+                runs.Append(m);
+                inRun = true;
+            } else if (!ink && inRun) {
+                runs.Append(m - 1);
+                inRun = false;
+            }
+        }
+        if (inRun) runs.Append(n);
+    } catch (const std::exception&) {
+        MsgBox("Error. ObjectException in SetPattern");
+    }
+    return runs;
+}
+
+void DotLine(Graphics* g, Integer x1, Integer y1, Integer x2, Integer y2, const String& pattern)
+{
+    if (pattern.isEmpty()) return;
+    try {
+        const Array<Integer> runs = SetPattern(pattern);
+        const Integer n = Integer(pattern.size());
+        const double dx = double(x1) - double(x2);
+        const double dy = double(y1) - double(y2);
+        const Int64 L = toInt(std::sqrt(dy * dy + dx * dx));
+        const LineWalker p(x1, y1, x2, y2);
+
+        // Whole repetitions of the pattern: each run as one line, drawn from its
+        // last position back to its first. Repetitions that lie wholly off the
+        // surface change no pixel and are skipped, so a line running far outside
+        // the surface costs no more than its visible part.
+        const Int64 R = L / n;
+        const Integer pairs = runs.Count() / 2;
+        Int64 kFirst = 0;
+        Int64 kLast = R - 1;
+        if (g && pairs > 0 && R > 0) {
+            double lo = 0.0;
+            double hi = double(L);
+            p.ClipToSurface(lo, hi, *g);
+            if (hi < lo) {
+                kLast = -1;
+            } else {
+                kFirst = std::max<Int64>(0, Int64(std::floor(lo / n)) - 1);
+                kLast = std::min<Int64>(R - 1, Int64(std::floor(hi / n)) + 1);
+            }
+        }
+        for (Int64 k = kFirst; k <= kLast; ++k) {
+            const double base = double(k * n);
+            for (Integer r = 0; r < pairs; ++r) {
+                const double first = base + runs[2 * r];
+                const double last = base + runs[2 * r + 1];
+                Surface(g).DrawLine(p.X(last), p.Y(last), p.X(first), p.Y(first));
+            }
+        }
+
+        // The partial repetition at the end, mark by mark.
+        const Int64 t = L - R * n;
+        for (Integer m = 1; m <= t; ++m) {
+            if (!IsInk(pattern[m - 1])) continue;
+            const double d = double(R * n + m);
+            const Integer x = p.X(d);
+            const Integer y = p.Y(d);
+            Surface(g).DrawLine(x, y, x, y);
+        }
+    } catch (const std::exception&) {
+        MsgBox("An exception has occurred in DotLine");
+    }
+}

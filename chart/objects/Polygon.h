@@ -1,0 +1,73 @@
+#pragma once
+// A closed outline of integer pixel points, stored in the flat form that the
+// drawing surface's polygon calls take: element 0 holds no point, point i (from 1)
+// has its x at element 2i - 1 and its y at element 2i. The outline is cyclic: the
+// point after the last is the first.
+//
+// Every operation is virtual and the operations call one another through the
+// virtual table, so a subclass's override takes effect inside them.
+#include "platform/Array.h"
+#include "platform/Ref.h"
+#include "platform/Types.h"
+
+#include <array>
+
+class Polygon {
+public:
+    Polygon() = default;
+    virtual ~Polygon() = default;
+    Polygon(const Polygon&) = default;
+    Polygon& operator=(const Polygon&) = default;
+
+    // The outline; a new polygon has element 0 only (no points).
+    Array<Integer> Points{0};
+    // Work space of the offsetting operations: rows 1 and 2 hold one segment each as
+    // x1, y1, x2, y2 in columns 1 to 4; row 0 receives an intersection in columns 1, 2.
+    std::array<std::array<Double, 5>, 3> Line{};
+
+    // Point list and bounds.
+    virtual Integer NumberOfPoints();
+    virtual Integer XCenter();
+    virtual Integer YCenter();
+    virtual Integer RightEdge();
+    virtual Integer LeftEdge();
+    virtual Integer BottomEdge();
+    virtual Integer TopEdge();
+    virtual Double Ascent(Integer i);
+    virtual void AddPoint(Integer x, Integer y);
+    virtual void RemovePoint(Integer i);
+    virtual void InsertPoint(Integer i, Integer x, Integer y);
+    virtual Double HypoAscent(Integer i);
+    virtual Ref<Polygon> Copy();
+
+    // Cyclic walking and reordering.
+    virtual Integer NextPointAfter(Integer i);
+    virtual Integer PointBefore(Integer i);
+    virtual void SwapPoints(Integer i, Integer j);
+    virtual Integer StepPointsAway(Integer i, Integer steps);
+    virtual void IterateBackward();
+    virtual void IterateForward();
+
+    // Transformations.
+    virtual void MoveBy(Integer dx, Integer dy);
+    virtual void FlipHorizontal();
+    virtual void FlipVertical();
+    virtual void Scale(Double xPercent, Double yPercent);
+    virtual void Skew(Double xPercent, Double yPercent);
+
+    // Offsetting, hit testing and merging (PolygonOffset.cpp).
+    virtual void Carve(Integer d);
+    virtual Boolean LinesIntersect();
+    virtual void ShiftLine(Integer row, Integer d);
+    virtual void GetIntersection();
+    virtual Boolean IsWithin(Integer x, Integer y);
+    virtual void IteratePoints(Integer steps);
+    virtual void FlipRange(Integer start, Integer count);
+    virtual Boolean MergeWith(Ref<Polygon> other);
+
+protected:
+    // Checked access to point i (1..n); anything else raises OutOfBoundsException.
+    Integer& X(Integer i);
+    Integer& Y(Integer i);
+    bool SamePoint(Integer i, Integer j);
+};
