@@ -134,12 +134,14 @@ void Graphics::SetForeColor(Color color) noexcept
 
 void Graphics::SetTextFont(const String& name)
 {
+    if (name == textFont_) return;  // the font built for the current setting stays valid
     textFont_ = name;
     FontChanged();
 }
 
 void Graphics::SetTextSize(Integer size) noexcept
 {
+    if (size == textSize_) return;
     textSize_ = size;
     FontChanged();
 }
@@ -241,7 +243,7 @@ void Graphics::FillArea(const QPolygonF& polygon)
 }
 
 // A line of the current pen between two points that may lie anywhere.
-void Graphics::StrokeLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2)
+void Graphics::StrokeLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2, std::vector<QLine>* batch)
 {
     const Int64 pw = penWidth_, ph = penHeight_;
     if (pw <= 0 || ph <= 0) return;
@@ -259,18 +261,24 @@ void Graphics::StrokeLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2)
         y2 = toInt(by);
     }
     if (pw == 1 && ph == 1) {
-        Painter(Mode::Line).drawLine(int(x1), int(y1), int(x2), int(y2));
+        if (batch)
+            batch->emplace_back(int(x1), int(y1), int(x2), int(y2));
+        else
+            Painter(Mode::Line).drawLine(int(x1), int(y1), int(x2), int(y2));
         return;
     }
     if (2 * (pw + ph) <= kExactPenPerimeter) {
         // The pen box at every point of the line is the 1-pixel line moved to every
         // point of the box's border, plus the box at one end (a point of the union
         // that is inside a box has a border point between it and an end box).
-        QPainter& painter = Painter(Mode::Line);
         for (Int64 dy = 0; dy < ph; ++dy)
             for (Int64 dx = 0; dx < pw; ++dx)
-                if (dy == 0 || dy == ph - 1 || dx == 0 || dx == pw - 1)
-                    painter.drawLine(int(x1 + dx), int(y1 + dy), int(x2 + dx), int(y2 + dy));
+                if (dy == 0 || dy == ph - 1 || dx == 0 || dx == pw - 1) {
+                    if (batch)
+                        batch->emplace_back(int(x1 + dx), int(y1 + dy), int(x2 + dx), int(y2 + dy));
+                    else
+                        Painter(Mode::Line).drawLine(int(x1 + dx), int(y1 + dy), int(x2 + dx), int(y2 + dy));
+                }
         FillBox(x1, y1, pw, ph);
         return;
     }
@@ -290,6 +298,24 @@ void Graphics::StrokeLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2)
 }
 
 void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) { StrokeLine(x1, y1, x2, y2); }
+
+void Graphics::DrawLines(const Array<Integer>& segments)
+{
+    if (penWidth_ <= 0 || penHeight_ <= 0) return;
+    const Integer count = segments.UBound() >= 4 ? segments.UBound() / 4 : 0;
+    if (count == 0) return;
+    // Every piece is drawn in the one opaque colour, so the order in which the
+    // pieces reach the surface does not change a pixel: boxes go at once and the
+    // slanted 1-pixel lines are handed to the painter together.
+    std::vector<QLine> lines;
+    lines.reserve(std::size_t(count));
+    const std::vector<Integer>& v = segments.Vector();
+    for (Integer k = 1; k <= count; ++k) {
+        const std::size_t i = std::size_t(4 * k - 3);
+        StrokeLine(v[i], v[i + 1], v[i + 2], v[i + 3], &lines);
+    }
+    if (!lines.empty()) Painter(Mode::Line).drawLines(lines.data(), int(lines.size()));
+}
 
 void Graphics::FillRect(Integer x, Integer y, Integer width, Integer height) { FillBox(x, y, width, height); }
 

@@ -23,10 +23,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class PixelStore;
 class QPainter;
 class QPolygonF;
+class QLine;
 
 class Graphics {
 public:
@@ -59,6 +61,10 @@ public:
     void SetPenHeight(Integer height) noexcept { penHeight_ = height; }
 
     void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2);
+    // Many lines of the current colour and pen in one call, segment k (from 1) at
+    // elements 4k−3…4k as x1, y1, x2, y2; element 0 and an incomplete last segment
+    // are ignored. The pixels are exactly those of one DrawLine per segment.
+    void DrawLines(const Array<Integer>& segments);
     void FillRect(Integer x, Integer y, Integer width, Integer height);
     void DrawRect(Integer x, Integer y, Integer width, Integer height);
     void FillOval(Integer x, Integer y, Integer width, Integer height);
@@ -106,7 +112,9 @@ private:
     const QFontMetricsF& MetricsF();
 
     void FillBox(Int64 x, Int64 y, Int64 width, Int64 height);
-    void StrokeLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2);
+    // One line of the current pen. With a batch, the 1-pixel lines it is made of
+    // are collected there instead of drawn (the caller draws them all at once).
+    void StrokeLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2, std::vector<QLine>* batch = nullptr);
     void FillArea(const QPolygonF& polygon);  // odd-even fill, cut to the surface
 
     std::shared_ptr<PixelStore> store_;

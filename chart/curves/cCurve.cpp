@@ -1,37 +1,182 @@
+// The curve object: its constructors and release, NodeCount, the choice of the
+// drawing by graph type, and the link through which its points report changes of
+// their values.
 #include "chart/curves/cCurve.h"
 
+#include "chart/control/cOrvex.h"
+#include "chart/text/cAxis.h"
+#include "chart/text/cText.h"
+
 #include "platform/Messages.h"
+#include "platform/SystemColors.h"
 
 #include <exception>
+#include <numbers>
 
 cCurve::cCurve()
 {
+    link_->curve = this;
     goInit();
+    SetChartFreeDefaults();
+    CurveType = 1;  // the Cartesian code, as the chart's SetConstants gives it
     goForeColor = RGB(0, 0, 0);
+    AutoSizeAxisBufferRatio = 1.1;
+    autoCalculateStats = true;
+}
+
+cCurve::cCurve(cOrvex* chart, const String& name)
+{
+    link_->curve = this;
+    try {
+        if (!chart) MsgBox(QStringLiteral("The cCurve constructor is missing a vital reference - OrvexCanvas"));
+        BaseOX = chart;
+        goInit();
+        SetChartFreeDefaults();
+        Text = name;
+        cOrvex& owner = *BaseOX;
+        CurveType = owner.k2DCartesian;
+        goForeColor = RGB(0, 0, 0);
+        pieYTotal = 0.0;
+        PiePercentageBelow = false;
+        piePercentagesCalculated = false;
+
+        // Every new curve starts the chart's "Y" and "X" axes from 0 to 0; the next
+        // mapping sets each auto-sized end anew from the data.
+        VerticalAxis = owner.Yaxis;
+        VerticalAxis->MaxValue = 0.0;
+        VerticalAxis->MinValue = 0.0;
+        HorizontalAxis = owner.Xaxis;
+        HorizontalAxis->MaxValue = 0.0;
+        HorizontalAxis->MinValue = 0.0;
+
+        PolarAxis = New<cAxis>(chart);
+        PolarAxis->vertical = true;
+        PolarAxis->Text = Text;
+        PolarAxis->AXISLabelText->Text = Text;
+        PolarAxis->Angle = 270;
+        PolarAxis->CentreAxisText();
+
+        BarGraphOffset = 0;
+        ShowColumnTextRotationRadians = 0.0;
+        ShowNodeRotationRadians = 0.0;
+        ShowCurveLabel = false;
+        AutoSizeAxisBufferRatio = 1.1;
+        autoCalculateStats = true;
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("Error. Exception"));
+    }
+}
+
+cCurve::cCurve(cOrvex* chart, const String& name, Color colour) : cCurve(chart, name)
+{
+    goForeColor = colour;
+}
+
+cCurve::~cCurve()
+{
+    // Points that outlive the curve tell nobody any more.
+    link_->curve = nullptr;
+    cCurve::Destructor();
+}
+
+void cCurve::Destructor()
+{
+    VerticalAxis = nullptr;
+    HorizontalAxis = nullptr;
+    cGraphObject::Destructor();
+}
+
+void cCurve::SetChartFreeDefaults()
+{
+    // The order of the constructor's steps: the values that a curve without a
+    // chart also keeps.
+    LinearRegressionLineColour = DarkBevelColor();
+    MaxXValue = MinXValue = 0.0;
+    MinXNodePos = MaxXNodePos = -1;
+    MaxYValue = MinYValue = 0.0;
+    MinYNodePos = MaxYNodePos = -1;
+
+    PieCentreX = PieCentreY = -1;
+    barGraphGap = -1;
+    MaxNodes = -1.0;
+    NodesShowErrorBars = false;
+    FillAreaUnderCurve = false;
+    Comment = String();
+    Join = true;
+    JoinLineWidth = 1;
+    ShowLineBestFit = false;
+    ShowNodeLabels = false;
+    ShowColumnTextBelow = false;
+    PieScale = 0.7;
+    drawSliceOutLines = false;
+    DepthOffSet = 9;
+    PieTiltScale = 1.0;
+    PieStartArcAngle = 0.0;
+    PieShowPercentages = true;
+    PieDrawOutlineCircle = true;
+    totalRadians = 2.0 * std::numbers::pi;
+
     Node.Redim(0);
+    SumsCached = false;
 }
 
 Integer cCurve::NodeCount()
 {
     try {
-        return Node.UBound() < 0 ? 0 : Node.UBound();
+        const Integer ub = Node.UBound();
+        return ub < 0 ? 0 : ub;
     } catch (const OutOfBoundsException&) {
-        MsgBox("Error. OutOfBoundsException");
+        MsgBox(QStringLiteral("Error. OutOfBoundsException"));
     } catch (const NilObjectException&) {
-        MsgBox("Error. nilObjectException");
+        MsgBox(QStringLiteral("Error. nilObjectException"));
     }
     return 0;
 }
 
-Ref<cNode> cCurve::CloneLastNode()
+void cCurve::Event_Draw(Graphics& g)
 {
-    try {
-        const Integer last = Node.UBound();
-        if (last >= 1) return Node(last)->Clone();
-        if (last == 0 && Node(0)) return Node(0)->Clone();
-        return New<cNode>("", 0.0, 0.0, 5, 5, "circle", Ref<goPolygon>(), RGB(0, 0, 0), Ref<Picture>(), false);
-    } catch (const std::exception&) {
-        MsgBox("Error. Exception");
+    // The chart's codes are read at each drawing, so a code changed later changes
+    // the choice too. Failures pass on to goDraw, which logs them.
+    const cOrvex& chart = *BaseOX;
+    if (CurveType == chart.k2DCartesian) {
+        DrawCartesian(g);
+    } else if (CurveType == chart.k2DPie) {
+        NodePositionsChanged();
+        DrawPie(g);
+    } else if (CurveType == chart.k2DColumn) {
+        NodePositionsChanged();
+        DrawColumn2D(g);
+    } else if (CurveType == chart.k2DColumnHorizontal) {
+        NodePositionsChanged();
+        DrawColumn2DHorizontal(g);
+    } else if (CurveType == chart.k2DPolar) {
+        NodePositionsChanged();
+        DrawPolar(g);
     }
-    return nullptr;
+}
+
+// ---- The link to the points ------------------------------------------------------
+
+void NodeValueChanged(cCurve& curve, bool affectsSums) noexcept
+{
+    if (affectsSums) {
+        curve.SumsCached = false;
+        curve.piePercentagesCalculated = false;
+    }
+    curve.ValuesChanged();
+}
+
+void cCurve::Adopt(cNode& node) noexcept
+{
+    if (node.CurveLink.get() != link_.get()) node.CurveLink = link_;
+}
+
+void cCurve::Release(cNode& node) noexcept
+{
+    if (node.CurveLink.get() == link_.get()) node.CurveLink.reset();
+}
+
+void cCurve::ValuesChanged() noexcept
+{
+    ++revision_;
 }

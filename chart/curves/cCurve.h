@@ -1,38 +1,339 @@
 #pragma once
-// A named series of data points drawn against a pair of axes. Its Text is the
-// curve's name, goForeColor its colour and Visible whether it is drawn and listed
-// in the legend.
+// A curve: one named series of data points (cNode) of a chart. Its Text is the
+// curve's name, goForeColor its colour, BaseOX the chart that owns it and Visible
+// whether it is drawn and mapped.
+//
+// Besides its points it keeps the graph type it is drawn with, the drawing options
+// of every graph type, its statistics and data extremes with the marks that say
+// whether they are current, the two chart axes it is plotted against and a polar
+// axis of its own.
+//
+// Where the operations live: the object, the node collection, the settings given
+// to every node, the statistics and the mapping onto the axes are in cCurve*.cpp
+// of the curve itself (cCurve.cpp, cCurveNodes.cpp, cCurveNodeSettings.cpp,
+// cCurveStatistics.cpp, cCurveSync.cpp); the five drawings are in
+// cCurveCartesian.cpp, cCurveColumns.cpp, cCurvePie.cpp and cCurvePolar.cpp.
+//
+// Caches. The sums, the extremes and the mapping of the points onto the axes are
+// kept between calls. Writing a point's XValue or YValue (or an error limit)
+// tells the curve (NodeValue.h), so a cache is never used for values that changed
+// after it was computed. The Node collection is changed through the operations
+// below (AddNode, DeleteNode, ClearAllNodes, Sort, Swap); elements appended to
+// Node directly are taken in at the next computation.
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/cNode.h"
+#include "chart/objects/goPolygon.h"
 
 #include "platform/Array.h"
+#include "platform/Color.h"
+#include "platform/Ref.h"
+#include "platform/Types.h"
+
+#include <cstdint>
 
 class cAxis;
+class cOrvex;
+class Graphics;
 
 class cCurve : public cGraphObject {
 public:
+    // A curve that belongs to no chart: the constructor's defaults for everything
+    // that does not come from a chart (CurveType is the Cartesian code 1), no axes,
+    // no polar axis, no message.
     cCurve();
+    // The main constructor: the chart (kept in BaseOX) and the curve's name. Sets
+    // every default below, points VerticalAxis and HorizontalAxis at the chart's
+    // "Y" and "X" axes (and resets their range to 0 to 0) and makes the polar
+    // axis. A nil chart shows "The cCurve constructor is missing a vital
+    // reference - OrvexCanvas" and then "Error. Exception" where the chart is
+    // first needed; the fields set so far stay.
+    cCurve(cOrvex* chart, const String& name);
+    // As above, then goForeColor = colour (also after a failure).
+    cCurve(cOrvex* chart, const String& name, Color colour);
+    // Runs Destructor.
+    ~cCurve() override;
 
-    // The number of data points, the upper bound of Node; 0 after a failure
-    // (with a message).
+    cCurve(const cCurve&) = delete;
+    cCurve& operator=(const cCurve&) = delete;
+
+    // ---- The curve's own virtual operations, in slot order ----------------------
+
+    // Draws the curve with the routine its CurveType selects (the chart's codes
+    // k2DCartesian, k2DPie, k2DColumn, k2DColumnHorizontal, k2DPolar; any other
+    // code draws nothing). The nodes' pixel positions are then those of the drawing
+    // until the next SyncWithAxis.
+    void Event_Draw(Graphics& g) override;
+    // The number of data points, the upper bound of Node (element 0 not counted);
+    // 0 after a failure (with a message).
     virtual Integer NodeCount();
+    // Resizes every data point's marker: a polygon is resized and gives the point
+    // its bounds; on a column curve the width is set and the height kept; a picture
+    // is scaled by width / Width (a point of width 0 with a picture is skipped);
+    // otherwise Width and Height are set.
+    virtual void ChangeSizeAllNodes(Integer width, Integer height);
+    // Recomputes the eight extremes (MaxXValue … MinYNodePos) of a visible curve;
+    // with NodesShowErrorBars the error limits widen them. Positions are 0 for a
+    // curve without points, whose extreme values then stay.
+    virtual void CalcMaxMinValues();
+    // Appends the point itself (a nil point shows a message and changes nothing);
+    // a point without a chart gets the curve's. Marks the sums, the pie percentages
+    // and the bar pitch stale and, while autoCalculateStats, recomputes all
+    // statistics.
+    virtual void AddNode(const Ref<cNode>& node);
+    virtual void ChangeColourAllNodes(Color colour);
+    // Slope, Intercept and RegCoeff of the least-squares line of Y on X.
+    virtual void LinearRegression();
+    // sdX and sdY, the sample standard deviations (divisor n − 1).
+    virtual void StandardDeviations();
+    // The normal density at x with mean MeanX and deviation sdX; 0 when sdX is 0.
+    virtual Double NormalDistribution(Double x);
+    // corr, Pearson's coefficient from the plain sums.
+    virtual void Correlation();
+    // t: paired test of X against Y when pooled is False, pooled two-sample test
+    // when True; expectedDifference is the hypothesised difference of the means.
+    virtual void tTest(Boolean pooled, Double expectedDifference);
+    // Gives every data point the polygon (a copy each, centred on the point) or,
+    // without one, the named shape; nothing when both are missing.
+    virtual void ChangeShapeAllNodes(const String& shape, const Ref<goPolygon>& polygon);
+    // Copies NodesShowErrorBars into every data point's ShowErrorBars.
+    virtual void ShowErrors();
     // A copy (Clone) of the last data point; with none, of the template node in
     // element 0, else a new black 5 × 5 "circle" at 0, 0. The curve is unchanged;
     // nil after a failure (with a message).
     virtual Ref<cNode> CloneLastNode();
+    // Closes and removes every point, the template node included.
+    virtual void ClearAllNodes();
+    // Removes the data point at index (1 … NodeCount; others are ignored) and
+    // recomputes all statistics.
+    virtual void DeleteNode(Integer index);
+    // LinearRegression, Correlation, StandardDeviations, CalcSumsWeighted and
+    // CalcMaxMinValues; then autoCalculateStats = True.
+    virtual void CalculateAllStats();
+    // Vertical columns; the nodes become their bars (Shape "Bar").
+    virtual void DrawColumn2D(Graphics& g);
+    // Lines, markers, labels, error bars, fill, best-fit line and curve label.
+    virtual void DrawCartesian(Graphics& g);
+    // Exchanges the data points at the two indexes (the point objects themselves).
+    virtual void Swap(Integer a, Integer b);
+    // Clears Highlight of every data point.
+    virtual void ClearHighLight();
+    // The last data point itself, or nil.
+    virtual Ref<cNode> GetLastNode();
+    virtual void ChangeTextSizeAllNodes(Integer size);
+    virtual void ChangeTextFontAllNodes(const String& font);
+    // Lets the auto-sized axes grow to the data, sets the axes' PixelsPerUnit from
+    // the chart's GraphRegion and moves every point to the pixel position of its
+    // value. Does nothing for an invisible curve, without a chart or without both
+    // axes. A repeated call with nothing changed does only constant work.
+    virtual void SyncWithAxis();
+    // Horizontal columns; the nodes become their bars (Shape "Bar").
+    virtual void DrawColumn2DHorizontal(Graphics& g);
+    // A pie of the data points' magnitudes; the slices become the nodes' polygons.
+    // The pie's total is SumY: when SumsCached is False the drawing first brings
+    // the sums up to date (CalcSums), so it never shares out stale sums.
+    virtual void DrawPie(Graphics& g);
+    // A polar (radar) plot; moves the nodes to their polar positions.
+    virtual void DrawPolar(Graphics& g);
+    // Sorts the data points by ascending XValue (SortNumeric(1, NodeCount(), 1));
+    // nothing for a curve without points.
+    virtual void Sort();
+    // Weighted sums: declared for a weighted fit, computes nothing.
+    virtual void CalcSumsWeighted();
+    // SumX, SumY, sumx2, sumY2, the centred SumXX, SumYY, SumXY and the means;
+    // skipped while SumsCached is True.
+    virtual void CalcSums();
+    // Declared smoothing: returns False and changes nothing.
+    virtual Boolean Lowess(Integer span);
+    // PenSize of every data point (nil elements are stepped over).
+    virtual void ChangeAllNodePenSize(Integer size);
+    // HasShadow of every data point (nil elements are stepped over).
+    virtual void ChangeHasShadowAllNodes(Boolean flag);
+
+    // Sorts the data points first … last by XValue, ascending along the index for
+    // direction 1 and descending for -1 (a partition sort exchanging points).
+    void SortNumeric(Integer first, Integer last, Integer direction);
+
+    // Sets VerticalAxis and HorizontalAxis to nil (the chart keeps those axes),
+    // then the graph object's references.
+    void Destructor() override;
+
+    // For the drawing routines: a drawing that moves the nodes away from the pixel
+    // positions of their values (columns, polar) or gives them slice polygons (pie)
+    // calls this, so that the next SyncWithAxis maps every node again. Event_Draw
+    // calls it for every drawing.
+    void NodePositionsChanged() noexcept { mapping_.valid = false; }
+
+    // ---- Fields, in declaration order --------------------------------------------
 
     // The data points from index 1; element 0 holds the template node or nil.
-    Array<Ref<cNode>> Node;
-    // The axes the curve is plotted against.
+    Array<Ref<cNode>> Node = Array<Ref<cNode>>::WithUBound(0);
+    // Join consecutive points by lines (Cartesian drawing).
+    Boolean Join = false;
+    // Data extremes (CalcMaxMinValues); widened by the error limits while
+    // NodesShowErrorBars.
+    Double MaxXValue = 0.0;
+    Double MinXValue = 0.0;
+    // Indexes of the points that hold the extremes; -1 until first computed.
+    Integer MinYNodePos = -1;
+    Double MaxYValue = 0.0;
+    Double MinYValue = 0.0;
+    Integer MaxXNodePos = -1;
+    Integer MaxYNodePos = -1;
+    Integer MinXNodePos = -1;
+    // Least-squares line of Y on X and its correlation coefficient.
+    Double Slope = 0.0;
+    Double Intercept = 0.0;
+    Double RegCoeff = 0.0;
+    // Sums: plain SumX, SumY; SumXY, SumXX, SumYY centred on the means once the
+    // sums are computed.
+    Double SumX = 0.0;
+    Double SumY = 0.0;
+    Double SumXY = 0.0;
+    Double SumXX = 0.0;
+    Double SumYY = 0.0;
+    Double sdX = 0.0;
+    Double MeanX = 0.0;
+    // The second correlation coefficient, from the plain sums.
+    Double corr = 0.0;
+    Double MeanY = 0.0;
+    Double sdY = 0.0;
+    // Pattern of the join lines: empty for solid, else "1" ink and other gaps.
+    String LinePattern;
+    // Curve-wide error-bar switch; ShowErrors copies it into the points.
+    Boolean NodesShowErrorBars = false;
+    // Most points kept when the chart appends one; -1.0: no limit.
+    Double MaxNodes = 0.0;
+    Boolean FillAreaUnderCurve = false;
+    // Free text for the host; nothing draws it.
+    String Comment;
+    Boolean ShowLineBestFit = false;
+    // The sums are current; the sums are skipped while it is True.
+    Boolean SumsCached = false;
+    // Plain sums of X squared and Y squared.
+    Double sumx2 = 0.0;
+    Double sumY2 = 0.0;
+    Boolean ShowNodeLabels = false;
+    // Shown and edited by the inspector; nothing draws with it.
+    Integer DepthOffSet = 0;
+    // The graph-type code (the chart's k2DCartesian … k2DPolar).
+    Integer CurveType = 0;
+    Integer JoinLineWidth = 0;
+    // Pie diameter as a fraction of the plot region's smaller side.
+    Double PieScale = 0.0;
+    // The angle shared out among the slices.
+    Double totalRadians = 0.0;
+    Double PieTiltScale = 0.0;
+    Double PieStartArcAngle = 0.0;
+    Boolean PieShowPercentages = false;
+    // While True, AddNode recomputes all statistics.
+    Boolean autoCalculateStats = false;
+    // The pie's total, a copy of SumY taken when the percentages are worked out.
+    Double pieYTotal = 0.0;
+    Boolean PiePercentageBelow = false;
+    // The points' pie percentages are current.
+    Boolean piePercentagesCalculated = false;
+    Boolean drawSliceOutLines = false;
+    // The curve's index in its chart's Curve collection.
+    Integer idx = 0;
+    // Pie: circle around the pie; polar: the polar grid.
+    Boolean PieDrawOutlineCircle = false;
+    // Centre of a pie or polar plot; negative: the chart's centre.
+    Integer PieCentreX = 0;
+    Integer PieCentreY = 0;
+    Boolean ShowColumnTextBelow = false;
+    // The axes the curve is plotted against (owned by the chart).
     Ref<cAxis> VerticalAxis;
     Ref<cAxis> HorizontalAxis;
+    // Pitch of the bars in pixels; negative: the column drawings work it out anew.
+    Integer barGraphGap = 0;
+    Boolean ShowNodeValue = false;
+    Integer BarGraphOffset = 0;
+    Double ShowColumnTextRotationRadians = 0.0;
+    Double ShowNodeRotationRadians = 0.0;
+    // Diameter of the polar plot in pixels, written by the polar drawing.
+    Double diameter = 0.0;
+    Boolean ShowPolarAxis = false;
+    // The radial axis of the polar plot, owned by the curve.
+    Ref<cAxis> PolarAxis;
+    // Margin factor of auto-sized axes.
+    Double AutoSizeAxisBufferRatio = 0.0;
+    Color LinearRegressionLineColour = RGB(0, 0, 0);
+    // Result of the last tTest.
+    Double t = 0.0;
+    // Draw the curve's name near its highest point.
+    Boolean ShowCurveLabel = false;
+    // Columns stand on the value 0 of the vertical axis; draw that zero line.
+    Boolean UseInflectionPlaneY = false;
+    Boolean DrawInflectionPlaneY = false;
+    // Weighted statistics: declared for a weighted fit; nothing computes them.
+    Double SumYErrorInverseSquare = 0.0;
+    Double XAverageWeighted = 0.0;
+    Double YAverageWeighted = 0.0;
+    Double SumXvalueWeighted = 0.0;
+    Double SumYvalueWeighted = 0.0;
+    Double AverageXvalueWeighted = 0.0;
+    Integer AverageYvalueWeighted = 0;
+    Double WeightedIntercept = 0.0;
+    Double WeightedSlope = 0.0;
+    Double WeightedStandardError = 0.0;
+    Double WeightedSlopeUncertainty = 0.0;
+    Double WeightedInterceptUncertainty = 0.0;
+    Double WeightedR2coefficient = 0.0;
+    // The sums consult it; nothing sets it True.
+    Boolean UseWeightedData = false;
 
-    // The graph-type code (the chart's k2DCartesian … k2DPolar).
-    Integer CurveType = 1;
-    // Indexes of the data points with the largest and smallest X and Y values;
-    // -1 until the curve first computes its extremes.
-    Integer MaxXNodePos = -1;
-    Integer MinXNodePos = -1;
-    Integer MaxYNodePos = -1;
-    Integer MinYNodePos = -1;
+private:
+    friend void NodeValueChanged(cCurve& curve, bool affectsSums) noexcept;
+
+    // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
+    // 17 without the chart).
+    void SetChartFreeDefaults();
+    // Makes a point one of this curve's: it tells this curve of its value changes.
+    void Adopt(cNode& node) noexcept;
+    // Makes a point tell this curve nothing any more (when it leaves the curve).
+    void Release(cNode& node) noexcept;
+    // A change other than an append: every kept computation starts again.
+    void ValuesChanged() noexcept;
+    // The kept fold of the extremes (below) as it stands for the current points;
+    // False when it must be redone from point 1.
+    bool ExtremesCurrent(Integer n) const noexcept;
+
+    // The link the curve's points share; its curve is cleared when the curve goes.
+    NodeCurveLinkRef link_ = std::make_shared<NodeCurveLink>();
+    // Counts changes of the points other than appends: value writes, deletions,
+    // exchanges, clearing. A kept computation is current while it is unchanged.
+    std::uint64_t revision_ = 0;
+
+    // The plain sums of points 1 … upTo, accumulated in point order, so that
+    // appending a point continues them and gives exactly the sums that a pass over
+    // all points gives.
+    struct RunningSums {
+        bool valid = false;
+        std::uint64_t revision = 0;
+        Integer upTo = 0;
+        Double sumX = 0.0, sumY = 0.0, sumX2 = 0.0, sumY2 = 0.0, sumXY = 0.0;
+    } sums_;
+
+    // The extremes of points 1 … upTo as the passes over the points leave them
+    // (seeded from point 1), so that appending a point continues them.
+    struct ExtremesFold {
+        bool valid = false;
+        std::uint64_t revision = 0;
+        Integer upTo = 0;
+        bool errorBars = false;
+        Double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
+        Integer maxXPos = 0, minXPos = 0, maxYPos = 0, minYPos = 0;
+    } extremes_;
+
+    // What the last pass over the points of SyncWithAxis mapped from; when all of
+    // it is unchanged the points already stand where that pass would put them.
+    struct MappingStamp {
+        bool valid = false;
+        std::uint64_t revision = 0;
+        Integer count = 0;
+        const void* nodeStore = nullptr;
+        bool pie = false;
+        Double hMin = 0.0, hPixelsPerUnit = 0.0, vMax = 0.0, vPixelsPerUnit = 0.0;
+        Integer regionLeft = 0, regionTop = 0;
+    } mapping_;
 };

@@ -185,3 +185,19 @@ TEST(ServicesTest, EnvironmentIsInjectable)
 }
 
 }  // namespace
+
+#include "platform/Clipboard.h"
+#include "platform/Picture.h"
+
+namespace {
+
+TEST(ClipboardTest, TestsGetAMemoryClipboard)
+{
+    Clipboard().SetText("a\tb");
+    EXPECT_EQ(Clipboard().Text(), "a\tb");
+    auto pic = NewPicture(3, 2, 32);
+    Clipboard().SetPicture(pic);
+    EXPECT_TRUE(Clipboard().Picture() == pic);
+}
+
+}  // namespace

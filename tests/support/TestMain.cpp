@@ -1,8 +1,9 @@
 // The test programs' entry point: an offscreen QApplication with the DejaVu fonts
 // registered, a fixed time zone and locale, a recording message sink and a seeded
-// random generator for every test.
+// random generator and an in-memory clipboard for every test.
 #include "RecordingSink.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Random.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +27,7 @@ class PerTestSetup : public ::testing::EmptyTestEventListener {
     {
         g_sink = std::make_shared<RecordingSink>();
         SetMessageSink(g_sink);
+        SetClipboardService(std::make_shared<MemoryClipboard>());
         SeedRnd(20261214);
     }
 };

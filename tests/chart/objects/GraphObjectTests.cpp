@@ -287,6 +287,8 @@ TEST(GraphObjectNeighbours, CurveStartsWithGoInitValuesInBlack)
 TEST(GraphObjectNeighbours, ChartOpensWithPlotRegionCodesAndNoCurves)
 {
     cOrvex chart;
+    chart.SetSize(200, 150);
+    static_cast<Canvas&>(chart).Open();
     ASSERT_FALSE(chart.GraphRegion.IsNil());
     EXPECT_TRUE(chart.GraphRegion->HasBackgroundColor);
     EXPECT_EQ(chart.GraphRegion->goForeColor, RGB(255, 255, 255));

@@ -1,0 +1,261 @@
+// Growing the model: curves, curve separators, and data points (nodes) added to a
+// curve given by number, by name (made when missing) or left out (the last curve,
+// "Untitled Curve" when there is none). Nothing here lays out or redraws.
+//
+// Every node-adding member except AddNode(x, y, title) and AddDefaultNode ends in
+// AddNode(curve number, node), which applies the curve's MaxNodes rolling window.
+#include "chart/control/InterfaceGuards.h"
+#include "chart/control/cOrvex.h"
+
+#include "chart/curves/cCurve.h"
+#include "chart/objects/cNode.h"
+#include "chart/text/cCurveSeparator.h"
+#include "platform/Date.h"
+#include "platform/Numeric.h"
+#include "platform/Text.h"
+
+using namespace InterfaceGuards;
+
+namespace {
+
+constexpr const char* kCurveMissing = "Could not add Node to curve as the specified curve was not present";
+constexpr const char* kCopyEmpty = "Orvex could not add the last Node as it was empty";
+constexpr const char* kUntitled = "Untitled Curve";
+
+bool ValidCurve(Integer index, Integer count) { return count >= 1 && index >= 1 && index <= count; }
+
+}  // namespace
+
+// ---- Curves and separators --------------------------------------------------
+
+void cOrvex::AddCurve(const Ref<cCurve>& curve)
+{
+    Any(
+        [&] {
+            if (!curve) return;
+            Curve.Append(curve);
+            curve->idx = Curve.UBound();
+            CurveDrawOrder.Append(curve->idx);
+        },
+        kObjectException);
+}
+
+void cOrvex::AddCurve(const String& name)
+{
+    Any([&] { AddCurve(New<cCurve>(this, name, RGB(0, 0, 0))); }, kObjectException);
+}
+
+Ref<cCurveSeparator> cOrvex::AddCurveSeparator(const Ref<cCurve>& first, const Ref<cCurve>& second)
+{
+    if (!first || !second) return nullptr;
+    const Ref<cCurveSeparator> separator = New<cCurveSeparator>(0, 1, 2, 1);
+    separator->Curve1 = first;
+    separator->Curve2 = second;
+    separator->BaseOX = this;
+    CurveSeparator.Append(separator);
+    return separator;
+}
+
+// ---- Node by object, and the rolling window ----------------------------------
+
+void cOrvex::AddNode(Integer curveIndex, const Ref<cNode>& node)
+{
+    BoundsAndNil([&] {
+        if (!ValidCurve(curveIndex, NumberOfCurves())) {
+            MsgBox(kCurveMissing);
+            return;
+        }
+        if (!node) {
+            MsgBox("Orvex could not add the last Node as it was nil");
+            return;
+        }
+        const Ref<cCurve> curve = Curve(curveIndex);
+        curve->AddNode(node);
+        // One node out for one node in: a curve lowered below its count keeps it.
+        if (curve->MaxNodes != -1.0 && Double(curve->NodeCount()) > curve->MaxNodes) curve->DeleteNode(1);
+    });
+}
+
+Ref<cNode> cOrvex::NodeCloneLast(Integer curveIndex) { return Curve(curveIndex)->CloneLastNode(); }
+
+// ---- Nodes by value on a numbered curve --------------------------------------
+
+void cOrvex::AddNode(Integer curveIndex, Double x, Double y)
+{
+    BoundsAndNil([&] {
+        if (!ValidCurve(curveIndex, NumberOfCurves())) {
+            MsgBox(kCurveMissing);
+            return;
+        }
+        const Ref<cNode> node = NodeCloneLast(curveIndex);
+        if (!node) {
+            MsgBox(kCopyEmpty);
+            return;
+        }
+        node->XValue = x;
+        node->YValue = y;
+        node->Text = Str(AddSat(Curve(curveIndex)->NodeCount(), 1));
+        AddNode(curveIndex, node);
+    });
+}
+
+void cOrvex::AddColouredNode(Integer curveIndex, Double x, Double y, Color colour)
+{
+    BoundsAndNil([&] {
+        if (!ValidCurve(curveIndex, NumberOfCurves())) return;
+        const Ref<cNode> node = NodeCloneLast(curveIndex);
+        if (!node) return;
+        node->XValue = x;
+        node->YValue = y;
+        node->Text = Str(AddSat(Curve(curveIndex)->NodeCount(), 1));
+        node->goForeColor = colour;
+        AddNode(curveIndex, node);
+    });
+}
+
+void cOrvex::AddNode(Integer curveIndex, const Ref<Date>& date, Double y)
+{
+    BoundsAndNil([&] {
+        if (!ValidCurve(curveIndex, NumberOfCurves())) {
+            MsgBox(kCurveMissing);
+            return;
+        }
+        const Ref<cNode> node = NodeCloneLast(curveIndex);
+        if (!node) {
+            MsgBox(kCopyEmpty);
+            return;
+        }
+        // A nil date fails here, before the node is added.
+        node->XValue = date->TotalSeconds();
+        node->DateX = date;
+        node->YValue = y;
+        node->Text = date->LongDate();
+        AddNode(curveIndex, node);
+    });
+}
+
+// ---- Nodes on the last curve -------------------------------------------------
+
+namespace {
+
+// The index of the last curve, after appending "Untitled Curve" in the given
+// colour when the chart has none (or its last entry is nil).
+Integer LastCurveOrUntitled(cOrvex& chart, Color colour)
+{
+    const Integer count = chart.NumberOfCurves();
+    if (count < 1 || !chart.Curve(count)) chart.AddCurve(New<cCurve>(&chart, kUntitled, colour));
+    return chart.NumberOfCurves();
+}
+
+}  // namespace
+
+void cOrvex::AddNode(Double x, Double y)
+{
+    BoundsAndNil([&] { AddNode(LastCurveOrUntitled(*this, RGB(255, 0, 0)), x, y); });
+}
+
+void cOrvex::AddNode(Double y)
+{
+    BoundsAndNil([&] {
+        const Integer i = LastCurveOrUntitled(*this, RGB(255, 0, 0));
+        // Numbered on from the curve's count: X = the number the node will have.
+        AddNode(i, Double(Curve(i)->NodeCount()) + 1.0, y);
+    });
+}
+
+void cOrvex::AddNode(const Ref<Date>& date, Double y)
+{
+    if (!date) return;
+    BoundsAndNil([&] { AddNode(LastCurveOrUntitled(*this, RGB(255, 0, 0)), date, y); });
+}
+
+void cOrvex::AddNode(Double x, Double y, const String& title)
+{
+    BoundsAndNil([&] {
+        const Integer i = LastCurveOrUntitled(*this, RGB(255, 0, 0));
+        const Ref<cCurve> curve = Curve(i);
+        // A plain new node, appended directly: no copy, no rolling window.
+        curve->AddNode(New<cNode>(x, y));
+        // Addressed by its index in Curve, which a sort of the curve cannot change.
+        NodeChangeTitle(title, curve->NodeCount(), i);
+    });
+}
+
+void cOrvex::AddColouredNode(Double x, Double y, Color colour)
+{
+    BoundsAndNil([&] { AddColouredNode(LastCurveOrUntitled(*this, RGB(0, 0, 0)), x, y, colour); });
+}
+
+void cOrvex::AddColouredNode(Double x, Double y, Color colour, const String& title)
+{
+    BoundsAndNil([&] {
+        const Integer i = LastCurveOrUntitled(*this, RGB(0, 0, 0));
+        const Ref<cCurve> curve = Curve(i);
+        const Ref<cNode> lastBefore = curve->NodeCount() >= 1 ? curve->Node(curve->NodeCount()) : nullptr;
+        AddColouredNode(i, x, y, colour);
+        // Titles the node just added, which is now the last one. When the rolling
+        // window removed it at once (MaxNodes 0) there is no new node to title, and
+        // neither an older node nor the template node takes the title.
+        const Integer after = curve->NodeCount();
+        if (after >= 1 && !(curve->Node(after) == lastBefore)) NodeChangeTitle(title, after, i);
+    });
+}
+
+// ---- Nodes on a named curve --------------------------------------------------
+
+namespace {
+
+// The index of the first curve of that name, after appending a black curve of
+// that name when none has it; -1 when it is still not found.
+Integer NamedCurve(cOrvex& chart, const String& name)
+{
+    Integer i = chart.GetCurveIndexFromCurveName(name);
+    if (i == -1) {
+        chart.AddCurve(New<cCurve>(&chart, name, RGB(0, 0, 0)));
+        i = chart.GetCurveIndexFromCurveName(name);
+    }
+    return i;
+}
+
+}  // namespace
+
+void cOrvex::AddNode(const String& curveName, Double x, Double y)
+{
+    BoundsAndNil([&] {
+        const Integer i = NamedCurve(*this, curveName);
+        if (i != -1) AddNode(i, x, y);
+    });
+}
+
+void cOrvex::AddColouredNode(const String& curveName, Double x, Double y, Color colour)
+{
+    Any(
+        [&] {
+            const Integer i = NamedCurve(*this, curveName);
+            if (i != -1) AddColouredNode(i, x, y, colour);
+        },
+        kObjectException);
+}
+
+void cOrvex::AddDefaultNode(const String& curveName, Double x, Double y)
+{
+    BoundsAndNil([&] {
+        const Integer i = NamedCurve(*this, curveName);
+        if (i == -1) {
+            MsgBox("Error adding default Node");
+            return;
+        }
+        const Ref<cNode> node = NodeCloneLast(i);
+        if (!node) {
+            MsgBox("Error adding default Node");
+            return;
+        }
+        node->XValue = x;
+        node->YValue = y;
+        node->Text = QStringLiteral("default");
+        // The template lives in element 0: not counted, not drawn, no window.
+        Array<Ref<cNode>>& nodes = Curve(i)->Node;
+        if (nodes.IsEmpty()) nodes.Append(node);
+        else nodes(0) = node;
+    });
+}

@@ -1,0 +1,60 @@
+// Removing data: the whole chart's curves (ClearAllNodes) or the nodes of single
+// curves. Axes, title, legend, display settings and zoom undo records stay.
+#include "chart/control/InterfaceGuards.h"
+#include "chart/control/cOrvex.h"
+
+#include "chart/curves/cCurve.h"
+#include "chart/text/cAxis.h"
+#include "chart/text/cCurveSeparator.h"
+
+using namespace InterfaceGuards;
+
+void cOrvex::ClearAllNodes()
+{
+    BoundsAndNil([&] {
+        // Every curve's nodes are reset and released first, so that a curve the
+        // host still holds is left empty. A nil entry has nothing to clear.
+        for (Integer i = 1; i <= NumberOfCurves(); ++i) {
+            const Ref<cCurve> curve = Curve(i);
+            if (curve) curve->ClearAllNodes();
+        }
+        Curve.Redim(0);
+        CurveDrawOrder.Redim(0);
+        CurveSeparator.Redim(0);
+        // The next layout grows every axis to the new graph's data.
+        for (Integer i = 1; i <= NumberOfAxes(); ++i) {
+            const Ref<cAxis> axis = Axis(i);
+            axis->AutoSizeMax = true;
+            axis->AutoSizeMin = true;
+        }
+    });
+}
+
+void cOrvex::DeleteAllNodes() { ClearAllNodes(); }
+
+void cOrvex::ClearAllVisibleNodes()
+{
+    BoundsAndNil([&] {
+        // Counted again before each pass: a host's paint handler may change the list.
+        for (Integer i = 1; i <= NumberOfCurves(); ++i) {
+            const Ref<cCurve> curve = Curve(i);
+            if (curve && curve->Visible) CurveClearAllNodes(i);
+        }
+    });
+}
+
+void cOrvex::CurveClearAllNodes(Integer curveIndex)
+{
+    Any(
+        [&] {
+            if (curveIndex < 1 || curveIndex > NumberOfCurves()) return;
+            Curve(curveIndex)->ClearAllNodes();
+            DrawGraph();
+        },
+        kObjectException);
+}
+
+void cOrvex::CurveClearAllNodes(const String& name)
+{
+    Any([&] { CurveClearAllNodes(GetCurveIndexFromCurveName(name)); }, kObjectException);
+}

@@ -1,0 +1,114 @@
+// Finding curves, nodes and axis facts by name and by number. Names are compared
+// without regard to letter case; the first match wins; a miss gives -1, nil,
+// False or "" without a message.
+#include "chart/control/InterfaceGuards.h"
+#include "chart/control/cOrvex.h"
+
+#include "chart/curves/cCurve.h"
+#include "chart/objects/cNode.h"
+#include "chart/text/cAxis.h"
+#include "platform/Text.h"
+
+using namespace InterfaceGuards;
+
+Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
+{
+    Integer result = -1;
+    BoundsAndNil([&] {
+        for (Integer i = 1; i <= Curve.UBound(); ++i) {
+            if (SameText(Curve(i)->Text, name)) {
+                result = i;
+                return;
+            }
+        }
+    });
+    return result;
+}
+
+Ref<cCurve> cOrvex::GetCurve(const String& name)
+{
+    Ref<cCurve> result;
+    BoundsAndNil([&] {
+        const Integer i = GetCurveIndexFromCurveName(name);
+        if (i != -1) result = Curve(i);
+    });
+    return result;
+}
+
+Integer cOrvex::CurveNodeCount(Integer curveIndex)
+{
+    // A failure (a nil curve entry) leaves the count at 0, as the other counts.
+    Integer result = 0;
+    BoundsAndNil([&] {
+        if (curveIndex < 1 || curveIndex > NumberOfCurves()) {
+            result = -1;
+            return;
+        }
+        result = Curve(curveIndex)->NodeCount();
+    });
+    return result;
+}
+
+Integer cOrvex::CurveNodeCount(const String& name)
+{
+    Integer result = 0;
+    BoundsAndNil([&] { result = CurveNodeCount(GetCurveIndexFromCurveName(name)); });
+    return result;
+}
+
+Ref<cNode> cOrvex::CurveGetLastNode(Integer curveIndex)
+{
+    Ref<cNode> result;
+    BoundsAndNil([&] {
+        if (curveIndex < 1 || curveIndex > NumberOfCurves()) return;
+        const Ref<cCurve> curve = Curve(curveIndex);
+        // With no nodes this is element 0: the template node, or nil.
+        result = curve->Node(curve->NodeCount());
+    });
+    return result;
+}
+
+Ref<cNode> cOrvex::CurveGetLastNode(const String& name)
+{
+    if (name.isEmpty()) return nullptr;
+    Ref<cNode> result;
+    BoundsAndNil([&] { result = CurveGetLastNode(GetCurveIndexFromCurveName(name)); });
+    return result;
+}
+
+Ref<cNode> cOrvex::GetNode(const String& curveName, Integer nodeIndex)
+{
+    Ref<cNode> result;
+    Any([&] { result = GetNode(GetCurveIndexFromCurveName(curveName), nodeIndex); }, kOrvexException);
+    return result;
+}
+
+Ref<cNode> cOrvex::GetNode(Integer curveIndex, Integer nodeIndex)
+{
+    Ref<cNode> result;
+    Any(
+        [&] {
+            if (curveIndex < 1 || curveIndex > NumberOfCurves()) return;
+            const Ref<cCurve> curve = Curve(curveIndex);
+            if (nodeIndex < 0 || nodeIndex > curve->NodeCount()) return;
+            result = curve->Node(nodeIndex);
+        },
+        kOrvexException);
+    return result;
+}
+
+Boolean cOrvex::AxisIsVisible(const String& name)
+{
+    Boolean result = false;
+    BoundsAndNil([&] {
+        const Integer i = GetAxisIndexFromAxisName(name);
+        if (i != -1) result = Axis(i)->Visible;
+    });
+    return result;
+}
+
+String cOrvex::AXISGetText(Integer axisIndex)
+{
+    if (axisIndex < 1 || axisIndex > NumberOfAxes()) return String();
+    return Axis(axisIndex)->Text;
+}

@@ -1,0 +1,273 @@
+// The curve drawn as an x-y graph: join lines, the area under the line, the node
+// markers with their value labels and error bars, the curve's caption and its
+// least-squares line.
+#include "chart/control/cOrvex.h"
+#include "chart/curves/cCurve.h"
+#include "chart/objects/DotLine.h"
+#include "chart/text/cAxis.h"
+
+#include "platform/BackgroundTask.h"
+#include "platform/Graphics.h"
+#include "platform/Messages.h"
+#include "platform/Numeric.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Join segments handed to the surface in one call; the buffer is made once per
+// drawing and reused, so a long curve allocates nothing per point.
+constexpr Integer kSegmentsPerBatch = 1024;
+
+class SegmentBatch {
+public:
+    explicit SegmentBatch(Graphics& g) : g_(g), ends_(Array<Integer>::WithUBound(4 * kSegmentsPerBatch)) {}
+
+    void Add(Integer x1, Integer y1, Integer x2, Integer y2)
+    {
+        std::vector<Integer>& v = ends_.Vector();
+        const std::size_t i = std::size_t(4 * count_ + 1);
+        v[i] = x1;
+        v[i + 1] = y1;
+        v[i + 2] = x2;
+        v[i + 3] = y2;
+        if (++count_ == kSegmentsPerBatch) Flush();
+    }
+
+    void Flush()
+    {
+        if (count_ == 0) return;
+        if (count_ < kSegmentsPerBatch) ends_.Redim(4 * count_);
+        g_.DrawLines(ends_);
+        if (count_ < kSegmentsPerBatch) ends_.Redim(4 * kSegmentsPerBatch);
+        count_ = 0;
+    }
+
+private:
+    Graphics& g_;
+    Array<Integer> ends_;
+    Integer count_ = 0;
+};
+
+// A coordinate clamped onto the closed range [low, high] the way the join lines
+// press their ends onto the plot region.
+inline double ClampOnto(double v, double low, double high)
+{
+    if (v <= low) return low;
+    if (v >= high) return high;
+    return v;
+}
+
+// The four error bars of a node, each with its cap, in the node's colour and the
+// pen its marker left. A limit is a length in data units from the node's value;
+// a bar whose limit or scaled length is not a finite number cannot be placed and
+// is left out, as is one whose limit is 0 or less.
+void DrawErrorBars(Graphics& g, const cNode& node, Double XS, Double YS, Integer J)
+{
+    const Integer C = node.ErrorBarCapWidth >= 0 ? node.ErrorBarCapWidth : DivInt(node.Width, 2);
+    g.SetForeColor(node.goForeColor);
+    const double L = node.Left;
+    const double T = node.Top;
+    const double j = J;
+    const double c = C;
+    const auto line = [&g](double x1, double y1, double x2, double y2) {
+        g.DrawLine(toInt(x1), toInt(y1), toInt(x2), toInt(y2));
+    };
+    const auto usable = [](double limit, double scale) {
+        return limit > 0.0 && IsFinite(limit * scale);
+    };
+
+    const double yLower = node.YErrorLowerLimit;
+    if (usable(yLower, YS)) {
+        const double length = yLower * YS;
+        line(L - j, T - j, L - j, (T - j) + length);
+        line(L - j - c, T + length, L - j + c, T + length);
+    }
+    const double yUpper = node.YErrorUpperLimit;
+    if (usable(yUpper, YS)) {
+        const double length = yUpper * YS;
+        line(L - j, (T - 1) - length, L - j, T - j);
+        line(L - j - c, (T - j) - length, L - j + c, (T - j) - length);
+    }
+    const double xLower = node.XErrorLowerLimit;
+    if (usable(xLower, XS)) {
+        const double length = xLower * XS;
+        line(L - length, T - j, L, T - j);
+        line(L - length, T - c - j, L - length, T + c - j);
+    }
+    const double xUpper = node.XErrorUpperLimit;
+    if (usable(xUpper, XS)) {
+        const double length = xUpper * XS;
+        line(L - j, T - j, (L - j) + length, T - j);
+        line(L + length, T - c - j, L + length, T + c - j);
+    }
+}
+
+// The least-squares line from where it enters the box of the axis ranges to where
+// it leaves it. A slope of exactly 0 draws nothing; so does a regression or a
+// scale that is not a finite number, which has no line to show.
+struct FitLine {
+    Double Slope;
+    Double Intercept;
+    Color colour;
+};
+
+void DrawBestFitLine(Graphics& g, cOrvex& chart, const FitLine& fit, const cAxis& V, const cAxis& H, Double RL,
+                     Double RT, Double RW, Double RH)
+{
+    const Double Slope = fit.Slope;
+    const Double Intercept = fit.Intercept;
+    if (Slope == 0.0) return;
+    if (!IsFinite(Slope) || !IsFinite(Intercept)) return;
+    const double xb = chart.removeINFnNAN((V.MinValue - Intercept) / Slope);
+    const double xt = chart.removeINFnNAN((V.MaxValue - Intercept) / Slope);
+    const double yl = chart.removeINFnNAN(Slope * H.MinValue + Intercept);
+    const double yr = chart.removeINFnNAN(Slope * H.MaxValue + Intercept);
+
+    const double XS = H.PixelsPerUnit;
+    const double YS = V.PixelsPerUnit;
+    const auto column = [&](double v) {
+        if (v < H.MinValue) return RL;
+        if (v > H.MaxValue) return RL + RW;
+        return RL + (v - H.MinValue) * XS - 1.0;
+    };
+    const auto row = [&](double v) {
+        if (v < V.MinValue) return RT + RH - 1.0;
+        if (v > V.MaxValue) return RT - 1.0;
+        return RT + (V.MaxValue - v) * YS - 1.0;
+    };
+    const double pxb = column(xb), pxt = column(xt);
+    const double pyl = row(yl), pyr = row(yr);
+    if (!IsFinite(pxb) || !IsFinite(pxt) || !IsFinite(pyl) || !IsFinite(pyr)) return;
+
+    g.SetForeColor(fit.colour);
+    if (Slope > 0.0)
+        g.DrawLine(toInt(pxb), toInt(pyl), toInt(pxt), toInt(pyr));
+    else
+        g.DrawLine(toInt(pxb), toInt(pyr), toInt(pxt), toInt(pyl));
+}
+
+}  // namespace
+
+void cCurve::DrawCartesian(Graphics& g)
+{
+    Array<Integer> fillPolygon = Array<Integer>::WithUBound(8);
+    if (!BaseOX) return;
+    try {
+        const cGraphObject& region = *BaseOX->GraphRegion;
+        const double RH = region.Height;
+        const double RW = region.Width;
+        const double RT = region.Top;
+        const double RL = region.Left;
+        const double right = RL + RW;
+        const double bottom = RT + RH;
+
+        if (!VerticalAxis || !HorizontalAxis) return;
+        cAxis& V = *VerticalAxis;
+        cAxis& H = *HorizontalAxis;
+        const double XS = H.PixelsPerUnit;
+        const double YS = V.PixelsPerUnit;
+        const Integer n = Node.UBound();
+        const Integer J = JoinLineWidth;
+
+        if (Join) {
+            // Each end is clamped on its own, so the end of one segment is the start
+            // of the next: with a solid line the segments go to the surface in batches.
+            const Integer d = toInt(std::ceil(double(J) / 2.0));
+            const bool solid = LinePattern.isEmpty();
+            SegmentBatch batch(g);
+            bool penSet = false;
+            const cNode* previous = nullptr;
+            for (Integer i = 1; i <= n; ++i) {
+                const cNode* node = Node(i).Raw();
+                if (node && i > 1 && previous) {
+                    const double x1 = ClampOnto(previous->Left, RL, right);
+                    const double y1 = ClampOnto(previous->Top, RT, bottom);
+                    const double x2 = ClampOnto(node->Left, RL, right);
+                    const double y2 = ClampOnto(node->Top, RT, bottom);
+                    if (!penSet) {
+                        g.SetForeColor(goForeColor);
+                        g.SetPenWidth(J);
+                        g.SetPenHeight(J);
+                        penSet = true;
+                    }
+                    if (!(x1 == x2 && (x1 == RL || x1 == right))) {
+                        const Integer ax = toInt(x1 - d), ay = toInt(y1 - d);
+                        const Integer bx = toInt(x2 - d), by = toInt(y2 - d);
+                        if (solid)
+                            batch.Add(ax, ay, bx, by);
+                        else
+                            DotLine(g, ax, ay, bx, by, LinePattern);
+                    }
+                }
+                previous = node;
+                BackgroundTask();
+            }
+            batch.Flush();
+        }
+
+        for (Integer i = 1; i <= n; ++i) {
+            cNode& node = *Node(i);
+            g.SetTextFont(node.TextFont);
+            g.SetTextSize(node.TextSize);
+            g.SetPenWidth(1);
+            g.SetPenHeight(1);
+
+            const bool inRegion = RL <= node.Left && node.Left <= right && RT <= node.Top && node.Top <= bottom;
+            const bool takesPart = V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
+                                   H.MinValue <= node.XValue && node.XValue <= H.MaxValue && inRegion;
+            if (takesPart) {
+                if (FillAreaUnderCurve && i < n) {
+                    const cNode& next = *Node(i + 1);
+                    if (RL <= next.Left && next.Left <= right && RT <= next.Top && next.Top <= bottom) {
+                        g.SetForeColor(goForeColor);
+                        const Integer P = std::max(AddSat(node.Left, 1), next.Left);
+                        const Integer base = toInt(bottom);
+                        fillPolygon(1) = node.Left;
+                        fillPolygon(2) = SubSat(node.Top, 1);
+                        fillPolygon(3) = P;
+                        fillPolygon(4) = SubSat(next.Top, 1);
+                        fillPolygon(5) = P;
+                        fillPolygon(6) = base;
+                        fillPolygon(7) = node.Left;
+                        fillPolygon(8) = base;
+                        g.FillPolygon(fillPolygon);
+                    }
+                }
+
+                node.goDraw(g);
+
+                if (ShowNodeLabels) {
+                    const String label = Str(node.XValue) + "," + Str(node.YValue);
+                    g.DrawString(label, toInt(node.Left + node.TextSize / 2.0), toInt(node.Top + node.TextSize / 2.0),
+                                 0, false);
+                }
+
+                if (node.ShowErrorBars) DrawErrorBars(g, node, XS, YS, J);
+            }
+            BackgroundTask();
+        }
+
+        g.SetPenWidth(1);
+        g.SetPenHeight(1);
+        g.SetTextSize(TextSize);
+        g.SetTextFont(TextFont);
+
+        if (ShowCurveLabel) {
+            const cNode& A = *Node(MinXNodePos);
+            const cNode& B = *Node(MaxXNodePos);
+            const cNode& D = *Node(MaxYNodePos);
+            const double x = A.Left + (double(B.Left) - A.Left) / 2.0 - g.StringWidth(Text) / 2.0;
+            const Integer y = SubSat(D.Top, MulSat(2, TextSize));
+            if (RL < x && x < right) g.DrawString(Text, toInt(x), y, 0, false);
+        }
+
+        if (ShowLineBestFit)
+            DrawBestFitLine(g, *BaseOX, {Slope, Intercept, LinearRegressionLineColour}, V, H, RL, RT, RW, RH);
+    } catch (const std::exception&) {
+        MsgBox("An exception has occurred in the Orvex::DrawCartesian");
+    }
+}
+

@@ -1,0 +1,98 @@
+#pragma once
+// One data point of a curve: its values, error limits, label (Text) and the marker
+// that shows it: a named shape ("circle", "ring", "square"), a marker polygon or a
+// picture. (Left, Top) is the pixel centre of the marker and (Width, Height) its
+// size.
+//
+// A chart may hold a million points, so a point keeps only its fields: polygon,
+// picture and date are shared references, and nothing is allocated while a point
+// is drawn, hit-tested or moved.
+#include "chart/objects/cGraphObject.h"
+#include "chart/objects/goPolygon.h"
+#include "chart/objects/NodeValue.h"
+#include "platform/Date.h"
+#include "platform/Picture.h"
+
+class cNode : public cGraphObject {
+public:
+    // The full constructor. A picture sets the point's size to its own and is made
+    // transparent (white shows through); a polygon is kept (not copied), sized to
+    // width × height, and its bounding box becomes the point's size.
+    cNode(const String& text, Double x, Double y, Integer width, Integer height, const String& shape,
+          Ref<goPolygon> polygon, Color colour, Ref<Picture> picture, Boolean transparent);
+    // A black 2 × 2 "Circle" point at (x, y) with an empty label.
+    cNode(Double x, Double y);
+
+    // Hit test: the polygon when there is one, else the box that starts at
+    // (Left, Top) for a "bar", else the box centred on (Left, Top). Visibility is
+    // not tested.
+    Boolean IsWithIn(Integer x, Integer y) override;
+    // Puts the centre at (x, y) and re-centres the polygon's box on (x − 1, y − 1).
+    void Move(Integer x, Integer y) override;
+    // Releases the polygon and the owner, then the base's references.
+    void Destructor() override;
+
+    // Draws the marker and, for a highlighted point, an oval in DrawOutlineColour.
+    // Leaves the point's PenSize on the surface.
+    void Event_Draw(Graphics& g) override;
+    // A new point with this point's settings and a polygon of its own; nil after a
+    // failure. This point and what it shares are left unchanged.
+    virtual Ref<cNode> Clone();
+    // Adds degrees to VerticalAngle and turns the marker to match.
+    virtual void Rotate(Integer degrees);
+    // Adds 90 degrees to VerticalAngle and turns the marker to match.
+    virtual void Rotate();
+    // Turns the marker to VerticalAngle (clockwise on the screen for a growing
+    // angle). A picture turns in quarter turns only; at other angles it is kept as
+    // it is until the angle again differs from its own turn by quarter turns.
+    virtual void RotateNode();
+    // Empties the point before it is released.
+    virtual void Close();
+
+    // The curve this point belongs to, set by the curve when it takes the point
+    // in; writing a value or error limit below tells that curve (NodeValue.h).
+    NodeCurveLinkRef CurveLink;
+
+    NodeValue XValue{CurveLink};
+    NodeValue YValue{CurveLink};
+    Double ZValue = 0.0;
+    // Error bar lengths (distances from the value, not positions).
+    NodeLimit XErrorLowerLimit{CurveLink};
+    NodeLimit YErrorUpperLimit{CurveLink};
+    NodeLimit XErrorUpperLimit{CurveLink};
+    NodeLimit YErrorLowerLimit{CurveLink};
+    Double ZError = 0.0;
+    // Share of the pie in percent, set by the curve's pie drawing.
+    Double piePercentage = 0.0;
+    // Work values of the curve's weighted statistics.
+    Double yErrorInverseSquare = 0.0;
+    Double yValueWeighted = 0.0;
+    Double XvalueWeighted = 0.0;
+    Double xWeightedDistance = 0.0;
+    Double xScaledDistance = 0.0;
+
+    // Marker name, compared without regard to case; "bar" changes the hit test.
+    String Shape;
+    // Marker outline in pixels; drawn and hit-tested instead of Shape. Shared with
+    // whoever handed it over.
+    Ref<goPolygon> thePolygon;
+    // Picture drawn as the marker instead of polygon and shape; shared.
+    Ref<Picture> NodePict;
+    // Date of a point added by date; shared.
+    Ref<Date> DateX;
+
+    // Cap size of the error bars; negative: none set (the curve uses Width div 2).
+    Integer ErrorBarCapWidth = 0;
+    // Pen width and height of the marker.
+    Integer PenSize = 1;
+
+    // Shape or polygon: outline only (True) or filled; picture: white shows through.
+    Boolean Transparent = false;
+    Boolean ShowErrorBars = false;
+    Boolean Highlight = false;
+
+private:
+    // The turn, in degrees, that the current polygon or picture already carries
+    // from earlier calls of RotateNode, so that a turn applies only what is missing.
+    Integer markerAngle_ = 0;
+};

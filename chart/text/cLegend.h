@@ -1,0 +1,34 @@
+#pragma once
+// The chart's key: one row per visible curve, a small marker in the curve's own
+// node style (or a square of the curve's colour) followed by the curve's name.
+//
+// The legend is a caption without text: the text object's draw only measures it
+// and raises TextDraw, where the legend draws its rows and takes its size from
+// them. The host may draw the legend itself through the chart's DrawLegend event.
+#include "chart/text/cText.h"
+
+class cOrvex;
+
+class cLegend : public cText {
+public:
+    // A legend of the given chart: goInit's defaults, no text, the platform's
+    // default text size, black names, outlined, 30 × 30, showing node markers.
+    // A nil chart leaves the legend invisible, empty and without a chart, after
+    // the message "Error building Legend".
+    explicit cLegend(cOrvex* chart);
+
+    // Offers the drawing to the host first; otherwise draws one row per visible
+    // curve, TextHeight apart from Top on, and sets Width and Height from the rows.
+    void Event_TextDraw(Graphics& g) override;
+
+    // The Open event, raised at the end of the constructor (as the object's own
+    // class is the one being built there, only this do-nothing handler runs).
+    virtual void Event_Open();
+
+    // True: rows of curves with nodes (other than pies) show a copy of the curve's
+    // last node; False: every row shows a colour square.
+    Boolean ShowNode = false;
+
+private:
+    void DrawRows(Graphics& g);
+};

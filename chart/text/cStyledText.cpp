@@ -1,0 +1,193 @@
+#include "cStyledText.h"
+
+#include "platform/BackgroundTask.h"
+#include "platform/Graphics.h"
+#include "platform/Messages.h"
+#include "platform/Numeric.h"
+#include "platform/RGBSurface.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// The run's plain style on the surface: its flags, colour, size and font.
+void ApplyPlainStyle(Graphics& g, const cStyleRun& run)
+{
+    g.SetBold(run.Bold);
+    g.SetItalic(run.Italic);
+    g.SetUnderline(run.Underline);
+    g.SetForeColor(run.TextColour);
+    g.SetTextSize(run.TextSize);
+    g.SetTextFont(run.TextFont);
+}
+
+}  // namespace
+
+cStyledText::cStyledText() : StyleArray(Array<Ref<cStyleRun>>::WithUBound(0)) {}
+
+cStyledText::~cStyledText() { cStyledText::Destructor(); }
+
+void cStyledText::Destructor() { StyleArray.Redim(0); }
+
+void cStyledText::ClearTextStyle() { StyleArray.Redim(0); }
+
+Integer cStyledText::NumberOfStyles() { return StyleArray.UBound(); }
+
+void cStyledText::Append(Ref<cStyleRun> run) { StyleArray.Insert(StyleArray.UBound() + 1, std::move(run)); }
+
+void cStyledText::AddStyle(Ref<cStyleRun> run) { Append(std::move(run)); }
+
+void cStyledText::AddString(const String& text)
+{
+    Ref<cStyleRun> run = CopyPrevStyle();
+    run->Text = text;
+    Append(run);
+}
+
+void cStyledText::AddSubString(const String& text)
+{
+    Ref<cStyleRun> run = CopyPrevStyle();
+    run->Text = text;
+    run->Subscript = true;
+    Append(run);
+}
+
+void cStyledText::AddSuperString(const String& text)
+{
+    Ref<cStyleRun> run = CopyPrevStyle();
+    run->Text = text;
+    run->Superscript = true;
+    Append(run);
+}
+
+void cStyledText::AddSuperString(const String& font, const String& text)
+{
+    Ref<cStyleRun> run = CopyPrevStyle();
+    run->Text = text;
+    run->SuperscriptTextFont = font;
+    run->Superscript = true;
+    Append(run);
+}
+
+void cStyledText::AddSubString(const String& font, const String& text)
+{
+    Ref<cStyleRun> run = CopyPrevStyle();
+    run->Text = text;
+    run->Subscript = true;
+    run->SubscriptTextFont = font;
+    Append(run);
+}
+
+Ref<cStyleRun> cStyledText::CopyPrevStyle()
+{
+    try {
+        Ref<cStyleRun> run = New<cStyleRun>();
+        if (StyleArray.UBound() <= 0) return run;
+        const cStyleRun& last = *StyleArray(StyleArray.UBound());
+        run->Bold = last.Bold;
+        run->Italic = last.Italic;
+        run->Underline = last.Underline;
+        run->TextSize = last.TextSize;
+        run->TextFont = last.TextFont;
+        run->TextColour = last.TextColour;
+        run->Superscript = last.Superscript;
+        run->SuperscriptTextSize = last.SuperscriptTextSize;
+        run->SuperscriptTextFont = last.SuperscriptTextFont;
+        run->SuperScriptOffset = last.SuperScriptOffset;
+        run->Subscript = last.Subscript;
+        run->SubscriptTextSize = last.SubscriptTextSize;
+        run->SubscriptTextFont = last.SubscriptTextFont;
+        run->SubScriptOffset = last.SubScriptOffset;
+        run->Text = QString();
+        return run;
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("Error.  Exception in CopyPrevStyle"));
+        return nullptr;
+    }
+}
+
+Ref<Picture> cStyledText::ReturnStyleTextPicture(Integer scratchWidth, Integer scratchHeight, Integer depth,
+                                                 Integer angle)
+{
+    try {
+        return RenderRuns(scratchWidth, scratchHeight, depth, angle);
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("Error.  Exception in ReturnStyleTextPicture"));
+        return nullptr;
+    }
+}
+
+Ref<Picture> cStyledText::RenderRuns(Integer scratchWidth, Integer scratchHeight, Integer depth, Integer angle)
+{
+    Ref<Picture> scratch = NewPicture(scratchWidth, scratchHeight, depth);
+    if (!scratch) return nullptr;
+    scratch->SetTransparent(1);
+    Graphics& g = *scratch->Graphics();
+
+    // The line's baseline and its first measures come from the last run's plain
+    // font, whichever run comes first.
+    Ref<cStyleRun> lastStyle = CopyPrevStyle();
+    ApplyPlainStyle(g, *lastStyle);
+    const Integer baseline = AddSat(g.TextHeight(), DivInt(g.TextHeight(), 2));
+    Integer ascent = g.TextAscent();
+    Integer descent = g.TextHeight() - g.TextAscent();
+
+    Integer x = 1;
+    for (Integer i = 1; i <= StyleArray.UBound(); ++i) {
+        const Ref<cStyleRun> run = StyleArray(i);
+        if (run) {
+            ApplyPlainStyle(g, *run);
+            if (run->Superscript) {
+                g.SetTextSize(run->SuperscriptTextSize);
+                g.SetTextFont(run->SuperscriptTextFont);
+                ascent = std::max(ascent, AddSat(run->SuperScriptOffset, g.TextAscent()));
+                g.DrawString(run->Text, x, SubSat(baseline, run->SuperScriptOffset), 0, false);
+            } else if (run->Subscript) {
+                g.SetTextSize(run->SubscriptTextSize);
+                g.SetTextFont(run->SubscriptTextFont);
+                // The lowered font's ascent, not its descent: room to spare below.
+                descent = std::max(descent, AddSat(run->SubScriptOffset, g.TextAscent()));
+                g.DrawString(run->Text, x, AddSat(baseline, run->SubScriptOffset), 0, false);
+            } else {
+                ascent = std::max(ascent, g.TextAscent());
+                g.DrawString(run->Text, x, baseline, 0, false);
+            }
+            x = toInt(double(x) + g.StringWidth(run->Text));
+        }
+        BackgroundTask();
+    }
+    const Integer advance = x;
+    const Integer bandHeight = AddSat(ascent, descent);
+
+    Ref<Picture> result =
+        angle == 270 ? NewPicture(bandHeight, advance, depth) : NewPicture(advance, bandHeight, depth);
+    if (!result) {
+        MsgBox(QStringLiteral("Error creating scratch drawing picture"));
+        return nullptr;
+    }
+    result->SetTransparent(1);
+    const Integer w = result->Width();
+    const Integer h = result->Height();
+
+    // The band: ascent rows above the baseline and descent rows below it, columns
+    // from 0 to the advance. Rows or columns beyond the scratch picture read white.
+    const Integer bandTop = SubSat(baseline, ascent);
+    if (angle == 270) {
+        // A quarter turn counter-clockwise: the first character ends at the bottom.
+        // The result is fresh white, so only the other colours need writing.
+        Ref<RGBSurface> source = scratch->RGBSurface();
+        Ref<RGBSurface> target = result->RGBSurface();
+        for (Integer row = 0; row < h; ++row) {
+            for (Integer column = 0; column < w; ++column) {
+                const Color pixel = source->Pixel(h - 1 - row, AddSat(bandTop, column));
+                if (!(pixel == Colors::White)) target->SetPixel(column, row, pixel);
+                BackgroundTask();
+            }
+            BackgroundTask();
+        }
+    } else {
+        result->Graphics()->DrawPicture(scratch, 0, 0, w, h, 0, bandTop, w, h);
+    }
+    return result;
+}

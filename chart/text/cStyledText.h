@@ -1,0 +1,45 @@
+#pragma once
+// A caption made of style runs laid out left to right on one line and rendered
+// into one picture, optionally turned a quarter counter-clockwise (angle 270) so
+// that it reads from bottom to top.
+#include "cStyleRun.h"
+
+#include "platform/Array.h"
+#include "platform/Picture.h"
+#include "platform/Ref.h"
+#include "platform/Types.h"
+
+class cStyledText {
+public:
+    cStyledText();
+    virtual ~cStyledText();
+    cStyledText(const cStyledText&) = delete;
+    cStyledText& operator=(const cStyledText&) = delete;
+
+    // Renders the runs on a scratch picture of the given size and depth and
+    // returns the line's band as a new transparent picture (turned for angle 270),
+    // or nil. The runs are not changed.
+    virtual Ref<Picture> ReturnStyleTextPicture(Integer scratchWidth, Integer scratchHeight, Integer depth,
+                                                Integer angle);
+    // Removes every run.
+    virtual void ClearTextStyle();
+    // A new run with every setting of the last run and an empty text (a default run
+    // when there are none); not appended. Nil, after a message, when it fails.
+    virtual Ref<cStyleRun> CopyPrevStyle();
+    virtual void AddString(const String& text);
+    // Appends the run itself (not a copy); a nil run is appended as nil.
+    virtual void AddStyle(Ref<cStyleRun> run);
+    virtual void AddSubString(const String& text);
+    virtual void AddSuperString(const String& text);
+    virtual void AddSuperString(const String& font, const String& text);
+    virtual void AddSubString(const String& font, const String& text);
+    virtual Integer NumberOfStyles();
+    virtual void Destructor();
+
+    // The runs from index 1 on; element 0 exists and is never used.
+    Array<Ref<cStyleRun>> StyleArray;
+
+private:
+    void Append(Ref<cStyleRun> run);
+    Ref<Picture> RenderRuns(Integer scratchWidth, Integer scratchHeight, Integer depth, Integer angle);
+};

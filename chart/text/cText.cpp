@@ -1,0 +1,153 @@
+#include "chart/text/cText.h"
+
+#include "chart/objects/RotateModules.h"
+
+#include "platform/Numeric.h"
+
+namespace {
+
+// Keeps a surface's font name, size, colour, bold and underline and puts them back
+// when it goes, also when measuring or rendering fails half way.
+class TextSettingsGuard {
+public:
+    explicit TextSettingsGuard(Graphics& g)
+        : g_(g), font_(g.TextFont()), size_(g.TextSize()), colour_(g.ForeColor()), bold_(g.Bold()),
+          underline_(g.Underline())
+    {
+    }
+    ~TextSettingsGuard()
+    {
+        try {
+            g_.SetTextFont(font_);
+            g_.SetTextSize(size_);
+            g_.SetForeColor(colour_);
+            g_.SetBold(bold_);
+            g_.SetUnderline(underline_);
+        } catch (...) {
+            // Restoring copies a font name; nothing may escape a destructor.
+        }
+    }
+    TextSettingsGuard(const TextSettingsGuard&) = delete;
+    TextSettingsGuard& operator=(const TextSettingsGuard&) = delete;
+
+private:
+    Graphics& g_;
+    String font_;
+    Integer size_;
+    Color colour_;
+    Boolean bold_;
+    Boolean underline_;
+};
+
+constexpr Integer kQuarterTurnUp = 270;
+
+}  // namespace
+
+cText::cText()
+{
+    goInit();
+    Text = "";
+    centreTextVertically = true;
+    centreTextHorizontally = true;
+    TextFont = "System";
+    TextSize = 9;
+    TextColour = RGB(0, 0, 0);
+    TextUnderLine = false;
+    TextAngle = 0;
+    DrawOutline = false;
+    TextPict.Reset();
+    TextBold = false;
+    StyledText = New<cStyledText>();
+}
+
+void cText::Event_Draw(Graphics& g)
+{
+    g.SetTextFont(TextFont);
+    g.SetTextSize(TextSize);
+    g.SetForeColor(TextColour);
+    g.SetUnderline(TextUnderLine);
+
+    if (TextPict) {
+        g.DrawPicture(TextPict, Left, Top);
+        return;
+    }
+
+    // A plain caption is measured on every draw.
+    Height = g.TextHeight();
+    Width = toInt(g.StringWidth(Text));
+
+    if (!Text.isEmpty()) {
+        Integer x = Left;
+        if (centreTextHorizontally) {
+            const Integer w = toInt(g.StringWidth(Text));
+            x = SubSat(AddSat(Left, DivInt(Width, 2)), DivInt(w, 2));
+        }
+        Integer y;
+        if (centreTextVertically)
+            y = SaturateInt(Int64(Top) + DivInt(Height, 2) + DivInt(g.TextHeight(), 2) - 3);
+        else
+            y = SaturateInt(Int64(Top) + Height + g.TextAscent() - 3);
+        g.DrawString(Text, x, y);
+    }
+
+    Event_TextDraw(g);
+}
+
+void cText::ChangeText(const String& s, Graphics* g)
+{
+    if (!g) return;
+    TextSettingsGuard keep(*g);
+
+    g->SetTextFont(TextFont);
+    g->SetTextSize(TextSize);
+    g->SetForeColor(TextColour);
+    g->SetBold(TextBold);
+    g->SetUnderline(TextUnderLine);
+
+    Text = s;
+    if (StyledText) StyledText->ClearTextStyle();
+    TextPict.Reset();
+
+    Height = g->TextHeight();
+    Width = toInt(g->StringWidth(s));
+
+    // An empty caption has nothing to turn: it stays plain (and draws nothing)
+    // rather than asking for a picture of no width, which can only fail.
+    if (TextAngle != 0 && !Text.isEmpty()) {
+        if (TextAngle == kQuarterTurnUp) {
+            // The one-line picture is made in g's settings just applied: the
+            // caption's colour, font and size, without bold or underline.
+            TextPict = ::RotatePicture(ReturnPictFromScientificNotation(Text, String(), *g), kQuarterTurnUp);
+        } else {
+            TextPict = RotateString(Text, 1, TextAngle, TextColour, TextFont, TextSize, *g, true, RGB(255, 255, 255));
+        }
+        if (TextPict) {
+            Height = TextPict->Height();
+            Width = TextPict->Width();
+        }
+    }
+}
+
+void cText::RenderStyledText()
+{
+    if (StyledText) TextPict = StyledText->ReturnStyleTextPicture(1000, 1000, 32, TextAngle);
+    if (TextPict) {
+        Height = TextPict->Height();
+        Width = TextPict->Width();
+    }
+}
+
+void cText::RefreshText(Graphics* g)
+{
+    // A copy: ChangeText assigns Text while reading its argument.
+    const String current = Text;
+    ChangeText(current, g);
+}
+
+void cText::Destructor()
+{
+    StyledText.Reset();
+    cGraphObject::Destructor();
+}
+
+void cText::Event_TextDraw(Graphics&) {}

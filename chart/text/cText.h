@@ -1,0 +1,71 @@
+#pragma once
+// A one-line caption drawn as a graph object: the chart's title, every axis label
+// and (as a subclass) the legend.
+//
+// A caption is plain while TextPict is nil: it is measured again and drawn as a
+// string on every draw, and the TextDraw event follows the string. A turned caption
+// (TextAngle not 0) or a styled one (StyledText runs) is rendered once into
+// TextPict, and each later draw only copies that picture.
+#include "chart/objects/cGraphObject.h"
+#include "chart/text/cStyledText.h"
+
+#include "platform/Color.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/Ref.h"
+#include "platform/Types.h"
+
+class cText : public cGraphObject {
+public:
+    // goInit's defaults, then an empty caption in "System" 9, black, centred both
+    // ways, plain, unturned, no outline, no picture and an empty StyledText. The
+    // object is neither placed nor measured.
+    cText();
+
+    // Draws the caption: the cached picture at (Left, Top), or else the plain string
+    // measured anew into Width and Height, followed by the TextDraw event (raised
+    // also for an empty caption). Sets g's font, size, colour and underline and
+    // leaves them set (goDraw restores them).
+    void Event_Draw(Graphics& g) override;
+
+    // Sets the caption and measures it with g (the surface it will be drawn on),
+    // dropping the cached picture and the styled runs; a turned caption is rendered
+    // into TextPict and the box takes the picture's size. g's font, size, colour,
+    // bold and underline are what they were on return. A nil g changes nothing.
+    virtual void ChangeText(const String& s, Graphics* g);
+    void ChangeText(const String& s, Graphics& g) { ChangeText(s, &g); }
+    void ChangeText(const String& s, const Ref<Graphics>& g) { ChangeText(s, g.Raw()); }
+
+    // Renders the StyledText runs (filled by the caller) into TextPict, turned for
+    // TextAngle 270, and takes the box size from the picture.
+    virtual void RenderStyledText();
+
+    // ChangeText with the current caption.
+    virtual void RefreshText(Graphics* g);
+    void RefreshText(Graphics& g) { RefreshText(&g); }
+    void RefreshText(const Ref<Graphics>& g) { RefreshText(g.Raw()); }
+
+    // Releases the styled runs, then the base object's references.
+    void Destructor() override;
+
+    // The TextDraw event, raised at the end of a plain caption's draw with the same
+    // surface. The text object itself does nothing here; the legend draws its rows.
+    virtual void Event_TextDraw(Graphics& g);
+
+    // Creation values; the public constructor sets the caption's defaults over them.
+    String TextPlacement;                  // kept for the host; not used in drawing
+    Color TextColour = RGB(0, 0, 0);
+    Boolean centreTextHorizontally = false;
+    Boolean centreTextVertically = false;
+    Boolean TextUnderLine = false;
+    Ref<Picture> TextPict;                 // nil while the caption is plain
+    Integer TextAngle = 0;                 // degrees; 270 reads upwards
+    Boolean TextBold = false;              // used when measuring in ChangeText only
+    Ref<cStyledText> StyledText;
+
+protected:
+    // For subclasses that set up a caption of their own: only the creation values
+    // (those of cGraphObject() and the fields below), no StyledText.
+    struct NoTextDefaults {};
+    explicit cText(NoTextDefaults) {}
+};
