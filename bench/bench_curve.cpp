@@ -71,7 +71,7 @@ void AddNodes(benchmark::State& state)
     const Integer n = Integer(state.range(0));
     const std::unique_ptr<cOrvex> chart = OpenChart();
     for (auto _ : state) {
-        // The points are made outside the timing: making them is MakeNodes.
+        // The points are made outside the timing.
         state.PauseTiming();
         const Ref<cCurve> curve = New<cCurve>(chart.get(), QStringLiteral("Bench"));
         curve->Node.Reserve(n + 1);
