@@ -307,13 +307,46 @@ void Graphics::DrawLines(const Array<Integer>& segments)
     // Every piece is drawn in the one opaque colour, so the order in which the
     // pieces reach the surface does not change a pixel: boxes go at once and the
     // slanted 1-pixel lines are handed to the painter together.
+    // Upright segments are boxes; a chain of them in one column (or one row), as a
+    // dense curve gives, is one box: the union of overlapping or touching boxes of
+    // the same column and width is exactly their covered span.
     std::vector<QLine> lines;
     lines.reserve(std::size_t(count));
+    const Int64 pw = penWidth_, ph = penHeight_;
+    struct Box {
+        Int64 x, y, w, h;
+    } pending{0, 0, 0, 0};
+    bool havePending = false;
+    const auto addBox = [&](Int64 x, Int64 y, Int64 w, Int64 h) {
+        if (havePending) {
+            Box& p = pending;
+            if (p.x == x && p.w == w && y <= p.y + p.h && p.y <= y + h) {
+                const Int64 bottom = std::max(p.y + p.h, y + h);
+                p.y = std::min(p.y, y);
+                p.h = bottom - p.y;
+                return;
+            }
+            if (p.y == y && p.h == h && x <= p.x + p.w && p.x <= x + w) {
+                const Int64 right = std::max(p.x + p.w, x + w);
+                p.x = std::min(p.x, x);
+                p.w = right - p.x;
+                return;
+            }
+            FillBox(p.x, p.y, p.w, p.h);
+        }
+        pending = Box{x, y, w, h};
+        havePending = true;
+    };
     const std::vector<Integer>& v = segments.Vector();
     for (Integer k = 1; k <= count; ++k) {
         const std::size_t i = std::size_t(4 * k - 3);
-        StrokeLine(v[i], v[i + 1], v[i + 2], v[i + 3], &lines);
+        const Int64 x1 = v[i], y1 = v[i + 1], x2 = v[i + 2], y2 = v[i + 3];
+        if (x1 == x2 || y1 == y2)
+            addBox(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pw, std::abs(y2 - y1) + ph);
+        else
+            StrokeLine(x1, y1, x2, y2, &lines);
     }
+    if (havePending) FillBox(pending.x, pending.y, pending.w, pending.h);
     if (!lines.empty()) Painter(Mode::Line).drawLines(lines.data(), int(lines.size()));
 }
 

@@ -6,13 +6,19 @@
 #include <limits>
 
 // Rounds half away from zero; NaN gives 0; values beyond the 32-bit range saturate.
+// Inside the range the rounding is done on the truncated value (the fraction
+// x − trunc(x) is exact there), which avoids a library call on hot paths.
 inline Integer toInt(double x) noexcept
 {
+    if (x > -2147483648.0 && x < 2147483647.0) {
+        Integer t = static_cast<Integer>(x);  // toward zero
+        const double fraction = x - double(t);
+        if (fraction >= 0.5) ++t;
+        else if (fraction <= -0.5) --t;
+        return t;
+    }
     if (x != x) return 0;  // NaN
-    const double r = std::round(x);
-    if (r >= 2147483647.0) return std::numeric_limits<Integer>::max();
-    if (r <= -2147483648.0) return std::numeric_limits<Integer>::min();
-    return static_cast<Integer>(r);
+    return x > 0.0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
 }
 
 // Narrows a 64-bit result to an Integer with saturation.

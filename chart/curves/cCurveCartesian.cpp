@@ -3,6 +3,7 @@
 // least-squares line.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
+#include "chart/curves/PlainMarkers.h"
 #include "chart/objects/DotLine.h"
 #include "chart/text/cAxis.h"
 
@@ -50,6 +51,29 @@ private:
     Array<Integer> ends_;
     Integer count_ = 0;
 };
+
+// The node loops read a few fields of every node; the nodes lie apart in memory,
+// so the fields of the nodes a little ahead are fetched while the current one is
+// worked on. (Always inlined: as functions of their own they would count as
+// having no effect, and the compiler would drop their calls.)
+constexpr Integer kPrefetchAhead = 8;
+
+[[gnu::always_inline]] inline void PrefetchPosition(const cNode* node)
+{
+    if (node) __builtin_prefetch(&node->Left);
+}
+
+[[gnu::always_inline]] inline void PrefetchMarker(const cNode* node)
+{
+    if (!node) return;
+    __builtin_prefetch(&node->Left);
+    __builtin_prefetch(&node->Visible);
+    __builtin_prefetch(&node->BackGroundPicture);
+    __builtin_prefetch(&node->XValue);
+    __builtin_prefetch(&node->YValue);
+    __builtin_prefetch(&node->Shape);
+    __builtin_prefetch(&node->NodePict);
+}
 
 // A coordinate clamped onto the closed range [low, high] the way the join lines
 // press their ends onto the plot region.
@@ -181,6 +205,7 @@ void cCurve::DrawCartesian(Graphics& g)
             bool penSet = false;
             const cNode* previous = nullptr;
             for (Integer i = 1; i <= n; ++i) {
+                if (i + kPrefetchAhead <= n) PrefetchPosition(Node(i + kPrefetchAhead).Raw());
                 const cNode* node = Node(i).Raw();
                 if (node && i > 1 && previous) {
                     const double x1 = ClampOnto(previous->Left, RL, right);
@@ -208,10 +233,20 @@ void cCurve::DrawCartesian(Graphics& g)
             batch.Flush();
         }
 
+        // Plain markers are drawn by the fast path, which also skips a marker whose
+        // pixels already hold its colour; everything else drawn here makes it forget.
+        // The node's font and text size matter only to text drawn in its turn, so
+        // they are handed to the surface just before anything that may draw text
+        // (a label, a marker of the general kind); the step after the loop sets the
+        // curve's own in any case.
+        PlainMarkers markers(g);
         for (Integer i = 1; i <= n; ++i) {
+            if (i + kPrefetchAhead <= n) PrefetchMarker(Node(i + kPrefetchAhead).Raw());
             cNode& node = *Node(i);
-            g.SetTextFont(node.TextFont);
-            g.SetTextSize(node.TextSize);
+            const auto applyFont = [&g, &node] {
+                g.SetTextFont(node.TextFont);
+                g.SetTextSize(node.TextSize);
+            };
             g.SetPenWidth(1);
             g.SetPenHeight(1);
 
@@ -233,19 +268,29 @@ void cCurve::DrawCartesian(Graphics& g)
                         fillPolygon(6) = base;
                         fillPolygon(7) = node.Left;
                         fillPolygon(8) = base;
+                        markers.Forget();
                         g.FillPolygon(fillPolygon);
                     }
                 }
 
-                node.goDraw(g);
+                if (!markers.Draw(node)) {
+                    markers.Forget();
+                    applyFont();
+                    node.goDraw(g);
+                }
 
                 if (ShowNodeLabels) {
+                    markers.Forget();
+                    applyFont();
                     const String label = Str(node.XValue) + "," + Str(node.YValue);
                     g.DrawString(label, toInt(node.Left + node.TextSize / 2.0), toInt(node.Top + node.TextSize / 2.0),
                                  0, false);
                 }
 
-                if (node.ShowErrorBars) DrawErrorBars(g, node, XS, YS, J);
+                if (node.ShowErrorBars) {
+                    markers.Forget();
+                    DrawErrorBars(g, node, XS, YS, J);
+                }
             }
             BackgroundTask();
         }

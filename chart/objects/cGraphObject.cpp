@@ -112,7 +112,8 @@ void cGraphObject::goInit()
     DrawOutline = false;
     DrawOutlineColour = RGB(0, 0, 0);
     goForeColor = RGB(255, 255, 255);
-    OutLinePatternString = "";
+    // Literals: no text is allocated, however many objects are made.
+    OutLinePatternString = QStringLiteral("");
     IsDraggable = false;
     Visible = true;
     DebugMode = false;
@@ -125,7 +126,7 @@ void cGraphObject::goInit()
     ScaleBackGroundPicture = false;
     VerticalAngle = 0;
     TextSize = 10;
-    TextFont = "System";
+    TextFont = QStringLiteral("System");
     SteepnessFactor = 300;
     ShadowColor = RGB(204, 204, 204);
     ShadowPicture.Reset();

@@ -55,33 +55,35 @@ public:
     virtual void Event_Draw(Graphics& g);
 
     // Creation values; goInit sets the display settings to its own values.
+    // (Ordered for memory: what drawing reads for every object comes first, and the
+    // fields are packed without gaps; a chart may hold a million data points.)
     Integer Top = 0;
     Integer Left = 0;
     Integer Width = 0;
     Integer Height = 0;
-    Boolean DrawOutline = false;
-    Color DrawOutlineColour = RGB(0, 0, 0);
     Color goForeColor = RGB(0, 0, 0);
-    String Text;
-    String OutLinePatternString;
-    Boolean IsDraggable = false;
+    Color DrawOutlineColour = RGB(0, 0, 0);
+    Integer TextSize = 0;
+    Integer VerticalAngle = 0;
     Boolean Visible = false;
+    Boolean DrawOutline = false;
+    Boolean HasBackgroundColor = false;
+    Boolean HasGradient = false;
+    Boolean HasShadow = false;
     Boolean DebugMode = false;
+    Boolean IsDraggable = false;
     Boolean CanDragVertical = false;
     Boolean CanDragHorizontal = false;
     Boolean IsResizeable = false;
-    Boolean HasBackgroundColor = false;
-    Boolean HasGradient = false;
-    Ref<Picture> BackGroundPicture;
     Boolean ScaleBackGroundPicture = false;
-    Integer VerticalAngle = 0;
-    BackRef<cOrvex> BaseOX;
-    Integer TextSize = 0;
     String TextFont;
+    Ref<Picture> BackGroundPicture;
+    Ref<Picture> ShadowPicture;
+    BackRef<cOrvex> BaseOX;
+    String Text;
+    String OutLinePatternString;
     Integer SteepnessFactor = 0;
     Color ShadowColor = RGB(0, 0, 0);
-    Boolean HasShadow = false;
-    Ref<Picture> ShadowPicture;
     Integer ShadowDistance = 4;
     Double ShadowOpacity = 0.5;
     Double ShadowAngle = 0.5;

@@ -49,18 +49,46 @@ public:
     // Empties the point before it is released.
     virtual void Close();
 
+    // (Fields ordered for memory: what the drawing loops read first, packed
+    // without gaps; a chart may hold a million points.)
+
     // The curve this point belongs to, set by the curve when it takes the point
     // in; writing a value or error limit below tells that curve (NodeValue.h).
     NodeCurveLinkRef CurveLink;
 
     NodeValue XValue{CurveLink};
     NodeValue YValue{CurveLink};
-    Double ZValue = 0.0;
+    // Pen width and height of the marker.
+    Integer PenSize = 1;
+    // Cap size of the error bars; negative: none set (the curve uses Width div 2).
+    Integer ErrorBarCapWidth = 0;
+
+private:
+    // The turn, in degrees, that the current polygon or picture already carries
+    // from earlier calls of RotateNode, so that a turn applies only what is missing.
+    // (Kept here, among the small fields, so that it fills what would be a gap.)
+    Integer markerAngle_ = 0;
+
+public:
+    // Shape or polygon: outline only (True) or filled; picture: white shows through.
+    Boolean Transparent = false;
+    Boolean ShowErrorBars = false;
+    Boolean Highlight = false;
+    // Marker name, compared without regard to case; "bar" changes the hit test.
+    String Shape;
+    // Marker outline in pixels; drawn and hit-tested instead of Shape. Shared with
+    // whoever handed it over.
+    Ref<goPolygon> thePolygon;
+    // Picture drawn as the marker instead of polygon and shape; shared.
+    Ref<Picture> NodePict;
+    // Date of a point added by date; shared.
+    Ref<Date> DateX;
     // Error bar lengths (distances from the value, not positions).
     NodeLimit XErrorLowerLimit{CurveLink};
     NodeLimit YErrorUpperLimit{CurveLink};
     NodeLimit XErrorUpperLimit{CurveLink};
     NodeLimit YErrorLowerLimit{CurveLink};
+    Double ZValue = 0.0;
     Double ZError = 0.0;
     // Share of the pie in percent, set by the curve's pie drawing.
     Double piePercentage = 0.0;
@@ -71,28 +99,4 @@ public:
     Double xWeightedDistance = 0.0;
     Double xScaledDistance = 0.0;
 
-    // Marker name, compared without regard to case; "bar" changes the hit test.
-    String Shape;
-    // Marker outline in pixels; drawn and hit-tested instead of Shape. Shared with
-    // whoever handed it over.
-    Ref<goPolygon> thePolygon;
-    // Picture drawn as the marker instead of polygon and shape; shared.
-    Ref<Picture> NodePict;
-    // Date of a point added by date; shared.
-    Ref<Date> DateX;
-
-    // Cap size of the error bars; negative: none set (the curve uses Width div 2).
-    Integer ErrorBarCapWidth = 0;
-    // Pen width and height of the marker.
-    Integer PenSize = 1;
-
-    // Shape or polygon: outline only (True) or filled; picture: white shows through.
-    Boolean Transparent = false;
-    Boolean ShowErrorBars = false;
-    Boolean Highlight = false;
-
-private:
-    // The turn, in degrees, that the current polygon or picture already carries
-    // from earlier calls of RotateNode, so that a turn applies only what is missing.
-    Integer markerAngle_ = 0;
 };

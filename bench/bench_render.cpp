@@ -1,0 +1,107 @@
+// The chart's hot paths on the workload of orvex-render, so that regressions show:
+//
+// RenderLine / RenderScatter: one full redraw (ChartResized: layout, mapping and
+// rendering into the chart picture) of an 800 × 600 chart with one curve of N
+// points: joined by a 1-pixel line without markers, or filled 5 × 5 circles
+// without a line.
+// BuildLine: adding N points through the chart's AddNode and the first picture.
+// Its "bytes_per_node" counter is the heap growth (malloc's own count of bytes in
+// use, chunk overhead included) divided by N.
+#include "chart/control/cOrvex.h"
+#include "chart/curves/cCurve.h"
+#include "chart/objects/cNode.h"
+#include "chart/text/cLegend.h"
+#include "chart/text/cText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// The chart is a control: it needs the application object (fonts, widgets).
+void RenderApp()
+{
+    static std::unique_ptr<QApplication> app;
+    if (QCoreApplication::instance()) return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "orvex-bench";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QApplication>(argc, argv);
+}
+
+// An open 800 × 600 chart with title and legend shown and the empty curve "Data".
+std::unique_ptr<cOrvex> OpenChart(bool line)
+{
+    RenderApp();
+    auto chart = std::make_unique<cOrvex>();
+    chart->SetSize(800, 600);
+    static_cast<Canvas&>(*chart).Open();
+    chart->TitleChange(QStringLiteral("Orvex"));
+    chart->title->Visible = true;
+    chart->Legend->Visible = true;
+    chart->AddCurve(QStringLiteral("Data"));
+    chart->GetCurve(QStringLiteral("Data"))->Join = line;
+    return chart;
+}
+
+// The points of orvex-render.
+void AddPoints(cOrvex& chart, Integer n, bool line)
+{
+    const String name = QStringLiteral("Data");
+    std::uint32_t s = 12345u;
+    const double period = double(std::max(1, n / 7));
+    for (Integer i = 0; i < n; ++i) {
+        s = s * 1103515245u + 12345u;
+        chart.AddNode(name, double(i), 50.0 + 40.0 * std::sin(double(i) * 6.283 / period) + double((s >> 16) % 1000u) / 100.0);
+        if (i == 0 && line) chart.GetNode(name, 1)->Shape = QStringLiteral("none");
+    }
+}
+
+void Redraw(benchmark::State& state, bool line)
+{
+    const Integer n = Integer(state.range(0));
+    const std::unique_ptr<cOrvex> chart = OpenChart(line);
+    AddPoints(*chart, n, line);
+    chart->ChartResized();
+    for (auto _ : state) chart->ChartResized();
+    state.SetItemsProcessed(Int64(state.iterations()) * n);
+}
+
+void RenderLine(benchmark::State& state) { Redraw(state, true); }
+void RenderScatter(benchmark::State& state) { Redraw(state, false); }
+
+void BuildLine(benchmark::State& state)
+{
+    const Integer n = Integer(state.range(0));
+    double bytes = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<cOrvex> chart = OpenChart(true);
+        const std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+        state.ResumeTiming();
+        AddPoints(*chart, n, true);
+        chart->ChartResized();
+        state.PauseTiming();
+        const std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
+        bytes = double(after > before ? after - before : 0) / double(std::max(1, n));
+        chart.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_node"] = bytes;
+    state.SetItemsProcessed(Int64(state.iterations()) * n);
+}
+
+BENCHMARK(RenderLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

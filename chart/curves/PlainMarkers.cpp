@@ -1,0 +1,98 @@
+#include "chart/curves/PlainMarkers.h"
+
+#include "platform/Graphics.h"
+#include "platform/Numeric.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+PlainMarkers::PlainMarkers(Graphics& g) : g_(g), surfaceWidth_(g.Width()), surfaceHeight_(g.Height()) {}
+
+PlainMarkers::Kind PlainMarkers::KindOf(const String& shape)
+{
+    // Points copied from one another share their shape text, so the comparison
+    // of names runs once per distinct text, not once per point.
+    if (shape.constData() != shapeData_ || shape.size() != shapeSize_) {
+        shapeData_ = shape.constData();
+        shapeSize_ = shape.size();
+        if (SameText(shape, QStringLiteral("circle"))) shapeKind_ = Kind::Oval;
+        else if (SameText(shape, QStringLiteral("square"))) shapeKind_ = Kind::Rect;
+        else if (SameText(shape, QStringLiteral("ring"))) shapeKind_ = Kind::Ring;
+        else shapeKind_ = Kind::None;
+    }
+    return shapeKind_;
+}
+
+bool PlainMarkers::Draw(const cNode& node)
+{
+    if (typeid(node) != typeid(cNode)) return false;
+    if (!node.Visible) return true;  // goDraw draws nothing and sets nothing
+    if (node.HasBackgroundColor || node.BackGroundPicture || node.HasShadow || node.DebugMode ||
+        node.DrawOutline || node.Highlight || node.NodePict || node.thePolygon)
+        return false;
+    Kind kind = KindOf(node.Shape);
+    if (kind == Kind::Ring) {
+        // Outlined, a ring is drawn as an outlined circle; filled, it also paints its
+        // inside in the plot region's colour, which is not one colour.
+        if (!node.Transparent) return false;
+        kind = Kind::Oval;
+    }
+
+    g_.SetPenHeight(node.PenSize);
+    g_.SetPenWidth(node.PenSize);
+    if (kind == Kind::None) return true;
+
+    const Integer x = toInt(Double(node.Left) - Double(node.Width) / 2.0);
+    const Integer y = toInt(Double(node.Top) - Double(node.Height) / 2.0);
+    const Style style{kind, node.Transparent, node.Width, node.Height, node.PenSize, node.goForeColor};
+    if (haveStyle_ && style == style_) {
+        if (Seen(x, y)) return true;
+    } else {
+        Forget();
+        style_ = style;
+        haveStyle_ = true;
+    }
+
+    const Color saved = g_.ForeColor();
+    g_.SetForeColor(node.goForeColor);
+    if (kind == Kind::Oval) {
+        if (node.Transparent) g_.DrawOval(x, y, node.Width, node.Height);
+        else g_.FillOval(x, y, node.Width, node.Height);
+    } else {
+        if (node.Transparent) g_.DrawRect(x, y, node.Width, node.Height);
+        else g_.FillRect(x, y, node.Width, node.Height);
+    }
+    g_.SetForeColor(saved);
+    Remember(x, y);
+    return true;
+}
+
+bool PlainMarkers::Seen(Integer x, Integer y) const noexcept
+{
+    if (x < 0 || y < 0 || x >= surfaceWidth_ || y >= surfaceHeight_ || seen_.empty()) return false;
+    const std::size_t bit = std::size_t(y) * std::size_t(surfaceWidth_) + std::size_t(x);
+    return (seen_[bit / 64] >> (bit % 64)) & 1u;
+}
+
+void PlainMarkers::Remember(Integer x, Integer y)
+{
+    // Corners off the surface are not remembered: such shapes are simply drawn.
+    if (x < 0 || y < 0 || x >= surfaceWidth_ || y >= surfaceHeight_) return;
+    if (seen_.empty()) seen_.assign((std::size_t(surfaceWidth_) * std::size_t(surfaceHeight_) + 63) / 64, 0);
+    const std::size_t bit = std::size_t(y) * std::size_t(surfaceWidth_) + std::size_t(x);
+    std::uint64_t& word = seen_[bit / 64];
+    if (word == 0) touched_.push_back(std::uint32_t(bit / 64));
+    word |= std::uint64_t(1) << (bit % 64);
+}
+
+void PlainMarkers::Forget() noexcept
+{
+    haveStyle_ = false;
+    if (touched_.size() * 8 > seen_.size()) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+    } else {
+        for (const std::uint32_t word : touched_) seen_[word] = 0;
+    }
+    touched_.clear();
+}

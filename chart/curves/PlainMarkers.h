@@ -1,0 +1,67 @@
+#pragma once
+// Fast drawing of the common data-point marker inside a curve's drawing loop.
+//
+// A "plain" point is one whose own drawing (goDraw with cNode's Event_Draw) is no
+// more than one shape in one colour: a point of exactly the class cNode, without
+// background, background or shadow picture, outline, debug mode, highlight,
+// picture or polygon, whose shape is a filled or outlined circle or square, an
+// outlined ring, or no known shape. Such a point is drawn here with the same
+// surface calls and leaves the surface in the same state (its pen size set, the
+// colour as it was), without the general drawing's per-point overhead.
+//
+// Skipping repeats: a shape's pixels depend only on its kind, box and pen, so
+// when a point would paint exactly the pixels of a shape already painted in the
+// same colour, and nothing has been painted since in any other colour, those
+// pixels already hold that colour and the point is skipped. The caller says when
+// something else is drawn (Forget). The picture is the same, pixel for pixel, as
+// the one the general drawing gives.
+#include "chart/objects/cNode.h"
+
+#include "platform/Color.h"
+#include "platform/Types.h"
+
+#include <cstdint>
+#include <vector>
+
+class Graphics;
+
+class PlainMarkers {
+public:
+    explicit PlainMarkers(Graphics& g);
+
+    // Draws the point as its goDraw would and returns True when the point is
+    // plain; returns False, having drawn nothing and changed nothing, otherwise.
+    bool Draw(const cNode& node);
+    // Something other than a plain marker is about to be drawn: no earlier shape
+    // can be relied on any more.
+    void Forget() noexcept;
+
+private:
+    enum class Kind : std::uint8_t { None, Oval, Rect, Ring };
+    struct Style {
+        Kind kind = Kind::None;
+        bool outline = false;
+        Integer width = 0, height = 0, pen = 0;
+        Color colour;
+        bool operator==(const Style&) const = default;
+    };
+
+    Kind KindOf(const String& shape);
+    // The shape's box corner seen before under the current style.
+    bool Seen(Integer x, Integer y) const noexcept;
+    void Remember(Integer x, Integer y);
+
+    Graphics& g_;
+    Integer surfaceWidth_;
+    Integer surfaceHeight_;
+    // The last shape name classified, recognised by its shared text.
+    const void* shapeData_ = nullptr;
+    qsizetype shapeSize_ = -1;
+    Kind shapeKind_ = Kind::None;
+    // Box corners painted under `style_` since the last Forget: one bit per
+    // surface pixel, and the words that hold set bits, for a cheap reset.
+    bool haveStyle_ = false;
+    Style style_;
+    std::vector<std::uint64_t> seen_;
+    std::vector<std::uint32_t> touched_;
+};

@@ -1,0 +1,228 @@
+// The fast drawing of large curves (merged join boxes, plain markers, skipped
+// repeats) must give exactly the picture of the plain drawing. Random curves are
+// drawn both by the curve and by a plain reference renderer written here (one
+// DrawLine per join segment, one goDraw per node), and every pixel is compared.
+#include "CurveScene.h"
+
+#include "chart/objects/DotLine.h"
+
+#include <cmath>
+#include <ostream>
+#include <random>
+#include <string>
+
+namespace {
+
+using namespace curvetest;
+
+// The Cartesian drawing's join and node passes done the plain way: every segment
+// and every node drawn on its own, in order.
+void ReferenceCartesian(cCurve& curve, cOrvex& chart, Graphics& g)
+{
+    const cGraphObject& region = *chart.GraphRegion;
+    const double RL = region.Left, RT = region.Top;
+    const double right = RL + region.Width, bottom = RT + region.Height;
+    const cAxis& V = *curve.VerticalAxis;
+    const cAxis& H = *curve.HorizontalAxis;
+    const Integer n = curve.Node.UBound();
+    const Integer J = curve.JoinLineWidth;
+    const auto clamp = [](double v, double low, double high) { return v <= low ? low : (v >= high ? high : v); };
+
+    if (curve.Join) {
+        const Integer d = toInt(std::ceil(double(J) / 2.0));
+        for (Integer i = 2; i <= n; ++i) {
+            const cNode& a = *curve.Node(i - 1);
+            const cNode& b = *curve.Node(i);
+            const double x1 = clamp(a.Left, RL, right), y1 = clamp(a.Top, RT, bottom);
+            const double x2 = clamp(b.Left, RL, right), y2 = clamp(b.Top, RT, bottom);
+            g.SetForeColor(curve.goForeColor);
+            g.SetPenWidth(J);
+            g.SetPenHeight(J);
+            if (x1 == x2 && (x1 == RL || x1 == right)) continue;
+            const Integer ax = toInt(x1 - d), ay = toInt(y1 - d), bx = toInt(x2 - d), by = toInt(y2 - d);
+            if (curve.LinePattern.isEmpty()) g.DrawLine(ax, ay, bx, by);
+            else DotLine(g, ax, ay, bx, by, curve.LinePattern);
+        }
+    }
+
+    Array<Integer> fill = Array<Integer>::WithUBound(8);
+    for (Integer i = 1; i <= n; ++i) {
+        cNode& node = *curve.Node(i);
+        g.SetTextFont(node.TextFont);
+        g.SetTextSize(node.TextSize);
+        g.SetPenWidth(1);
+        g.SetPenHeight(1);
+        const bool inRegion = RL <= node.Left && node.Left <= right && RT <= node.Top && node.Top <= bottom;
+        if (!(V.MinValue <= node.YValue && node.YValue <= V.MaxValue && H.MinValue <= node.XValue &&
+              node.XValue <= H.MaxValue && inRegion))
+            continue;
+        if (curve.FillAreaUnderCurve && i < n) {
+            const cNode& next = *curve.Node(i + 1);
+            if (RL <= next.Left && next.Left <= right && RT <= next.Top && next.Top <= bottom) {
+                g.SetForeColor(curve.goForeColor);
+                const Integer P = std::max(node.Left + 1, next.Left);
+                const Integer base = toInt(bottom);
+                const Integer corners[8] = {node.Left, node.Top - 1, P, next.Top - 1, P, base, node.Left, base};
+                for (Integer k = 0; k < 8; ++k) fill(k + 1) = corners[k];
+                g.FillPolygon(fill);
+            }
+        }
+        node.goDraw(g);
+    }
+}
+
+// How a random curve is made.
+struct CurveKind {
+    const char* name;
+    bool join;
+    Integer joinWidth;        // -1: a random width 0…5 per curve
+    bool pattern;             // a patterned join line
+    bool markers;             // nodes carry markers (else the shape "none")
+    bool mixedStyles;         // every node its own colour, shape, size and pen
+    bool fillUnder;
+    Integer nodes;
+    bool denseX;              // many nodes per pixel column, as a long series gives
+};
+
+void PrintTo(const CurveKind& kind, std::ostream* os) { *os << kind.name; }
+
+class FastPathIdentity : public ::testing::TestWithParam<CurveKind> {};
+
+void MakeCurve(CurveScene& scene, const CurveKind& kind, std::mt19937& rng)
+{
+    cCurve& curve = *scene.curve;
+    curve.Join = kind.join;
+    curve.JoinLineWidth = kind.joinWidth >= 0 ? kind.joinWidth : Integer(rng() % 6);
+    curve.LinePattern = kind.pattern ? QStringLiteral("1100") : String();
+    curve.FillAreaUnderCurve = kind.fillUnder;
+    curve.goForeColor = kRed;
+
+    const Color colours[] = {kBlack, kBlue, kGreen, kRed};
+    const char* shapes[] = {"circle", "Circle", "square", "ring", "none", ""};
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    // The ranges are 0…100 both ways; values run a little past them so that some
+    // nodes lie outside the region.
+    scene.Ranges(0.0, 100.0, 0.0, 100.0);
+    const Color curveColour = colours[rng() % 4];
+    const char* curveShape = shapes[rng() % 4];
+    const Integer curveSize = 1 + Integer(rng() % 7);
+    const Integer curvePen = 1 + Integer(rng() % 3);
+    const bool curveOutline = rng() % 2;
+    double y = 50.0;
+    for (Integer i = 0; i < kind.nodes; ++i) {
+        const double x = kind.denseX ? -5.0 + 110.0 * double(i) / double(kind.nodes) : -5.0 + 110.0 * unit(rng);
+        y += (unit(rng) - 0.5) * 12.0;
+        if (y < -10.0 || y > 110.0) y = 50.0;
+        const Ref<cNode> node = scene.Add(x, y, kind.markers ? curveShape : "none");
+        node->goForeColor = curveColour;
+        node->Width = node->Height = curveSize;
+        node->PenSize = curvePen;
+        node->Transparent = curveOutline;
+        if (kind.mixedStyles) {
+            node->goForeColor = colours[rng() % 4];
+            node->Shape = shapes[rng() % 6];
+            node->Width = 1 + Integer(rng() % 8);
+            node->Height = 1 + Integer(rng() % 8);
+            node->PenSize = Integer(rng() % 4);
+            node->Transparent = rng() % 2;
+            const unsigned extra = rng() % 40;
+            if (extra == 0) node->Highlight = true;
+            if (extra == 1) node->Visible = false;
+            if (extra == 2) node->HasBackgroundColor = true;
+            if (extra == 3) node->DrawOutline = true;
+        }
+        // A few nodes placed off their values' pixels, even off the picture.
+        if (rng() % 50 == 0) node->Left += Integer(rng() % 400) - 200;
+    }
+}
+
+TEST_P(FastPathIdentity, MatchesThePlainDrawingPixelForPixel)
+{
+    const CurveKind& kind = GetParam();
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        CurveScene scene(20, 15, 200, 140);
+        std::mt19937 rng(seed * 7919u + unsigned(kind.nodes));
+        MakeCurve(scene, kind, rng);
+        scene.chart->GraphRegion->goForeColor = kGrey;
+
+        const Ref<Picture> fast = scene.Blank();
+        scene.curve->DrawCartesian(*fast->Graphics());
+        const Ref<Picture> plain = scene.Blank();
+        ReferenceCartesian(*scene.curve, *scene.chart, *plain->Graphics());
+
+        const Difference d = FirstDifference(fast, plain);
+        EXPECT_FALSE(d.Found()) << kind.name << ": first difference at " << d.x << "," << d.y;
+        // Unless the pen draws nothing (a join width of 0 without markers), the
+        // drawing is not empty, so the comparison proves something.
+        if (scene.curve->JoinLineWidth > 0 || kind.markers)
+            EXPECT_LT(CountIn(plain, kWhite, 0, 0, 259, 179), 260 * 180);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, FastPathIdentity,
+    ::testing::Values(CurveKind{"thin line, dense", true, 1, false, false, false, false, 4000, true},
+                      CurveKind{"wide line, dense", true, 3, false, false, false, false, 3000, true},
+                      CurveKind{"line of random width", true, -1, false, false, false, false, 800, true},
+                      CurveKind{"line, random order", true, 1, false, false, false, false, 300, false},
+                      CurveKind{"patterned line", true, 2, true, false, false, false, 600, true},
+                      CurveKind{"scatter, dense", false, 0, false, true, false, false, 5000, true},
+                      CurveKind{"scatter, random order", false, 0, false, true, false, false, 3000, false},
+                      CurveKind{"line and markers", true, 1, false, true, false, false, 2000, true},
+                      CurveKind{"mixed node styles", true, 2, false, true, true, false, 2500, true},
+                      CurveKind{"mixed styles, random order", false, 0, false, true, true, false, 2500, false},
+                      CurveKind{"filled under line", true, 1, false, true, false, true, 1500, true}),
+    [](const ::testing::TestParamInfo<CurveKind>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+// The surface's batched lines give the pixels of one DrawLine per segment, also
+// where chains of upright segments are merged into one box.
+TEST(DrawLinesIdentity, ChainsOfUprightAndSlantedSegmentsMatchSingleLines)
+{
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        const Integer pen = 1 + Integer(seed % 4);
+        const Integer count = 400;
+        Array<Integer> segments = Array<Integer>::WithUBound(4 * count);
+        Integer x = 60, y = 60;
+        for (Integer k = 1; k <= count; ++k) {
+            // Mostly upright steps in the same column or row, some slanted, some
+            // jumps far off the picture.
+            Integer nx = x, ny = y;
+            switch (rng() % 6) {
+            case 0: case 1: ny = y + Integer(rng() % 21) - 10; break;
+            case 2: nx = x + Integer(rng() % 21) - 10; break;
+            case 3: nx = x + Integer(rng() % 3) - 1; ny = y + Integer(rng() % 9) - 4; break;
+            case 4: break;  // a dot
+            default: nx = Integer(rng() % 300) - 100; ny = Integer(rng() % 300) - 100; break;
+            }
+            // Now and then a segment that does not start where the last one ended.
+            if (rng() % 15 == 0) { x = Integer(rng() % 120); y = Integer(rng() % 120); }
+            segments(4 * k - 3) = x;
+            segments(4 * k - 2) = y;
+            segments(4 * k - 1) = nx;
+            segments(4 * k) = ny;
+            x = nx;
+            y = ny;
+        }
+        const Ref<Picture> batched = NewPicture(130, 130, 32), single = NewPicture(130, 130, 32);
+        for (const Ref<Picture>& p : {batched, single}) {
+            p->Graphics()->SetForeColor(kBlue);
+            p->Graphics()->SetPenWidth(pen);
+            p->Graphics()->SetPenHeight(pen + Integer(seed % 2));
+        }
+        batched->Graphics()->DrawLines(segments);
+        for (Integer k = 1; k <= count; ++k)
+            single->Graphics()->DrawLine(segments(4 * k - 3), segments(4 * k - 2), segments(4 * k - 1), segments(4 * k));
+        const Difference d = FirstDifference(batched, single);
+        EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+    }
+}
+
+}  // namespace
