@@ -4,8 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth)
-[ "${ORVEX_FUZZ:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
+          libbenchmark-dev fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -75,6 +75,26 @@ Integer LabelOffset(double rotation, double labelWidth)
     return IsFinite(offset) ? toInt(offset) : 0;
 }
 
+// The ticks i in [first, last] (empty when first > last).
+struct TickRange {
+    Int64 first = 1;
+    Int64 last = 0;
+};
+
+// The ticks 0 … count whose position origin + step · i lies within [lo, hi], with
+// one tick of slack at each end for the rounding of positions.
+TickRange TicksWithin(double origin, double step, double lo, double hi, Integer count)
+{
+    if (step == 0.0) return (lo <= origin && origin <= hi) ? TickRange{0, count} : TickRange{};
+    double a = (lo - origin) / step;
+    double b = (hi - origin) / step;
+    if (a > b) std::swap(a, b);
+    a = std::max(std::floor(a) - 1.0, 0.0);
+    b = std::min(std::ceil(b) + 1.0, double(count));
+    if (!(a <= b)) return {};
+    return {toInt(a), toInt(b)};
+}
+
 }  // namespace
 
 void cAxis::Event_Draw(Graphics& g)
@@ -151,7 +171,25 @@ void cAxis::Event_Draw(Graphics& g)
     const double bottom = double(Top) + double(Height);
     const double rightEnd = double(Left) + double(Width);
 
-    for (Integer i = 0; i <= tickCount; ++i) {
+    // Tick i puts its mark (and grid line) at one end's offset and its label at the
+    // other's. An axis far longer than the surface (a plot region pushed out by
+    // huge insets) would otherwise draw millions of ticks that no pixel shows, so
+    // only the ticks whose mark or label lies within one surface length of the
+    // surface along the axis are drawn; the time is bounded by the surface's size.
+    const double extent = double(alongHeight ? g.Height() : g.Width());
+    const double margin = std::max(extent, 256.0);
+    const double lo = -margin;
+    const double hi = extent + margin;
+    TickRange marks = alongHeight ? TicksWithin(bottom, -spacing, lo, hi, tickCount)
+                                  : TicksWithin(double(Left), spacing, lo, hi, tickCount);
+    TickRange labels = alongHeight ? TicksWithin(double(Top), spacing, lo, hi, tickCount)
+                                   : TicksWithin(rightEnd, -spacing, lo, hi, tickCount);
+    if (labels.first < marks.first) std::swap(marks, labels);
+    // The second range without the ticks the first one already drew, so that the
+    // ticks are still drawn in their order.
+    labels.first = std::max(labels.first, marks.last + 1);
+
+    const auto drawTick = [&](Integer i) {
         const Integer yi = toInt(bottom - spacing * i);
         const Integer xi = toInt(double(Left) + spacing * i);
 
@@ -219,5 +257,7 @@ void cAxis::Event_Draw(Graphics& g)
         }
 
         BackgroundTask();
-    }
+    };
+    for (const TickRange& range : {marks, labels})
+        for (Int64 i = range.first; i <= range.last; ++i) drawTick(Integer(i));
 }

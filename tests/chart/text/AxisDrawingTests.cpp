@@ -450,6 +450,36 @@ TEST_F(AxisDrawing, TickCountIsCappedAtOnePerPixel)
     EXPECT_TRUE(TestMessages().debugLog.isEmpty());
 }
 
+// An axis far longer than the picture (a plot region pushed out by huge insets)
+// with a tick per pixel: the drawing visits only the ticks near the picture, and
+// every tick mark on the picture is still drawn.
+TEST_F(AxisDrawing, AxisFarLongerThanThePictureDrawsOnlyTheTicksNearIt)
+{
+    constexpr Integer kLength = 2000000000;
+    const struct {
+        const char* placement;
+        Integer x, y, w, h;  // where a mark must be on every row or column
+    } cases[] = {
+        {"left", 99, 50, 1, 270},
+        {"right", 300, 50, 1, 270},
+        {"below", 100, 252, 300, 1},
+        {"above", 99, 48, 301, 1},
+    };
+    for (const auto& c : cases) {
+        const Ref<cAxis> axis = MakeAxis(c.placement);
+        axis->NumberMajorTicks = std::numeric_limits<Integer>::max();
+        axis->ShowTicks = true;
+        if (axis->vertical)
+            axis->Height = kLength;
+        else
+            axis->Width = kLength;
+        const std::uint64_t before = BackgroundTaskCount();
+        const Ref<Picture> p = Draw(axis);
+        EXPECT_LT(BackgroundTaskCount() - before, 5000u) << c.placement;
+        EXPECT_EQ(CountColor(p, kRed, c.x, c.y, c.w, c.h), c.w * c.h) << c.placement;
+    }
+}
+
 TEST_F(AxisDrawing, EmptyAndNonFiniteRangesDrawWithoutFailing)
 {
     const struct {

@@ -1,0 +1,279 @@
+// Fuzz target: the chart's programming interface. The input is decoded into a
+// sequence of calls a host could make (curves and nodes with awkward values and
+// names, clearing, sorting, graph types, axis ranges, ticks, formats, date
+// keywords, visibility, layout and rendering) on a small opened chart. Any crash,
+// sanitizer report or rendering that does not finish is a finding.
+#include "FuzzEnvironment.h"
+#include "FuzzInput.h"
+
+#include "chart/control/cOrvex.h"
+#include "chart/curves/cCurve.h"
+#include "chart/objects/MarkerShapes.h"
+#include "chart/objects/cNode.h"
+#include "chart/text/cAxis.h"
+#include "chart/text/cLegend.h"
+#include "chart/text/cText.h"
+
+#include "platform/Date.h"
+#include "platform/Exceptions.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// Nodes per input: enough for every drawing path, few enough for fast runs.
+constexpr Integer kMaxNodes = 3000;
+
+class ChartDriver {
+public:
+    explicit ChartDriver(FuzzInput& in) : in_(in)
+    {
+        chart_.SetSize(300, 200);
+        static_cast<Canvas&>(chart_).Open();
+    }
+
+    void Run()
+    {
+        while (!in_.Empty()) Guarded([this] { Step(); });
+        Guarded([this] {
+            chart_.ChartResized();
+            chart_.DrawGraph();
+        });
+    }
+
+private:
+    // A platform exception that leaves an interface call is the documented answer
+    // to a bad argument (a nil object, an index out of range): the host sees it and
+    // goes on. Anything else escapes and ends the run as a finding.
+    template <typename F>
+    static void Guarded(F&& call)
+    {
+        try {
+            call();
+        } catch (const RuntimeException&) {
+        }
+    }
+
+    String CurveName() { return in_.Text({"A", "B", "a", "", "Curve 1", "missing", "A ", "Ä"}); }
+    String AxisName() { return in_.Text({"X", "Y", "X2", "Y2", "Z", "x", "", "W"}); }
+    // A curve index, mostly in range, sometimes not.
+    Integer CurveIndex()
+    {
+        const Integer n = chart_.NumberOfCurves();
+        const std::uint8_t mode = in_.Byte();
+        if (mode < 200 && n > 0) return 1 + mode % n;
+        return in_.Int();
+    }
+    // The curve at a valid index, or nil.
+    Ref<cCurve> SomeCurve()
+    {
+        const Integer i = CurveIndex();
+        return i >= 1 && i <= chart_.Curve.UBound() ? chart_.Curve(i) : Ref<cCurve>();
+    }
+    Ref<Date> SomeDate()
+    {
+        auto d = New<Date>(2000, 1, 1);
+        d->SetTotalSeconds(in_.Value());
+        return d;
+    }
+    bool RoomForNodes(Integer k) const { return added_ + k <= kMaxNodes; }
+
+    void Step()
+    {
+        switch (in_.Pick(40)) {
+        case 0: chart_.AddCurve(CurveName()); break;
+        case 1: if (RoomForNodes(1)) { ++added_; chart_.AddNode(CurveIndex(), in_.Value(), in_.Value()); } break;
+        case 2: if (RoomForNodes(1)) { ++added_; chart_.AddNode(CurveName(), in_.Value(), in_.Value()); } break;
+        case 3:
+            if (!RoomForNodes(1)) break;
+            ++added_;
+            switch (in_.Pick(3)) {
+            case 0: chart_.AddNode(in_.Value()); break;
+            case 1: chart_.AddNode(in_.Value(), in_.Value()); break;
+            default: chart_.AddNode(in_.Value(), in_.Value(), in_.Text({"t", "", "label"})); break;
+            }
+            break;
+        case 4:
+            if (!RoomForNodes(1)) break;
+            ++added_;
+            if (in_.Bool()) chart_.AddColouredNode(CurveIndex(), in_.Value(), in_.Value(), Color(in_.U32()));
+            else chart_.AddColouredNode(CurveName(), in_.Value(), in_.Value(), Color(in_.U32()));
+            break;
+        case 5: if (RoomForNodes(1)) { ++added_; chart_.AddDefaultNode(CurveName(), in_.Value(), in_.Value()); } break;
+        case 6:
+            if (!RoomForNodes(1)) break;
+            ++added_;
+            if (in_.Bool()) chart_.AddNode(CurveIndex(), SomeDate(), in_.Value());
+            else chart_.AddNode(SomeDate(), in_.Value());
+            break;
+        case 7: {
+            // A run of nodes: a line, a ramp or a constant, from a start and a step.
+            const Integer count = in_.Byte() % 65;
+            if (!RoomForNodes(count)) break;
+            added_ += count;
+            const Integer curve = CurveIndex();
+            const Double start = in_.Value(), step = in_.Value(), y = in_.Value();
+            for (Integer k = 0; k < count; ++k) chart_.AddNode(curve, start + step * k, y + (k % 7) * step);
+            break;
+        }
+        case 8: if (in_.Bool()) chart_.CurveClearAllNodes(CurveIndex()); else chart_.CurveClearAllNodes(CurveName()); break;
+        case 9:
+            switch (in_.Pick(3)) {
+            case 0: chart_.ClearAllNodes(); break;
+            case 1: chart_.ClearAllVisibleNodes(); break;
+            default: chart_.DeleteAllNodes(); break;
+            }
+            break;
+        case 10: if (in_.Bool()) chart_.CurveSort(CurveIndex(), in_.Bool()); else chart_.CurveSort(CurveName(), in_.Bool()); break;
+        case 11:
+            if (auto c = SomeCurve()) {
+                static constexpr Integer types[] = {1, 2, 3, 4, 5, 6, 0, 7, -1, 1000};
+                c->CurveType = in_.Bool() ? types[in_.Pick(10)] : in_.Int();
+            }
+            break;
+        case 12:
+            if (auto a = chart_.GetAXIS(AxisName())) {
+                a->MinValue = in_.Value();
+                a->MaxValue = in_.Value();
+                a->AutoSizeMin = in_.Bool();
+                a->AutoSizeMax = in_.Bool();
+            }
+            break;
+        case 13: chart_.AXISSetVisible(AxisName(), in_.Bool()); break;
+        case 14: if (auto a = chart_.GetAXIS(AxisName())) a->NumberMajorTicks = in_.Int(); break;
+        case 15:
+            chart_.AXISMajorTickFormat(AxisName(), in_.Text({"#", "0.00", "#,##0", "0.0E+00", "0%", "#;(#)", "\\#0",
+                                                              "-#.##", "{0}", "", "E+", "0000000000000000000000"}));
+            break;
+        case 16:
+            if (auto a = chart_.GetAXIS(AxisName()))
+                a->MajorTickDateFormatSpec = in_.Text({"", "short", "ShortDate", "long", "LongDate", "ShortTime",
+                                                        "LongTime", "Year", "MM-YYYY", "MM/YYYY", "AussieDate",
+                                                        "SQLDate", "SQLDateTime", "Hour:Min", "bogus"});
+            break;
+        case 17: if (in_.Bool()) chart_.CurveSetVisible(CurveIndex(), in_.Bool()); else chart_.CurveSetVisible(CurveName(), in_.Bool()); break;
+        case 18: chart_.CurveShowErrorBars(CurveIndex(), in_.Bool()); break;
+        case 19: if (in_.Bool()) chart_.CurveShowLineBestFit(CurveIndex(), in_.Bool()); else chart_.CurveShowLineBestFit(CurveName(), in_.Bool()); break;
+        case 20: if (in_.Bool()) chart_.CurveFillAreaUnderLine(CurveIndex(), in_.Bool()); else chart_.CurveFillAreaUnderLine(CurveName(), in_.Bool()); break;
+        case 21: chart_.CurveChangeAllNodeSize(CurveIndex(), in_.Int(), in_.Int()); break;
+        case 22: {
+            const String shape = in_.Text({"circle", "ring", "square", "bar", "Diamond", "Star", "Arrow", "Cross",
+                                           "Triangle", "xCross", "linkedBoxes", "nonconvex_four_Point_star", "none"});
+            chart_.CurveChangeShapeAllNodes(CurveIndex(), shape, in_.Bool() ? NewMarkerShape(shape) : Ref<goPolygon>());
+            break;
+        }
+        case 23:
+            switch (in_.Pick(3)) {
+            case 0: chart_.CurveChangeAllNodePenSize(CurveIndex(), in_.Int()); break;
+            case 1: chart_.CurveChangeTextSizeAllNodes(CurveIndex(), in_.Int()); break;
+            default: chart_.CurveChangeHasShadowAllNodes(CurveIndex(), in_.Bool()); break;
+            }
+            break;
+        case 24: if (in_.Bool()) chart_.HideAllCurves(); else chart_.HideAllCurvesExcept(CurveName()); break;
+        case 25: chart_.SetRange(in_.Int(), in_.Int()); break;
+        case 26: chart_.AXISSetHairLine(AxisName(), in_.Bool(), in_.Value()); break;
+        case 27: {
+            Array<String> texts;
+            const Integer n = in_.Byte() % 6;
+            for (Integer k = 0; k < n; ++k) texts.Append(in_.Text({"a", "", "long tick text", "1"}));
+            chart_.AXISSetMajorTickStrings(AxisName(), texts);
+            break;
+        }
+        case 28:
+            if (in_.Bool()) chart_.TitleChange(in_.Text({"Title", "", "A much longer title than the chart is wide"}));
+            else chart_.AXISChangeLabelText(AxisName(), in_.Text({"Label", "", "x"}));
+            break;
+        case 29: chart_.NodeChangeTitle(in_.Text({"n", ""}), in_.Int(), CurveIndex()); break;
+        case 30:
+            // The host writes a node's values and error limits directly.
+            if (auto c = SomeCurve(); c && c->NodeCount() > 0) {
+                auto node = c->Node(1 + in_.Byte() % c->NodeCount());
+                switch (in_.Pick(4)) {
+                case 0: node->XValue = in_.Value(); break;
+                case 1: node->YValue = in_.Value(); break;
+                case 2: node->YErrorUpperLimit = in_.Value(); node->YErrorLowerLimit = in_.Value(); break;
+                default: node->XErrorUpperLimit = in_.Value(); node->XErrorLowerLimit = in_.Value(); break;
+                }
+            }
+            break;
+        case 31: chart_.ChartResized(); break;
+        case 32: chart_.DrawGraph(); break;
+        case 33:
+            switch (in_.Pick(4)) {
+            case 0: chart_.CurveCopyToClipboard(CurveIndex()); break;
+            case 1: chart_.CurveCopyToClipboard(CurveName()); break;
+            case 2: chart_.CurveCopyAllToClipboard(in_.Bool()); break;
+            default: chart_.Copy(); break;
+            }
+            break;
+        case 34: chart_.AxesAutoSize(in_.Bool()); break;
+        case 35:
+            // Curve settings a host writes directly.
+            if (auto c = SomeCurve()) {
+                switch (in_.Pick(8)) {
+                case 0: c->ShowNodeLabels = in_.Bool(); c->ShowNodeValue = in_.Bool(); break;
+                case 1: c->PieShowPercentages = in_.Bool(); c->PiePercentageBelow = in_.Bool(); break;
+                case 2: c->Join = in_.Bool(); c->LinePattern = in_.Text({"", "1100", "11110000", "DontJoin", "0"}); break;
+                case 3: c->DepthOffSet = in_.Int(); c->barGraphGap = in_.Int(); break;
+                case 4: c->PieScale = in_.Value(); c->PieTiltScale = in_.Value(); break;
+                case 5: c->PieStartArcAngle = in_.Value(); c->ShowPolarAxis = in_.Bool(); break;
+                case 6: c->JoinLineWidth = in_.Int(); c->ShowCurveLabel = in_.Bool(); break;
+                default: c->AutoSizeAxisBufferRatio = in_.Value(); c->ShowColumnTextBelow = in_.Bool(); break;
+                }
+            }
+            break;
+        case 36:
+            // Chart-wide settings: insets, grids, legend, size.
+            switch (in_.Pick(4)) {
+            case 0:
+                chart_.RegionGraphInsetDistanceLeft = in_.Int();
+                chart_.RegionGraphInsetDistanceRight = in_.Int();
+                chart_.RegionGraphInsetDistanceTop = in_.Int();
+                chart_.RegionGraphInsetDistanceBottom = in_.Int();
+                break;
+            case 1: chart_.ShowHorizontalGrid = in_.Bool(); chart_.ShowVerticalGrid = in_.Bool(); break;
+            case 2: chart_.Legend->Visible = in_.Bool(); break;
+            default: {
+                static constexpr Integer sizes[][2] = {{300, 200}, {0, 0}, {1, 1}, {40, 30}, {300, 4}, {3, 200}};
+                const auto& s = sizes[in_.Pick(6)];
+                chart_.SetSize(s[0], s[1]);
+                break;
+            }
+            }
+            break;
+        case 37: chart_.CurveCalcSums(CurveName()); break;
+        case 38:
+            if (auto c = SomeCurve()) {
+                auto other = SomeCurve();
+                if (other) chart_.AddCurveSeparator(c, other);
+            }
+            break;
+        default:
+            if (auto a = chart_.GetAXIS(AxisName())) {
+                a->ShowTicks = in_.Bool();
+                a->MajorTickRotationRadians = in_.Value();
+            }
+            break;
+        }
+    }
+
+    FuzzInput& in_;
+    cOrvex chart_;
+    Integer added_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    StartFuzzEnvironment();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzInput in(data, size);
+    ChartDriver(in).Run();
+    return 0;
+}

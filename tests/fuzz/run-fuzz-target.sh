@@ -1,0 +1,13 @@
+#!/bin/sh
+# Runs one fuzz target for a bounded time: every input of its committed corpus,
+# then fresh inputs for five seconds. New inputs and any crash, leak or timeout
+# input go to a scratch folder, never into the committed corpus; a finding fails.
+# Usage: run-fuzz-target.sh <fuzz binary> <corpus folder> <scratch folder>
+set -eu
+binary=$1
+corpus=$2
+scratch=$3
+rm -rf "$scratch"
+mkdir -p "$scratch/new"
+exec "$binary" -max_total_time=5 -timeout=10 -print_final_stats=1 -artifact_prefix="$scratch/" \
+  "$scratch/new" "$corpus"
