@@ -24,13 +24,28 @@ PlainMarkers::Kind PlainMarkers::KindOf(const String& shape)
     return shapeKind_;
 }
 
+// A point drawn by goDraw with nothing but its marker shape: no background, picture,
+// shadow, outline, debug frame, highlight or polygon.
+namespace {
+bool ShapeOnly(const cNode& node) noexcept
+{
+    return !(node.HasBackgroundColor || node.BackGroundPicture || node.HasShadow || node.DebugMode ||
+             node.DrawOutline || node.Highlight || node.NodePict || node.thePolygon);
+}
+}  // namespace
+
+bool PlainMarkers::DrawsNothing(const cNode& node)
+{
+    if (typeid(node) != typeid(cNode)) return false;
+    if (!node.Visible) return true;
+    return ShapeOnly(node) && KindOf(node.Shape) == Kind::None;
+}
+
 bool PlainMarkers::Draw(const cNode& node)
 {
     if (typeid(node) != typeid(cNode)) return false;
     if (!node.Visible) return true;  // goDraw draws nothing and sets nothing
-    if (node.HasBackgroundColor || node.BackGroundPicture || node.HasShadow || node.DebugMode ||
-        node.DrawOutline || node.Highlight || node.NodePict || node.thePolygon)
-        return false;
+    if (!ShapeOnly(node)) return false;
     Kind kind = KindOf(node.Shape);
     if (kind == Kind::Ring) {
         // Outlined, a ring is drawn as an outlined circle; filled, it also paints its

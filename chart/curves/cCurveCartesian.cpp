@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -66,22 +67,33 @@ constexpr Integer kPrefetchAhead = 8;
 [[gnu::always_inline]] inline void PrefetchMarker(const cNode* node)
 {
     if (!node) return;
+    // What tells whether and how the point is drawn, then its place and values.
     __builtin_prefetch(&node->Left);
-    __builtin_prefetch(&node->Visible);
     __builtin_prefetch(&node->BackGroundPicture);
+    __builtin_prefetch(&node->PenSize);
+    __builtin_prefetch(&node->NodePict);
     __builtin_prefetch(&node->XValue);
     __builtin_prefetch(&node->YValue);
-    __builtin_prefetch(&node->Shape);
-    __builtin_prefetch(&node->NodePict);
 }
 
-// A coordinate clamped onto the closed range [low, high] the way the join lines
-// press their ends onto the plot region.
-inline double ClampOnto(double v, double low, double high)
+// A point's pixel pressed onto the closed range [low, high] of the plot region,
+// the way the join lines press their ends. The pixel and the range ends are whole
+// numbers, so this is exact in 64-bit integers.
+inline Int64 ClampOnto(Int64 v, Int64 low, Int64 high) noexcept
 {
     if (v <= low) return low;
     if (v >= high) return high;
     return v;
+}
+
+// A clamped end less the pen's half width, narrowed with saturation as toInt
+// narrows.
+inline Integer JoinEnd(Int64 clamped, Int64 d) noexcept
+{
+    const Int64 c = clamped - d;
+    if (c > std::numeric_limits<Integer>::max()) return std::numeric_limits<Integer>::max();
+    if (c < std::numeric_limits<Integer>::min()) return std::numeric_limits<Integer>::min();
+    return Integer(c);
 }
 
 // The four error bars of a node, each with its cap, in the node's colour and the
@@ -203,31 +215,42 @@ void cCurve::DrawCartesian(Graphics& g)
             const bool solid = LinePattern.isEmpty();
             SegmentBatch batch(g);
             bool penSet = false;
-            const cNode* previous = nullptr;
+            const Int64 low = region.Left, high = Int64(region.Left) + Int64(region.Width);
+            const Int64 top = region.Top, foot = Int64(region.Top) + Int64(region.Height);
+            // The previous point's clamped end, worked out once for both its segments.
+            bool havePrevious = false;
+            Int64 cx = 0;
+            Integer px = 0, py = 0;
             for (Integer i = 1; i <= n; ++i) {
                 if (i + kPrefetchAhead <= n) PrefetchPosition(Node(i + kPrefetchAhead).Raw());
                 const cNode* node = Node(i).Raw();
-                if (node && i > 1 && previous) {
-                    const double x1 = ClampOnto(previous->Left, RL, right);
-                    const double y1 = ClampOnto(previous->Top, RT, bottom);
-                    const double x2 = ClampOnto(node->Left, RL, right);
-                    const double y2 = ClampOnto(node->Top, RT, bottom);
+                if (!node) {
+                    havePrevious = false;
+                    BackgroundTask();
+                    continue;
+                }
+                const Int64 x = ClampOnto(node->Left, low, high);
+                const Integer bx = JoinEnd(x, d);
+                const Integer by = JoinEnd(ClampOnto(node->Top, top, foot), d);
+                if (havePrevious) {
                     if (!penSet) {
                         g.SetForeColor(goForeColor);
                         g.SetPenWidth(J);
                         g.SetPenHeight(J);
                         penSet = true;
                     }
-                    if (!(x1 == x2 && (x1 == RL || x1 == right))) {
-                        const Integer ax = toInt(x1 - d), ay = toInt(y1 - d);
-                        const Integer bx = toInt(x2 - d), by = toInt(y2 - d);
+                    // A segment lying along the region's left or right edge is left out.
+                    if (!(cx == x && (x == low || x == high))) {
                         if (solid)
-                            batch.Add(ax, ay, bx, by);
+                            batch.Add(px, py, bx, by);
                         else
-                            DotLine(g, ax, ay, bx, by, LinePattern);
+                            DotLine(g, px, py, bx, by, LinePattern);
                     }
                 }
-                previous = node;
+                cx = x;
+                px = bx;
+                py = by;
+                havePrevious = true;
                 BackgroundTask();
             }
             batch.Flush();
@@ -240,9 +263,16 @@ void cCurve::DrawCartesian(Graphics& g)
         // (a label, a marker of the general kind); the step after the loop sets the
         // curve's own in any case.
         PlainMarkers markers(g);
+        const bool markersOnly = !FillAreaUnderCurve && !ShowNodeLabels;
         for (Integer i = 1; i <= n; ++i) {
             if (i + kPrefetchAhead <= n) PrefetchMarker(Node(i + kPrefetchAhead).Raw());
             cNode& node = *Node(i);
+            // A point that paints nothing of its own needs neither its place nor
+            // its values: nothing else is drawn in its turn.
+            if (markersOnly && !node.ShowErrorBars && markers.DrawsNothing(node)) {
+                BackgroundTask();
+                continue;
+            }
             const auto applyFont = [&g, &node] {
                 g.SetTextFont(node.TextFont);
                 g.SetTextSize(node.TextSize);

@@ -76,8 +76,8 @@ public:
     Boolean CanDragHorizontal = false;
     Boolean IsResizeable = false;
     Boolean ScaleBackGroundPicture = false;
-    String TextFont;
     Ref<Picture> BackGroundPicture;
+    String TextFont;
     Ref<Picture> ShadowPicture;
     BackRef<cOrvex> BaseOX;
     String Text;

@@ -49,15 +49,10 @@ public:
     // Empties the point before it is released.
     virtual void Close();
 
-    // (Fields ordered for memory: what the drawing loops read first, packed
-    // without gaps; a chart may hold a million points.)
+    // (Fields ordered for memory: what the marker loop reads of every point to
+    // tell what it draws comes first, right after the base's own such fields, then
+    // the values; packed without gaps, since a chart may hold a million points.)
 
-    // The curve this point belongs to, set by the curve when it takes the point
-    // in; writing a value or error limit below tells that curve (NodeValue.h).
-    NodeCurveLinkRef CurveLink;
-
-    NodeValue XValue{CurveLink};
-    NodeValue YValue{CurveLink};
     // Pen width and height of the marker.
     Integer PenSize = 1;
     // Cap size of the error bars; negative: none set (the curve uses Width div 2).
@@ -81,6 +76,13 @@ public:
     Ref<goPolygon> thePolygon;
     // Picture drawn as the marker instead of polygon and shape; shared.
     Ref<Picture> NodePict;
+
+    // The curve this point belongs to, set by the curve when it takes the point
+    // in; writing a value or error limit below tells that curve (NodeValue.h).
+    NodeCurveLinkRef CurveLink;
+
+    NodeValue XValue{CurveLink};
+    NodeValue YValue{CurveLink};
     // Date of a point added by date; shared.
     Ref<Date> DateX;
     // Error bar lengths (distances from the value, not positions).

@@ -82,6 +82,7 @@ struct CurveKind {
     bool fillUnder;
     Integer nodes;
     bool denseX;              // many nodes per pixel column, as a long series gives
+    bool shapeless = false;   // with mixedStyles: every node without a shape, some with extras
 };
 
 void PrintTo(const CurveKind& kind, std::ostream* os) { *os << kind.name; }
@@ -130,6 +131,7 @@ void MakeCurve(CurveScene& scene, const CurveKind& kind, std::mt19937& rng)
             if (extra == 1) node->Visible = false;
             if (extra == 2) node->HasBackgroundColor = true;
             if (extra == 3) node->DrawOutline = true;
+            if (kind.shapeless) node->Shape = shapes[4 + rng() % 2];
         }
         // A few nodes placed off their values' pixels, even off the picture.
         if (rng() % 50 == 0) node->Left += Integer(rng() % 400) - 200;
@@ -155,8 +157,9 @@ TEST_P(FastPathIdentity, MatchesThePlainDrawingPixelForPixel)
         EXPECT_FALSE(d.Found()) << kind.name << ": first difference at " << d.x << "," << d.y;
         // Unless the pen draws nothing (a join width of 0 without markers), the
         // drawing is not empty, so the comparison proves something.
-        if (scene.curve->JoinLineWidth > 0 || kind.markers)
+        if (scene.curve->JoinLineWidth > 0 || kind.markers) {
             EXPECT_LT(CountIn(plain, kWhite, 0, 0, 259, 179), 260 * 180);
+        }
     }
 }
 
@@ -172,7 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CurveKind{"line and markers", true, 1, false, true, false, false, 2000, true},
                       CurveKind{"mixed node styles", true, 2, false, true, true, false, 2500, true},
                       CurveKind{"mixed styles, random order", false, 0, false, true, true, false, 2500, false},
-                      CurveKind{"filled under line", true, 1, false, true, false, true, 1500, true}),
+                      CurveKind{"filled under line", true, 1, false, true, false, true, 1500, true},
+                      CurveKind{"line over shapeless nodes with extras", true, -1, false, false, true, false, 2500,
+                                true, true},
+                      CurveKind{"shapeless nodes with extras, random order", false, 0, false, false, true, false,
+                                2500, false, true}),
     [](const ::testing::TestParamInfo<CurveKind>& info) {
         std::string name = info.param.name;
         for (char& c : name)
