@@ -5,28 +5,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "BenchApplication.h"
 
 #include <cmath>
 #include <memory>
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "orvex-bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
-
 void BM_DragStep(benchmark::State& state)
 {
-    App();
+    EnsureBenchApplication();
     const Integer points = Integer(state.range(0));
     cOrvex chart;
     chart.SetSize(800, 600);

@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "BenchApplication.h"
 
 #include <cmath>
 #include <memory>
@@ -23,21 +23,9 @@
 
 namespace {
 
-// The chart is a control: it needs the application object (fonts, widgets).
-void EnsureApplication()
-{
-    static std::unique_ptr<QApplication> app;
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "orvex-bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-}
-
 std::unique_ptr<cOrvex> OpenChart()
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     auto chart = std::make_unique<cOrvex>();
     chart->SetSize(800, 600);
     static_cast<Canvas&>(*chart).Open();

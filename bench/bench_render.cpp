@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "BenchApplication.h"
 
 #include <malloc.h>
 
@@ -26,22 +26,10 @@
 
 namespace {
 
-// The chart is a control: it needs the application object (fonts, widgets).
-void RenderApp()
-{
-    static std::unique_ptr<QApplication> app;
-    if (QCoreApplication::instance()) return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "orvex-bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-}
-
 // An open 800 × 600 chart with title and legend shown and the empty curve "Data".
 std::unique_ptr<cOrvex> OpenChart(bool line)
 {
-    RenderApp();
+    EnsureBenchApplication();
     auto chart = std::make_unique<cOrvex>();
     chart->SetSize(800, 600);
     static_cast<Canvas&>(*chart).Open();
