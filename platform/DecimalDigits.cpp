@@ -59,7 +59,7 @@ void DecimalDigits::RoundAtIndex(std::int64_t keep)
         while (!digits.empty() && digits.back() == '9') digits.pop_back();
         if (digits.empty()) {
             // 0.99..9 (or nothing kept) rounds up to the next power of ten.
-            digits = "1";
+            digits.push_back('1');
             pointPos += 1;
         } else {
             ++digits.back();
