@@ -36,6 +36,11 @@ void ExpectComponents(const Date& d, const Moment& m)
     EXPECT_EQ(d.Second(), m.second);
 }
 
+void PrintTo(const Moment& m, std::ostream* os)
+{
+    *os << m.year << '-' << m.month << '-' << m.day << ' ' << m.hour << ':' << m.minute << ':' << m.second;
+}
+
 class DateRoundTrip : public ::testing::TestWithParam<Moment> {};
 
 TEST_P(DateRoundTrip, ComponentsAndTotalSecondsAgree)

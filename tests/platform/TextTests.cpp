@@ -20,6 +20,8 @@ struct StrCase {
     const char* expected;
 };
 
+void PrintTo(const StrCase& c, std::ostream* os) { *os << c.value; }
+
 class StrOfDouble : public ::testing::TestWithParam<StrCase> {};
 
 TEST_P(StrOfDouble, GivesTheDefaultText)
@@ -81,6 +83,8 @@ struct ValCase {
     double expected;
 };
 
+void PrintTo(const ValCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class ValOfText : public ::testing::TestWithParam<ValCase> {};
 
 TEST_P(ValOfText, ReadsTheLeadingNumber)
@@ -125,6 +129,8 @@ struct FieldCase {
     Integer n;
     const char* field;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << '"' << c.text << "\" " << c.n; }
 
 class FieldsOfText : public ::testing::TestWithParam<FieldCase> {};
 
