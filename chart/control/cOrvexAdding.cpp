@@ -24,6 +24,19 @@ constexpr const char* kUntitled = "Untitled Curve";
 
 bool ValidCurve(Integer index, Integer count) { return count >= 1 && index >= 1 && index <= count; }
 
+// A copy of the numbered curve's last node, to be filled in and added; nil after
+// telling the user when there is no such curve or nothing to copy.
+Ref<cNode> CopyOfLastNode(cOrvex& chart, Integer curveIndex)
+{
+    if (!ValidCurve(curveIndex, chart.NumberOfCurves())) {
+        MsgBox(kCurveMissing);
+        return nullptr;
+    }
+    const Ref<cNode> node = chart.NodeCloneLast(curveIndex);
+    if (!node) MsgBox(kCopyEmpty);
+    return node;
+}
+
 }  // namespace
 
 // ---- Curves and separators --------------------------------------------------
@@ -83,15 +96,8 @@ Ref<cNode> cOrvex::NodeCloneLast(Integer curveIndex) { return Curve(curveIndex)-
 void cOrvex::AddNode(Integer curveIndex, Double x, Double y)
 {
     BoundsAndNil([&] {
-        if (!ValidCurve(curveIndex, NumberOfCurves())) {
-            MsgBox(kCurveMissing);
-            return;
-        }
-        const Ref<cNode> node = NodeCloneLast(curveIndex);
-        if (!node) {
-            MsgBox(kCopyEmpty);
-            return;
-        }
+        const Ref<cNode> node = CopyOfLastNode(*this, curveIndex);
+        if (!node) return;
         node->XValue = x;
         node->YValue = y;
         node->Text = Str(AddSat(Curve(curveIndex)->NodeCount(), 1));
@@ -116,15 +122,8 @@ void cOrvex::AddColouredNode(Integer curveIndex, Double x, Double y, Color colou
 void cOrvex::AddNode(Integer curveIndex, const Ref<Date>& date, Double y)
 {
     BoundsAndNil([&] {
-        if (!ValidCurve(curveIndex, NumberOfCurves())) {
-            MsgBox(kCurveMissing);
-            return;
-        }
-        const Ref<cNode> node = NodeCloneLast(curveIndex);
-        if (!node) {
-            MsgBox(kCopyEmpty);
-            return;
-        }
+        const Ref<cNode> node = CopyOfLastNode(*this, curveIndex);
+        if (!node) return;
         // A nil date fails here, before the node is added.
         node->XValue = date->TotalSeconds();
         node->DateX = date;

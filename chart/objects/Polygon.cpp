@@ -18,6 +18,23 @@ Integer ScaleAbout(Integer centre, Integer v, Double factor)
     return AddSat(centre, toInt(offset));
 }
 
+// One bound of the outline: `pick` (the larger or the smaller) folded over the
+// coordinate `coord(i)` of points 1 to n; 0 when there are no points.
+template <class Coord, class Pick>
+Integer EdgeOf(Integer n, Coord coord, Pick pick)
+{
+    if (n < 1) return 0;
+    Integer edge = coord(1);
+    for (Integer i = 2; i <= n; ++i) {
+        BackgroundTask();
+        edge = pick(edge, coord(i));
+    }
+    return edge;
+}
+
+Integer Larger(Integer a, Integer b) { return std::max(a, b); }
+Integer Smaller(Integer a, Integer b) { return std::min(a, b); }
+
 }  // namespace
 
 Integer& Polygon::X(Integer i)
@@ -45,50 +62,22 @@ Integer Polygon::NumberOfPoints()
 
 Integer Polygon::RightEdge()
 {
-    const Integer n = NumberOfPoints();
-    if (n < 1) return 0;
-    Integer edge = X(1);
-    for (Integer i = 2; i <= n; ++i) {
-        BackgroundTask();
-        edge = std::max(edge, X(i));
-    }
-    return edge;
+    return EdgeOf(NumberOfPoints(), [this](Integer i) { return X(i); }, Larger);
 }
 
 Integer Polygon::LeftEdge()
 {
-    const Integer n = NumberOfPoints();
-    if (n < 1) return 0;
-    Integer edge = X(1);
-    for (Integer i = 2; i <= n; ++i) {
-        BackgroundTask();
-        edge = std::min(edge, X(i));
-    }
-    return edge;
+    return EdgeOf(NumberOfPoints(), [this](Integer i) { return X(i); }, Smaller);
 }
 
 Integer Polygon::BottomEdge()
 {
-    const Integer n = NumberOfPoints();
-    if (n < 1) return 0;
-    Integer edge = Y(1);
-    for (Integer i = 2; i <= n; ++i) {
-        BackgroundTask();
-        edge = std::max(edge, Y(i));
-    }
-    return edge;
+    return EdgeOf(NumberOfPoints(), [this](Integer i) { return Y(i); }, Larger);
 }
 
 Integer Polygon::TopEdge()
 {
-    const Integer n = NumberOfPoints();
-    if (n < 1) return 0;
-    Integer edge = Y(1);
-    for (Integer i = 2; i <= n; ++i) {
-        BackgroundTask();
-        edge = std::min(edge, Y(i));
-    }
-    return edge;
+    return EdgeOf(NumberOfPoints(), [this](Integer i) { return Y(i); }, Smaller);
 }
 
 Integer Polygon::XCenter()

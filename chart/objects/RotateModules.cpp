@@ -30,6 +30,24 @@ Ref<RGBSurface> ReadablePixels(const Ref<Picture>& p, Ref<Picture>& copy)
     return copy->RGBSurface();
 }
 
+// The two surfaces of a pixel copy from a picture into a new result picture,
+// which is made transparent first. `copy` keeps a drawn copy of the source alive
+// while `source` is read. A nil surface means the pixels cannot be copied.
+struct PixelCopy {
+    Ref<Picture> copy;
+    Ref<RGBSurface> source;
+    Ref<RGBSurface> target;
+};
+
+PixelCopy BeginPixelCopy(const Ref<Picture>& p, const Ref<Picture>& result)
+{
+    PixelCopy pixels;
+    result->SetTransparent(1);
+    pixels.source = ReadablePixels(p, pixels.copy);
+    pixels.target = result->RGBSurface();
+    return pixels;
+}
+
 // Where one source pixel goes in a quarter or half turn.
 enum class Turn { Clockwise, HalfTurn, CounterClockwise };
 
@@ -151,12 +169,10 @@ Ref<Picture> RotatePicture(Ref<Picture> p, Integer angle)
         Ref<Picture> result =
             turn == Turn::HalfTurn ? NewPicture(w, h, FirstScreenDepth()) : NewPicture(h, w, FirstScreenDepth());
         if (!result) return p;
-        result->SetTransparent(1);
-
-        Ref<Picture> copy;
-        Ref<RGBSurface> source = ReadablePixels(p, copy);
-        Ref<RGBSurface> target = result->RGBSurface();
-        if (!source || !target) return p;
+        const PixelCopy pixels = BeginPixelCopy(p, result);
+        if (!pixels.source || !pixels.target) return p;
+        const Ref<RGBSurface>& source = pixels.source;
+        const Ref<RGBSurface>& target = pixels.target;
 
         // The result is fresh white: only the other colours need writing.
         for (Integer y = 0; y < h; ++y) {
@@ -216,12 +232,10 @@ Ref<Picture> ScalePicture(Ref<Picture> p, Double f)
 
         Ref<Picture> result = NewPicture(toInt(double(w) * f), toInt(double(h) * f), FirstScreenDepth());
         if (!result) return p;
-        result->SetTransparent(1);
-
-        Ref<Picture> copy;
-        Ref<RGBSurface> source = ReadablePixels(p, copy);
-        Ref<RGBSurface> target = result->RGBSurface();
-        if (!source || !target) return p;
+        const PixelCopy pixels = BeginPixelCopy(p, result);
+        if (!pixels.source || !pixels.target) return p;
+        const Ref<RGBSurface>& source = pixels.source;
+        const Ref<RGBSurface>& target = pixels.target;
 
         // Nearest neighbour: result pixel (x, y) is source pixel
         // (Floor(x · (1 / f)), Floor(y · (1 / f))); the source columns are worked

@@ -16,13 +16,15 @@ struct InkBox {
     Integer Height() const { return empty ? 0 : bottom - top + 1; }
 };
 
-inline InkBox InkBounds(const Ref<Picture>& picture, Color background = Colors::White)
+// The smallest box holding every pixel whose colour `counts` accepts.
+template <class Counts>
+InkBox BoundsWhere(const Ref<Picture>& picture, Counts counts)
 {
     InkBox box;
     const Ref<RGBSurface> surface = picture->RGBSurface();
     for (Integer y = 0; y < picture->Height(); ++y)
         for (Integer x = 0; x < picture->Width(); ++x) {
-            if (surface->Pixel(x, y) == background) continue;
+            if (!counts(surface->Pixel(x, y))) continue;
             if (box.empty) {
                 box = {false, x, y, x, y};
                 continue;
@@ -33,6 +35,29 @@ inline InkBox InkBounds(const Ref<Picture>& picture, Color background = Colors::
             box.bottom = std::max(box.bottom, y);
         }
     return box;
+}
+
+inline InkBox InkBounds(const Ref<Picture>& picture, Color background = Colors::White)
+{
+    return BoundsWhere(picture, [background](Color c) { return !(c == background); });
+}
+
+// The smallest box holding every pixel of exactly one colour.
+inline InkBox ColorBounds(const Ref<Picture>& picture, Color color)
+{
+    return BoundsWhere(picture, [color](Color c) { return c == color; });
+}
+
+// True when both pictures have the same size and the same pixels.
+inline bool SamePixels(const Ref<Picture>& a, const Ref<Picture>& b)
+{
+    if (a->Width() != b->Width() || a->Height() != b->Height()) return false;
+    const Ref<RGBSurface> sa = a->RGBSurface();
+    const Ref<RGBSurface> sb = b->RGBSurface();
+    for (Integer y = 0; y < a->Height(); ++y)
+        for (Integer x = 0; x < a->Width(); ++x)
+            if (!(sa->Pixel(x, y) == sb->Pixel(x, y))) return false;
+    return true;
 }
 
 // Pixels of exactly this colour in the rectangle (cut to the picture).

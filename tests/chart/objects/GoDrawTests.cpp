@@ -5,6 +5,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/RGBSurface.h"
+#include "support/Pixels.h"
 #include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
@@ -66,15 +67,6 @@ Ref<Picture> FilledPicture(Integer w, Integer h, Color c)
     p->Graphics()->SetForeColor(c);
     p->Graphics()->FillRect(0, 0, w, h);
     return p;
-}
-
-bool SamePixels(const Ref<Picture>& a, const Ref<Picture>& b)
-{
-    if (a->Width() != b->Width() || a->Height() != b->Height()) return false;
-    for (Integer y = 0; y < a->Height(); ++y)
-        for (Integer x = 0; x < a->Width(); ++x)
-            if (!(a->RGBSurface()->Pixel(x, y) == b->RGBSurface()->Pixel(x, y))) return false;
-    return true;
 }
 
 class GoDraw : public ::testing::Test {

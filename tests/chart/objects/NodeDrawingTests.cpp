@@ -47,15 +47,6 @@ Ref<Picture> Draw(cNode& node, Color background = kWhite)
 
 Color At(const Ref<Picture>& p, Integer x, Integer y) { return p->RGBSurface()->Pixel(x, y); }
 
-bool SamePixels(const Ref<Picture>& a, const Ref<Picture>& b)
-{
-    if (a->Width() != b->Width() || a->Height() != b->Height()) return false;
-    for (Integer y = 0; y < a->Height(); ++y)
-        for (Integer x = 0; x < a->Width(); ++x)
-            if (!(At(a, x, y) == At(b, x, y))) return false;
-    return true;
-}
-
 // A polygon that fails whenever its points are counted, as a broken one would.
 class BrokenPolygon : public goPolygon {
 public:

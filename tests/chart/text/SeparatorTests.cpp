@@ -30,16 +30,6 @@ Ref<cNode> NodeAt(Integer left, Integer top)
     return n;
 }
 
-bool SamePixels(const Ref<Picture>& a, const Ref<Picture>& b)
-{
-    const Ref<RGBSurface> sa = a->RGBSurface();
-    const Ref<RGBSurface> sb = b->RGBSurface();
-    for (Integer y = 0; y < a->Height(); ++y)
-        for (Integer x = 0; x < a->Width(); ++x)
-            if (!(sa->Pixel(x, y) == sb->Pixel(x, y))) return false;
-    return true;
-}
-
 // Two curves of three nodes each, a vertical and a horizontal axis, and a
 // separator as the chart makes it: box (0, 1, 2, 1), black, no caption.
 class SeparatorTest : public testing::Test {

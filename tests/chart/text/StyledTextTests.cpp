@@ -20,26 +20,6 @@ namespace {
 constexpr Color kRed = RGB(255, 0, 0);
 constexpr Color kBlue = RGB(0, 0, 255);
 
-// Ink box of the pixels of exactly one colour.
-InkBox ColorBounds(const Ref<Picture>& p, Color color)
-{
-    InkBox box;
-    Ref<RGBSurface> s = p->RGBSurface();
-    for (Integer y = 0; y < p->Height(); ++y)
-        for (Integer x = 0; x < p->Width(); ++x) {
-            if (!(s->Pixel(x, y) == color)) continue;
-            if (box.empty) {
-                box = {false, x, y, x, y};
-                continue;
-            }
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, x);
-            box.top = std::min(box.top, y);
-            box.bottom = std::max(box.bottom, y);
-        }
-    return box;
-}
-
 Color PixelAt(const Ref<Picture>& p, Integer x, Integer y) { return p->RGBSurface()->Pixel(x, y); }
 
 // Font measures as the renderer sees them.

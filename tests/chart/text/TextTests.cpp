@@ -35,17 +35,6 @@ public:
 
 Ref<Picture> Canvas(Integer w = 200, Integer h = 120) { return NewPicture(w, h, 32); }
 
-bool SamePixels(const Ref<Picture>& a, const Ref<Picture>& b)
-{
-    if (a->Width() != b->Width() || a->Height() != b->Height()) return false;
-    const Ref<RGBSurface> sa = a->RGBSurface();
-    const Ref<RGBSurface> sb = b->RGBSurface();
-    for (Integer y = 0; y < a->Height(); ++y)
-        for (Integer x = 0; x < a->Width(); ++x)
-            if (!(sa->Pixel(x, y) == sb->Pixel(x, y))) return false;
-    return true;
-}
-
 // A surface set to the caption's font, for the expected measures.
 Ref<Graphics> Measuring(const Ref<Picture>& p, const String& font, Integer size, Boolean bold = false)
 {
