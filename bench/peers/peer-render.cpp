@@ -22,47 +22,17 @@
 
 #include <QApplication>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <cstdint>
+#include "../RenderWorkload.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-int Usage()
-{
-    std::fprintf(stderr, "usage: peer-render line|scatter N REPEAT [OUT.png]\n");
-    return 2;
-}
-
-bool ParseCount(const char* text, long long low, long long high, long long& value)
-{
-    char* end = nullptr;
-    value = std::strtoll(text, &end, 10);
-    return end != text && *end == '\0' && value >= low && value <= high;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 4 || argc > 5) return Usage();
-    const std::string kind = argv[1];
-    if (kind != "line" && kind != "scatter") return Usage();
-    long long count = 0, repeat = 0;
-    if (!ParseCount(argv[2], 0, 100000000, count) || !ParseCount(argv[3], 0, 1000000, repeat)) return Usage();
-    const int n = int(count);
+    workload::Arguments args;
+    if (!workload::ParseArguments(argc, argv, "peer-render", args)) return 2;
+    const int n = args.n;
+    const std::string& kind = args.kind;
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -90,38 +60,20 @@ int main(int argc, char** argv)
 
     // One point at a time, as orvex-render adds its nodes; points arriving in key order
     // are appended at the end of the graph's data.
-    const Clock::time_point buildStart = Clock::now();
-    std::uint32_t s = 12345u;
-    const double period = double(std::max(1, n / 7));
-    for (int i = 0; i < n; ++i) {
-        s = s * 1103515245u + 12345u;
-        const double y = 50.0 + 40.0 * std::sin(double(i) * 6.283 / period) + double((s >> 16) % 1000u) / 100.0;
-        graph->addData(double(i), y);
-    }
+    const workload::Clock::time_point buildStart = workload::Clock::now();
+    workload::DataSet data(n);
+    for (int i = 0; i < n; ++i) graph->addData(double(i), data.Y(i));
     plot.rescaleAxes();
     QPixmap picture = plot.toPixmap(width, height);
-    const double buildMs = MillisecondsSince(buildStart);
+    const double buildMs = workload::MillisecondsSince(buildStart);
 
-    const auto redraw = [&plot, &picture] {
-        const Clock::time_point start = Clock::now();
-        picture = plot.toPixmap(width, height);
-        return MillisecondsSince(start);
-    };
-    const double first = redraw();
-    std::vector<double> times;
-    times.reserve(std::size_t(repeat));
-    for (long long r = 0; r < repeat; ++r) times.push_back(redraw());
-    double median = first;
-    if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        const std::size_t mid = times.size() / 2;
-        median = times.size() % 2 ? times[mid] : (times[mid - 1] + times[mid]) / 2.0;
-    }
+    const workload::Timings t =
+        workload::TimeRedraws(args.repeat, [&plot, &picture] { picture = plot.toPixmap(width, height); });
 
-    if (argc == 5 && !picture.save(QString::fromLocal8Bit(argv[4]), "PNG")) {
-        std::fprintf(stderr, "peer-render: could not write %s\n", argv[4]);
+    if (args.out && !picture.save(QString::fromLocal8Bit(args.out), "PNG")) {
+        std::fprintf(stderr, "peer-render: could not write %s\n", args.out);
         return 1;
     }
-    std::printf("peer %s %d first=%.3f median=%.3f build_ms=%.3f\n", kind.c_str(), n, first, median, buildMs);
+    std::printf("peer %s %d first=%.3f median=%.3f build_ms=%.3f\n", kind.c_str(), n, t.first, t.median, buildMs);
     return 0;
 }

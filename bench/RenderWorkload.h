@@ -1,0 +1,104 @@
+#pragma once
+// The side-by-side rendering workload shared by orvex-render and the peer renderer:
+// the command line, the data set, the clock and the timing of redraws, so that both
+// programs measure exactly the same thing.
+//
+// Data: for i = 0 … N−1, x = i and
+//   y = 50 + 40·sin(i·6.283 / max(1, N div 7)) + ((s >> 16) mod 1000) / 100,
+// where s is an unsigned 32-bit value starting at 12345 that becomes
+// s·1103515245 + 12345 before each point.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace workload {
+
+using Clock = std::chrono::steady_clock;
+
+inline double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Arguments {
+    std::string kind;  // "line" or "scatter"
+    int n = 0;
+    long long repeat = 0;
+    const char* out = nullptr;  // the PNG to write, or nullptr
+};
+
+inline bool ParseCount(const char* text, long long low, long long high, long long& value)
+{
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+// Reads "KIND N REPEAT [OUT.png]"; prints the usage and returns false when they are off.
+inline bool ParseArguments(int argc, char** argv, const char* program, Arguments& args)
+{
+    long long count = 0;
+    bool ok = argc >= 4 && argc <= 5;
+    if (ok) {
+        args.kind = argv[1];
+        ok = (args.kind == "line" || args.kind == "scatter") && ParseCount(argv[2], 0, 100000000, count) &&
+             ParseCount(argv[3], 0, 1000000, args.repeat);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "usage: %s line|scatter N REPEAT [OUT.png]\n", program);
+        return false;
+    }
+    args.n = int(count);
+    args.out = argc == 5 ? argv[4] : nullptr;
+    return true;
+}
+
+// The points of the data set, one after the other.
+class DataSet {
+public:
+    explicit DataSet(int n) : period_(double(std::max(1, n / 7))) {}
+    double Y(int i)
+    {
+        s_ = s_ * 1103515245u + 12345u;
+        return 50.0 + 40.0 * std::sin(double(i) * 6.283 / period_) + double((s_ >> 16) % 1000u) / 100.0;
+    }
+
+private:
+    std::uint32_t s_ = 12345u;
+    double period_;
+};
+
+struct Timings {
+    double first = 0.0;
+    double median = 0.0;
+};
+
+// Times the first redraw and then the median of `repeat` more (the first when none).
+template <class Redraw>
+Timings TimeRedraws(long long repeat, Redraw redraw)
+{
+    const auto once = [&redraw] {
+        const Clock::time_point start = Clock::now();
+        redraw();
+        return MillisecondsSince(start);
+    };
+    Timings t;
+    t.first = once();
+    std::vector<double> times;
+    times.reserve(std::size_t(std::max(0LL, repeat)));
+    for (long long r = 0; r < repeat; ++r) times.push_back(once());
+    t.median = t.first;
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        const std::size_t mid = times.size() / 2;
+        t.median = times.size() % 2 ? times[mid] : (times[mid - 1] + times[mid]) / 2.0;
+    }
+    return t;
+}
+
+}  // namespace workload
