@@ -242,7 +242,7 @@ void cOrvex::Event_MouseDrag(Integer X, Integer Y)
         } else if (DragGraphObject && DragGraphObject->IsDraggable) {
             cGraphObject& o = *DragGraphObject;
             if (o.CanDragHorizontal || o.CanDragVertical)
-                o.Move(o.CanDragHorizontal ? AddSat(o.Left, dx) : o.Left, o.CanDragVertical ? AddSat(o.Top, dy) : o.Top);
+                o.Move(o.CanDragHorizontal ? AddSat(o.Left, dx) : Integer(o.Left), o.CanDragVertical ? AddSat(o.Top, dy) : Integer(o.Top));
         }
 
         DrawGraph();

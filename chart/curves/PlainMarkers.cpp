@@ -69,18 +69,27 @@ bool PlainMarkers::Draw(const cNode& node)
         haveStyle_ = true;
     }
 
-    const Color saved = g_.ForeColor();
-    g_.SetForeColor(node.goForeColor);
-    if (kind == Kind::Oval) {
-        if (node.Transparent) g_.DrawOval(x, y, node.Width, node.Height);
-        else g_.FillOval(x, y, node.Width, node.Height);
-    } else {
-        if (node.Transparent) g_.DrawRect(x, y, node.Width, node.Height);
-        else g_.FillRect(x, y, node.Width, node.Height);
-    }
-    g_.SetForeColor(saved);
+    Paint(g_, style, x, y);
+    if (record_) record_(Painted{style, x, y});
     Remember(x, y);
     return true;
+}
+
+void PlainMarkers::Paint(Graphics& g, const Style& style, Integer x, Integer y)
+{
+    g.SetPenHeight(style.pen);
+    g.SetPenWidth(style.pen);
+    if (style.kind == Kind::None) return;
+    const Color saved = g.ForeColor();
+    g.SetForeColor(style.colour);
+    if (style.kind == Kind::Oval) {
+        if (style.outline) g.DrawOval(x, y, style.width, style.height);
+        else g.FillOval(x, y, style.width, style.height);
+    } else {
+        if (style.outline) g.DrawRect(x, y, style.width, style.height);
+        else g.FillRect(x, y, style.width, style.height);
+    }
+    g.SetForeColor(saved);
 }
 
 bool PlainMarkers::Seen(Integer x, Integer y) const noexcept

@@ -21,13 +21,36 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Graphics;
 
 class PlainMarkers {
 public:
+    enum class Kind : std::uint8_t { None, Oval, Rect, Ring };
+    // Everything but the place that decides a shape's pixels.
+    struct Style {
+        Kind kind = Kind::None;
+        bool outline = false;
+        Integer width = 0, height = 0, pen = 0;
+        Color colour;
+        bool operator==(const Style&) const = default;
+    };
+    // One shape Draw painted: its style and the top-left corner of its box.
+    struct Painted {
+        Style style;
+        Integer x = 0, y = 0;
+    };
+
     explicit PlainMarkers(Graphics& g);
+
+    // Every shape painted from now on is also handed to `record` (nothing when
+    // empty), so that the same paints can be repeated with Paint.
+    void RecordTo(std::function<void(const Painted&)> record) { record_ = std::move(record); }
+    // Paints a shape as Draw paints it: the pen set to the style's, the colour
+    // kept.
+    static void Paint(Graphics& g, const Style& style, Integer x, Integer y);
 
     // Draws the point as its goDraw would and returns True when the point is
     // plain; returns False, having drawn nothing and changed nothing, otherwise.
@@ -41,14 +64,6 @@ public:
     void Forget() noexcept;
 
 private:
-    enum class Kind : std::uint8_t { None, Oval, Rect, Ring };
-    struct Style {
-        Kind kind = Kind::None;
-        bool outline = false;
-        Integer width = 0, height = 0, pen = 0;
-        Color colour;
-        bool operator==(const Style&) const = default;
-    };
 
     Kind KindOf(const String& shape);
     // The shape's box corner seen before under the current style.
@@ -68,4 +83,5 @@ private:
     Style style_;
     std::vector<std::uint64_t> seen_;
     std::vector<std::uint32_t> touched_;
+    std::function<void(const Painted&)> record_;
 };

@@ -10,8 +10,12 @@
 #include "platform/Messages.h"
 #include "platform/SystemColors.h"
 
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 cCurve::cCurve()
 {
@@ -157,23 +161,65 @@ void cCurve::Event_Draw(Graphics& g)
 
 // ---- The link to the points ------------------------------------------------------
 
-void NodeValueChanged(cCurve& curve, bool affectsSums) noexcept
+void NodeFieldChanged(cCurve& curve, FieldEffect effect) noexcept
 {
-    if (affectsSums) {
+    switch (effect) {
+    case FieldEffect::Sums:
         curve.SumsCached = false;
         curve.piePercentagesCalculated = false;
+        curve.ValuesChanged();
+        break;
+    case FieldEffect::Extremes:
+        curve.ValuesChanged();
+        break;
+    case FieldEffect::Drawing:
+        ++curve.edits_;
+        break;
     }
-    curve.ValuesChanged();
 }
 
 void cCurve::Adopt(cNode& node) noexcept
 {
-    if (node.CurveLink.get() != link_.get()) node.CurveLink = link_;
+    if (node.CurveLink.get() == link_.get()) return;
+    // A point taken from another curve no longer reports to that one: what it
+    // kept of the point cannot be trusted any more.
+    if (node.CurveLink && node.CurveLink->curve) node.CurveLink->curve->ValuesChanged();
+    node.CurveLink = link_;
 }
 
 void cCurve::Release(cNode& node) noexcept
 {
     if (node.CurveLink.get() == link_.get()) node.CurveLink.reset();
+}
+
+void cCurve::CheckNodeStore() noexcept
+{
+    // An order-sensitive fingerprint of the point objects held (a running sum of
+    // mixed addresses and a running sum of those sums), taken over the points
+    // seen last time and then over all of them. The two sums are one-cycle
+    // dependency chains, so the pass runs at the speed of reading the handles.
+    const Integer n = Node.UBound() < 1 ? 0 : Node.UBound();
+    // Nothing was handed out for writing since the last look: the same points.
+    if (store_.valid && store_.writes == Node.Writes() && store_.count == n) return;
+    const std::vector<Ref<cNode>>& v = std::as_const(Node).Vector();
+    const auto mix = [](const cNode* p) {
+        const std::uint64_t a = std::uint64_t(reinterpret_cast<std::uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
+        return a ^ (a >> 29);
+    };
+    std::uint64_t sum = 0, sumOfSums = 0;
+    const auto fingerprint = [&] { return sumOfSums * 0xC2B2AE3D27D4EB4Full ^ sum; };
+    const Integer seen = store_.count <= n ? store_.count : 0;
+    for (Integer i = 1; i <= seen; ++i) {
+        sum += mix(v[std::size_t(i)].Raw());
+        sumOfSums += sum;
+    }
+    const std::uint64_t seenBefore = fingerprint();
+    for (Integer i = seen + 1; i <= n; ++i) {
+        sum += mix(v[std::size_t(i)].Raw());
+        sumOfSums += sum;
+    }
+    if (store_.count > n || (seen > 0 && seenBefore != store_.fingerprint)) ValuesChanged();
+    store_ = StoreLook{true, n, fingerprint(), Node.Writes()};
 }
 
 void cCurve::ValuesChanged() noexcept

@@ -14,10 +14,10 @@
 // cCurveStatistics.cpp, cCurveSync.cpp); the five drawings are in
 // cCurveCartesian.cpp, cCurveColumns.cpp, cCurvePie.cpp and cCurvePolar.cpp.
 //
-// Caches. The sums, the extremes and the mapping of the points onto the axes are
-// kept between calls. Writing a point's XValue or YValue (or an error limit)
-// tells the curve (NodeValue.h), so a cache is never used for values that changed
-// after it was computed. The Node collection is changed through the operations
+// Caches. The sums, the extremes, the mapping of the points onto the axes and
+// what the x-y drawing paints are kept between calls. Writing a point's values,
+// pixel place or display fields tells the curve (WatchedField.h), so a cache is
+// never used for points that changed after it was computed. The Node collection is changed through the operations
 // below (AddNode, DeleteNode, ClearAllNodes, Sort, Swap); elements appended to
 // Node directly are taken in at the next computation.
 #include "chart/objects/cGraphObject.h"
@@ -30,9 +30,11 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <memory>
 
 class cAxis;
 class cOrvex;
+struct CartesianDrawList;
 class Graphics;
 
 class cCurve : public cGraphObject {
@@ -283,7 +285,7 @@ public:
     Boolean UseWeightedData = false;
 
 private:
-    friend void NodeValueChanged(cCurve& curve, bool affectsSums) noexcept;
+    friend void NodeFieldChanged(cCurve& curve, FieldEffect effect) noexcept;
 
     // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
     // 17 without the chart).
@@ -294,6 +296,11 @@ private:
     void Release(cNode& node) noexcept;
     // A change other than an append: every kept computation starts again.
     void ValuesChanged() noexcept;
+    // Hosts may put points into Node directly. Anything but appends since the
+    // last look (a point replaced, removed or moved) counts as a change of the
+    // points; appended points are taken in by the next computation.
+    void CheckNodeStore() noexcept;
+
     // The kept fold of the extremes (below) as it stands for the current points;
     // False when it must be redone from point 1.
     bool ExtremesCurrent(Integer n) const noexcept;
@@ -303,6 +310,18 @@ private:
     // Counts changes of the points other than appends: value writes, deletions,
     // exchanges, clearing. A kept computation is current while it is unchanged.
     std::uint64_t revision_ = 0;
+    // Counts writes of the points' pixel places and display fields.
+    std::uint64_t edits_ = 0;
+    // What the last x-y drawing painted, while it can be repeated.
+    std::shared_ptr<CartesianDrawList> drawList_;
+    // The points as CheckNodeStore last saw them.
+    struct StoreLook {
+        bool valid = false;
+        Integer count = 0;
+        std::uint64_t fingerprint = 0;
+        // Node.Writes() at that look.
+        std::uint64_t writes = 0;
+    } store_;
 
     // The plain sums of points 1 … upTo, accumulated in point order, so that
     // appending a point continues them and gives exactly the sums that a pass over
@@ -330,10 +349,11 @@ private:
     struct MappingStamp {
         bool valid = false;
         std::uint64_t revision = 0;
+        std::uint64_t edits = 0;
         Integer count = 0;
-        const void* nodeStore = nullptr;
         bool pie = false;
         Double hMin = 0.0, hPixelsPerUnit = 0.0, vMax = 0.0, vPixelsPerUnit = 0.0;
         Integer regionLeft = 0, regionTop = 0;
+        bool operator==(const MappingStamp&) const = default;
     } mapping_;
 };

@@ -3,6 +3,7 @@
 // least-squares line.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
+#include "chart/curves/CartesianDrawList.h"
 #include "chart/curves/PlainMarkers.h"
 #include "chart/objects/DotLine.h"
 #include "chart/text/cAxis.h"
@@ -16,42 +17,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace {
-
-// Join segments handed to the surface in one call; the buffer is made once per
-// drawing and reused, so a long curve allocates nothing per point.
-constexpr Integer kSegmentsPerBatch = 1024;
-
-class SegmentBatch {
-public:
-    explicit SegmentBatch(Graphics& g) : g_(g), ends_(Array<Integer>::WithUBound(4 * kSegmentsPerBatch)) {}
-
-    void Add(Integer x1, Integer y1, Integer x2, Integer y2)
-    {
-        std::vector<Integer>& v = ends_.Vector();
-        const std::size_t i = std::size_t(4 * count_ + 1);
-        v[i] = x1;
-        v[i + 1] = y1;
-        v[i + 2] = x2;
-        v[i + 3] = y2;
-        if (++count_ == kSegmentsPerBatch) Flush();
-    }
-
-    void Flush()
-    {
-        if (count_ == 0) return;
-        if (count_ < kSegmentsPerBatch) ends_.Redim(4 * count_);
-        g_.DrawLines(ends_);
-        if (count_ < kSegmentsPerBatch) ends_.Redim(4 * kSegmentsPerBatch);
-        count_ = 0;
-    }
-
-private:
-    Graphics& g_;
-    Array<Integer> ends_;
-    Integer count_ = 0;
-};
 
 // The node loops read a few fields of every node; the nodes lie apart in memory,
 // so the fields of the nodes a little ahead are fetched while the current one is
@@ -208,71 +177,26 @@ void cCurve::DrawCartesian(Graphics& g)
         const Integer n = Node.UBound();
         const Integer J = JoinLineWidth;
 
-        if (Join) {
-            // Each end is clamped on its own, so the end of one segment is the start
-            // of the next: with a solid line the segments go to the surface in batches.
-            const Integer d = toInt(std::ceil(double(J) / 2.0));
-            const bool solid = LinePattern.isEmpty();
-            SegmentBatch batch(g);
-            bool penSet = false;
-            const Int64 low = region.Left, high = Int64(region.Left) + Int64(region.Width);
-            const Int64 top = region.Top, foot = Int64(region.Top) + Int64(region.Height);
-            // The previous point's clamped end, worked out once for both its segments.
-            bool havePrevious = false;
-            Int64 cx = 0;
-            Integer px = 0, py = 0;
-            for (Integer i = 1; i <= n; ++i) {
-                if (i + kPrefetchAhead <= n) PrefetchPosition(Node(i + kPrefetchAhead).Raw());
-                const cNode* node = Node(i).Raw();
-                if (!node) {
-                    havePrevious = false;
-                    BackgroundTask();
-                    continue;
-                }
-                const Int64 x = ClampOnto(node->Left, low, high);
-                const Integer bx = JoinEnd(x, d);
-                const Integer by = JoinEnd(ClampOnto(node->Top, top, foot), d);
-                if (havePrevious) {
-                    if (!penSet) {
-                        g.SetForeColor(goForeColor);
-                        g.SetPenWidth(J);
-                        g.SetPenHeight(J);
-                        penSet = true;
-                    }
-                    // A segment lying along the region's left or right edge is left out.
-                    if (!(cx == x && (x == low || x == high))) {
-                        if (solid)
-                            batch.Add(px, py, bx, by);
-                        else
-                            DotLine(g, px, py, bx, by, LinePattern);
-                    }
-                }
-                cx = x;
-                px = bx;
-                py = by;
-                havePrevious = true;
-                BackgroundTask();
-            }
-            batch.Flush();
-        }
+        // What the join and the points paint is kept while nothing it depends on
+        // changes; filled areas and labels are always drawn afresh.
+        CheckNodeStore();
+        const CartesianDrawKey key{revision_,    edits_,        store_.fingerprint, n,       region.Left,
+                                   region.Top,   region.Width,  region.Height,      H.MinValue, H.MaxValue,
+                                   V.MinValue,   V.MaxValue,    J,                  Join,    LinePattern,
+                                   g.Width(),    g.Height()};
+        const bool keepable = !FillAreaUnderCurve && !ShowNodeLabels;
+        const bool repeat = keepable && drawList_ && drawList_->key == key;
 
-        // Plain markers are drawn by the fast path, which also skips a marker whose
-        // pixels already hold its colour; everything else drawn here makes it forget.
-        // The node's font and text size matter only to text drawn in its turn, so
-        // they are handed to the surface just before anything that may draw text
-        // (a label, a marker of the general kind); the step after the loop sets the
-        // curve's own in any case.
+        const auto setJoinPen = [&] {
+            g.SetForeColor(goForeColor);
+            g.SetPenWidth(J);
+            g.SetPenHeight(J);
+        };
+
+        // One point's turn of the marker pass: the area under the line to the
+        // next point, its marker, its label and its error bars.
         PlainMarkers markers(g);
-        const bool markersOnly = !FillAreaUnderCurve && !ShowNodeLabels;
-        for (Integer i = 1; i <= n; ++i) {
-            if (i + kPrefetchAhead <= n) PrefetchMarker(Node(i + kPrefetchAhead).Raw());
-            cNode& node = *Node(i);
-            // A point that paints nothing of its own needs neither its place nor
-            // its values: nothing else is drawn in its turn.
-            if (markersOnly && !node.ShowErrorBars && markers.DrawsNothing(node)) {
-                BackgroundTask();
-                continue;
-            }
+        const auto pointTurn = [&](Integer i, cNode& node) {
             const auto applyFont = [&g, &node] {
                 g.SetTextFont(node.TextFont);
                 g.SetTextSize(node.TextSize);
@@ -283,46 +207,136 @@ void cCurve::DrawCartesian(Graphics& g)
             const bool inRegion = RL <= node.Left && node.Left <= right && RT <= node.Top && node.Top <= bottom;
             const bool takesPart = V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
                                    H.MinValue <= node.XValue && node.XValue <= H.MaxValue && inRegion;
-            if (takesPart) {
-                if (FillAreaUnderCurve && i < n) {
-                    const cNode& next = *Node(i + 1);
-                    if (RL <= next.Left && next.Left <= right && RT <= next.Top && next.Top <= bottom) {
-                        g.SetForeColor(goForeColor);
-                        const Integer P = std::max(AddSat(node.Left, 1), next.Left);
-                        const Integer base = toInt(bottom);
-                        fillPolygon(1) = node.Left;
-                        fillPolygon(2) = SubSat(node.Top, 1);
-                        fillPolygon(3) = P;
-                        fillPolygon(4) = SubSat(next.Top, 1);
-                        fillPolygon(5) = P;
-                        fillPolygon(6) = base;
-                        fillPolygon(7) = node.Left;
-                        fillPolygon(8) = base;
-                        markers.Forget();
-                        g.FillPolygon(fillPolygon);
-                    }
-                }
-
-                if (!markers.Draw(node)) {
+            if (!takesPart) return false;
+            bool plainOnly = true;
+            if (FillAreaUnderCurve && i < n) {
+                const cNode& next = *std::as_const(Node)(i + 1);
+                if (RL <= next.Left && next.Left <= right && RT <= next.Top && next.Top <= bottom) {
+                    g.SetForeColor(goForeColor);
+                    const Integer P = std::max(AddSat(node.Left, 1), Integer(next.Left));
+                    const Integer base = toInt(bottom);
+                    fillPolygon(1) = node.Left;
+                    fillPolygon(2) = SubSat(node.Top, 1);
+                    fillPolygon(3) = P;
+                    fillPolygon(4) = SubSat(next.Top, 1);
+                    fillPolygon(5) = P;
+                    fillPolygon(6) = base;
+                    fillPolygon(7) = node.Left;
+                    fillPolygon(8) = base;
                     markers.Forget();
-                    applyFont();
-                    node.goDraw(g);
-                }
-
-                if (ShowNodeLabels) {
-                    markers.Forget();
-                    applyFont();
-                    const String label = Str(node.XValue) + "," + Str(node.YValue);
-                    g.DrawString(label, toInt(node.Left + node.TextSize / 2.0), toInt(node.Top + node.TextSize / 2.0),
-                                 0, false);
-                }
-
-                if (node.ShowErrorBars) {
-                    markers.Forget();
-                    DrawErrorBars(g, node, XS, YS, J);
+                    g.FillPolygon(fillPolygon);
                 }
             }
-            BackgroundTask();
+
+            if (!markers.Draw(node)) {
+                plainOnly = false;
+                markers.Forget();
+                applyFont();
+                node.goDraw(g);
+            }
+
+            if (ShowNodeLabels) {
+                markers.Forget();
+                applyFont();
+                const String label = Str(node.XValue) + "," + Str(node.YValue);
+                g.DrawString(label, toInt(node.Left + node.TextSize / 2.0), toInt(node.Top + node.TextSize / 2.0), 0,
+                             false);
+            }
+
+            if (node.ShowErrorBars) {
+                plainOnly = false;
+                markers.Forget();
+                DrawErrorBars(g, node, XS, YS, J);
+            }
+            return plainOnly;
+        };
+
+        if (repeat) {
+            CartesianDrawList& list = *drawList_;
+            if (Join && list.joinPen) {
+                setJoinPen();
+                list.join.Draw(g, LinePattern);
+            }
+            list.markers.Replay(g, [&](Integer i) { pointTurn(i, *std::as_const(Node)(i)); });
+        } else {
+            auto list = std::make_shared<CartesianDrawList>();
+            list->key = key;
+            // Kept only when every point reports its writes to this curve and
+            // drawing them wrote nothing.
+            bool keep = keepable;
+
+            if (Join) {
+                // Each end is clamped on its own, so the end of one segment is the
+                // start of the next.
+                const Integer d = toInt(std::ceil(double(J) / 2.0));
+                list->join = JoinSegments(LinePattern.isEmpty());
+                const Int64 low = region.Left, high = Int64(region.Left) + Int64(region.Width);
+                const Int64 top = region.Top, foot = Int64(region.Top) + Int64(region.Height);
+                // The previous point's clamped end, worked out once for both its segments.
+                bool havePrevious = false;
+                Int64 cx = 0;
+                Integer px = 0, py = 0;
+                for (Integer i = 1; i <= n; ++i) {
+                    if (i + kPrefetchAhead <= n) PrefetchPosition(std::as_const(Node)(i + kPrefetchAhead).Raw());
+                    const cNode* node = std::as_const(Node)(i).Raw();
+                    if (!node) {
+                        havePrevious = false;
+                        BackgroundTask();
+                        continue;
+                    }
+                    const Int64 x = ClampOnto(node->Left, low, high);
+                    const Integer bx = JoinEnd(x, d);
+                    const Integer by = JoinEnd(ClampOnto(node->Top, top, foot), d);
+                    // A segment lying along the region's left or right edge is left out.
+                    if (havePrevious) {
+                        list->joinPen = true;
+                        if (!(cx == x && (x == low || x == high))) list->join.Add(px, py, bx, by);
+                    }
+                    cx = x;
+                    px = bx;
+                    py = by;
+                    havePrevious = true;
+                    BackgroundTask();
+                }
+                if (list->joinPen) {
+                    setJoinPen();
+                    list->join.Draw(g, LinePattern);
+                }
+            }
+
+            // Plain markers are drawn by the fast path, which also skips a marker
+            // whose pixels already hold its colour; everything else drawn here
+            // makes it forget. The node's font and text size matter only to text
+            // drawn in its turn, so they are handed to the surface just before
+            // anything that may draw text (a label, a marker of the general kind);
+            // the step after the loop sets the curve's own in any case.
+            MarkerSteps& steps = list->markers;
+            if (keep) markers.RecordTo([&steps](const PlainMarkers::Painted& p) { steps.AddPaint(p); });
+            const bool markersOnly = !FillAreaUnderCurve && !ShowNodeLabels;
+            const NodeCurveLink* ours = link_.get();
+            for (Integer i = 1; i <= n; ++i) {
+                if (i + kPrefetchAhead <= n) PrefetchMarker(std::as_const(Node)(i + kPrefetchAhead).Raw());
+                cNode& node = *std::as_const(Node)(i);
+                if (node.CurveLink.get() != ours) keep = false;
+                // A point that paints nothing of its own needs neither its place nor
+                // its values: nothing else is drawn in its turn.
+                if (markersOnly && !node.ShowErrorBars && markers.DrawsNothing(node)) {
+                    BackgroundTask();
+                    continue;
+                }
+                const std::size_t before = steps.Count();
+                if (!pointTurn(i, node) && keep) {
+                    // Not a plain shape alone: the whole turn is run again.
+                    steps.Truncate(before);
+                    steps.AddPoint(i);
+                }
+                BackgroundTask();
+            }
+            markers.RecordTo({});
+            if (keep && edits_ == key.edits && revision_ == key.revision)
+                drawList_ = std::move(list);
+            else
+                drawList_.reset();
         }
 
         g.SetPenWidth(1);
@@ -331,9 +345,9 @@ void cCurve::DrawCartesian(Graphics& g)
         g.SetTextFont(TextFont);
 
         if (ShowCurveLabel) {
-            const cNode& A = *Node(MinXNodePos);
-            const cNode& B = *Node(MaxXNodePos);
-            const cNode& D = *Node(MaxYNodePos);
+            const cNode& A = *std::as_const(Node)(MinXNodePos);
+            const cNode& B = *std::as_const(Node)(MaxXNodePos);
+            const cNode& D = *std::as_const(Node)(MaxYNodePos);
             const double x = A.Left + (double(B.Left) - A.Left) / 2.0 - g.StringWidth(Text) / 2.0;
             const Integer y = SubSat(D.Top, MulSat(2, TextSize));
             if (RL < x && x < right) g.DrawString(Text, toInt(x), y, 0, false);
@@ -342,7 +356,7 @@ void cCurve::DrawCartesian(Graphics& g)
         if (ShowLineBestFit)
             DrawBestFitLine(g, *BaseOX, {Slope, Intercept, LinearRegressionLineColour}, V, H, RL, RT, RW, RH);
     } catch (const std::exception&) {
+        drawList_.reset();
         MsgBox("An exception has occurred in the Orvex::DrawCartesian");
     }
 }
-

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 #include <numbers>
 
 void cCurve::CalcSums()
@@ -39,7 +40,7 @@ void cCurve::CalcSums()
         }
         sums_.valid = false;
         for (Integer i = start; i <= n; ++i) {
-            cNode& node = *Node(i);
+            cNode& node = *std::as_const(Node)(i);
             Adopt(node);
             const Double x = node.XValue;
             const Double y = node.YValue;
@@ -142,7 +143,7 @@ void cCurve::tTest(Boolean pooled, Double expectedDifference)
             Double s = 0.0;
             Double q = 0.0;
             for (Integer i = 1; i <= n; ++i) {
-                const cNode& node = *Node(i);
+                const cNode& node = *std::as_const(Node)(i);
                 const Double d = node.XValue - node.YValue;
                 s += d;
                 q += d * d;

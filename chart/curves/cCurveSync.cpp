@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -82,14 +83,14 @@ void cCurve::CalcMaxMinValues()
             MaxXNodePos = extremes_.maxXPos;
             MinXNodePos = extremes_.minXPos;
         } else {
-            const Double x1 = Node(1)->XValue;
+            const Double x1 = std::as_const(Node)(1)->XValue;
             MaxXValue = x1;
             MinXValue = x1 + 1.0;
             MaxXNodePos = 1;
             MinXNodePos = 1;
         }
         for (Integer i = start; i <= n; ++i) {
-            cNode& node = *Node(i);
+            cNode& node = *std::as_const(Node)(i);
             Adopt(node);
             const Double x = node.XValue;
             if (!bars) {
@@ -122,14 +123,14 @@ void cCurve::CalcMaxMinValues()
             MaxYNodePos = extremes_.maxYPos;
             MinYNodePos = extremes_.minYPos;
         } else {
-            const Double y1 = Node(1)->YValue;
+            const Double y1 = std::as_const(Node)(1)->YValue;
             MaxYValue = y1;
             MinYValue = y1;
             MaxYNodePos = 1;
             MinYNodePos = 1;
         }
         for (Integer i = start; i <= n; ++i) {
-            const cNode& node = *Node(i);
+            const cNode& node = *std::as_const(Node)(i);
             const Double y = node.YValue;
             const Double upper = bars ? y + node.YErrorUpperLimit : y;
             const Double lower = bars ? y - node.YErrorLowerLimit : y;
@@ -155,6 +156,8 @@ void cCurve::SyncWithAxis()
 {
     if (!Visible || !BaseOX || !HorizontalAxis || !VerticalAxis) return;
     try {
+        // Once per mapping, not per appended point: this reads every point's handle.
+        CheckNodeStore();
         CalcMaxMinValues();
         cOrvex& chart = *BaseOX;
         cAxis& h = *HorizontalAxis;
@@ -189,35 +192,27 @@ void cCurve::SyncWithAxis()
 
         // The points. When nothing that places them has changed since the last
         // pass (values, points, the two ranges and scales, the region's corner),
-        // and nothing has moved them since, they already stand where this pass
-        // would put them.
+        // and nothing has moved them since (their places are watched fields), they
+        // already stand where this pass would put them.
         const Integer n = NodeCount();
         const bool pie = CurveType == chart.k2DPie;
         const auto mapX = [&](const cNode& node) { return PixelAt(region.Left, (node.XValue - h.MinValue) * h.PixelsPerUnit); };
         const auto mapY = [&](const cNode& node) { return PixelAt(region.Top, (v.MaxValue - node.YValue) * v.PixelsPerUnit); };
-        const auto inPlace = [&](Integer i) {
-            const cNode& node = *Node(i);
-            return node.Left == mapX(node) && node.Top == mapY(node) && (!pie || !node.thePolygon);
-        };
-        const MappingStamp now{true,      revision_,       n,         Node.Vector().data(), pie,
-                               h.MinValue, h.PixelsPerUnit, v.MaxValue, v.PixelsPerUnit,      region.Left,
-                               region.Top};
-        const MappingStamp& was = mapping_;
-        const bool unchanged = was.valid && was.revision == now.revision && was.count == now.count &&
-                               was.nodeStore == now.nodeStore && was.pie == now.pie && was.hMin == now.hMin &&
-                               was.hPixelsPerUnit == now.hPixelsPerUnit && was.vMax == now.vMax &&
-                               was.vPixelsPerUnit == now.vPixelsPerUnit && was.regionLeft == now.regionLeft &&
-                               was.regionTop == now.regionTop && (n < 1 || (inPlace(1) && inPlace(n)));
-        if (!unchanged) {
+        const MappingStamp now{true,       revision_,       edits_,     n,
+                               pie,        h.MinValue,      h.PixelsPerUnit, v.MaxValue,
+                               v.PixelsPerUnit, region.Left, region.Top};
+        if (!(mapping_ == now)) {
             mapping_.valid = false;
             for (Integer i = 1; i <= n; ++i) {
-                cNode& node = *Node(i);
+                cNode& node = *std::as_const(Node)(i);
                 // A pie point's polygon is its slice, built anew by the next pie drawing.
                 if (pie) node.thePolygon = nullptr;
                 node.Move(mapX(node), mapY(node));
                 BackgroundTask();
             }
             mapping_ = now;
+            // The moves above are this pass's own.
+            mapping_.edits = edits_;
         }
 
         piePercentagesCalculated = false;

@@ -216,7 +216,7 @@ void cGraphObject::DrawBackGroundGradient(Graphics& g, const String& direction, 
 
         // The surface ends in the colour of the last line of the full sequence,
         // also when that line lay off the surface.
-        g.SetForeColor(colourOf(down ? 0 : Height));
+        g.SetForeColor(colourOf(down ? 0 : Integer(Height)));
     } catch (const std::exception&) {
         MsgBox("Exception in DrawBackGroundGradient");
     }

@@ -6,17 +6,62 @@
 //
 // Every element is drawn through goDraw, which draws the shared parts in a fixed
 // order and calls the element's own Event_Draw for its content.
+#include "chart/objects/NodeCurveLink.h"
+#include "chart/objects/WatchedField.h"
+
 #include "platform/Color.h"
+#include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
+#include <cstddef>
 #include <memory>
 
 class cOrvex;
 class Graphics;
-class Picture;
 
-class cGraphObject : public std::enable_shared_from_this<cGraphObject> {
+// The fields that tell whether and where an object paints: the box, the colour,
+// visibility and what goDraw paints besides the object's own content. Writing one
+// with a new value tells the curve the object is a point of (WatchedField.h).
+// (Packed first in the object: a curve's drawing reads these of every point.)
+struct GraphObjectFields {
+    enum Id { kTop, kLeft, kWidth, kHeight, kForeColor, kVisible, kBackground, kShadow, kDebug, kOutline, kPicture };
+    template <int Id>
+    static std::size_t FieldOffset() noexcept;
+    static void FieldWritten(GraphObjectFields& block, FieldEffect effect) noexcept { block.watch_.Report(effect); }
+
+    template <int Id, class T>
+    using Field = WatchedField<GraphObjectFields, Id, T, FieldEffect::Drawing>;
+
+    Field<kTop, Integer> Top = 0;
+    Field<kLeft, Integer> Left = 0;
+    Field<kWidth, Integer> Width = 0;
+    Field<kHeight, Integer> Height = 0;
+    Field<kForeColor, Color> goForeColor = RGB(0, 0, 0);
+    Field<kVisible, Boolean> Visible = false;
+    Field<kBackground, Boolean> HasBackgroundColor = false;
+    Field<kShadow, Boolean> HasShadow = false;
+    Field<kDebug, Boolean> DebugMode = false;
+    Field<kOutline, Boolean> DrawOutline = false;
+    Field<kPicture, Ref<Picture>> BackGroundPicture;
+
+    // Where writes are reported (nowhere unless a point's curve holds the object).
+    FieldWatch watch_;
+};
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kTop, Top)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kLeft, Left)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kWidth, Width)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kHeight, Height)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kForeColor, goForeColor)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kVisible, Visible)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kBackground, HasBackgroundColor)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kShadow, HasShadow)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kDebug, DebugMode)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kOutline, DrawOutline)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kPicture, BackGroundPicture)
+static_assert(std::is_standard_layout_v<GraphObjectFields>);
+
+class cGraphObject : public std::enable_shared_from_this<cGraphObject>, public GraphObjectFields {
 public:
     // Only the creation values below: invisible, black, no box. The zoom undo
     // record is made this way and keeps them.
@@ -57,26 +102,18 @@ public:
     // Creation values; goInit sets the display settings to its own values.
     // (Ordered for memory: what drawing reads for every object comes first, and the
     // fields are packed without gaps; a chart may hold a million data points.)
-    Integer Top = 0;
-    Integer Left = 0;
-    Integer Width = 0;
-    Integer Height = 0;
-    Color goForeColor = RGB(0, 0, 0);
+    // (Top, Left, Width, Height, goForeColor, Visible, HasBackgroundColor,
+    // HasShadow, DebugMode, DrawOutline and BackGroundPicture are in the field
+    // block above.)
     Color DrawOutlineColour = RGB(0, 0, 0);
     Integer TextSize = 0;
     Integer VerticalAngle = 0;
-    Boolean Visible = false;
-    Boolean DrawOutline = false;
-    Boolean HasBackgroundColor = false;
     Boolean HasGradient = false;
-    Boolean HasShadow = false;
-    Boolean DebugMode = false;
     Boolean IsDraggable = false;
     Boolean CanDragVertical = false;
     Boolean CanDragHorizontal = false;
     Boolean IsResizeable = false;
     Boolean ScaleBackGroundPicture = false;
-    Ref<Picture> BackGroundPicture;
     String TextFont;
     Ref<Picture> ShadowPicture;
     BackRef<cOrvex> BaseOX;

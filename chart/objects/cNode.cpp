@@ -10,6 +10,7 @@
 cNode::cNode(const String& text, Double x, Double y, Integer width, Integer height, const String& shape,
              Ref<goPolygon> polygon, Color colour, Ref<Picture> picture, Boolean transparent)
 {
+    watch_.Attach(&CurveLink);
     try {
         goInit();
         Text = text;
@@ -48,6 +49,7 @@ cNode::cNode(const String& text, Double x, Double y, Integer width, Integer heig
 
 cNode::cNode(Double x, Double y)
 {
+    watch_.Attach(&CurveLink);
     try {
         goInit();
         Text = String();

@@ -9,11 +9,66 @@
 // is drawn, hit-tested or moved.
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/goPolygon.h"
-#include "chart/objects/NodeValue.h"
+#include "chart/objects/NodeCurveLink.h"
+#include "chart/objects/WatchedField.h"
 #include "platform/Date.h"
 #include "platform/Picture.h"
 
-class cNode : public cGraphObject {
+// The point's fields that its curve's kept results depend on: the data values and
+// error limits, and what tells whether and how its marker paints. Writing one
+// with a new value tells the point's curve (WatchedField.h).
+struct NodeFields {
+    enum Id { kX, kY, kXLower, kYUpper, kXUpper, kYLower, kPen, kHighlight, kTransparent, kBars, kShape, kPolygon, kPict };
+    template <int Id>
+    static std::size_t FieldOffset() noexcept;
+    static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept
+    {
+        if (block.CurveLink && block.CurveLink->curve) NodeFieldChanged(*block.CurveLink->curve, effect);
+    }
+    template <int Id, class T>
+    using Field = WatchedField<NodeFields, Id, T, FieldEffect::Drawing>;
+
+    // The curve this point belongs to, set by the curve when it takes the point in.
+    NodeCurveLinkRef CurveLink;
+
+    // X and Y: a change makes the curve's sums, extremes and mapping stale.
+    WatchedField<NodeFields, kX, Double, FieldEffect::Sums> XValue;
+    WatchedField<NodeFields, kY, Double, FieldEffect::Sums> YValue;
+    // Error bar lengths (distances from the value, not positions).
+    WatchedField<NodeFields, kXLower, Double, FieldEffect::Extremes> XErrorLowerLimit;
+    WatchedField<NodeFields, kYUpper, Double, FieldEffect::Extremes> YErrorUpperLimit;
+    WatchedField<NodeFields, kXUpper, Double, FieldEffect::Extremes> XErrorUpperLimit;
+    WatchedField<NodeFields, kYLower, Double, FieldEffect::Extremes> YErrorLowerLimit;
+    // Pen width and height of the marker.
+    Field<kPen, Integer> PenSize = 1;
+    Field<kHighlight, Boolean> Highlight = false;
+    // Shape or polygon: outline only (True) or filled; picture: white shows through.
+    Field<kTransparent, Boolean> Transparent = false;
+    Field<kBars, Boolean> ShowErrorBars = false;
+    // Marker name, compared without regard to case; "bar" changes the hit test.
+    Field<kShape, String> Shape;
+    // Marker outline in pixels; drawn and hit-tested instead of Shape. Shared with
+    // whoever handed it over.
+    Field<kPolygon, Ref<goPolygon>> thePolygon;
+    // Picture drawn as the marker instead of polygon and shape; shared.
+    Field<kPict, Ref<Picture>> NodePict;
+};
+ORVEX_WATCHED_OFFSET(NodeFields, kX, XValue)
+ORVEX_WATCHED_OFFSET(NodeFields, kY, YValue)
+ORVEX_WATCHED_OFFSET(NodeFields, kXLower, XErrorLowerLimit)
+ORVEX_WATCHED_OFFSET(NodeFields, kYUpper, YErrorUpperLimit)
+ORVEX_WATCHED_OFFSET(NodeFields, kXUpper, XErrorUpperLimit)
+ORVEX_WATCHED_OFFSET(NodeFields, kYLower, YErrorLowerLimit)
+ORVEX_WATCHED_OFFSET(NodeFields, kPen, PenSize)
+ORVEX_WATCHED_OFFSET(NodeFields, kHighlight, Highlight)
+ORVEX_WATCHED_OFFSET(NodeFields, kTransparent, Transparent)
+ORVEX_WATCHED_OFFSET(NodeFields, kBars, ShowErrorBars)
+ORVEX_WATCHED_OFFSET(NodeFields, kShape, Shape)
+ORVEX_WATCHED_OFFSET(NodeFields, kPolygon, thePolygon)
+ORVEX_WATCHED_OFFSET(NodeFields, kPict, NodePict)
+static_assert(std::is_standard_layout_v<NodeFields>);
+
+class cNode : public cGraphObject, public NodeFields {
 public:
     // The full constructor. A picture sets the point's size to its own and is made
     // transparent (white shows through); a polygon is kept (not copied), sized to
@@ -49,47 +104,24 @@ public:
     // Empties the point before it is released.
     virtual void Close();
 
-    // (Fields ordered for memory: what the marker loop reads of every point to
-    // tell what it draws comes first, right after the base's own such fields, then
-    // the values; packed without gaps, since a chart may hold a million points.)
+    // Points are shared, never copied as values: Clone makes a copy.
+    cNode(const cNode&) = delete;
+    cNode& operator=(const cNode&) = delete;
 
-    // Pen width and height of the marker.
-    Integer PenSize = 1;
+    // (The watched fields are in the block above. The rest are packed without
+    // gaps, since a chart may hold a million points.)
+
     // Cap size of the error bars; negative: none set (the curve uses Width div 2).
     Integer ErrorBarCapWidth = 0;
 
 private:
     // The turn, in degrees, that the current polygon or picture already carries
     // from earlier calls of RotateNode, so that a turn applies only what is missing.
-    // (Kept here, among the small fields, so that it fills what would be a gap.)
     Integer markerAngle_ = 0;
 
 public:
-    // Shape or polygon: outline only (True) or filled; picture: white shows through.
-    Boolean Transparent = false;
-    Boolean ShowErrorBars = false;
-    Boolean Highlight = false;
-    // Marker name, compared without regard to case; "bar" changes the hit test.
-    String Shape;
-    // Marker outline in pixels; drawn and hit-tested instead of Shape. Shared with
-    // whoever handed it over.
-    Ref<goPolygon> thePolygon;
-    // Picture drawn as the marker instead of polygon and shape; shared.
-    Ref<Picture> NodePict;
-
-    // The curve this point belongs to, set by the curve when it takes the point
-    // in; writing a value or error limit below tells that curve (NodeValue.h).
-    NodeCurveLinkRef CurveLink;
-
-    NodeValue XValue{CurveLink};
-    NodeValue YValue{CurveLink};
     // Date of a point added by date; shared.
     Ref<Date> DateX;
-    // Error bar lengths (distances from the value, not positions).
-    NodeLimit XErrorLowerLimit{CurveLink};
-    NodeLimit YErrorUpperLimit{CurveLink};
-    NodeLimit XErrorUpperLimit{CurveLink};
-    NodeLimit YErrorLowerLimit{CurveLink};
     Double ZValue = 0.0;
     Double ZError = 0.0;
     // Share of the pie in percent, set by the curve's pie drawing.
@@ -100,5 +132,4 @@ public:
     Double XvalueWeighted = 0.0;
     Double xWeightedDistance = 0.0;
     Double xScaledDistance = 0.0;
-
 };

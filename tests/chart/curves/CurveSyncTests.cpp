@@ -14,13 +14,13 @@ namespace {
 Integer ExpectedLeft(const cOrvex& chart, const cAxis& h, Double x)
 {
     const Double dx = (x - h.MinValue) * h.PixelsPerUnit;
-    return dx == 0 ? chart.GraphRegion->Left : toInt(chart.GraphRegion->Left + dx);
+    return dx == 0 ? Integer(chart.GraphRegion->Left) : toInt(chart.GraphRegion->Left + dx);
 }
 
 Integer ExpectedTop(const cOrvex& chart, const cAxis& v, Double y)
 {
     const Double dy = (v.MaxValue - y) * v.PixelsPerUnit;
-    return dy == 0 ? chart.GraphRegion->Top : toInt(chart.GraphRegion->Top + dy);
+    return dy == 0 ? Integer(chart.GraphRegion->Top) : toInt(chart.GraphRegion->Top + dy);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "chart/objects/DotLine.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <ostream>
 #include <random>
 #include <string>
@@ -60,7 +63,7 @@ void ReferenceCartesian(cCurve& curve, cOrvex& chart, Graphics& g)
             const cNode& next = *curve.Node(i + 1);
             if (RL <= next.Left && next.Left <= right && RT <= next.Top && next.Top <= bottom) {
                 g.SetForeColor(curve.goForeColor);
-                const Integer P = std::max(node.Left + 1, next.Left);
+                const Integer P = std::max(node.Left + 1, Integer(next.Left));
                 const Integer base = toInt(bottom);
                 const Integer corners[8] = {node.Left, node.Top - 1, P, next.Top - 1, P, base, node.Left, base};
                 for (Integer k = 0; k < 8; ++k) fill(k + 1) = corners[k];
@@ -231,5 +234,133 @@ TEST(DrawLinesIdentity, ChainsOfUprightAndSlantedSegmentsMatchSingleLines)
         EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
     }
 }
+
+// A curve keeps what its x-y drawing painted and repeats it while nothing it
+// depends on changes. Every kind of change between two drawings must show in the
+// second exactly as the plain drawing shows it.
+struct Change {
+    const char* name;
+    std::function<void(CurveScene&, Integer index)> apply;
+    bool shows = true;      // the change alters the picture
+    bool joinOnly = false;  // it alters only the join line
+};
+
+void PrintTo(const Change& change, std::ostream* os) { *os << change.name; }
+
+class KeptDrawing : public ::testing::TestWithParam<Change> {};
+
+// The scene of these tests: a curve of the given kind whose points are its own
+// (as its first computation over them makes them), with one point in the middle
+// of the region showing a marker of its own. The same every time it is made.
+std::unique_ptr<CurveScene> KeptScene(const CurveKind& kind, Integer& index)
+{
+    auto scene = std::make_unique<CurveScene>(20, 15, 200, 140);
+    std::mt19937 rng(4242u);
+    MakeCurve(*scene, kind, rng);
+    scene->chart->GraphRegion->goForeColor = kGrey;
+    cCurve& curve = *scene->curve;
+    curve.CalcMaxMinValues();
+    index = curve.NodeCount() / 2;
+    cNode& target = *curve.Node(index);
+    target.XValue = 40.0;
+    target.YValue = 60.0;
+    scene->Place(target);
+    target.Visible = true;
+    target.Shape = "square";
+    target.Width = target.Height = 9;
+    target.PenSize = 1;
+    target.Transparent = false;
+    target.goForeColor = kGreen;
+    return scene;
+}
+
+Ref<Picture> Drawing(CurveScene& scene)
+{
+    const Ref<Picture> p = scene.Blank();
+    scene.curve->DrawCartesian(*p->Graphics());
+    return p;
+}
+
+TEST_P(KeptDrawing, DrawingAgainAfterAChangeMatchesAFreshDrawing)
+{
+    const Change& change = GetParam();
+    const CurveKind kinds[] = {{"line and markers", true, 1, false, true, false, false, 1500, true},
+                               {"mixed styles, random order", false, 0, false, true, true, false, 1500, false}};
+    for (const CurveKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Integer index = 0;
+        const std::unique_ptr<CurveScene> scene = KeptScene(kind, index);
+        const Ref<Picture> first = Drawing(*scene);
+        EXPECT_FALSE(FirstDifference(first, Drawing(*scene)).Found()) << "a repeat differs";
+
+        change.apply(*scene, index);
+        const Ref<Picture> after = Drawing(*scene);
+        // The same scene, changed before it was ever drawn.
+        const std::unique_ptr<CurveScene> fresh = KeptScene(kind, index);
+        change.apply(*fresh, index);
+        const Ref<Picture> expected = Drawing(*fresh);
+
+        const Difference d = FirstDifference(after, expected);
+        EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+        if (kind.join || !change.joinOnly)
+            EXPECT_EQ(FirstDifference(first, after).Found(), change.shows) << "the change does not show";
+        // And once more, now that the drawing may have been kept again.
+        EXPECT_FALSE(FirstDifference(Drawing(*scene), expected).Found());
+    }
+}
+
+cNode& At(CurveScene& scene, Integer index) { return *scene.curve->Node(index); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptDrawing,
+    ::testing::Values(
+        Change{"nothing", [](CurveScene&, Integer) {}, false},
+        Change{"hidden", [](CurveScene& s, Integer i) { At(s, i).Visible = false; }},
+        Change{"colour", [](CurveScene& s, Integer i) { At(s, i).goForeColor = RGB(200, 100, 0); }},
+        Change{"moved", [](CurveScene& s, Integer i) { At(s, i).Move(130, 90); }},
+        Change{"nudged", [](CurveScene& s, Integer i) { At(s, i).Left += 5; }},
+        Change{"shape", [](CurveScene& s, Integer i) { At(s, i).Shape = "circle"; }},
+        Change{"size", [](CurveScene& s, Integer i) { At(s, i).Width = 15; }},
+        Change{"outlined with a wide pen",
+               [](CurveScene& s, Integer i) {
+                   At(s, i).Transparent = true;
+                   At(s, i).PenSize = 3;
+               }},
+        Change{"background", [](CurveScene& s, Integer i) { At(s, i).HasBackgroundColor = true; }},
+        Change{"highlight", [](CurveScene& s, Integer i) { At(s, i).Highlight = true; }},
+        Change{"picture", [](CurveScene& s, Integer i) { At(s, i).NodePict = NewPicture(6, 6, 32); }},
+        Change{"value out of range", [](CurveScene& s, Integer i) { At(s, i).YValue = 1000.0; }},
+        Change{"error bars",
+               [](CurveScene& s, Integer i) {
+                   At(s, i).YErrorUpperLimit = 20.0;
+                   At(s, i).ShowErrorBars = true;
+               }},
+        Change{"replaced in the collection",
+               [](CurveScene& s, Integer i) {
+                   Ref<cNode> other = New<cNode>(70.0, 30.0);
+                   other->Shape = "square";
+                   other->Width = other->Height = 9;
+                   s.Place(*other);
+                   s.curve->Node(i) = other;
+               }},
+        Change{"exchanged in the collection",
+               [](CurveScene& s, Integer i) { std::swap(s.curve->Node.Vector()[std::size_t(i)], s.curve->Node.Vector()[1]); }},
+        Change{"removed from the collection", [](CurveScene& s, Integer i) { s.curve->Node.Remove(i); }},
+        Change{"taken by another curve, then hidden",
+               [](CurveScene& s, Integer i) {
+                   const Ref<cCurve> other = New<cCurve>(s.chart.get(), "Other", kBlue);
+                   other->AddNode(s.curve->Node(i));
+                   At(s, i).Visible = false;
+               }},
+        Change{"join width", [](CurveScene& s, Integer) { s.curve->JoinLineWidth = 3; }, true, true},
+        Change{"join pattern", [](CurveScene& s, Integer) { s.curve->LinePattern = "1100"; }, true, true},
+        Change{"range", [](CurveScene& s, Integer) { s.yAxis->MaxValue = 55.0; }},
+        Change{"region", [](CurveScene& s, Integer) { s.Region().Left += 30; }}),
+    [](const ::testing::TestParamInfo<Change>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 }  // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// What a curve's x-y drawing painted for its join line and its points, kept so
+// that redrawing unchanged points repeats the same paints without reading every
+// point again: with a million points a redraw then costs the paints, not the
+// points.
+//
+// The list is exact, not an approximation: it holds the join segments the
+// drawing handed to the surface (upright runs merged into the one segment that
+// covers the same pixels) and, in drawing order, each plain marker shape it
+// painted and each point whose own drawing it ran. Repeating it paints the same
+// pixels. It is used only while its key, everything it was worked out from, is
+// unchanged; the points report every write of the fields it depends on.
+#include "chart/curves/PlainMarkers.h"
+
+#include "platform/Array.h"
+#include "platform/Types.h"
+
+#include <cstdint>
+#include <vector>
+
+class Graphics;
+
+// Everything a kept drawing was worked out from besides the points' own fields.
+struct CartesianDrawKey {
+    std::uint64_t revision = 0;
+    std::uint64_t edits = 0;
+    std::uint64_t fingerprint = 0;
+    Integer count = 0;
+    Integer regionLeft = 0, regionTop = 0, regionWidth = 0, regionHeight = 0;
+    Double hMin = 0.0, hMax = 0.0, vMin = 0.0, vMax = 0.0;
+    Integer joinWidth = 0;
+    bool join = false;
+    String linePattern;
+    Integer surfaceWidth = 0, surfaceHeight = 0;
+    // Values that are not numbers never match: such a drawing is never repeated.
+    bool operator==(const CartesianDrawKey&) const = default;
+};
+
+// The join line's segments in drawing order.
+class JoinSegments {
+public:
+    // merge: upright segments that continue one another in one column (or one
+    // row) are kept as the one segment that covers the same pixels; only right
+    // for a solid line, whose pixels do not depend on where a segment starts.
+    explicit JoinSegments(bool merge);
+    void Add(Integer x1, Integer y1, Integer x2, Integer y2);
+    // Draws them with the surface's colour and pen: solid in one batch, else each
+    // with the pattern.
+    void Draw(Graphics& g, const String& pattern);
+    Integer Count() const noexcept;
+
+private:
+    bool merge_;
+    // Four ends per segment from element 1 on, as the surface's batch takes them.
+    Array<Integer> ends_;
+};
+
+// The point steps of the drawing, in order.
+class MarkerSteps {
+public:
+    // A plain marker shape, painted as PlainMarkers paints it.
+    void AddPaint(const PlainMarkers::Painted& p);
+    // A point whose whole turn of the drawing is run again (its own drawing, its
+    // error bars).
+    void AddPoint(Integer index);
+    // Takes back the steps after the first `count`.
+    void Truncate(std::size_t count);
+    std::size_t Count() const noexcept { return steps_.size(); }
+
+    // Runs the steps: paints the shapes and calls pointTurn for each point step.
+    template <class PointTurn>
+    void Replay(Graphics& g, PointTurn pointTurn) const
+    {
+        for (const Step& s : steps_) {
+            if (s.code & kPointBit)
+                pointTurn(Integer(s.code & ~kPointBit));
+            else
+                PlainMarkers::Paint(g, styles_[s.code], s.x, s.y);
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kPointBit = 0x80000000u;
+    struct Step {
+        Integer x = 0, y = 0;
+        // A point's index with kPointBit, or the index of a paint's style.
+        std::uint32_t code = 0;
+    };
+    std::vector<Step> steps_;
+    std::vector<PlainMarkers::Style> styles_;
+};
+
+struct CartesianDrawList {
+    CartesianDrawKey key;
+    // The join's pen and colour were set (there were two points to join, even if
+    // every segment was left out).
+    bool joinPen = false;
+    JoinSegments join{true};
+    MarkerSteps markers;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The link between a curve and its points. The curve's points share it; a point's
+// watched fields report their writes through it to the curve, so that the
+// curve's kept sums, extremes, pixel places and drawing lists are never used for
+// points that changed since they were worked out.
+#include "chart/objects/WatchedField.h"
+
+#include <memory>
+
+class cCurve;
+
+// One per curve, shared by the curve and its points. The curve clears `curve`
+// when it goes, so a point that outlives its curve tells nobody.
+struct NodeCurveLink {
+    cCurve* curve = nullptr;
+};
+using NodeCurveLinkRef = std::shared_ptr<NodeCurveLink>;
+
+// Called when a field of one of the curve's points changed. Defined with the curve.
+void NodeFieldChanged(cCurve& curve, FieldEffect effect) noexcept;
+
+// Where a graph object's field block reports its writes: the link of the point
+// the block belongs to, or nothing. It belongs to its object: a copy of an object
+// starts without one, and assigning one object to another keeps the target's.
+class FieldWatch {
+public:
+    FieldWatch() = default;
+    FieldWatch(const FieldWatch&) noexcept {}
+    FieldWatch& operator=(const FieldWatch&) noexcept { return *this; }
+
+    void Attach(const NodeCurveLinkRef* link) noexcept { link_ = link; }
+    void Report(FieldEffect effect) const noexcept
+    {
+        if (link_ && *link_ && (*link_)->curve) NodeFieldChanged(*(*link_)->curve, effect);
+    }
+
+private:
+    const NodeCurveLinkRef* link_ = nullptr;
+};

@@ -1,0 +1,190 @@
+#pragma once
+// A public field of a graph object that tells its object when it is written with a
+// different value.
+//
+// A curve keeps what it worked out from its points (sums, extremes, pixel places,
+// the list of what its drawing paints) for as long as the points are unchanged,
+// so that a redraw of a million unchanged points does not read a million objects.
+// Hosts write point fields directly (node.Visible = False), so the fields that
+// such kept results depend on report their writes: the field finds its object
+// from its own place inside the object's field block (a standard-layout struct,
+// whose member offsets are fixed), and the block passes the write on.
+//
+// A WatchedField reads and converts like its value. A copy of one (auto v =
+// node.Left) is a plain detached value that tells nobody.
+#include "platform/Types.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+// What a written field can make stale.
+enum class FieldEffect : std::uint8_t {
+    // A data value (X, Y): sums, extremes and pixel places.
+    Sums,
+    // An error limit: extremes and pixel places.
+    Extremes,
+    // A pixel place or a display setting: what the drawing paints.
+    Drawing,
+};
+
+namespace watched_detail {
+
+template <class T>
+concept HasArrow = requires(const T& t) { t.operator->(); };
+
+template <class T>
+concept HasRaw = requires(const T& t) { t.Raw(); };
+
+// Only a change of the stored value is a change. Doubles compare by their bits:
+// a NaN written over the same NaN is none, -0.0 over 0.0 is one (it can change a
+// sum's sign). References compare by the object they hold.
+template <class T>
+bool Same(const T& a, const T& b) noexcept
+{
+    if constexpr (std::is_same_v<T, double>)
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    else if constexpr (HasRaw<T>)
+        return a.Raw() == b.Raw();
+    else
+        return a == b;
+}
+
+}  // namespace watched_detail
+
+// Owner is the standard-layout field block holding the field; it provides
+//   template <int Id> static std::size_t FieldOffset() noexcept;   (offsetof)
+//   static void FieldWritten(Owner&, FieldEffect) noexcept;
+template <class Owner, int Id, class T, FieldEffect Effect>
+class WatchedField {
+public:
+    WatchedField() = default;
+    WatchedField(const T& v) : v_(v) {}
+    // A copy holds the value only.
+    WatchedField(const WatchedField& other) : v_(other.v_) {}
+
+    WatchedField& operator=(const WatchedField& other) { return Set(other.v_); }
+    WatchedField& operator=(const T& v) { return Set(v); }
+    // Anything the value can be made from (nullptr for a reference, a literal for a
+    // text).
+    template <class U>
+        requires(!std::is_same_v<std::remove_cvref_t<U>, T> && !std::is_same_v<std::remove_cvref_t<U>, WatchedField> &&
+                 std::is_constructible_v<T, U &&>)
+    WatchedField& operator=(U&& v)
+    {
+        return Set(T(std::forward<U>(v)));
+    }
+
+    operator const T&() const noexcept { return v_; }
+    const T& Value() const noexcept { return v_; }
+
+    // Member access of the value: a reference field hands on to the object it
+    // holds (node.NodePict->Width()), any other field to the value itself.
+    decltype(auto) operator->() const noexcept
+    {
+        if constexpr (watched_detail::HasArrow<T>)
+            return (v_);
+        else
+            return &v_;
+    }
+    decltype(auto) operator*() const
+        requires watched_detail::HasArrow<T>
+    {
+        return *v_;
+    }
+    // A reference field's own calls: the object it holds, and letting go of it.
+    auto Raw() const noexcept
+        requires watched_detail::HasRaw<T>
+    {
+        return v_.Raw();
+    }
+    bool IsNil() const noexcept
+        requires watched_detail::HasRaw<T>
+    {
+        return v_.Raw() == nullptr;
+    }
+    void Reset()
+        requires watched_detail::HasRaw<T>
+    {
+        Set(T());
+    }
+    explicit operator bool() const noexcept
+        requires(!std::is_arithmetic_v<T> && std::is_constructible_v<bool, const T&>)
+    {
+        return static_cast<bool>(v_);
+    }
+
+    WatchedField& operator+=(const T& d)
+        requires std::is_arithmetic_v<T>
+    {
+        return Set(T(v_ + d));
+    }
+    WatchedField& operator-=(const T& d)
+        requires std::is_arithmetic_v<T>
+    {
+        return Set(T(v_ - d));
+    }
+    WatchedField& operator*=(const T& d)
+        requires std::is_arithmetic_v<T>
+    {
+        return Set(T(v_ * d));
+    }
+    WatchedField& operator/=(const T& d)
+        requires std::is_floating_point_v<T>
+    {
+        return Set(T(v_ / d));
+    }
+    WatchedField& operator++()
+        requires std::is_arithmetic_v<T>
+    {
+        return Set(T(v_ + 1));
+    }
+    WatchedField& operator--()
+        requires std::is_arithmetic_v<T>
+    {
+        return Set(T(v_ - 1));
+    }
+    T operator++(int)
+        requires std::is_arithmetic_v<T>
+    {
+        const T old = v_;
+        Set(T(v_ + 1));
+        return old;
+    }
+    T operator--(int)
+        requires std::is_arithmetic_v<T>
+    {
+        const T old = v_;
+        Set(T(v_ - 1));
+        return old;
+    }
+
+private:
+    WatchedField& Set(const T& v)
+    {
+        if (!watched_detail::Same(v_, v)) {
+            v_ = v;
+            Owner::FieldWritten(OwnerOf(), Effect);
+        }
+        return *this;
+    }
+
+    Owner& OwnerOf() noexcept
+    {
+        auto* block = reinterpret_cast<std::byte*>(this) - Owner::template FieldOffset<Id>();
+        return *std::launder(reinterpret_cast<Owner*>(block));
+    }
+
+    T v_{};
+};
+
+// Defines Owner::FieldOffset<Id> for one field; used after the block is complete.
+#define ORVEX_WATCHED_OFFSET(Owner, Id, member)                                  \
+    template <>                                                                  \
+    inline std::size_t Owner::FieldOffset<Owner::Id>() noexcept                  \
+    {                                                                            \
+        return offsetof(Owner, member);                                          \
+    }
