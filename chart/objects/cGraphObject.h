@@ -108,6 +108,9 @@ public:
     Color DrawOutlineColour = RGB(0, 0, 0);
     Integer TextSize = 0;
     Integer VerticalAngle = 0;
+    Integer SteepnessFactor = 0;
+    Color ShadowColor = RGB(0, 0, 0);
+    Integer ShadowDistance = 4;
     Boolean HasGradient = false;
     Boolean IsDraggable = false;
     Boolean CanDragVertical = false;
@@ -119,9 +122,6 @@ public:
     BackRef<cOrvex> BaseOX;
     String Text;
     String OutLinePatternString;
-    Integer SteepnessFactor = 0;
-    Color ShadowColor = RGB(0, 0, 0);
-    Integer ShadowDistance = 4;
     Double ShadowOpacity = 0.5;
     Double ShadowAngle = 0.5;
     Double ShadowSoftness = 0.5;

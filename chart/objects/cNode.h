@@ -10,17 +10,47 @@
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/goPolygon.h"
 #include "chart/objects/NodeCurveLink.h"
+#include "chart/objects/RareField.h"
 #include "chart/objects/WatchedField.h"
 #include "platform/Date.h"
 #include "platform/Picture.h"
 
+// The values of a point that most points never set: kept apart, made when one
+// of them is first set (RareField.h).
+struct NodeRareValues {
+    Ref<Date> DateX;
+    Double ZValue = 0.0;
+    Double ZError = 0.0;
+    Double piePercentage = 0.0;
+    Double yErrorInverseSquare = 0.0;
+    Double yValueWeighted = 0.0;
+    Double XvalueWeighted = 0.0;
+    Double xWeightedDistance = 0.0;
+    Double xScaledDistance = 0.0;
+};
+
 // The point's fields that its curve's kept results depend on: the data values and
 // error limits, and what tells whether and how its marker paints. Writing one
-// with a new value tells the point's curve (WatchedField.h).
+// with a new value tells the point's curve (WatchedField.h). Also the point's
+// rarely set values, which take no room until one is set.
 struct NodeFields {
-    enum Id { kX, kY, kXLower, kYUpper, kXUpper, kYLower, kPen, kHighlight, kTransparent, kBars, kShape, kPolygon, kPict };
+    enum Id {
+        kX, kY, kXLower, kYUpper, kXUpper, kYLower, kPen, kHighlight, kTransparent, kBars, kShape, kPolygon, kPict,
+        kDate, kZ, kZError, kPie, kInverseSquare, kYWeighted, kXWeighted, kXWeightedDistance, kXScaledDistance
+    };
     template <int Id>
     static std::size_t FieldOffset() noexcept;
+
+    NodeFields() = default;
+    NodeFields(const NodeFields&) = delete;
+    NodeFields& operator=(const NodeFields&) = delete;
+    ~NodeFields() { delete rare_; }
+    const NodeRareValues* RareStore() const noexcept { return rare_; }
+    NodeRareValues& MakeRareStore()
+    {
+        if (!rare_) rare_ = new NodeRareValues();
+        return *rare_;
+    }
     static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept
     {
         if (block.CurveLink && block.CurveLink->curve) NodeFieldChanged(*block.CurveLink->curve, effect);
@@ -52,6 +82,25 @@ struct NodeFields {
     Field<kPolygon, Ref<goPolygon>> thePolygon;
     // Picture drawn as the marker instead of polygon and shape; shared.
     Field<kPict, Ref<Picture>> NodePict;
+
+    template <int Id, class T, T NodeRareValues::*Member>
+    using Rare = RareField<NodeFields, Id, NodeRareValues, T, Member>;
+    // Date of a point added by date; shared.
+    [[no_unique_address]] Rare<kDate, Ref<Date>, &NodeRareValues::DateX> DateX;
+    [[no_unique_address]] Rare<kZ, Double, &NodeRareValues::ZValue> ZValue;
+    [[no_unique_address]] Rare<kZError, Double, &NodeRareValues::ZError> ZError;
+    // Share of the pie in percent, set by the curve's pie drawing.
+    [[no_unique_address]] Rare<kPie, Double, &NodeRareValues::piePercentage> piePercentage;
+    // Work values of the curve's weighted statistics.
+    [[no_unique_address]] Rare<kInverseSquare, Double, &NodeRareValues::yErrorInverseSquare> yErrorInverseSquare;
+    [[no_unique_address]] Rare<kYWeighted, Double, &NodeRareValues::yValueWeighted> yValueWeighted;
+    [[no_unique_address]] Rare<kXWeighted, Double, &NodeRareValues::XvalueWeighted> XvalueWeighted;
+    [[no_unique_address]] Rare<kXWeightedDistance, Double, &NodeRareValues::xWeightedDistance> xWeightedDistance;
+    [[no_unique_address]] Rare<kXScaledDistance, Double, &NodeRareValues::xScaledDistance> xScaledDistance;
+
+    // The side store of the rare values (nil until one is set). Public only so
+    // that the block keeps one access level, which its fixed layout needs.
+    NodeRareValues* rare_ = nullptr;
 };
 ORVEX_WATCHED_OFFSET(NodeFields, kX, XValue)
 ORVEX_WATCHED_OFFSET(NodeFields, kY, YValue)
@@ -66,6 +115,15 @@ ORVEX_WATCHED_OFFSET(NodeFields, kBars, ShowErrorBars)
 ORVEX_WATCHED_OFFSET(NodeFields, kShape, Shape)
 ORVEX_WATCHED_OFFSET(NodeFields, kPolygon, thePolygon)
 ORVEX_WATCHED_OFFSET(NodeFields, kPict, NodePict)
+ORVEX_WATCHED_OFFSET(NodeFields, kDate, DateX)
+ORVEX_WATCHED_OFFSET(NodeFields, kZ, ZValue)
+ORVEX_WATCHED_OFFSET(NodeFields, kZError, ZError)
+ORVEX_WATCHED_OFFSET(NodeFields, kPie, piePercentage)
+ORVEX_WATCHED_OFFSET(NodeFields, kInverseSquare, yErrorInverseSquare)
+ORVEX_WATCHED_OFFSET(NodeFields, kYWeighted, yValueWeighted)
+ORVEX_WATCHED_OFFSET(NodeFields, kXWeighted, XvalueWeighted)
+ORVEX_WATCHED_OFFSET(NodeFields, kXWeightedDistance, xWeightedDistance)
+ORVEX_WATCHED_OFFSET(NodeFields, kXScaledDistance, xScaledDistance)
 static_assert(std::is_standard_layout_v<NodeFields>);
 
 class cNode : public cGraphObject, public NodeFields {
@@ -108,8 +166,7 @@ public:
     cNode(const cNode&) = delete;
     cNode& operator=(const cNode&) = delete;
 
-    // (The watched fields are in the block above. The rest are packed without
-    // gaps, since a chart may hold a million points.)
+    // (The watched fields and the rarely set values are in the block above.)
 
     // Cap size of the error bars; negative: none set (the curve uses Width div 2).
     Integer ErrorBarCapWidth = 0;
@@ -118,18 +175,4 @@ private:
     // The turn, in degrees, that the current polygon or picture already carries
     // from earlier calls of RotateNode, so that a turn applies only what is missing.
     Integer markerAngle_ = 0;
-
-public:
-    // Date of a point added by date; shared.
-    Ref<Date> DateX;
-    Double ZValue = 0.0;
-    Double ZError = 0.0;
-    // Share of the pie in percent, set by the curve's pie drawing.
-    Double piePercentage = 0.0;
-    // Work values of the curve's weighted statistics.
-    Double yErrorInverseSquare = 0.0;
-    Double yValueWeighted = 0.0;
-    Double XvalueWeighted = 0.0;
-    Double xWeightedDistance = 0.0;
-    Double xScaledDistance = 0.0;
 };

@@ -29,6 +29,39 @@ std::string Shown() { return TestMessages().messages.join("\n").toStdString(); }
 
 Ref<cNode> PlainNode() { return New<cNode>("p", 1.5, 2.5, 6, 8, "square", nullptr, kRed, nullptr, false); }
 
+// The values most points never set (Z, the pie share, the weighted work values,
+// the date) take no room until one is set, and read as zero until then.
+TEST(NodeRareValues, ReadZeroUntilSetAndAreKeptApartOnlyOnceSet)
+{
+    const Ref<cNode> n = New<cNode>(1.0, 2.0);
+    EXPECT_EQ(n->rare_, nullptr);
+    EXPECT_EQ(Double(n->ZValue), 0.0);
+    EXPECT_TRUE(n->DateX.IsNil());
+    // Writing zero, as the constructors and Close do, keeps them out.
+    n->piePercentage = 0.0;
+    n->DateX = nullptr;
+    EXPECT_EQ(n->rare_, nullptr);
+
+    n->ZValue = 3.5;
+    n->xScaledDistance += 2.0;
+    const Ref<Date> d = New<Date>(2020, 5, 17);
+    n->DateX = d;
+    ASSERT_NE(n->rare_, nullptr);
+    EXPECT_EQ(Double(n->ZValue), 3.5);
+    EXPECT_EQ(Double(n->xScaledDistance), 2.0);
+    EXPECT_EQ(n->DateX.Raw(), d.Raw());
+    EXPECT_EQ(n->DateX->Year(), 2020);
+    // Each field is its own: the others still read zero.
+    EXPECT_EQ(Double(n->ZError), 0.0);
+    EXPECT_EQ(Double(n->yValueWeighted), 0.0);
+
+    // Another point's values are its own.
+    const Ref<cNode> m = New<cNode>(0.0, 0.0);
+    m->ZValue = n->ZValue;
+    n->ZValue = 1.0;
+    EXPECT_EQ(Double(m->ZValue), 3.5);
+}
+
 }  // namespace
 
 TEST(NodeConstruction, FullConstructorSetsItsFieldsAndLeavesTheRestAtCreationValues)

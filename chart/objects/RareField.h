@@ -1,0 +1,80 @@
+#pragma once
+// A public field that most objects leave at its zero value all their life, kept
+// out of the object until it is first given another value.
+//
+// A chart may hold a million points, and a point has fields that nothing sets
+// for most points (the weighted-statistics work values, Z, the pie share, the
+// date). Each such field is an empty member that finds its object the way a
+// WatchedField does (its place inside the object's standard-layout field block)
+// and reads and writes the value in the block's side store, which is made on the
+// first write of a value other than zero. Reading a field that was never set
+// gives the zero value of its type.
+#include "platform/Types.h"
+
+#include <cstddef>
+#include <new>
+#include <type_traits>
+
+// Owner provides
+//   template <int Id> static std::size_t FieldOffset() noexcept;   (offsetof)
+//   const Store* RareStore() const noexcept;   (nil while nothing is set)
+//   Store& MakeRareStore();
+// and Member points at the value in Store.
+template <class Owner, int Id, class Store, class T, T Store::*Member>
+class RareField {
+public:
+    RareField() = default;
+    RareField(const RareField&) = delete;
+    RareField& operator=(const RareField& other) { return *this = T(other); }
+
+    RareField& operator=(const T& v)
+    {
+        Owner& owner = OwnerOf();
+        if (const Store* s = owner.RareStore(); !s && v == T()) return *this;
+        owner.MakeRareStore().*Member = v;
+        return *this;
+    }
+
+    operator T() const
+    {
+        const Store* s = OwnerOf().RareStore();
+        return s ? s->*Member : T();
+    }
+    T Value() const { return T(*this); }
+
+    // A reference field hands member access on to the object it holds.
+    T operator->() const
+        requires requires(const T& t) { t.operator->(); }
+    {
+        return T(*this);
+    }
+    bool IsNil() const
+        requires requires(const T& t) { t.IsNil(); }
+    {
+        return T(*this).IsNil();
+    }
+    auto Raw() const
+        requires requires(const T& t) { t.Raw(); }
+    {
+        const Store* s = OwnerOf().RareStore();
+        return s ? (s->*Member).Raw() : nullptr;
+    }
+
+    RareField& operator+=(const T& d)
+        requires std::is_arithmetic_v<T>
+    {
+        return *this = T(*this) + d;
+    }
+    RareField& operator-=(const T& d)
+        requires std::is_arithmetic_v<T>
+    {
+        return *this = T(*this) - d;
+    }
+
+private:
+    Owner& OwnerOf() const noexcept
+    {
+        auto* self = reinterpret_cast<std::byte*>(const_cast<RareField*>(this));
+        return *std::launder(reinterpret_cast<Owner*>(self - Owner::template FieldOffset<Id>()));
+    }
+};
