@@ -1,17 +1,16 @@
 #pragma once
 // The chart is a control: benchmarks need the application object (fonts,
-// widgets). Makes one offscreen application on first use and keeps it.
+// widgets). Makes one offscreen application on first use and keeps it for the
+// life of the process. It is deliberately never destroyed: at exit, static
+// destruction order would tear it down after parts of Qt it still uses.
 #include <QApplication>
-
-#include <memory>
 
 inline void EnsureBenchApplication()
 {
-    static std::unique_ptr<QApplication> app;
     if (QCoreApplication::instance()) return;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "orvex-bench";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    new QApplication(argc, argv);
 }

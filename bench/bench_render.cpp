@@ -4,12 +4,18 @@
 // rendering into the chart picture) of an 800 × 600 chart with one curve of N
 // points: joined by a 1-pixel line without markers, or filled 5 × 5 circles
 // without a line.
+// RenderLineAfterEdit / RenderScatterAfterEdit: the same redraw after one point's
+// colour was written, so that the curve works its drawing out again from every
+// point (the path of any change to the data).
+// RenderLineZoomed: a redraw after the visible X range changed, which maps every
+// point anew.
 // BuildLine: adding N points through the chart's AddNode and the first picture.
 // Its "bytes_per_node" counter is the heap growth (malloc's own count of bytes in
 // use, chunk overhead included) divided by N.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
+#include "chart/text/cAxis.h"
 #include "chart/text/cLegend.h"
 #include "chart/text/cText.h"
 
@@ -67,6 +73,44 @@ void Redraw(benchmark::State& state, bool line)
 void RenderLine(benchmark::State& state) { Redraw(state, true); }
 void RenderScatter(benchmark::State& state) { Redraw(state, false); }
 
+void RedrawAfterEdit(benchmark::State& state, bool line)
+{
+    const Integer n = Integer(state.range(0));
+    const std::unique_ptr<cOrvex> chart = OpenChart(line);
+    AddPoints(*chart, n, line);
+    chart->ChartResized();
+    const Ref<cNode> point = chart->GetNode(QStringLiteral("Data"), n / 2);
+    bool flip = false;
+    for (auto _ : state) {
+        point->goForeColor = flip ? RGB(0, 0, 0) : RGB(0, 0, 1);
+        flip = !flip;
+        chart->ChartResized();
+    }
+    state.SetItemsProcessed(Int64(state.iterations()) * n);
+}
+
+void RenderLineAfterEdit(benchmark::State& state) { RedrawAfterEdit(state, true); }
+void RenderScatterAfterEdit(benchmark::State& state) { RedrawAfterEdit(state, false); }
+
+void RenderLineZoomed(benchmark::State& state)
+{
+    const Integer n = Integer(state.range(0));
+    const std::unique_ptr<cOrvex> chart = OpenChart(true);
+    AddPoints(*chart, n, true);
+    chart->ChartResized();
+    cAxis& x = *chart->Xaxis;
+    x.AutoSizeMin = false;
+    x.AutoSizeMax = false;
+    bool flip = false;
+    for (auto _ : state) {
+        x.MinValue = 0.0;
+        x.MaxValue = double(n) * (flip ? 0.5 : 0.75);
+        flip = !flip;
+        chart->ChartResized();
+    }
+    state.SetItemsProcessed(Int64(state.iterations()) * n);
+}
+
 void BuildLine(benchmark::State& state)
 {
     const Integer n = Integer(state.range(0));
@@ -90,6 +134,9 @@ void BuildLine(benchmark::State& state)
 
 BENCHMARK(RenderLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderLineAfterEdit)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderScatterAfterEdit)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderLineZoomed)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -9,7 +9,7 @@ build="$root/build/release-peers"
 repeat=15
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEX_TESTS=OFF >/dev/null
-if ! ninja -C "$build" -t targets all | grep -q '^peer-render:'; then
+if ! ninja -C "$build" -t targets all | grep '^peer-render:' >/dev/null; then
   echo "compare.sh: QCustomPlot (Qt 6) not found; install it with ORVEX_PEERS=1 scripts/setup.sh" >&2
   exit 1
 fi

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <typeinfo>
 
-PlainMarkers::PlainMarkers(Graphics& g) : g_(g), surfaceWidth_(g.Width()), surfaceHeight_(g.Height()) {}
+PlainMarkers::PlainMarkers(Graphics& g, bool paint)
+    : g_(g), surfaceWidth_(g.Width()), surfaceHeight_(g.Height()), paint_(paint)
+{
+}
 
 PlainMarkers::Kind PlainMarkers::KindOf(const String& shape)
 {
@@ -54,8 +57,10 @@ bool PlainMarkers::Draw(const cNode& node)
         kind = Kind::Oval;
     }
 
-    g_.SetPenHeight(node.PenSize);
-    g_.SetPenWidth(node.PenSize);
+    if (paint_) {
+        g_.SetPenHeight(node.PenSize);
+        g_.SetPenWidth(node.PenSize);
+    }
     if (kind == Kind::None) return true;
 
     const Integer x = toInt(Double(node.Left) - Double(node.Width) / 2.0);
@@ -69,7 +74,7 @@ bool PlainMarkers::Draw(const cNode& node)
         haveStyle_ = true;
     }
 
-    Paint(g_, style, x, y);
+    if (paint_) Paint(g_, style, x, y);
     if (record_) record_(Painted{style, x, y});
     Remember(x, y);
     return true;

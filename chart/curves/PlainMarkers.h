@@ -43,7 +43,9 @@ public:
         Integer x = 0, y = 0;
     };
 
-    explicit PlainMarkers(Graphics& g);
+    // paint: False decides and records only (RecordTo), painting nothing and
+    // leaving the surface as it is.
+    explicit PlainMarkers(Graphics& g, bool paint = true);
 
     // Every shape painted from now on is also handed to `record` (nothing when
     // empty), so that the same paints can be repeated with Paint.
@@ -84,4 +86,5 @@ private:
     std::vector<std::uint64_t> seen_;
     std::vector<std::uint32_t> touched_;
     std::function<void(const Painted&)> record_;
+    bool paint_ = true;
 };

@@ -172,6 +172,10 @@ void NodeFieldChanged(cCurve& curve, FieldEffect effect) noexcept
     case FieldEffect::Extremes:
         curve.ValuesChanged();
         break;
+    case FieldEffect::Place:
+        ++curve.placeEdits_;
+        ++curve.edits_;
+        break;
     case FieldEffect::Drawing:
         ++curve.edits_;
         break;

@@ -310,8 +310,10 @@ private:
     // Counts changes of the points other than appends: value writes, deletions,
     // exchanges, clearing. A kept computation is current while it is unchanged.
     std::uint64_t revision_ = 0;
-    // Counts writes of the points' pixel places and display fields.
+    // Counts writes of the points' pixel places and display fields, and of their
+    // pixel places alone.
     std::uint64_t edits_ = 0;
+    std::uint64_t placeEdits_ = 0;
     // What the last x-y drawing painted, while it can be repeated.
     std::shared_ptr<CartesianDrawList> drawList_;
     // The points as CheckNodeStore last saw them.

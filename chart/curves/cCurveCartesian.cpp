@@ -9,6 +9,7 @@
 #include "chart/text/cAxis.h"
 
 #include "platform/BackgroundTask.h"
+#include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
 #include "platform/Numeric.h"
@@ -185,7 +186,6 @@ void cCurve::DrawCartesian(Graphics& g)
                                    V.MinValue,   V.MaxValue,    J,                  Join,    LinePattern,
                                    g.Width(),    g.Height()};
         const bool keepable = !FillAreaUnderCurve && !ShowNodeLabels;
-        const bool repeat = keepable && drawList_ && drawList_->key == key;
 
         const auto setJoinPen = [&] {
             g.SetForeColor(goForeColor);
@@ -251,92 +251,110 @@ void cCurve::DrawCartesian(Graphics& g)
             return plainOnly;
         };
 
-        if (repeat) {
-            CartesianDrawList& list = *drawList_;
+        // The join line: each end is clamped on its own, so the end of one
+        // segment is the start of the next.
+        const Integer d = toInt(std::ceil(double(J) / 2.0));
+        const Int64 low = region.Left, high = Int64(region.Left) + Int64(region.Width);
+        const Int64 top = region.Top, foot = Int64(region.Top) + Int64(region.Height);
+        struct JoinState {
+            bool havePrevious = false;
+            Int64 cx = 0;  // the previous point's clamped column
+            Integer px = 0, py = 0;
+        } joinState;
+        const auto joinPoint = [&](CartesianDrawList& list, const cNode* node) {
+            if (!node) {
+                joinState.havePrevious = false;
+                return;
+            }
+            const Int64 x = ClampOnto(node->Left, low, high);
+            const Integer bx = JoinEnd(x, d);
+            const Integer by = JoinEnd(ClampOnto(node->Top, top, foot), d);
+            if (joinState.havePrevious) {
+                list.joinPen = true;
+                // A segment lying along the region's left or right edge is left out.
+                if (!(joinState.cx == x && (x == low || x == high))) list.join.Add(joinState.px, joinState.py, bx, by);
+            }
+            joinState = JoinState{true, x, bx, by};
+        };
+        const auto drawJoin = [&](CartesianDrawList& list) {
             if (Join && list.joinPen) {
                 setJoinPen();
                 list.join.Draw(g, LinePattern);
             }
-            list.markers.Replay(g, [&](Integer i) { pointTurn(i, *std::as_const(Node)(i)); });
-        } else {
-            auto list = std::make_shared<CartesianDrawList>();
-            list->key = key;
-            // Kept only when every point reports its writes to this curve and
-            // drawing them wrote nothing.
-            bool keep = keepable;
+        };
 
+        if (!keepable) {
+            // Filled areas and labels: the join, then every point's whole turn.
+            CartesianDrawList list;
+            list.join = JoinSegments(LinePattern.isEmpty());
             if (Join) {
-                // Each end is clamped on its own, so the end of one segment is the
-                // start of the next.
-                const Integer d = toInt(std::ceil(double(J) / 2.0));
-                list->join = JoinSegments(LinePattern.isEmpty());
-                const Int64 low = region.Left, high = Int64(region.Left) + Int64(region.Width);
-                const Int64 top = region.Top, foot = Int64(region.Top) + Int64(region.Height);
-                // The previous point's clamped end, worked out once for both its segments.
-                bool havePrevious = false;
-                Int64 cx = 0;
-                Integer px = 0, py = 0;
                 for (Integer i = 1; i <= n; ++i) {
                     if (i + kPrefetchAhead <= n) PrefetchPosition(std::as_const(Node)(i + kPrefetchAhead).Raw());
-                    const cNode* node = std::as_const(Node)(i).Raw();
-                    if (!node) {
-                        havePrevious = false;
-                        BackgroundTask();
-                        continue;
-                    }
-                    const Int64 x = ClampOnto(node->Left, low, high);
-                    const Integer bx = JoinEnd(x, d);
-                    const Integer by = JoinEnd(ClampOnto(node->Top, top, foot), d);
-                    // A segment lying along the region's left or right edge is left out.
-                    if (havePrevious) {
-                        list->joinPen = true;
-                        if (!(cx == x && (x == low || x == high))) list->join.Add(px, py, bx, by);
-                    }
-                    cx = x;
-                    px = bx;
-                    py = by;
-                    havePrevious = true;
+                    joinPoint(list, std::as_const(Node)(i).Raw());
                     BackgroundTask();
-                }
-                if (list->joinPen) {
-                    setJoinPen();
-                    list->join.Draw(g, LinePattern);
                 }
             }
-
-            // Plain markers are drawn by the fast path, which also skips a marker
-            // whose pixels already hold its colour; everything else drawn here
-            // makes it forget. The node's font and text size matter only to text
-            // drawn in its turn, so they are handed to the surface just before
-            // anything that may draw text (a label, a marker of the general kind);
-            // the step after the loop sets the curve's own in any case.
-            MarkerSteps& steps = list->markers;
-            if (keep) markers.RecordTo([&steps](const PlainMarkers::Painted& p) { steps.AddPaint(p); });
-            const bool markersOnly = !FillAreaUnderCurve && !ShowNodeLabels;
-            const NodeCurveLink* ours = link_.get();
+            drawJoin(list);
             for (Integer i = 1; i <= n; ++i) {
-                if (i + kPrefetchAhead <= n) PrefetchMarker(std::as_const(Node)(i + kPrefetchAhead).Raw());
-                cNode& node = *std::as_const(Node)(i);
-                if (node.CurveLink.get() != ours) keep = false;
-                // A point that paints nothing of its own needs neither its place nor
-                // its values: nothing else is drawn in its turn.
-                if (markersOnly && !node.ShowErrorBars && markers.DrawsNothing(node)) {
-                    BackgroundTask();
-                    continue;
-                }
-                const std::size_t before = steps.Count();
-                if (!pointTurn(i, node) && keep) {
-                    // Not a plain shape alone: the whole turn is run again.
-                    steps.Truncate(before);
-                    steps.AddPoint(i);
-                }
+                pointTurn(i, *std::as_const(Node)(i));
                 BackgroundTask();
             }
-            markers.RecordTo({});
-            if (keep && edits_ == key.edits && revision_ == key.revision)
-                drawList_ = std::move(list);
-            else
-                drawList_.reset();
+        } else {
+            bool nilPoint = false;
+            if (!(drawList_ && drawList_->key == key)) {
+                // One pass over the points works out both lists: the join's
+                // segments, and in drawing order the plain shapes to paint (less
+                // the ones that would repaint pixels already holding their colour)
+                // and the points whose whole turn runs when the list is drawn.
+                auto list = std::make_shared<CartesianDrawList>();
+                list->key = key;
+                list->join = JoinSegments(LinePattern.isEmpty());
+                // Kept only when every point reports its writes to this curve.
+                bool keep = true;
+                PlainMarkers decide(g, false);
+                decide.RecordTo([&list](const PlainMarkers::Painted& p) { list->markers.AddPaint(p); });
+                const NodeCurveLink* ours = link_.get();
+                for (Integer i = 1; i <= n; ++i) {
+                    if (i + kPrefetchAhead <= n) PrefetchMarker(std::as_const(Node)(i + kPrefetchAhead).Raw());
+                    const cNode* p = std::as_const(Node)(i).Raw();
+                    if (Join) joinPoint(*list, p);
+                    BackgroundTask();
+                    // The marker pass stops at a missing point (after the join is
+                    // drawn whole), as reading it fails.
+                    if (nilPoint) continue;
+                    if (!p) {
+                        nilPoint = true;
+                        keep = false;
+                        continue;
+                    }
+                    const cNode& node = *p;
+                    if (node.CurveLink.get() != ours) keep = false;
+                    // A point that paints nothing of its own needs neither its place
+                    // nor its values: nothing else is drawn in its turn.
+                    if (!node.ShowErrorBars && decide.DrawsNothing(node)) continue;
+                    const bool inRegion =
+                        RL <= node.Left && node.Left <= right && RT <= node.Top && node.Top <= bottom;
+                    const bool takesPart = V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
+                                           H.MinValue <= node.XValue && node.XValue <= H.MaxValue && inRegion;
+                    if (!takesPart) continue;
+                    if (node.ShowErrorBars || !decide.Draw(node)) {
+                        // Not a plain shape alone: its whole turn runs.
+                        list->markers.AddPoint(i);
+                        decide.Forget();
+                    }
+                }
+                if (keep) drawList_ = list;
+                else drawList_.reset();
+                drawJoin(*list);
+                list->markers.Replay(g, [&](Integer i) { pointTurn(i, *std::as_const(Node)(i)); });
+            } else {
+                const std::shared_ptr<CartesianDrawList> list = drawList_;
+                drawJoin(*list);
+                list->markers.Replay(g, [&](Integer i) { pointTurn(i, *std::as_const(Node)(i)); });
+            }
+            // A point's own drawing that wrote its fields makes the list stale.
+            if (edits_ != key.edits || revision_ != key.revision) drawList_.reset();
+            if (nilPoint) throw NilObjectException();
         }
 
         g.SetPenWidth(1);

@@ -198,7 +198,7 @@ void cCurve::SyncWithAxis()
         const bool pie = CurveType == chart.k2DPie;
         const auto mapX = [&](const cNode& node) { return PixelAt(region.Left, (node.XValue - h.MinValue) * h.PixelsPerUnit); };
         const auto mapY = [&](const cNode& node) { return PixelAt(region.Top, (v.MaxValue - node.YValue) * v.PixelsPerUnit); };
-        const MappingStamp now{true,       revision_,       edits_,     n,
+        const MappingStamp now{true,       revision_,       placeEdits_, n,
                                pie,        h.MinValue,      h.PixelsPerUnit, v.MaxValue,
                                v.PixelsPerUnit, region.Left, region.Top};
         if (!(mapping_ == now)) {
@@ -212,7 +212,7 @@ void cCurve::SyncWithAxis()
             }
             mapping_ = now;
             // The moves above are this pass's own.
-            mapping_.edits = edits_;
+            mapping_.edits = placeEdits_;
         }
 
         piePercentagesCalculated = false;

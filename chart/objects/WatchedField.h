@@ -27,7 +27,10 @@ enum class FieldEffect : std::uint8_t {
     Sums,
     // An error limit: extremes and pixel places.
     Extremes,
-    // A pixel place or a display setting: what the drawing paints.
+    // A pixel place: where the drawing paints, and whether the point stands
+    // where its values put it.
+    Place,
+    // A display setting: what the drawing paints.
     Drawing,
 };
 

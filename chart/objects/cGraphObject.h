@@ -33,8 +33,8 @@ struct GraphObjectFields {
     template <int Id, class T>
     using Field = WatchedField<GraphObjectFields, Id, T, FieldEffect::Drawing>;
 
-    Field<kTop, Integer> Top = 0;
-    Field<kLeft, Integer> Left = 0;
+    WatchedField<GraphObjectFields, kTop, Integer, FieldEffect::Place> Top = 0;
+    WatchedField<GraphObjectFields, kLeft, Integer, FieldEffect::Place> Left = 0;
     Field<kWidth, Integer> Width = 0;
     Field<kHeight, Integer> Height = 0;
     Field<kForeColor, Color> goForeColor = RGB(0, 0, 0);

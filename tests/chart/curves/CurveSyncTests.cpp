@@ -340,6 +340,10 @@ TEST_F(CurveChartTest, RepeatedSyncFollowsEveryChange)
     c->AddNode(NodeAt(4, 4));  // a new point
     c->SyncWithAxis();
     EXPECT_TRUE(mapped());
+
+    c->Node(2) = NodeAt(3, 9);  // a point put straight into the collection
+    c->SyncWithAxis();
+    EXPECT_TRUE(mapped());
 }
 
 TEST_F(CurveChartTest, ChartLayoutMapsEveryCurveToTheFinalRanges)

@@ -302,8 +302,9 @@ TEST_P(KeptDrawing, DrawingAgainAfterAChangeMatchesAFreshDrawing)
 
         const Difference d = FirstDifference(after, expected);
         EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
-        if (kind.join || !change.joinOnly)
+        if (kind.join || !change.joinOnly) {
             EXPECT_EQ(FirstDifference(first, after).Found(), change.shows) << "the change does not show";
+        }
         // And once more, now that the drawing may have been kept again.
         EXPECT_FALSE(FirstDifference(Drawing(*scene), expected).Found());
     }
