@@ -22,24 +22,18 @@ void JoinSegments::Add(Integer x1, Integer y1, Integer x2, Integer y2)
         Integer& b1 = v[last + 1];
         Integer& a2 = v[last + 2];
         Integer& b2 = v[last + 3];
-        if (x1 == x2 && a1 == a2 && x1 == a1) {
-            const Integer low = std::min(b1, b2), high = std::max(b1, b2);
-            const Integer newLow = std::min(y1, y2), newHigh = std::max(y1, y2);
-            if (newLow <= high && low <= newHigh) {
-                b1 = std::min(low, newLow);
-                b2 = std::max(high, newHigh);
-                return;
-            }
-        }
-        if (y1 == y2 && b1 == b2 && y1 == b1) {
-            const Integer low = std::min(a1, a2), high = std::max(a1, a2);
-            const Integer newLow = std::min(x1, x2), newHigh = std::max(x1, x2);
-            if (newLow <= high && low <= newHigh) {
-                a1 = std::min(low, newLow);
-                a2 = std::max(high, newHigh);
-                return;
-            }
-        }
+        // Extends the last segment's span [e1, e2] along its line to cover the
+        // new one's [n1, n2] when they overlap.
+        const auto extend = [](Integer& e1, Integer& e2, Integer n1, Integer n2) {
+            const Integer low = std::min(e1, e2), high = std::max(e1, e2);
+            const Integer newLow = std::min(n1, n2), newHigh = std::max(n1, n2);
+            if (newHigh < low || high < newLow) return false;
+            e1 = std::min(low, newLow);
+            e2 = std::max(high, newHigh);
+            return true;
+        };
+        if (x1 == x2 && a1 == a2 && x1 == a1 && extend(b1, b2, y1, y2)) return;
+        if (y1 == y2 && b1 == b2 && y1 == b1 && extend(a1, a2, x1, x2)) return;
     }
     v.push_back(x1);
     v.push_back(y1);
