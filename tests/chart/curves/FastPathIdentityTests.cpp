@@ -364,4 +364,71 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Random changes between drawings, many of them in a row: every drawing of the
+// curve, kept or not, must equal the drawing of a twin curve that holds the same
+// points but keeps nothing (the points do not report to it).
+TEST(KeptDrawingUnderRandomChanges, EveryDrawingMatchesACurveThatKeepsNothing)
+{
+    const CurveKind kind{"sparse line and markers", true, 1, false, true, false, false, 60, false};
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        CurveScene scene(20, 15, 200, 140);
+        std::mt19937 rng(seed);
+        MakeCurve(scene, kind, rng);
+        scene.chart->GraphRegion->goForeColor = kGrey;
+        cCurve& curve = *scene.curve;
+        curve.CalcMaxMinValues();
+        const Color colours[] = {kBlack, kBlue, kGreen, kRed};
+        const char* shapes[] = {"circle", "square", "ring", "none"};
+        // Markers big enough that a change of one mostly shows.
+        for (Integer i = 1; i <= curve.NodeCount(); ++i) {
+            cNode& node = *curve.Node(i);
+            node.Shape = shapes[i % 3];
+            node.Width = node.Height = 7;
+            node.Transparent = i % 3 == 2;
+            node.goForeColor = colours[i % 4];
+        }
+        const Ref<cCurve> twin = New<cCurve>(scene.chart.get(), "Twin", kRed);
+        twin->HorizontalAxis = scene.xAxis;
+        twin->VerticalAxis = scene.yAxis;
+        // A new curve sets the chart's axes up afresh: the scene's ranges again.
+        scene.Ranges(0.0, 100.0, 0.0, 100.0);
+
+        for (int step = 0; step < 40; ++step) {
+            const Integer n = curve.NodeCount();
+            cNode& node = *curve.Node(1 + Integer(rng() % unsigned(n)));
+            switch (rng() % 13) {
+            case 0: node.Visible = !node.Visible; break;
+            case 1: node.goForeColor = colours[rng() % 4]; break;
+            case 2: node.Move(Integer(rng() % 260), Integer(rng() % 180)); break;
+            case 3: node.Shape = shapes[rng() % 4]; break;
+            case 4: node.Width = 1 + Integer(rng() % 9); break;
+            case 5: node.PenSize = Integer(rng() % 4); break;
+            case 6: node.Transparent = !node.Transparent; break;
+            case 7: node.YValue = node.YValue + (double(rng() % 21) - 10.0); break;
+            case 8: {
+                Ref<cNode> added = New<cNode>(double(rng() % 100), double(rng() % 100));
+                added->Shape = shapes[rng() % 4];
+                scene.Place(*added);
+                curve.AddNode(added);
+                break;
+            }
+            case 9: curve.Node.Remove(1 + Integer(rng() % unsigned(n))); break;
+            case 10: scene.yAxis->MaxValue = 80.0 + double(rng() % 40); break;
+            case 11: node.Highlight = !node.Highlight; break;
+            default: break;  // no change: the kept drawing is repeated
+            }
+            twin->Node = curve.Node;
+            twin->Join = curve.Join;
+            twin->JoinLineWidth = curve.JoinLineWidth;
+            twin->goForeColor = curve.goForeColor;
+            const Ref<Picture> kept = Drawing(scene);
+            const Ref<Picture> plain = scene.Blank();
+            twin->DrawCartesian(*plain->Graphics());
+            const Difference d = FirstDifference(kept, plain);
+            ASSERT_FALSE(d.Found()) << "step " << step << ": first difference at " << d.x << "," << d.y;
+        }
+    }
+}
+
 }  // namespace
