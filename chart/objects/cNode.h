@@ -29,6 +29,25 @@ struct NodeRareValues {
     Double xScaledDistance = 0.0;
 };
 
+// Owns a point's rare values, made on the first write of one; never copied.
+class NodeRareStore {
+public:
+    NodeRareStore() = default;
+    NodeRareStore(const NodeRareStore&) = delete;
+    NodeRareStore& operator=(const NodeRareStore&) = delete;
+    ~NodeRareStore() { delete values_; }
+    // Nil while no rare value was set.
+    const NodeRareValues* Get() const noexcept { return values_; }
+    NodeRareValues& Make()
+    {
+        if (!values_) values_ = new NodeRareValues();
+        return *values_;
+    }
+
+private:
+    NodeRareValues* values_ = nullptr;
+};
+
 // The point's fields that its curve's kept results depend on: the data values and
 // error limits, and what tells whether and how its marker paints. Writing one
 // with a new value tells the point's curve (WatchedField.h). Also the point's
@@ -44,13 +63,8 @@ struct NodeFields {
     NodeFields() = default;
     NodeFields(const NodeFields&) = delete;
     NodeFields& operator=(const NodeFields&) = delete;
-    ~NodeFields() { delete rare_; }
-    const NodeRareValues* RareStore() const noexcept { return rare_; }
-    NodeRareValues& MakeRareStore()
-    {
-        if (!rare_) rare_ = new NodeRareValues();
-        return *rare_;
-    }
+    const NodeRareValues* RareStore() const noexcept { return rare_.Get(); }
+    NodeRareValues& MakeRareStore() { return rare_.Make(); }
     static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept
     {
         if (block.CurveLink && block.CurveLink->curve) NodeFieldChanged(*block.CurveLink->curve, effect);
@@ -98,9 +112,9 @@ struct NodeFields {
     [[no_unique_address]] Rare<kXWeightedDistance, Double, &NodeRareValues::xWeightedDistance> xWeightedDistance;
     [[no_unique_address]] Rare<kXScaledDistance, Double, &NodeRareValues::xScaledDistance> xScaledDistance;
 
-    // The side store of the rare values (nil until one is set). Public only so
-    // that the block keeps one access level, which its fixed layout needs.
-    NodeRareValues* rare_ = nullptr;
+    // The side store of the rare values. (A member like the others: the block
+    // keeps one access level, which its fixed layout needs.)
+    NodeRareStore rare_;
 };
 ORVEX_WATCHED_OFFSET(NodeFields, kX, XValue)
 ORVEX_WATCHED_OFFSET(NodeFields, kY, YValue)

@@ -34,19 +34,19 @@ Ref<cNode> PlainNode() { return New<cNode>("p", 1.5, 2.5, 6, 8, "square", nullpt
 TEST(NodeRareValues, ReadZeroUntilSetAndAreKeptApartOnlyOnceSet)
 {
     const Ref<cNode> n = New<cNode>(1.0, 2.0);
-    EXPECT_EQ(n->rare_, nullptr);
+    EXPECT_EQ(n->rare_.Get(), nullptr);
     EXPECT_EQ(Double(n->ZValue), 0.0);
     EXPECT_TRUE(n->DateX.IsNil());
     // Writing zero, as the constructors and Close do, keeps them out.
     n->piePercentage = 0.0;
     n->DateX = nullptr;
-    EXPECT_EQ(n->rare_, nullptr);
+    EXPECT_EQ(n->rare_.Get(), nullptr);
 
     n->ZValue = 3.5;
     n->xScaledDistance += 2.0;
     const Ref<Date> d = New<Date>(2020, 5, 17);
     n->DateX = d;
-    ASSERT_NE(n->rare_, nullptr);
+    ASSERT_NE(n->rare_.Get(), nullptr);
     EXPECT_EQ(Double(n->ZValue), 3.5);
     EXPECT_EQ(Double(n->xScaledDistance), 2.0);
     EXPECT_EQ(n->DateX.Raw(), d.Raw());
