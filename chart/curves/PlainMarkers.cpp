@@ -44,30 +44,42 @@ bool PlainMarkers::DrawsNothing(const cNode& node)
     return ShapeOnly(node) && KindOf(node.Shape) == Kind::None;
 }
 
-bool PlainMarkers::Draw(const cNode& node)
+PlainMarkers::Class PlainMarkers::Classify(const cNode& node, Style& style)
 {
-    if (typeid(node) != typeid(cNode)) return false;
-    if (!node.Visible) return true;  // goDraw draws nothing and sets nothing
-    if (!ShapeOnly(node)) return false;
+    if (typeid(node) != typeid(cNode)) return Class::General;
+    if (!node.Visible) return Class::Nothing;  // goDraw draws nothing and sets nothing
+    if (!ShapeOnly(node)) return Class::General;
     Kind kind = KindOf(node.Shape);
     if (kind == Kind::Ring) {
         // Outlined, a ring is drawn as an outlined circle; filled, it also paints its
         // inside in the plot region's colour, which is not one colour.
-        if (!node.Transparent) return false;
+        if (!node.Transparent) return Class::General;
         kind = Kind::Oval;
     }
+    style = Style{kind, node.Transparent, node.Width, node.Height, node.PenSize, node.goForeColor};
+    return kind == Kind::None ? Class::Nothing : Class::Shape;
+}
 
+bool PlainMarkers::Draw(const cNode& node)
+{
+    Style style;
+    const Class c = Classify(node, style);
+    if (c == Class::General) return false;
+    if (!node.Visible) return true;
     if (paint_) {
         g_.SetPenHeight(node.PenSize);
         g_.SetPenWidth(node.PenSize);
     }
-    if (kind == Kind::None) return true;
+    if (c == Class::Shape) DrawStyled(style, node.Left, node.Top);
+    return true;
+}
 
-    const Integer x = toInt(Double(node.Left) - Double(node.Width) / 2.0);
-    const Integer y = toInt(Double(node.Top) - Double(node.Height) / 2.0);
-    const Style style{kind, node.Transparent, node.Width, node.Height, node.PenSize, node.goForeColor};
+void PlainMarkers::DrawStyled(const Style& style, Integer left, Integer top)
+{
+    const Integer x = toInt(Double(left) - Double(style.width) / 2.0);
+    const Integer y = toInt(Double(top) - Double(style.height) / 2.0);
     if (haveStyle_ && style == style_) {
-        if (Seen(x, y)) return true;
+        if (Seen(x, y)) return;
     } else {
         Forget();
         style_ = style;
@@ -77,7 +89,6 @@ bool PlainMarkers::Draw(const cNode& node)
     if (paint_) Paint(g_, style, x, y);
     if (record_) record_(Painted{style, x, y});
     Remember(x, y);
-    return true;
 }
 
 void PlainMarkers::Paint(Graphics& g, const Style& style, Integer x, Integer y)

@@ -47,6 +47,15 @@ public:
     // leaving the surface as it is.
     explicit PlainMarkers(Graphics& g, bool paint = true);
 
+    // What Draw makes of a point: nothing painted (invisible, or no known shape),
+    // a shape of `style`, or not plain (its own drawing is needed).
+    enum class Class : std::uint8_t { Nothing, Shape, General };
+    Class Classify(const cNode& node, Style& style);
+    // Draws a shape of the style centred on (left, top) as Draw draws a plain
+    // point's, skipping it when it would repaint pixels already holding its
+    // colour. (Leaves the pen as it was: Draw sets the point's pen first.)
+    void DrawStyled(const Style& style, Integer left, Integer top);
+
     // Every shape painted from now on is also handed to `record` (nothing when
     // empty), so that the same paints can be repeated with Paint.
     void RecordTo(std::function<void(const Painted&)> record) { record_ = std::move(record); }

@@ -177,6 +177,7 @@ void NodeFieldChanged(cCurve& curve, FieldEffect effect) noexcept
         ++curve.edits_;
         break;
     case FieldEffect::Drawing:
+        ++curve.styleEdits_;
         ++curve.edits_;
         break;
     }

@@ -35,6 +35,7 @@
 class cAxis;
 class cOrvex;
 struct CartesianDrawList;
+struct PointMirror;
 class Graphics;
 
 class cCurve : public cGraphObject {
@@ -314,8 +315,14 @@ private:
     // pixel places alone.
     std::uint64_t edits_ = 0;
     std::uint64_t placeEdits_ = 0;
+    std::uint64_t styleEdits_ = 0;
     // What the last x-y drawing painted, while it can be repeated.
     std::shared_ptr<CartesianDrawList> drawList_;
+    // What the x-y drawing needs of each point, while the points are unchanged
+    // but for their places.
+    std::shared_ptr<PointMirror> mirror_;
+    // The mirror as it stands for the current points, or nil.
+    PointMirror* CurrentMirror() noexcept;
     // The points as CheckNodeStore last saw them.
     struct StoreLook {
         bool valid = false;

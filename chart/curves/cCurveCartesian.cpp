@@ -5,6 +5,7 @@
 #include "chart/curves/cCurve.h"
 #include "chart/curves/CartesianDrawList.h"
 #include "chart/curves/PlainMarkers.h"
+#include "chart/curves/PointMirror.h"
 #include "chart/objects/DotLine.h"
 #include "chart/text/cAxis.h"
 
@@ -16,6 +17,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -261,20 +263,22 @@ void cCurve::DrawCartesian(Graphics& g)
             Int64 cx = 0;  // the previous point's clamped column
             Integer px = 0, py = 0;
         } joinState;
-        const auto joinPoint = [&](CartesianDrawList& list, const cNode* node) {
-            if (!node) {
-                joinState.havePrevious = false;
-                return;
-            }
-            const Int64 x = ClampOnto(node->Left, low, high);
+        const auto joinAt = [&](CartesianDrawList& list, Integer left, Integer topEdge) {
+            const Int64 x = ClampOnto(left, low, high);
             const Integer bx = JoinEnd(x, d);
-            const Integer by = JoinEnd(ClampOnto(node->Top, top, foot), d);
+            const Integer by = JoinEnd(ClampOnto(topEdge, top, foot), d);
             if (joinState.havePrevious) {
                 list.joinPen = true;
                 // A segment lying along the region's left or right edge is left out.
                 if (!(joinState.cx == x && (x == low || x == high))) list.join.Add(joinState.px, joinState.py, bx, by);
             }
             joinState = JoinState{true, x, bx, by};
+        };
+        const auto joinPoint = [&](CartesianDrawList& list, const cNode* node) {
+            if (node)
+                joinAt(list, node->Left, node->Top);
+            else
+                joinState.havePrevious = false;
         };
         const auto drawJoin = [&](CartesianDrawList& list) {
             if (Join && list.joinPen) {
@@ -302,49 +306,106 @@ void cCurve::DrawCartesian(Graphics& g)
         } else {
             bool nilPoint = false;
             if (!(drawList_ && drawList_->key == key)) {
-                // One pass over the points works out both lists: the join's
-                // segments, and in drawing order the plain shapes to paint (less
-                // the ones that would repaint pixels already holding their colour)
-                // and the points whose whole turn runs when the list is drawn.
+                // The lists: the join's segments, and in drawing order the plain
+                // shapes to paint (less the ones that would repaint pixels already
+                // holding their colour) and the points whose whole turn runs when
+                // the list is drawn.
                 auto list = std::make_shared<CartesianDrawList>();
                 list->key = key;
                 list->join = JoinSegments(LinePattern.isEmpty());
-                // Kept only when every point reports its writes to this curve.
-                bool keep = true;
                 PlainMarkers decide(g, false);
                 decide.RecordTo([&list](const PlainMarkers::Painted& p) { list->markers.AddPaint(p); });
-                const NodeCurveLink* ours = link_.get();
-                for (Integer i = 1; i <= n; ++i) {
-                    if (i + kPrefetchAhead <= n) PrefetchMarker(std::as_const(Node)(i + kPrefetchAhead).Raw());
-                    const cNode* p = std::as_const(Node)(i).Raw();
-                    if (Join) joinPoint(*list, p);
-                    BackgroundTask();
-                    // The marker pass stops at a missing point (after the join is
-                    // drawn whole), as reading it fails.
-                    if (nilPoint) continue;
-                    if (!p) {
-                        nilPoint = true;
-                        keep = false;
-                        continue;
+                const auto ownDrawing = [&](Integer i) {
+                    list->markers.AddPoint(i);
+                    decide.Forget();
+                };
+
+                PointMirror* mirror = CurrentMirror();
+                if (mirror && mirror->placeEdits == placeEdits_ &&
+                    mirror->SameRanges(H.MinValue, H.MaxValue, V.MinValue, V.MaxValue)) {
+                    // Only the places changed, and the mapping brought the mirror
+                    // up to date: the points need not be read.
+                    const PointMirror& m = *mirror;
+                    for (Integer i = 1; i <= n; ++i) {
+                        const std::size_t k = std::size_t(i - 1);
+                        const Integer left = m.left[k], topEdge = m.top[k];
+                        if (Join) joinAt(*list, left, topEdge);
+                        const std::uint32_t code = m.code[k] & ~PointMirror::kInRange;
+                        if (code == PointMirror::kNothing) continue;
+                        const bool inRegion = RL <= left && left <= right && RT <= topEdge && topEdge <= bottom;
+                        if (!(inRegion && (m.code[k] & PointMirror::kInRange))) continue;
+                        if (code == PointMirror::kOwnDrawing)
+                            ownDrawing(i);
+                        else
+                            decide.DrawStyled(m.styles[code - PointMirror::kFirstStyle], left, topEdge);
                     }
-                    const cNode& node = *p;
-                    if (node.CurveLink.get() != ours) keep = false;
-                    // A point that paints nothing of its own needs neither its place
-                    // nor its values: nothing else is drawn in its turn.
-                    if (!node.ShowErrorBars && decide.DrawsNothing(node)) continue;
-                    const bool inRegion =
-                        RL <= node.Left && node.Left <= right && RT <= node.Top && node.Top <= bottom;
-                    const bool takesPart = V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
-                                           H.MinValue <= node.XValue && node.XValue <= H.MaxValue && inRegion;
-                    if (!takesPart) continue;
-                    if (node.ShowErrorBars || !decide.Draw(node)) {
-                        // Not a plain shape alone: its whole turn runs.
-                        list->markers.AddPoint(i);
-                        decide.Forget();
+                    drawList_ = list;
+                } else {
+                    // One pass over the points works out both lists and the mirror.
+                    // Both are kept only when every point reports its writes to
+                    // this curve.
+                    bool keep = true;
+                    std::shared_ptr<PointMirror> m = mirror_ ? mirror_ : std::make_shared<PointMirror>();
+                    mirror_.reset();
+                    m->left.resize(std::size_t(std::max<Integer>(n, 0)));
+                    m->top.resize(m->left.size());
+                    m->code.resize(m->left.size());
+                    m->styles.clear();
+                    const NodeCurveLink* ours = link_.get();
+                    for (Integer i = 1; i <= n; ++i) {
+                        if (i + kPrefetchAhead <= n) PrefetchMarker(std::as_const(Node)(i + kPrefetchAhead).Raw());
+                        const cNode* p = std::as_const(Node)(i).Raw();
+                        if (Join) joinPoint(*list, p);
+                        BackgroundTask();
+                        // The marker pass stops at a missing point (after the join is
+                        // drawn whole), as reading it fails.
+                        if (nilPoint) continue;
+                        if (!p) {
+                            nilPoint = true;
+                            keep = false;
+                            continue;
+                        }
+                        const cNode& node = *p;
+                        if (node.CurveLink.get() != ours) keep = false;
+                        const std::size_t k = std::size_t(i - 1);
+                        m->left[k] = node.Left;
+                        m->top[k] = node.Top;
+                        PlainMarkers::Style style;
+                        const PlainMarkers::Class c =
+                            node.ShowErrorBars ? PlainMarkers::Class::General : decide.Classify(node, style);
+                        // A point that paints nothing of its own needs neither its
+                        // place nor its values: nothing else is drawn in its turn.
+                        if (c == PlainMarkers::Class::Nothing) {
+                            m->code[k] = PointMirror::kNothing;
+                            continue;
+                        }
+                        std::uint32_t code = PointMirror::kOwnDrawing;
+                        if (c == PlainMarkers::Class::Shape) {
+                            if (m->styles.empty() || !(m->styles.back() == style)) m->styles.push_back(style);
+                            code = PointMirror::kFirstStyle + std::uint32_t(m->styles.size() - 1);
+                        }
+                        const bool inRange = V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
+                                             H.MinValue <= node.XValue && node.XValue <= H.MaxValue;
+                        m->code[k] = code | (inRange ? PointMirror::kInRange : 0u);
+                        const bool inRegion =
+                            RL <= node.Left && node.Left <= right && RT <= node.Top && node.Top <= bottom;
+                        if (!(inRange && inRegion)) continue;
+                        if (c == PlainMarkers::Class::General)
+                            ownDrawing(i);
+                        else
+                            decide.DrawStyled(style, node.Left, node.Top);
+                    }
+                    if (keep) {
+                        drawList_ = list;
+                        *m = PointMirror{revision_, styleEdits_, store_.fingerprint, n,
+                                         placeEdits_, H.MinValue, H.MaxValue, V.MinValue, V.MaxValue,
+                                         std::move(m->left), std::move(m->top), std::move(m->code),
+                                         std::move(m->styles)};
+                        mirror_ = m;
+                    } else {
+                        drawList_.reset();
                     }
                 }
-                if (keep) drawList_ = list;
-                else drawList_.reset();
                 drawJoin(*list);
                 list->markers.Replay(g, [&](Integer i) { pointTurn(i, *std::as_const(Node)(i)); });
             } else {
@@ -377,4 +438,13 @@ void cCurve::DrawCartesian(Graphics& g)
         drawList_.reset();
         MsgBox("An exception has occurred in the Orvex::DrawCartesian");
     }
+}
+
+PointMirror* cCurve::CurrentMirror() noexcept
+{
+    PointMirror* m = mirror_.get();
+    if (!m || m->revision != revision_ || m->styleEdits != styleEdits_ || m->fingerprint != store_.fingerprint ||
+        m->count != Node.UBound())
+        return nullptr;
+    return m;
 }

@@ -3,6 +3,8 @@
 // moves to the pixel position of its value.
 #include "chart/curves/cCurve.h"
 
+#include "chart/curves/PointMirror.h"
+
 #include "chart/control/cOrvex.h"
 #include "chart/text/cAxis.h"
 
@@ -11,6 +13,7 @@
 #include "platform/Numeric.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <utility>
 #include <limits>
@@ -203,16 +206,38 @@ void cCurve::SyncWithAxis()
                                v.PixelsPerUnit, region.Left, region.Top};
         if (!(mapping_ == now)) {
             mapping_.valid = false;
+            // The x-y drawing's copy of the points' places and range marks follows
+            // the moves, when it stands for these points.
+            PointMirror* m = pie ? nullptr : CurrentMirror();
+            const Double hMax = h.MaxValue, vMin = v.MinValue;
             for (Integer i = 1; i <= n; ++i) {
                 cNode& node = *std::as_const(Node)(i);
                 // A pie point's polygon is its slice, built anew by the next pie drawing.
                 if (pie) node.thePolygon = nullptr;
                 node.Move(mapX(node), mapY(node));
+                if (m) {
+                    const std::size_t k = std::size_t(i - 1);
+                    m->left[k] = node.Left;
+                    m->top[k] = node.Top;
+                    std::uint32_t& code = m->code[k];
+                    if ((code & ~PointMirror::kInRange) != PointMirror::kNothing) {
+                        const bool inRange = vMin <= node.YValue && node.YValue <= v.MaxValue &&
+                                             h.MinValue <= node.XValue && node.XValue <= hMax;
+                        code = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                    }
+                }
                 BackgroundTask();
             }
             mapping_ = now;
             // The moves above are this pass's own.
             mapping_.edits = placeEdits_;
+            if (m) {
+                m->placeEdits = placeEdits_;
+                m->hMin = h.MinValue;
+                m->hMax = h.MaxValue;
+                m->vMin = v.MinValue;
+                m->vMax = v.MaxValue;
+            }
         }
 
         piePercentagesCalculated = false;

@@ -394,10 +394,10 @@ TEST(KeptDrawingUnderRandomChanges, EveryDrawingMatchesACurveThatKeepsNothing)
         // A new curve sets the chart's axes up afresh: the scene's ranges again.
         scene.Ranges(0.0, 100.0, 0.0, 100.0);
 
-        for (int step = 0; step < 40; ++step) {
+        for (int step = 0; step < 60; ++step) {
             const Integer n = curve.NodeCount();
             cNode& node = *curve.Node(1 + Integer(rng() % unsigned(n)));
-            switch (rng() % 13) {
+            switch (rng() % 16) {
             case 0: node.Visible = !node.Visible; break;
             case 1: node.goForeColor = colours[rng() % 4]; break;
             case 2: node.Move(Integer(rng() % 260), Integer(rng() % 180)); break;
@@ -416,6 +416,16 @@ TEST(KeptDrawingUnderRandomChanges, EveryDrawingMatchesACurveThatKeepsNothing)
             case 9: curve.Node.Remove(1 + Integer(rng() % unsigned(n))); break;
             case 10: scene.yAxis->MaxValue = 80.0 + double(rng() % 40); break;
             case 11: node.Highlight = !node.Highlight; break;
+            case 12: case 13: {
+                // A zoom: new fixed ranges, and the curve maps its points anew.
+                for (cAxis* axis : {scene.xAxis.Raw(), scene.yAxis.Raw()}) {
+                    axis->AutoSizeMin = axis->AutoSizeMax = false;
+                    axis->MinValue = double(rng() % 30);
+                    axis->MaxValue = 70.0 + double(rng() % 40);
+                }
+                curve.SyncWithAxis();
+                break;
+            }
             default: break;  // no change: the kept drawing is repeated
             }
             twin->Node = curve.Node;
