@@ -9,6 +9,8 @@
 // point (the path of any change to the data).
 // RenderLineZoomed: a redraw after the visible X range changed, which maps every
 // point anew.
+// DragPointLine: one step of dragging a point of the line with the mouse (the
+// point moves by a pixel, the chart is drawn without mapping the points anew).
 // BuildLine: adding N points through the chart's AddNode and the first picture.
 // Its "bytes_per_node" counter is the heap growth (malloc's own count of bytes in
 // use, chunk overhead included) divided by N.
@@ -92,6 +94,25 @@ void RedrawAfterEdit(benchmark::State& state, bool line)
 void RenderLineAfterEdit(benchmark::State& state) { RedrawAfterEdit(state, true); }
 void RenderScatterAfterEdit(benchmark::State& state) { RedrawAfterEdit(state, false); }
 
+void DragPointLine(benchmark::State& state)
+{
+    const Integer n = Integer(state.range(0));
+    const std::unique_ptr<cOrvex> chart = OpenChart(true);
+    AddPoints(*chart, n, true);
+    chart->ChartResized();
+    const Ref<cNode> point = chart->GetNode(QStringLiteral("Data"), n / 2);
+    point->Shape = QStringLiteral("square");
+    point->Width = point->Height = 7;
+    chart->ChartResized();
+    Integer step = 1;
+    for (auto _ : state) {
+        point->Move(point->Left + step, point->Top);
+        step = -step;
+        chart->DrawGraph();
+    }
+    state.SetItemsProcessed(Int64(state.iterations()) * n);
+}
+
 void RenderLineZoomed(benchmark::State& state)
 {
     const Integer n = Integer(state.range(0));
@@ -137,6 +158,7 @@ BENCHMARK(RenderScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark:
 BENCHMARK(RenderLineAfterEdit)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderScatterAfterEdit)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderLineZoomed)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragPointLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

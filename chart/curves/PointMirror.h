@@ -17,13 +17,13 @@
 #include <vector>
 
 struct PointMirror {
-    // What the copy was made from.
+    // What the copy was made from: the points (their values and which they are)
+    // and the count of their place and display writes it includes.
     std::uint64_t revision = 0;
-    std::uint64_t styleEdits = 0;
     std::uint64_t fingerprint = 0;
     Integer count = 0;
-    // What the places and the range marks were worked out with.
-    std::uint64_t placeEdits = 0;
+    std::uint64_t editsAt = 0;
+    // The ranges the range marks were worked out with.
     Double hMin = 0.0, hMax = 0.0, vMin = 0.0, vMax = 0.0;
 
     // Marker codes: these two, or kFirstStyle + an index into styles. The high

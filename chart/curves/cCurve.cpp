@@ -161,26 +161,60 @@ void cCurve::Event_Draw(Graphics& g)
 
 // ---- The link to the points ------------------------------------------------------
 
-void NodeFieldChanged(cCurve& curve, FieldEffect effect) noexcept
+// Only points report (their blocks are attached to a curve's link in cNode's
+// constructors), so a reporting block is always part of a cNode.
+void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept
+{
+    curve.FieldChanged(effect, static_cast<const cNode*>(static_cast<const cGraphObject*>(&block)));
+}
+
+void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept
+{
+    curve.FieldChanged(effect, static_cast<const cNode*>(&block));
+}
+
+void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
 {
     switch (effect) {
     case FieldEffect::Sums:
-        curve.SumsCached = false;
-        curve.piePercentagesCalculated = false;
-        curve.ValuesChanged();
-        break;
+        SumsCached = false;
+        piePercentagesCalculated = false;
+        ValuesChanged();
+        return;
     case FieldEffect::Extremes:
-        curve.ValuesChanged();
-        break;
+        ValuesChanged();
+        return;
     case FieldEffect::Place:
-        ++curve.placeEdits_;
-        ++curve.edits_;
+        ++placeEdits_;
         break;
     case FieldEffect::Drawing:
-        ++curve.styleEdits_;
-        ++curve.edits_;
+        ++styleEdits_;
         break;
     }
+    ++edits_;
+    if (editLogPaused_) return;
+    if (editLog_.size() >= kEditLogSize) {
+        // Full: the earlier writes are no longer known one by one.
+        editLog_.clear();
+        editLogBase_ = edits_ - 1;
+    }
+    if (editLog_.capacity() < kEditLogSize) {
+        try {
+            editLog_.reserve(kEditLogSize);
+        } catch (...) {
+            editLog_.clear();
+            editLogBase_ = edits_;
+            return;
+        }
+    }
+    editLog_.push_back(who);
+}
+
+bool cCurve::EditedSince(std::uint64_t since, std::vector<const cNode*>& points) const
+{
+    if (since < editLogBase_ || since > edits_) return false;
+    points.assign(editLog_.begin() + std::ptrdiff_t(since - editLogBase_), editLog_.end());
+    return true;
 }
 
 void cCurve::Adopt(cNode& node) noexcept
@@ -230,4 +264,7 @@ void cCurve::CheckNodeStore() noexcept
 void cCurve::ValuesChanged() noexcept
 {
     ++revision_;
+    // The written points are known one by one only while the points stay the same.
+    editLog_.clear();
+    editLogBase_ = edits_;
 }

@@ -31,11 +31,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class cAxis;
 class cOrvex;
 struct CartesianDrawList;
 struct PointMirror;
+class PlainMarkers;
 class Graphics;
 
 class cCurve : public cGraphObject {
@@ -286,7 +288,14 @@ public:
     Boolean UseWeightedData = false;
 
 private:
-    friend void NodeFieldChanged(cCurve& curve, FieldEffect effect) noexcept;
+    friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept;
+    friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
+    // A point's field was written (see NodeFieldChanged).
+    void FieldChanged(FieldEffect effect, const cNode* who) noexcept;
+    // The points whose places or display fields were written since edits_ stood
+    // at `since`, in the order written (a point may come more than once); False
+    // when they are no longer all known.
+    bool EditedSince(std::uint64_t since, std::vector<const cNode*>& points) const;
 
     // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
     // 17 without the chart).
@@ -316,13 +325,29 @@ private:
     std::uint64_t edits_ = 0;
     std::uint64_t placeEdits_ = 0;
     std::uint64_t styleEdits_ = 0;
+    // The points written since edits_ stood at editLogBase_, one entry per count
+    // of edits_. Bounded: when full, or when the points change, it starts again.
+    // (An entry is looked at only while the points are the same ones: the points
+    // it names are then still held by the curve.)
+    static constexpr std::size_t kEditLogSize = 256;
+    std::vector<const cNode*> editLog_;
+    std::uint64_t editLogBase_ = 0;
+    // While the mapping moves every point, the writes are not logged one by one
+    // (the log is started again after it).
+    bool editLogPaused_ = false;
+    // edits_ when the mapping pass last stood for every point.
+    std::uint64_t mappingEditsAt_ = 0;
     // What the last x-y drawing painted, while it can be repeated.
     std::shared_ptr<CartesianDrawList> drawList_;
     // What the x-y drawing needs of each point, while the points are unchanged
     // but for their places.
     std::shared_ptr<PointMirror> mirror_;
-    // The mirror as it stands for the current points, or nil.
+    // The mirror as it stands for the current points (their places and display
+    // fields may have been written since), or nil.
     PointMirror* CurrentMirror() noexcept;
+    // Brings the mirror's entries of the points written since it was made up to
+    // date; False when those points are no longer all known.
+    bool UpdateMirror(PointMirror& m, PlainMarkers& classifier);
     // The points as CheckNodeStore last saw them.
     struct StoreLook {
         bool valid = false;

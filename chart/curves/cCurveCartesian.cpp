@@ -321,8 +321,9 @@ void cCurve::DrawCartesian(Graphics& g)
                 };
 
                 PointMirror* mirror = CurrentMirror();
-                if (mirror && mirror->placeEdits == placeEdits_ &&
-                    mirror->SameRanges(H.MinValue, H.MaxValue, V.MinValue, V.MaxValue)) {
+                if (mirror && !mirror->SameRanges(H.MinValue, H.MaxValue, V.MinValue, V.MaxValue)) mirror = nullptr;
+                if (mirror && mirror->editsAt != edits_ && !UpdateMirror(*mirror, decide)) mirror = nullptr;
+                if (mirror) {
                     // Only the places changed, and the mapping brought the mirror
                     // up to date: the points need not be read.
                     const PointMirror& m = *mirror;
@@ -397,8 +398,8 @@ void cCurve::DrawCartesian(Graphics& g)
                     }
                     if (keep) {
                         drawList_ = list;
-                        *m = PointMirror{revision_, styleEdits_, store_.fingerprint, n,
-                                         placeEdits_, H.MinValue, H.MaxValue, V.MinValue, V.MaxValue,
+                        *m = PointMirror{revision_,  store_.fingerprint, n,          edits_,
+                                         H.MinValue, H.MaxValue,         V.MinValue, V.MaxValue,
                                          std::move(m->left), std::move(m->top), std::move(m->code),
                                          std::move(m->styles)};
                         mirror_ = m;
@@ -443,8 +444,49 @@ void cCurve::DrawCartesian(Graphics& g)
 PointMirror* cCurve::CurrentMirror() noexcept
 {
     PointMirror* m = mirror_.get();
-    if (!m || m->revision != revision_ || m->styleEdits != styleEdits_ || m->fingerprint != store_.fingerprint ||
-        m->count != Node.UBound())
+    if (!m || m->revision != revision_ || m->fingerprint != store_.fingerprint || m->count != Node.UBound())
         return nullptr;
     return m;
+}
+
+bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
+{
+    std::vector<const cNode*> written;
+    if (!EditedSince(m.editsAt, written)) return false;
+    // Each style met anew takes a place in the table: past a bound, the next
+    // full pass makes a compact one.
+    if (m.styles.size() > m.code.size() + 1024) return false;
+    std::sort(written.begin(), written.end());
+    written.erase(std::unique(written.begin(), written.end()), written.end());
+
+    const cAxis& V = *VerticalAxis;
+    const cAxis& H = *HorizontalAxis;
+    const std::vector<Ref<cNode>>& nodes = std::as_const(Node).Vector();
+    const Integer n = m.count;
+    // The points are found by their handles (a point may be held more than once).
+    for (Integer i = 1; i <= n; ++i) {
+        const cNode* p = nodes[std::size_t(i)].Raw();
+        if (!std::binary_search(written.begin(), written.end(), p)) continue;
+        const cNode& node = *p;
+        const std::size_t k = std::size_t(i - 1);
+        m.left[k] = node.Left;
+        m.top[k] = node.Top;
+        PlainMarkers::Style style;
+        const PlainMarkers::Class c =
+            node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, style);
+        std::uint32_t code = PointMirror::kNothing;
+        if (c == PlainMarkers::Class::General) code = PointMirror::kOwnDrawing;
+        if (c == PlainMarkers::Class::Shape) {
+            if (m.styles.empty() || !(m.styles.back() == style)) m.styles.push_back(style);
+            code = PointMirror::kFirstStyle + std::uint32_t(m.styles.size() - 1);
+        }
+        if (code != PointMirror::kNothing) {
+            const bool inRange = V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
+                                 H.MinValue <= node.XValue && node.XValue <= H.MaxValue;
+            if (inRange) code |= PointMirror::kInRange;
+        }
+        m.code[k] = code;
+    }
+    m.editsAt = edits_;
+    return true;
 }

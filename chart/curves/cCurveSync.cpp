@@ -17,6 +17,7 @@
 #include <exception>
 #include <utility>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -205,39 +206,65 @@ void cCurve::SyncWithAxis()
                                pie,        h.MinValue,      h.PixelsPerUnit, v.MaxValue,
                                v.PixelsPerUnit, region.Left, region.Top};
         if (!(mapping_ == now)) {
-            mapping_.valid = false;
-            // The x-y drawing's copy of the points' places and range marks follows
-            // the moves, when it stands for these points.
-            PointMirror* m = pie ? nullptr : CurrentMirror();
-            const Double hMax = h.MaxValue, vMin = v.MinValue;
-            for (Integer i = 1; i <= n; ++i) {
-                cNode& node = *std::as_const(Node)(i);
-                // A pie point's polygon is its slice, built anew by the next pie drawing.
-                if (pie) node.thePolygon = nullptr;
-                node.Move(mapX(node), mapY(node));
-                if (m) {
-                    const std::size_t k = std::size_t(i - 1);
-                    m->left[k] = node.Left;
-                    m->top[k] = node.Top;
-                    std::uint32_t& code = m->code[k];
-                    if ((code & ~PointMirror::kInRange) != PointMirror::kNothing) {
-                        const bool inRange = vMin <= node.YValue && node.YValue <= v.MaxValue &&
-                                             h.MinValue <= node.XValue && node.XValue <= hMax;
-                        code = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
-                    }
+            MappingStamp placesAside = mapping_;
+            placesAside.edits = now.edits;
+            std::vector<const cNode*> written;
+            if (!pie && placesAside == now && EditedSince(mappingEditsAt_, written)) {
+                // Only some points were moved or restyled since the last pass:
+                // those are put back; the others stand where it put them.
+                for (const cNode* p : written) {
+                    cNode& node = const_cast<cNode&>(*p);
+                    node.Move(mapX(node), mapY(node));
                 }
-                BackgroundTask();
+            } else {
+                mapping_.valid = false;
+                // The x-y drawing's copy of the points' places and range marks
+                // follows the moves, when it stands for these points as they are.
+                PointMirror* m = pie ? nullptr : CurrentMirror();
+                if (m && m->editsAt != edits_) m = nullptr;
+                const Double hMax = h.MaxValue, vMin = v.MinValue;
+                // Every point may move: the log of single writes would only
+                // overflow. It starts again after the pass, however it ends.
+                struct LogPause {
+                    cCurve& c;
+                    explicit LogPause(cCurve& curve) : c(curve) { c.editLogPaused_ = true; }
+                    ~LogPause()
+                    {
+                        c.editLogPaused_ = false;
+                        c.editLog_.clear();
+                        c.editLogBase_ = c.edits_;
+                    }
+                } pause(*this);
+                for (Integer i = 1; i <= n; ++i) {
+                    cNode& node = *std::as_const(Node)(i);
+                    // A pie point's polygon is its slice, built anew by the next pie drawing.
+                    if (pie) node.thePolygon = nullptr;
+                    node.Move(mapX(node), mapY(node));
+                    if (m) {
+                        const std::size_t k = std::size_t(i - 1);
+                        m->left[k] = node.Left;
+                        m->top[k] = node.Top;
+                        std::uint32_t& code = m->code[k];
+                        if ((code & ~PointMirror::kInRange) != PointMirror::kNothing) {
+                            const bool inRange = vMin <= node.YValue && node.YValue <= v.MaxValue &&
+                                                 h.MinValue <= node.XValue && node.XValue <= hMax;
+                            code = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                        }
+                    }
+                    BackgroundTask();
+                }
+                if (m) {
+                    m->editsAt = edits_;
+                    m->hMin = h.MinValue;
+                    m->hMax = h.MaxValue;
+                    m->vMin = v.MinValue;
+                    m->vMax = v.MaxValue;
+                }
             }
             mapping_ = now;
             // The moves above are this pass's own.
             mapping_.edits = placeEdits_;
-            if (m) {
-                m->placeEdits = placeEdits_;
-                m->hMin = h.MinValue;
-                m->hMax = h.MaxValue;
-                m->vMin = v.MinValue;
-                m->vMax = v.MaxValue;
-            }
+            mappingEditsAt_ = edits_;
         }
 
         piePercentagesCalculated = false;

@@ -8,6 +8,8 @@
 #include <memory>
 
 class cCurve;
+struct GraphObjectFields;
+struct NodeFields;
 
 // One per curve, shared by the curve and its points. The curve clears `curve`
 // when it goes, so a point that outlives its curve tells nobody.
@@ -16,8 +18,10 @@ struct NodeCurveLink {
 };
 using NodeCurveLinkRef = std::shared_ptr<NodeCurveLink>;
 
-// Called when a field of one of the curve's points changed. Defined with the curve.
-void NodeFieldChanged(cCurve& curve, FieldEffect effect) noexcept;
+// Called when a field of one of the curve's points changed; `block` is the field
+// block of that point. Defined with the curve.
+void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept;
+void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
 
 // Where a graph object's field block reports its writes: the link of the point
 // the block belongs to, or nothing. It belongs to its object: a copy of an object
@@ -29,9 +33,9 @@ public:
     FieldWatch& operator=(const FieldWatch&) noexcept { return *this; }
 
     void Attach(const NodeCurveLinkRef* link) noexcept { link_ = link; }
-    void Report(FieldEffect effect) const noexcept
+    void Report(FieldEffect effect, const GraphObjectFields& block) const noexcept
     {
-        if (link_ && *link_ && (*link_)->curve) NodeFieldChanged(*(*link_)->curve, effect);
+        if (link_ && *link_ && (*link_)->curve) NodeFieldChanged(*(*link_)->curve, effect, block);
     }
 
 private:

@@ -28,7 +28,10 @@ struct GraphObjectFields {
     enum Id { kTop, kLeft, kWidth, kHeight, kForeColor, kVisible, kBackground, kShadow, kDebug, kOutline, kPicture };
     template <int Id>
     static std::size_t FieldOffset() noexcept;
-    static void FieldWritten(GraphObjectFields& block, FieldEffect effect) noexcept { block.watch_.Report(effect); }
+    static void FieldWritten(GraphObjectFields& block, FieldEffect effect) noexcept
+    {
+        block.watch_.Report(effect, block);
+    }
 
     template <int Id, class T>
     using Field = WatchedField<GraphObjectFields, Id, T, FieldEffect::Drawing>;

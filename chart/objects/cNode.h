@@ -67,7 +67,7 @@ struct NodeFields {
     NodeRareValues& MakeRareStore() { return rare_.Make(); }
     static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept
     {
-        if (block.CurveLink && block.CurveLink->curve) NodeFieldChanged(*block.CurveLink->curve, effect);
+        if (block.CurveLink && block.CurveLink->curve) NodeFieldChanged(*block.CurveLink->curve, effect, block);
     }
     template <int Id, class T>
     using Field = WatchedField<NodeFields, Id, T, FieldEffect::Drawing>;

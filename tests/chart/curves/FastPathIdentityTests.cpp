@@ -426,6 +426,12 @@ TEST(KeptDrawingUnderRandomChanges, EveryDrawingMatchesACurveThatKeepsNothing)
                 curve.SyncWithAxis();
                 break;
             }
+            case 14:
+                // Moved by someone else, then put back by the next mapping.
+                node.Move(Integer(rng() % 260), Integer(rng() % 180));
+                node.goForeColor = colours[rng() % 4];
+                curve.SyncWithAxis();
+                break;
             default: break;  // no change: the kept drawing is repeated
             }
             twin->Node = curve.Node;
