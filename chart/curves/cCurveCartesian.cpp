@@ -157,6 +157,38 @@ void DrawBestFitLine(Graphics& g, cOrvex& chart, const FitLine& fit, const cAxis
         g.DrawLine(toInt(pxb), toInt(pyr), toInt(pxt), toInt(pyl));
 }
 
+// What the x-y drawing makes of a point, which it also writes into the point's
+// entry k of the dense copy: its marker (a plain shape's style takes a place in
+// the copy's table when it differs from the last one) and, unless the point paints
+// nothing, whether its values lie within the ranges.
+struct PointLook {
+    PlainMarkers::Class kind = PlainMarkers::Class::Nothing;
+    PlainMarkers::Style style;
+    bool inRange = false;
+};
+
+PointLook LookAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers& classifier, const cAxis& V,
+                 const cAxis& H)
+{
+    PointLook look;
+    m.left[k] = node.Left;
+    m.top[k] = node.Top;
+    look.kind = node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, look.style);
+    if (look.kind == PlainMarkers::Class::Nothing) {
+        m.code[k] = PointMirror::kNothing;
+        return look;
+    }
+    std::uint32_t code = PointMirror::kOwnDrawing;
+    if (look.kind == PlainMarkers::Class::Shape) {
+        if (m.styles.empty() || !(m.styles.back() == look.style)) m.styles.push_back(look.style);
+        code = PointMirror::kFirstStyle + std::uint32_t(m.styles.size() - 1);
+    }
+    look.inRange = V.MinValue <= node.YValue && node.YValue <= V.MaxValue && H.MinValue <= node.XValue &&
+                   node.XValue <= H.MaxValue;
+    m.code[k] = code | (look.inRange ? PointMirror::kInRange : 0u);
+    return look;
+}
+
 }  // namespace
 
 void cCurve::DrawCartesian(Graphics& g)
@@ -368,33 +400,17 @@ void cCurve::DrawCartesian(Graphics& g)
                         }
                         const cNode& node = *p;
                         if (node.CurveLink.get() != ours) keep = false;
-                        const std::size_t k = std::size_t(i - 1);
-                        m->left[k] = node.Left;
-                        m->top[k] = node.Top;
-                        PlainMarkers::Style style;
-                        const PlainMarkers::Class c =
-                            node.ShowErrorBars ? PlainMarkers::Class::General : decide.Classify(node, style);
+                        const PointLook look = LookAt(node, std::size_t(i - 1), *m, decide, V, H);
                         // A point that paints nothing of its own needs neither its
                         // place nor its values: nothing else is drawn in its turn.
-                        if (c == PlainMarkers::Class::Nothing) {
-                            m->code[k] = PointMirror::kNothing;
-                            continue;
-                        }
-                        std::uint32_t code = PointMirror::kOwnDrawing;
-                        if (c == PlainMarkers::Class::Shape) {
-                            if (m->styles.empty() || !(m->styles.back() == style)) m->styles.push_back(style);
-                            code = PointMirror::kFirstStyle + std::uint32_t(m->styles.size() - 1);
-                        }
-                        const bool inRange = V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
-                                             H.MinValue <= node.XValue && node.XValue <= H.MaxValue;
-                        m->code[k] = code | (inRange ? PointMirror::kInRange : 0u);
+                        if (look.kind == PlainMarkers::Class::Nothing) continue;
                         const bool inRegion =
                             RL <= node.Left && node.Left <= right && RT <= node.Top && node.Top <= bottom;
-                        if (!(inRange && inRegion)) continue;
-                        if (c == PlainMarkers::Class::General)
+                        if (!(look.inRange && inRegion)) continue;
+                        if (look.kind == PlainMarkers::Class::General)
                             ownDrawing(i);
                         else
-                            decide.DrawStyled(style, node.Left, node.Top);
+                            decide.DrawStyled(look.style, node.Left, node.Top);
                     }
                     if (keep) {
                         drawList_ = list;
@@ -467,25 +483,7 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
     for (Integer i = 1; i <= n; ++i) {
         const cNode* p = nodes[std::size_t(i)].Raw();
         if (!std::binary_search(written.begin(), written.end(), p)) continue;
-        const cNode& node = *p;
-        const std::size_t k = std::size_t(i - 1);
-        m.left[k] = node.Left;
-        m.top[k] = node.Top;
-        PlainMarkers::Style style;
-        const PlainMarkers::Class c =
-            node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, style);
-        std::uint32_t code = PointMirror::kNothing;
-        if (c == PlainMarkers::Class::General) code = PointMirror::kOwnDrawing;
-        if (c == PlainMarkers::Class::Shape) {
-            if (m.styles.empty() || !(m.styles.back() == style)) m.styles.push_back(style);
-            code = PointMirror::kFirstStyle + std::uint32_t(m.styles.size() - 1);
-        }
-        if (code != PointMirror::kNothing) {
-            const bool inRange = V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
-                                 H.MinValue <= node.XValue && node.XValue <= H.MaxValue;
-            if (inRange) code |= PointMirror::kInRange;
-        }
-        m.code[k] = code;
+        LookAt(*p, std::size_t(i - 1), m, classifier, V, H);
     }
     m.editsAt = edits_;
     return true;
