@@ -60,7 +60,3 @@ void MarkerSteps::AddPaint(const PlainMarkers::Painted& p)
 
 void MarkerSteps::AddPoint(Integer index) { steps_.push_back(Step{0, 0, std::uint32_t(index) | kPointBit}); }
 
-void MarkerSteps::Truncate(std::size_t count)
-{
-    if (count < steps_.size()) steps_.resize(count);
-}

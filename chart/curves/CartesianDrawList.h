@@ -63,8 +63,6 @@ public:
     // A point whose whole turn of the drawing is run again (its own drawing, its
     // error bars).
     void AddPoint(Integer index);
-    // Takes back the steps after the first `count`.
-    void Truncate(std::size_t count);
     std::size_t Count() const noexcept { return steps_.size(); }
 
     // Runs the steps: paints the shapes and calls pointTurn for each point step.

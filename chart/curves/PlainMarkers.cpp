@@ -37,13 +37,6 @@ bool ShapeOnly(const cNode& node) noexcept
 }
 }  // namespace
 
-bool PlainMarkers::DrawsNothing(const cNode& node)
-{
-    if (typeid(node) != typeid(cNode)) return false;
-    if (!node.Visible) return true;
-    return ShapeOnly(node) && KindOf(node.Shape) == Kind::None;
-}
-
 PlainMarkers::Class PlainMarkers::Classify(const cNode& node, Style& style)
 {
     if (typeid(node) != typeid(cNode)) return Class::General;

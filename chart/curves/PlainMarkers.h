@@ -66,10 +66,6 @@ public:
     // Draws the point as its goDraw would and returns True when the point is
     // plain; returns False, having drawn nothing and changed nothing, otherwise.
     bool Draw(const cNode& node);
-    // True when Draw would take the point as plain and paint no pixel: it is
-    // invisible or shows no known shape. (Draw would still leave its pen size on
-    // the surface.)
-    bool DrawsNothing(const cNode& node);
     // Something other than a plain marker is about to be drawn: no earlier shape
     // can be relied on any more.
     void Forget() noexcept;

@@ -92,6 +92,16 @@ void PrintTo(const CurveKind& kind, std::ostream* os) { *os << kind.name; }
 
 class FastPathIdentity : public ::testing::TestWithParam<CurveKind> {};
 
+// A case's name as a test name: letters and digits, anything else '_'.
+template <class Case>
+std::string TestNameOf(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 void MakeCurve(CurveScene& scene, const CurveKind& kind, std::mt19937& rng)
 {
     cCurve& curve = *scene.curve;
@@ -183,12 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 true, true},
                       CurveKind{"shapeless nodes with extras, random order", false, 0, false, false, true, false,
                                 2500, false, true}),
-    [](const ::testing::TestParamInfo<CurveKind>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    TestNameOf<CurveKind>);
 
 // The surface's batched lines give the pixels of one DrawLine per segment, also
 // where chains of upright segments are merged into one box.
@@ -357,12 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"join pattern", [](CurveScene& s, Integer) { s.curve->LinePattern = "1100"; }, true, true},
         Change{"range", [](CurveScene& s, Integer) { s.yAxis->MaxValue = 55.0; }},
         Change{"region", [](CurveScene& s, Integer) { s.Region().Left += 30; }}),
-    [](const ::testing::TestParamInfo<Change>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    TestNameOf<Change>);
 
 // Random changes between drawings, many of them in a row: every drawing of the
 // curve, kept or not, must equal the drawing of a twin curve that holds the same
