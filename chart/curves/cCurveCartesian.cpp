@@ -160,10 +160,6 @@ void DrawBestFitLine(Graphics& g, cOrvex& chart, const FitLine& fit, const cAxis
         g.DrawLine(toInt(pxb), toInt(pyr), toInt(pxt), toInt(pyl));
 }
 
-// A point whose X and Y are finite numbers has a place in the graph; any other
-// point is not drawn, and the join line has a gap where it stands.
-inline bool HasPlace(const cNode& node) noexcept { return IsFinite(node.XValue) && IsFinite(node.YValue); }
-
 // What the x-y drawing makes of a point, which it also writes into the point's
 // entry k of the dense copy: its marker (a plain shape's style takes a place in
 // the copy's table when it differs from the last one) and, unless the point paints

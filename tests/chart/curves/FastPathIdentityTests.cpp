@@ -19,10 +19,6 @@ namespace {
 
 using namespace curvetest;
 
-// A node whose values are finite numbers has a place; the join line has a gap at
-// any other node.
-bool HasPlace(const cNode& node) { return IsFinite(node.XValue) && IsFinite(node.YValue); }
-
 // The Cartesian drawing's join and node passes done the plain way: every segment
 // and every node drawn on its own, in order.
 void ReferenceCartesian(cCurve& curve, cOrvex& chart, Graphics& g)
