@@ -3,6 +3,7 @@
 #include "UnhandledException.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 
 CheckBox::CheckBox() : box_(new QCheckBox())
 {
@@ -14,7 +15,12 @@ CheckBox::~CheckBox() { delete box_.data(); }
 Boolean CheckBox::Value() const { return box_ && box_->isChecked(); }
 void CheckBox::SetValue(Boolean value)
 {
-    if (box_) box_->setChecked(value);
+    if (!box_ || box_->isChecked() == value) return;
+    {
+        const QSignalBlocker quiet(box_.data());
+        box_->setChecked(value);
+    }
+    Raise(Action);  // a failure of the handler reaches the code that set the value
 }
 String CheckBox::Caption() const { return box_ ? box_->text() : String(); }
 void CheckBox::SetCaption(const String& caption)

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -45,7 +46,12 @@ String EditField::Text() const { return field_ ? field_->text() : String(); }
 
 void EditField::SetText(const String& text)
 {
-    if (field_) field_->setText(text);
+    if (!field_ || field_->text() == text) return;
+    {
+        const QSignalBlocker quiet(field_.data());
+        field_->setText(text);
+    }
+    Event_TextChange();  // a failure of the handler reaches the code that set the text
 }
 
 Integer EditField::SelStart() const

@@ -76,8 +76,13 @@ void PopupMenu::SetListIndex(Integer index)
 {
     if (!box_) return;
     if (index < 0 || index >= ListCount()) index = -1;
-    if (index == box_->currentIndex()) Raise(Change);  // Qt stays silent; the framework does not
-    else box_->setCurrentIndex(index);
+    {
+        const QSignalBlocker quiet(box_.data());
+        box_->setCurrentIndex(index);
+    }
+    // Raised here, not through Qt, so that a failure of the handler reaches the
+    // code that set the index; also when the index stays the same.
+    Raise(Change);
 }
 
 String PopupMenu::Text() const

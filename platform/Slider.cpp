@@ -2,6 +2,7 @@
 
 #include "UnhandledException.h"
 
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include <algorithm>
@@ -18,7 +19,13 @@ Slider::~Slider() { delete slider_.data(); }
 Integer Slider::Value() const { return slider_ ? slider_->value() : 0; }
 void Slider::SetValue(Integer value)
 {
-    if (slider_) slider_->setValue(value);
+    if (!slider_) return;
+    const Integer before = slider_->value();
+    {
+        const QSignalBlocker quiet(slider_.data());
+        slider_->setValue(value);
+    }
+    if (slider_->value() != before) Raise(ValueChanged);  // failures reach the caller
 }
 Integer Slider::Minimum() const { return slider_ ? slider_->minimum() : 0; }
 Integer Slider::Maximum() const { return slider_ ? slider_->maximum() : 0; }
