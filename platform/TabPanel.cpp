@@ -2,6 +2,7 @@
 
 #include "UnhandledException.h"
 
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -21,7 +22,12 @@ TabPanel::~TabPanel() { delete tabs_.data(); }
 
 void TabPanel::AddPage(const String& caption)
 {
-    if (tabs_) tabs_->addTab(new QWidget(), caption);
+    if (!tabs_) return;
+    {
+        // The first page becomes the selected one: building the panel is no change of page.
+        const QSignalBlocker quiet(tabs_.data());
+        tabs_->addTab(new QWidget(), caption);
+    }
     ShowPage();
 }
 
@@ -31,7 +37,13 @@ Integer TabPanel::Value() const { return tabs_ ? tabs_->currentIndex() : -1; }
 void TabPanel::SetValue(Integer page)
 {
     if (page < 0 || page >= PageCount()) throw OutOfBoundsException();
-    tabs_->setCurrentIndex(page);
+    if (page == Value()) return;
+    {
+        const QSignalBlocker quiet(tabs_.data());
+        tabs_->setCurrentIndex(page);
+    }
+    ShowPage();
+    Raise(Change);  // a failure of the handler reaches the code that chose the page
 }
 
 void TabPanel::AddToPage(Control& control, Integer page)

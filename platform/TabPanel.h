@@ -1,7 +1,8 @@
 #pragma once
 // A tab panel: a row of tabs over a framed area. The controls of a page are
 // controls of the window (placed in window coordinates); the panel shows those
-// of the selected page and hides the others. Change follows every change of page.
+// of the selected page and hides the others. Change follows every change of page,
+// by a click or from code.
 #include "Control.h"
 
 #include <QPointer>
