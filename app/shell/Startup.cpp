@@ -35,6 +35,18 @@ void MakeDefaultView()
     StartWindow();
 }
 
+namespace {
+
+std::function<void()>& DefaultViewMaker()
+{
+    static std::function<void()> maker;
+    return maker;
+}
+
+}  // namespace
+
+void SetDefaultViewMaker(std::function<void()> maker) { DefaultViewMaker() = std::move(maker); }
+
 void ReleaseModuleCaches()
 {
     ReleaseResourceCaches();
@@ -51,7 +63,8 @@ int Main()
         InitFileTypes();
         NewAppInstance();
         ApplicationAddMenuHandlers();
-        MakeDefaultView();
+        if (DefaultViewMaker()) DefaultViewMaker()();
+        else MakeDefaultView();
         status = RunEventLoop();
     } catch (...) {
         ReportUnhandledException(std::current_exception());

@@ -8,6 +8,8 @@
 #include "platform/Ref.h"
 #include "platform/Window.h"
 
+#include <functional>
+
 // Runs start-up and the event loop; returns the program's exit status.
 int Main();
 
@@ -15,6 +17,8 @@ int Main();
 void NewAppInstance();
 void ApplicationAddMenuHandlers();
 void MakeDefaultView();
+// Test seam: the step Main runs in place of MakeDefaultView; nil restores it.
+void SetDefaultViewMaker(std::function<void()> maker);
 // Releases the module caches, the window list, the file type, the menu bar and
 // the application object.
 void ReleaseModuleCaches();

@@ -132,3 +132,29 @@ TEST_F(StartupTest, AboutWithAMissingBadgeIsReportedAndTheLoopGoesOn)
     EXPECT_EQ(TestMessages().messages[0], "Unhandled exception: NilObjectException");
     EXPECT_TRUE(FindOpenWindow("AboutOrvexDialog.AboutOrvexDialog").IsNil());
 }
+
+// A failure while the first window is made: reported with a message box, the
+// event loop never runs, the caches are released and the status is not 0.
+TEST_F(StartupTest, FailureWhileTheFirstWindowIsMadeIsReportedAndEndsStartUp)
+{
+    class FailingStartWindow : public Window {
+    public:
+        void Layout() override { SetMenuBar(Menu()); }
+        void Event_Open() override { throw OutOfBoundsException(); }
+    };
+    bool loopRan = false;
+    QTimer::singleShot(0, [&] {
+        loopRan = true;
+        QCoreApplication::exit(0);
+    });
+    SetDefaultViewMaker([] { ImplicitInstance<FailingStartWindow>("FailingStartWindow.FailingStartWindow"); });
+    const int status = Main();
+    SetDefaultViewMaker(nullptr);
+    EXPECT_FALSE(loopRan);
+    QCoreApplication::processEvents();  // the pending tick, outside any loop of Main
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(TestMessages().messages, QStringList({"Unhandled exception: OutOfBoundsException"}));
+    EXPECT_TRUE(App().IsNil());
+    EXPECT_EQ(OpenWindowCount(), 0);
+    EXPECT_TRUE(FindOpenWindow("FailingStartWindow.FailingStartWindow").IsNil());
+}
