@@ -1,15 +1,11 @@
-// The Orvex application. For now a placeholder window; the chart and its
-// inspector take its place as they are built.
+// The Orvex application: the framework (a QApplication) starts, then the
+// program's own start-up runs and hands control to the event loop.
+#include "app/shell/Startup.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QLabel window("Orvex");
-    window.setWindowTitle("Orvex");
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    QApplication framework(argc, argv);
+    return Main();
 }

@@ -1,14 +1,18 @@
 #include "Canvas.h"
 
+#include "UnhandledException.h"
+
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
 // The Qt side of a canvas: forwards paint, size and pointer events to its Canvas.
+// Every handler runs inside the framework's boundary: an exception it lets
+// through is reported and never reaches Qt.
 class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(Canvas* owner) : owner_(owner)
@@ -26,17 +30,14 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         if (!owner_) return;
-        if (owner_->visible_) {
-            auto g = owner_->Graphics();
-            owner_->Event_Paint(*g);
-        }
-        if (owner_->backing_.IsNil()) return;
+        if (owner_->Visible()) CallFromFramework([&] { owner_->PaintBackdropAndEvent(); });
+        if (!owner_ || owner_->backing_.IsNil()) return;
         QPainter painter(this);
         painter.drawImage(0, 0, owner_->backing_->Image());
     }
     void resizeEvent(QResizeEvent* e) override
     {
-        if (owner_) owner_->WidgetResized(e->size().width(), e->size().height());
+        if (owner_) CallFromFramework([&] { owner_->WidgetResized(e->size().width(), e->size().height()); });
     }
     void mousePressEvent(QMouseEvent* e) override { Press(e); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { Press(e); }
@@ -44,11 +45,13 @@ protected:
     {
         if (!owner_) return;
         const QPoint p = e->position().toPoint();
-        if (e->buttons() != Qt::NoButton) {
-            if (owner_->pressTaken_) owner_->Event_MouseDrag(p.x(), p.y());
-        } else {
-            owner_->Event_MouseMove(p.x(), p.y());
-        }
+        CallFromFramework([&] {
+            if (e->buttons() != Qt::NoButton) {
+                if (owner_->pressTaken_) owner_->Event_MouseDrag(p.x(), p.y());
+            } else {
+                owner_->Event_MouseMove(p.x(), p.y());
+            }
+        });
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
@@ -56,15 +59,15 @@ protected:
         const QPoint p = e->position().toPoint();
         const bool taken = owner_->pressTaken_;
         owner_->pressTaken_ = false;
-        if (taken) owner_->Event_MouseUp(p.x(), p.y());
+        if (taken) CallFromFramework([&] { owner_->Event_MouseUp(p.x(), p.y()); });
     }
     void enterEvent(QEnterEvent*) override
     {
-        if (owner_) owner_->Event_MouseEnter();
+        if (owner_) CallFromFramework([&] { owner_->Event_MouseEnter(); });
     }
     void leaveEvent(QEvent*) override
     {
-        if (owner_) owner_->Event_MouseExit();
+        if (owner_) CallFromFramework([&] { owner_->Event_MouseExit(); });
     }
 
 private:
@@ -72,7 +75,8 @@ private:
     {
         if (!owner_) return;
         const QPoint p = e->position().toPoint();
-        owner_->pressTaken_ = owner_->Event_MouseDown(p.x(), p.y());
+        owner_->pressTaken_ = false;
+        CallFromFramework([&] { owner_->pressTaken_ = owner_->Event_MouseDown(p.x(), p.y()); });
     }
 
     Canvas* owner_;
@@ -88,28 +92,25 @@ Canvas::~Canvas()
     }
 }
 
-void Canvas::Open()
-{
-    if (opened_) return;
-    opened_ = true;
-    Event_Open();
-}
-
-Integer Canvas::Left() const noexcept { return widget_ ? widget_->x() : 0; }
-Integer Canvas::Top() const noexcept { return widget_ ? widget_->y() : 0; }
-
-void Canvas::SetBounds(Integer left, Integer top, Integer width, Integer height)
-{
-    if (widget_) widget_->move(left, top);
-    SetSize(width, height);
-}
-
 void Canvas::SetSize(Integer width, Integer height)
 {
-    width = std::max<Integer>(width, 0);
-    height = std::max<Integer>(height, 0);
-    if (widget_) widget_->resize(width, height);  // resizeEvent follows only for shown widgets
-    WidgetResized(width, height);
+    // resizeEvent follows only for shown widgets; SetBounds reports the size at once.
+    SetBounds(Left(), Top(), width, height);
+}
+
+void Canvas::SetMouseCursor(const Ref<::MouseCursor>& cursor)
+{
+    cursor_ = cursor;
+    if (!widget_) return;
+    if (cursor.IsNil()) widget_->unsetCursor();
+    else widget_->setCursor(cursor->Cursor());
+}
+
+void Canvas::PaintBackdropAndEvent()
+{
+    auto g = Graphics();
+    if (!Backdrop.IsNil()) g->DrawPicture(Backdrop, 0, 0);
+    Event_Paint(*g);
 }
 
 void Canvas::WidgetResized(Integer width, Integer height)
@@ -121,11 +122,6 @@ void Canvas::WidgetResized(Integer width, Integer height)
     Event_Resized();
 }
 
-void Canvas::SetVisible(Boolean visible)
-{
-    visible_ = visible;
-    if (widget_ && widget_->parentWidget()) widget_->setVisible(visible);
-}
 
 void Canvas::EnsureBacking()
 {
@@ -152,9 +148,8 @@ void Canvas::Refresh()
 
 void Canvas::PaintNow()
 {
-    if (!visible_) return;
-    auto g = Graphics();
-    Event_Paint(*g);
+    if (!Visible()) return;
+    PaintBackdropAndEvent();
 }
 
 Integer Canvas::GlobalX(Integer x) const { return widget_ ? widget_->mapToGlobal(QPoint(x, 0)).x() : x; }

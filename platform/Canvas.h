@@ -7,7 +7,9 @@
 // steps and the release of that press are not delivered. The second press of a
 // double-click arrives as an ordinary press: the control detects double-clicks
 // itself.
+#include "Control.h"
 #include "Graphics.h"
+#include "MouseCursor.h"
 #include "Picture.h"
 #include "Ref.h"
 #include "Types.h"
@@ -15,27 +17,23 @@
 class QWidget;
 class CanvasWidget;
 
-class Canvas {
+class Canvas : public Control {
 public:
     Canvas();
-    virtual ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() override;
 
-    // Raises Open once; the window that holds the control calls it when it opens.
-    void Open();
-    bool IsOpen() const noexcept { return opened_; }
+    // Raises Event_Open once; the window that holds the control calls it when it opens.
+    void Open() { OpenControl(); }
 
-    Integer Width() const noexcept { return width_; }
-    Integer Height() const noexcept { return height_; }
-    Integer Left() const noexcept;
-    Integer Top() const noexcept;
-    // Moves and sizes the control within its window.
-    void SetBounds(Integer left, Integer top, Integer width, Integer height);
+    Integer Width() const override { return width_; }
+    Integer Height() const override { return height_; }
     void SetSize(Integer width, Integer height);
 
-    Boolean Visible() const noexcept { return visible_; }
-    void SetVisible(Boolean visible);
+    // The picture drawn behind the control's own drawing (nil: none).
+    Ref<Picture> Backdrop;
+    // The pointer shown over the control; nil shows the arrow.
+    Ref<::MouseCursor> MouseCursor() const { return cursor_; }
+    void SetMouseCursor(const Ref<::MouseCursor>& cursor);
 
     // The control's own drawing surface (its backing picture, the control's size).
     Ref<::Graphics> Graphics();
@@ -50,10 +48,9 @@ public:
     Integer GlobalY(Integer y) const;
 
     // The Qt widget behind the control, for the window that places it.
-    QWidget* Widget() const;
+    QWidget* Widget() const override;
 
     // Events.
-    virtual void Event_Open() {}
     virtual void Event_Paint(::Graphics& /*g*/) {}
     virtual Boolean Event_MouseDown(Integer /*x*/, Integer /*y*/) { return false; }
     virtual void Event_MouseDrag(Integer /*x*/, Integer /*y*/) {}
@@ -63,16 +60,20 @@ public:
     virtual void Event_MouseExit() {}
     virtual void Event_Resized() {}
 
+protected:
+    void BoundsChanged() override { WidgetResized(Control::Width(), Control::Height()); }
+
 private:
     friend class CanvasWidget;
     void WidgetResized(Integer width, Integer height);
     void EnsureBacking();
+    // The backdrop, then Event_Paint, on the backing picture.
+    void PaintBackdropAndEvent();
 
     CanvasWidget* widget_ = nullptr;
     Ref<Picture> backing_;
     Integer width_ = 0;
     Integer height_ = 0;
-    Boolean visible_ = true;
-    bool opened_ = false;
+    Ref<::MouseCursor> cursor_;
     bool pressTaken_ = false;
 };

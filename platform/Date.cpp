@@ -1,5 +1,7 @@
 #include "Date.h"
 
+#include "Environment.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -71,10 +73,8 @@ double ClampSeconds(double s)
 
 Date::Date()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    seconds_ = SecondsFrom(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+    // The clock of the environment, which tests fix.
+    SetTotalSeconds(Environment().CurrentTotalSeconds());
 }
 
 Date::Date(Integer year, Integer month, Integer day, Integer hour, Integer minute, Integer second)

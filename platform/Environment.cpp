@@ -1,6 +1,9 @@
 #include "Environment.h"
 
+#include "Date.h"
 #include "Numeric.h"
+
+#include <QDateTime>
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -43,6 +46,14 @@ std::shared_ptr<EnvironmentProvider>& Current()
 }
 
 }  // namespace
+
+Double EnvironmentProvider::CurrentTotalSeconds()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return Date(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()).TotalSeconds();
+}
 
 std::shared_ptr<EnvironmentProvider> SetEnvironmentProvider(std::shared_ptr<EnvironmentProvider> provider)
 {

@@ -15,6 +15,9 @@ public:
     virtual bool ShiftKey() = 0;
     virtual Integer PointerX() = 0;           // global pixels
     virtual Integer PointerY() = 0;
+    // The current local date and time as a Date's TotalSeconds (seconds since
+    // 1904-01-01 00:00:00), to the second. The default reads the system clock.
+    virtual Double CurrentTotalSeconds();
 };
 
 std::shared_ptr<EnvironmentProvider> SetEnvironmentProvider(std::shared_ptr<EnvironmentProvider> provider);

@@ -1,5 +1,6 @@
 #pragma once
 // An environment whose time, modifier keys and pointer are set by the test.
+#include "platform/Date.h"
 #include "platform/Environment.h"
 
 class FakeEnvironment : public EnvironmentProvider {
@@ -11,6 +12,7 @@ public:
     bool ShiftKey() override { return shift; }
     Integer PointerX() override { return pointerX; }
     Integer PointerY() override { return pointerY; }
+    Double CurrentTotalSeconds() override { return now; }
 
     void AdvanceTicks(Integer ticks) { micros += Int64(ticks) * 1000000 / 60; }
 
@@ -21,6 +23,8 @@ public:
     bool shift = false;
     Integer pointerX = 0;
     Integer pointerY = 0;
+    // The fixed clock: 15 March 2024, 10:30:00.
+    Double now = Date(2024, 3, 15, 10, 30, 0).TotalSeconds();
 };
 
 // Installs a FakeEnvironment for the lifetime of the guard.

@@ -1,0 +1,79 @@
+#include "Control.h"
+
+#include "Window.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+Control::~Control()
+{
+    if (window_) window_->ForgetControl(this);
+}
+
+Integer Control::Left() const { return left_; }
+Integer Control::Top() const { return top_; }
+Integer Control::Width() const { return width_; }
+Integer Control::Height() const { return height_; }
+
+void Control::SetBounds(Integer left, Integer top, Integer width, Integer height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = std::max<Integer>(width, 0);
+    height_ = std::max<Integer>(height, 0);
+    if (QWidget* w = Widget()) {
+        // Qt places a widget in its parent's coordinates; ours are the window's.
+        const Integer originX = parent_ ? parent_->Left() : 0;
+        const Integer originY = parent_ ? parent_->Top() : 0;
+        w->setGeometry(left - originX, top - originY, width_, height_);
+    }
+    BoundsChanged();
+    if (window_) window_->ControlPlaced(*this);
+}
+
+void Control::SetVisible(Boolean visible)
+{
+    visible_ = visible;
+    ApplyVisibility();
+}
+
+void Control::SetShownByPanel(Boolean shown)
+{
+    shownByPanel_ = shown;
+    ApplyVisibility();
+}
+
+void Control::ApplyVisibility()
+{
+    QWidget* w = Widget();
+    if (w && w->parentWidget()) w->setVisible(Visible() && shownByPanel_);
+}
+
+void Control::SetEnabled(Boolean enabled)
+{
+    enabled_ = enabled;
+    if (QWidget* w = Widget()) w->setEnabled(enabled);
+}
+
+void Control::OpenControl()
+{
+    if (opened_) return;
+    opened_ = true;
+    Event_Open();
+}
+
+void Control::AttachTo(Window* window, Control* parent)
+{
+    window_ = window;
+    parent_ = parent;
+    if (QWidget* w = Widget()) {
+        QWidget* host = parent ? parent->Widget() : (window ? window->ContentWidget() : nullptr);
+        w->setParent(host);
+        w->setEnabled(enabled_);
+        const Integer originX = parent_ ? parent_->Left() : 0;
+        const Integer originY = parent_ ? parent_->Top() : 0;
+        w->setGeometry(left_ - originX, top_ - originY, width_, height_);
+        ApplyVisibility();
+    }
+}

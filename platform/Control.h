@@ -1,0 +1,89 @@
+#pragma once
+// The common part of every control a window places: its name, its place in
+// window coordinates (also when its Qt parent is another control, such as an
+// editor inside a canvas), its lock flags, visibility, enabling and opening.
+//
+// A control is created, added to its window (Window::AddControl) and given its
+// place; the window then opens its controls in creation order (Event_Open runs
+// once), and last opens itself.
+#include "Ref.h"
+#include "Types.h"
+
+#include <functional>
+
+class QWidget;
+class Window;
+
+class Control {
+public:
+    Control() = default;
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // The name the window knows the control by.
+    String Name;
+    // Lock flags: a locked edge keeps its distance to the same edge of the window
+    // when the window is resized.
+    Boolean LockLeft = false;
+    Boolean LockTop = false;
+    Boolean LockRight = false;
+    Boolean LockBottom = false;
+    // The page of the window's tab panel that shows the control; -1 for none
+    // (always shown).
+    Integer TabPanelIndex = -1;
+
+    // Place in window coordinates.
+    virtual Integer Left() const;
+    virtual Integer Top() const;
+    virtual Integer Width() const;
+    virtual Integer Height() const;
+    virtual void SetBounds(Integer left, Integer top, Integer width, Integer height);
+
+    virtual Boolean Visible() const { return visible_; }
+    virtual void SetVisible(Boolean visible);
+    Boolean Enabled() const { return enabled_; }
+    void SetEnabled(Boolean enabled);
+
+    // Runs Event_Open once; the window calls it when it opens its controls.
+    void OpenControl();
+    bool IsOpen() const noexcept { return opened_; }
+    virtual void Event_Open() {}
+
+    // Push buttons answer the window's Return key (the default button) and Escape
+    // key (the cancel button).
+    virtual Boolean IsDefaultButton() const { return false; }
+    virtual Boolean IsCancelButton() const { return false; }
+    virtual void Push() {}
+
+    // The window that holds the control (nil before it is added).
+    Window* ParentWindow() const noexcept { return window_; }
+    // The Qt widget behind the control (platform only).
+    virtual QWidget* Widget() const = 0;
+
+    // Platform-internal: called by the window and its tab panel.
+    void AttachTo(Window* window, Control* parent);
+    void DetachFromWindow() noexcept { window_ = nullptr; parent_ = nullptr; }
+    void SetShownByPanel(Boolean shown);
+
+protected:
+    // The control's size changed through SetBounds.
+    virtual void BoundsChanged() {}
+    static void Raise(const std::function<void()>& event)
+    {
+        if (event) event();
+    }
+    void ApplyVisibility();
+
+private:
+    Window* window_ = nullptr;
+    Control* parent_ = nullptr;
+    Integer left_ = 0;
+    Integer top_ = 0;
+    Integer width_ = 0;
+    Integer height_ = 0;
+    Boolean visible_ = true;
+    Boolean enabled_ = true;
+    Boolean shownByPanel_ = true;
+    bool opened_ = false;
+};

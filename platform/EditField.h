@@ -1,0 +1,41 @@
+#pragma once
+// A single-line text field. Every key the user types first goes to
+// Event_KeyDown (by default the window's KeyDown handler), which returns True to
+// reject it; setting the text from code raises TextChange at once, as typing does.
+#include "Color.h"
+#include "Control.h"
+
+#include <QPointer>
+
+class EditFieldWidget;
+
+class EditField : public Control {
+public:
+    EditField();
+    ~EditField() override;
+
+    String Text() const;
+    void SetText(const String& text);
+    // Caret and selection, counted in characters from 0.
+    Integer SelStart() const;
+    void SetSelStart(Integer start);
+    Integer SelLength() const;
+    void SetSelLength(Integer length);
+    String SelText() const;
+    void SetFont(const String& name, Integer size);
+
+    std::function<void()> Open;
+    std::function<void()> TextChange;
+    std::function<Boolean(const String& key)> KeyDown;
+
+    void Event_Open() override { Raise(Open); }
+    // True rejects the key (see KeyText.h for the texts of the control keys).
+    virtual Boolean Event_KeyDown(const String& key) { return KeyDown ? KeyDown(key) : false; }
+    virtual void Event_TextChange() { Raise(TextChange); }
+
+    QWidget* Widget() const override;
+
+private:
+    friend class EditFieldWidget;
+    QPointer<EditFieldWidget> field_;
+};

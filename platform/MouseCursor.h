@@ -1,0 +1,28 @@
+#pragma once
+// A pointer shape: a picture with its hot spot, or the system's arrow.
+#include "Picture.h"
+#include "Ref.h"
+#include "Types.h"
+
+#include <QCursor>
+
+class MouseCursor {
+public:
+    // A cursor showing the picture, its hot spot at (hotX, hotY) kept inside the
+    // picture. A nil picture gives the arrow.
+    MouseCursor(const Ref<Picture>& picture, Integer hotX, Integer hotY);
+
+    // The system's arrow.
+    static Ref<MouseCursor> Arrow();
+
+    Integer HotSpotX() const noexcept { return hotX_; }
+    Integer HotSpotY() const noexcept { return hotY_; }
+    // Platform-internal: the Qt cursor.
+    const QCursor& Cursor() const noexcept { return cursor_; }
+
+private:
+    MouseCursor() = default;
+    QCursor cursor_;
+    Integer hotX_ = 0;
+    Integer hotY_ = 0;
+};

@@ -1,0 +1,29 @@
+#include "PushButton.h"
+
+#include "Fonts.h"
+#include "UnhandledException.h"
+
+#include <QPushButton>
+
+PushButton::PushButton() : button_(new QPushButton())
+{
+    button_->setAutoDefault(false);
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { CallFromFramework([this] { Push(); }); });
+}
+
+PushButton::~PushButton() { delete button_.data(); }
+
+String PushButton::Caption() const { return button_ ? button_->text() : String(); }
+void PushButton::SetCaption(const String& caption)
+{
+    if (button_) button_->setText(caption);
+}
+
+void PushButton::SetFont(const String& name, Integer size)
+{
+    if (button_) button_->setFont(MakeFont(name, size, false, false, false, true));
+}
+
+void PushButton::Push() { Raise(Action); }
+
+QWidget* PushButton::Widget() const { return button_.data(); }

@@ -1,0 +1,37 @@
+#include "Slider.h"
+
+#include "UnhandledException.h"
+
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <algorithm>
+
+Slider::Slider() : slider_(new QSlider(Qt::Horizontal))
+{
+    slider_->setRange(0, 100);
+    QObject::connect(slider_, &QSlider::valueChanged, slider_,
+                     [this] { CallFromFramework([this] { Raise(ValueChanged); }); });
+}
+
+Slider::~Slider() { delete slider_.data(); }
+
+Integer Slider::Value() const { return slider_ ? slider_->value() : 0; }
+void Slider::SetValue(Integer value)
+{
+    if (!slider_) return;
+    const Integer before = slider_->value();
+    {
+        const QSignalBlocker quiet(slider_.data());
+        slider_->setValue(value);
+    }
+    if (slider_->value() != before) Raise(ValueChanged);  // failures reach the caller
+}
+Integer Slider::Minimum() const { return slider_ ? slider_->minimum() : 0; }
+Integer Slider::Maximum() const { return slider_ ? slider_->maximum() : 0; }
+void Slider::SetRange(Integer minimum, Integer maximum)
+{
+    if (slider_) slider_->setRange(minimum, std::max(minimum, maximum));
+}
+
+QWidget* Slider::Widget() const { return slider_.data(); }

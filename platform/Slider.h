@@ -1,0 +1,29 @@
+#pragma once
+// A horizontal slider: ValueChanged whenever its value changes, by the user or
+// from code. The value stays within Minimum…Maximum.
+#include "Control.h"
+
+#include <QPointer>
+
+class QSlider;
+
+class Slider : public Control {
+public:
+    Slider();
+    ~Slider() override;
+
+    Integer Value() const;
+    void SetValue(Integer value);
+    Integer Minimum() const;
+    Integer Maximum() const;
+    void SetRange(Integer minimum, Integer maximum);
+
+    std::function<void()> Open;
+    std::function<void()> ValueChanged;
+    void Event_Open() override { Raise(Open); }
+
+    QWidget* Widget() const override;
+
+private:
+    QPointer<QSlider> slider_;
+};

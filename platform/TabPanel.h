@@ -1,0 +1,38 @@
+#pragma once
+// A tab panel: a row of tabs over a framed area. The controls of a page are
+// controls of the window (placed in window coordinates); the panel shows those
+// of the selected page and hides the others. Change follows every change of page,
+// by a click or from code.
+#include "Control.h"
+
+#include <QPointer>
+
+#include <vector>
+
+class QTabWidget;
+
+class TabPanel : public Control {
+public:
+    TabPanel();
+    ~TabPanel() override;
+
+    void AddPage(const String& caption);
+    Integer PageCount() const;
+    // The selected page, from 0.
+    Integer Value() const;
+    void SetValue(Integer page);
+    // Puts the control on the page (its TabPanelIndex); shown only with that page.
+    void AddToPage(Control& control, Integer page);
+
+    std::function<void()> Open;
+    std::function<void()> Change;
+    void Event_Open() override { Raise(Open); }
+
+    QWidget* Widget() const override;
+
+private:
+    void ShowPage();
+
+    QPointer<QTabWidget> tabs_;
+    std::vector<Control*> members_;
+};

@@ -1,0 +1,22 @@
+#include "UnhandledException.h"
+
+#include "Messages.h"
+
+#include <typeinfo>
+
+String ExceptionName(const std::exception_ptr& e)
+{
+    if (!e) return QStringLiteral("exception");
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        return QString::fromUtf8(ex.what());
+    } catch (...) {
+        return QStringLiteral("unknown exception");
+    }
+}
+
+void ReportUnhandledException(const std::exception_ptr& e)
+{
+    MsgBox(QStringLiteral("Unhandled exception: ") + ExceptionName(e));
+}

@@ -1,0 +1,337 @@
+#include "Window.h"
+
+#include "MenuBar.h"
+#include "Numeric.h"
+#include "Picture.h"
+#include "Text.h"
+#include "UnhandledException.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+// The Qt side of a window: a dialog-capable top-level widget holding the menu bar
+// and, below it, the content in which the controls are placed.
+class WindowWidget : public QDialog {
+public:
+    explicit WindowWidget(Window* owner) : QDialog(nullptr, Qt::Window), owner_(owner), content_(new QWidget(this))
+    {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    void Detach() { owner_ = nullptr; }
+    QWidget* Content() const { return content_; }
+    void SetBar(QMenuBar* bar)
+    {
+        delete bar_;
+        bar_ = bar;
+        Arrange();
+    }
+    int BarHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
+    void Arrange()
+    {
+        const int top = BarHeight();
+        if (bar_) bar_->setGeometry(0, 0, width(), top);
+        content_->setGeometry(0, top, width(), std::max(0, height() - top));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        Arrange();
+        if (owner_) CallFromFramework([this] { owner_->ContentResized(content_->width(), content_->height()); });
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (owner_) CallFromFramework([this] { owner_->Closed(); });
+        QDialog::closeEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const int key = e->key();
+        if (owner_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+            CallFromFramework([&] { owner_->PressButton(key != Qt::Key_Escape); });
+            return;
+        }
+        QWidget::keyPressEvent(e);  // not the dialog's: Escape must not close a document window
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate && owner_ && owner_->MenuBar())
+            CallFromFramework([this] { owner_->MenuBar()->UpdateEnabling(); });
+        return QDialog::event(e);
+    }
+
+private:
+    Window* owner_;
+    QWidget* content_;
+    QPointer<QMenuBar> bar_;
+};
+
+namespace {
+
+struct WindowList {
+    std::vector<Ref<Window>> open;     // in the order opened
+    std::vector<Ref<Window>> closing;  // closed, destroyed when the loop next turns
+};
+
+WindowList& Windows()
+{
+    static WindowList list;
+    return list;
+}
+
+void DropClosedWindows()
+{
+    auto doomed = std::move(Windows().closing);
+    Windows().closing.clear();
+    doomed.clear();
+}
+
+class QtModalService : public ModalService {
+public:
+    void RunModal(Window& window) override
+    {
+        auto* dialog = static_cast<QDialog*>(window.Widget());
+        if (!dialog || window.IsClosed()) return;
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->exec();
+    }
+};
+
+std::shared_ptr<ModalService>& CurrentModal()
+{
+    static std::shared_ptr<ModalService> service = std::make_shared<QtModalService>();
+    return service;
+}
+
+}  // namespace
+
+Window::Window() : widget_(new WindowWidget(this))
+{
+    widget_->resize(width_, height_);
+    widget_->Arrange();
+}
+
+Window::~Window()
+{
+    for (auto& placed : controls_) placed.control->DetachFromWindow();
+    widget_->Detach();
+    delete widget_;
+}
+
+void Window::Construct()
+{
+    if (constructed_) return;
+    constructed_ = true;
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Ref<Control> control = controls_[i].control;  // an Open handler may add controls
+        control->OpenControl();
+    }
+    Event_Open();
+    if (frame_ == kDocument && !closed_) Show();
+}
+
+String Window::Title() const { return widget_->windowTitle(); }
+void Window::SetTitle(const String& title) { widget_->setWindowTitle(title); }
+
+void Window::SetResizeable(Boolean on)
+{
+    resizeable_ = on;
+    widget_->setSizeGripEnabled(false);
+    if (!on) widget_->setFixedSize(widget_->size());
+}
+
+Integer Window::Left() const { return widget_->x(); }
+Integer Window::Top() const { return widget_->y(); }
+
+void Window::SetSize(Integer width, Integer height)
+{
+    widget_->resize(std::max<Integer>(width, 1), std::max<Integer>(height, 1) + widget_->BarHeight());
+    widget_->Arrange();
+    ContentResized(widget_->Content()->width(), widget_->Content()->height());
+}
+
+void Window::SetMinimumSize(Integer width, Integer height)
+{
+    widget_->setMinimumSize(std::max<Integer>(width, 0), std::max<Integer>(height, 0) + widget_->BarHeight());
+}
+
+void Window::SetMaximumSize(Integer width, Integer height)
+{
+    widget_->setMaximumSize(std::clamp<Integer>(width, 1, QWIDGETSIZE_MAX),
+                            std::clamp<Integer>(height + widget_->BarHeight(), 1, QWIDGETSIZE_MAX));
+}
+
+void Window::SetMenuBar(const Ref<::MenuBar>& bar)
+{
+    const Integer w = width_, h = height_;
+    menuBar_ = bar;
+    widget_->SetBar(bar ? bar->Render(widget_) : nullptr);
+    SetSize(w, h);  // the content keeps its size below the bar
+}
+
+void Window::AddControlBase(const String& name, const Ref<Control>& control, Control* parent)
+{
+    if (control.IsNil()) throw NilObjectException();
+    control->Name = name;
+    controls_.push_back({control, control->Left(), control->Top(), control->Width(), control->Height(), width_,
+                         height_});
+    control->AttachTo(this, parent);
+}
+
+Ref<Control> Window::ControlNamed(const String& name) const
+{
+    for (const auto& placed : controls_)
+        if (SameText(placed.control->Name, name)) return placed.control;
+    return nullptr;
+}
+
+void Window::ForgetControl(Control* control) noexcept
+{
+    controls_.erase(std::remove_if(controls_.begin(), controls_.end(),
+                                   [control](const Placed& p) { return p.control.Raw() == control; }),
+                    controls_.end());
+}
+
+void Window::ControlPlaced(Control& control)
+{
+    if (anchoring_) return;
+    for (auto& placed : controls_)
+        if (placed.control.Raw() == &control)
+            placed = {placed.control, control.Left(), control.Top(), control.Width(), control.Height(), width_,
+                      height_};
+}
+
+void Window::ContentResized(Integer width, Integer height)
+{
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    Anchor();
+    if (constructed_) Event_Resized();
+}
+
+void Window::Anchor()
+{
+    anchoring_ = true;
+    for (const auto& p : controls_) {
+        const Int64 dw = Int64(width_) - p.windowWidth;
+        const Int64 dh = Int64(height_) - p.windowHeight;
+        const Control& c = *p.control;
+        Int64 left = p.left, top = p.top, width = p.width, height = p.height;
+        if (c.LockRight) {
+            if (c.LockLeft) width += dw;
+            else left += dw;
+        }
+        if (c.LockBottom) {
+            if (c.LockTop) height += dh;
+            else top += dh;
+        }
+        p.control->SetBounds(SaturateInt(left), SaturateInt(top), SaturateInt(std::max<Int64>(width, 0)),
+                             SaturateInt(std::max<Int64>(height, 0)));
+    }
+    anchoring_ = false;
+}
+
+void Window::Show()
+{
+    if (closed_) return;
+    widget_->show();
+}
+
+void Window::ShowModal()
+{
+    if (closed_) return;
+    ModalWindows().RunModal(*this);
+}
+
+void Window::Close()
+{
+    Closed();
+    widget_->hide();  // also ends a modal run
+}
+
+void Window::Closed()
+{
+    if (closed_) return;
+    closed_ = true;
+    Event_Close();
+    auto& list = Windows();
+    const auto it = std::find_if(list.open.begin(), list.open.end(), [this](const Ref<Window>& w) { return w.Raw() == this; });
+    if (it == list.open.end()) return;
+    list.closing.push_back(*it);
+    list.open.erase(it);
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { DropClosedWindows(); }, Qt::QueuedConnection);
+}
+
+void Window::PressButton(bool defaultButton)
+{
+    for (const auto& placed : controls_) {
+        Control& c = *placed.control;
+        if (!c.Visible() || !c.Enabled()) continue;
+        if (defaultButton ? c.IsDefaultButton() : c.IsCancelButton()) {
+            c.Push();
+            return;
+        }
+    }
+}
+
+Ref<::Graphics> Window::Graphics()
+{
+    const Ref<Picture> picture = NewPicture(std::max<Integer>(width_, 1), std::max<Integer>(height_, 1), 32);
+    return picture->Graphics();
+}
+
+QWidget* Window::Widget() const { return widget_; }
+QWidget* Window::ContentWidget() const { return widget_->Content(); }
+
+Ref<Window> FindOpenWindow(const String& className)
+{
+    for (const auto& w : Windows().open)
+        if (SameText(w->ClassName(), className)) return w;
+    return nullptr;
+}
+
+void RegisterWindow(const Ref<Window>& window)
+{
+    if (window.IsNil()) throw NilObjectException();
+    Windows().open.push_back(window);
+}
+
+Ref<Window> FrontWindow()
+{
+    const auto& open = Windows().open;
+    if (QWidget* active = QApplication::activeWindow())
+        for (const auto& w : open)
+            if (w->Widget() == active) return w;
+    return open.empty() ? Ref<Window>() : open.back();
+}
+
+Integer OpenWindowCount() { return Integer(Windows().open.size()); }
+
+void ReleaseWindows()
+{
+    auto open = Windows().open;
+    for (const auto& w : open) w->Close();
+    DropClosedWindows();
+    Windows().open.clear();
+}
+
+std::shared_ptr<ModalService> SetModalService(std::shared_ptr<ModalService> service)
+{
+    auto old = CurrentModal();
+    CurrentModal() = service ? std::move(service) : std::make_shared<QtModalService>();
+    return old;
+}
+
+ModalService& ModalWindows() { return *CurrentModal(); }

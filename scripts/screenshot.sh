@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Takes two screenshots of Orvex on a virtual screen (Xvfb): the main window as
+# it opens, then the About dialog opened through the Help menu as a user would.
+# Not part of the test run.
+#
+# Usage: scripts/screenshot.sh [folder]   (default /tmp/orvex-shots)
+# Uses build/release/app/orvex when built, else build/test/app/orvex, else
+# builds the Release program first. ORVEX_BIN names another executable;
+# ORVEX_GRAB another command that writes the screen to the PNG file it is given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-/tmp/orvex-shots}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+need() {  # command, Debian package
+  command -v "$1" >/dev/null 2>&1 || { echo "screenshot.sh: '$1' is missing: apt-get install $2" >&2; exit 1; }
+}
+need xvfb-run xvfb
+need xdotool xdotool
+# The picture of the screen: ImageMagick's import, or xwd piped through convert.
+if [ -n "${ORVEX_GRAB:-}" ]; then
+  grab=$ORVEX_GRAB
+elif command -v import >/dev/null 2>&1; then
+  grab='import -window root'
+elif command -v xwd >/dev/null 2>&1 && convert -version 2>/dev/null | grep -q ImageMagick; then
+  grab='xwd_png'
+else
+  echo "screenshot.sh: no screen grabber: apt-get install imagemagick (import), or x11-apps with imagemagick (xwd | convert)" >&2
+  exit 1
+fi
+
+program=${ORVEX_BIN:-}
+if [ -z "$program" ]; then
+  for candidate in build/release/app/orvex build/test/app/orvex; do
+    [ -x "$candidate" ] && { program=$PWD/$candidate; break; }
+  done
+fi
+if [ -z "$program" ]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEX_TESTS=OFF >/dev/null
+  cmake --build build/release --target orvex -j 4
+  program=$PWD/build/release/app/orvex
+fi
+
+session=$(mktemp -d)
+trap 'rm -rf "$session"' EXIT
+cat > "$session/session.sh" <<SESSION
+#!/bin/sh
+set -u
+xwd_png() { xwd -root -silent | convert xwd:- "\$1"; }
+shot() { sleep 1; $grab "\$1"; echo "\$1"; }
+QT_QPA_PLATFORM=xcb "$program" > "$out/orvex.log" 2>&1 &
+pid=\$!
+window=\$(timeout 30 xdotool search --sync --name '^Orvex\$' | head -n 1)
+[ -n "\$window" ] || { kill \$pid; echo "screenshot.sh: the window did not appear" >&2; exit 2; }
+xdotool windowfocus --sync "\$window"
+shot "$out/main-window.png"
+# Open the first menu of the bar, step left onto the last one (Help), choose its first item.
+eval \$(xdotool getwindowgeometry --shell "\$window")
+xdotool mousemove \$((X + 18)) \$((Y + 10)) click 1
+sleep 0.5
+xdotool key Left
+sleep 0.5
+xdotool key Down Return
+dialog=\$(timeout 10 xdotool search --sync --name '^Brenlow\$' | head -n 1)
+[ -n "\$dialog" ] || { kill \$pid; echo "screenshot.sh: the About dialog did not appear" >&2; exit 3; }
+shot "$out/about-dialog.png"
+kill \$pid
+SESSION
+chmod +x "$session/session.sh"
+xvfb-run -a -s "-screen 0 1280x900x24" "$session/session.sh"

@@ -1,0 +1,157 @@
+// Windows and the framework boundary: the open order, anchoring by lock flags,
+// the Return/Escape buttons, placement inside a canvas, and exceptions that never
+// reach Qt.
+#include "platform/Canvas.h"
+#include "platform/EditField.h"
+#include "platform/PushButton.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
+
+#include "support/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class OrderWindow : public Window {
+public:
+    void Layout() override { log << "Layout"; SetSize(200, 100); }
+    void CreateControls() override
+    {
+        log << "CreateControls";
+        for (const char* name : {"A", "B"}) {
+            const Ref<PushButton> b = AddControl(name, New<PushButton>());
+            b->Open = [this, name] { log << QString("Open ") + name; };
+        }
+    }
+    void AddMenuHandlers() override { log << "AddMenuHandlers"; }
+    void Event_Open() override { log << "Event_Open"; }
+    QStringList log;
+};
+
+class FailingWindow : public Window {
+public:
+    void Event_Open() override { throw OutOfBoundsException(); }
+};
+
+}  // namespace
+
+TEST(WindowTest, ConstructionRunsInTheFrameworksOrderAndTheInstanceIsShared)
+{
+    const Ref<OrderWindow> w = ImplicitInstance<OrderWindow>("OrderWindow.OrderWindow");
+    EXPECT_EQ(w->log, QStringList({"Layout", "CreateControls", "AddMenuHandlers", "Open A", "Open B", "Event_Open"}));
+    EXPECT_EQ(ImplicitInstance<OrderWindow>("OrderWindow.OrderWindow").Raw(), w.Raw());
+    w->Close();
+    EXPECT_NE(ImplicitInstance<OrderWindow>("OrderWindow.OrderWindow").Raw(), w.Raw());
+    ReleaseWindows();
+    EXPECT_EQ(OpenWindowCount(), 0);
+}
+
+TEST(WindowTest, FailedConstructionLeavesNoWindowOpen)
+{
+    EXPECT_THROW(ImplicitInstance<FailingWindow>("FailingWindow.FailingWindow"), OutOfBoundsException);
+    EXPECT_TRUE(FindOpenWindow("FailingWindow.FailingWindow").IsNil());
+    QApplication::processEvents();
+}
+
+TEST(WindowTest, LockFlagsAnchorControlsWhenTheWindowResizes)
+{
+    struct Case { bool l, t, r, b; Integer left, top, width, height; };
+    const Case cases[] = {
+        {false, false, false, false, 10, 20, 30, 40},
+        {true, true, false, false, 10, 20, 30, 40},
+        {false, false, true, true, 60, 50, 30, 40},
+        {true, true, true, true, 10, 20, 80, 70},
+        {true, false, true, false, 10, 20, 80, 40},
+    };
+    for (const Case& c : cases) {
+        const Ref<Window> w = New<Window>();
+        w->SetSize(200, 100);
+        const Ref<PushButton> b = w->AddControl("B", New<PushButton>());
+        b->SetBounds(10, 20, 30, 40);
+        b->LockLeft = c.l; b->LockTop = c.t; b->LockRight = c.r; b->LockBottom = c.b;
+        w->SetSize(250, 130);
+        EXPECT_EQ(b->Left(), c.left);
+        EXPECT_EQ(b->Top(), c.top);
+        EXPECT_EQ(b->Width(), c.width);
+        EXPECT_EQ(b->Height(), c.height);
+        EXPECT_EQ(b->Widget()->geometry(), QRect(c.left, c.top, c.width, c.height));
+    }
+}
+
+TEST(WindowTest, ReturnPushesTheDefaultButtonAndEscapeTheCancelButton)
+{
+    const Ref<Window> w = New<Window>();
+    const Ref<PushButton> ok = w->AddControl("OK", New<PushButton>());
+    const Ref<PushButton> cancel = w->AddControl("Cancel", New<PushButton>());
+    ok->Default = true;
+    cancel->Cancel = true;
+    QStringList pushed;
+    ok->Action = [&] { pushed << "OK"; };
+    cancel->Action = [&] { pushed << "Cancel"; };
+    w->Show();
+    QTest::keyClick(w->Widget(), Qt::Key_Return);
+    QTest::keyClick(w->Widget(), Qt::Key_Escape);
+    EXPECT_EQ(pushed, QStringList({"OK", "Cancel"}));
+    EXPECT_FALSE(w->IsClosed());
+    w->Close();
+}
+
+// A control whose Qt parent is a canvas is still placed in window coordinates.
+TEST(WindowTest, EditorInsideACanvasIsPlacedInWindowCoordinates)
+{
+    const Ref<Window> w = New<Window>();
+    const Ref<Canvas> canvas = w->AddControl("Chart", New<Canvas>());
+    canvas->SetBounds(40, 30, 200, 100);
+    const Ref<EditField> editor = w->AddControl("Title", New<EditField>(), canvas.Raw());
+    editor->SetBounds(50, 45, 80, 20);
+    EXPECT_EQ(editor->Widget()->parentWidget(), canvas->Widget());
+    EXPECT_EQ(editor->Widget()->geometry(), QRect(10, 15, 80, 20));
+    EXPECT_EQ(editor->Left(), 50);
+}
+
+// Exceptions from handlers that Qt calls are reported and the loop goes on.
+TEST(WindowTest, HandlerExceptionsNeverReachQt)
+{
+    const Ref<Window> w = New<Window>();
+    const Ref<PushButton> b = w->AddControl("B", New<PushButton>());
+    b->Action = [] { throw NilObjectException(); };
+    b->SetBounds(0, 60, 40, 20);
+    w->Show();
+    QTest::mouseClick(b->Widget(), Qt::LeftButton);
+
+    class Throwing : public Canvas {
+    public:
+        Boolean Event_MouseDown(Integer, Integer) override { throw OutOfBoundsException(); }
+    };
+    const Ref<Throwing> canvas = w->AddControl("C", New<Throwing>());
+    canvas->SetBounds(0, 0, 50, 50);
+    QTest::mousePress(canvas->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+
+    Timer timer;
+    timer.Action = [] { throw std::runtime_error("tick"); };
+    timer.Tick();
+    EXPECT_EQ(TestMessages().messages, QStringList({"Unhandled exception: NilObjectException",
+                                                    "Unhandled exception: OutOfBoundsException",
+                                                    "Unhandled exception: tick"}));
+}
+
+// Changing a running timer's period restarts it; a one-tick timer turns off.
+TEST(TimerTest, ModesAndPeriod)
+{
+    Timer timer;
+    int ticks = 0;
+    timer.Action = [&] { ++ticks; };
+    timer.SetPeriod(5);
+    timer.SetMode(1);
+    EXPECT_TRUE(timer.Running());
+    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 2000);
+    EXPECT_EQ(timer.Mode(), 0);
+    timer.SetMode(2);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 2000);
+    timer.SetMode(0);
+    EXPECT_FALSE(timer.Running());
+}
