@@ -34,10 +34,7 @@ namespace {
 
 std::unique_ptr<cOrvex> OpenPieChart(Double scale, Integer inset)
 {
-    EnsureBenchApplication();
-    auto chart = std::make_unique<cOrvex>();
-    chart->SetSize(800, 600);
-    static_cast<Canvas&>(*chart).Open();
+    auto chart = OpenBenchChart();
     const String name = QStringLiteral("Pie");
     chart->AddCurve(name);
     const Ref<cCurve> pie = chart->GetCurve(name);

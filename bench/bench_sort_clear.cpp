@@ -23,15 +23,6 @@
 
 namespace {
 
-std::unique_ptr<cOrvex> OpenChart()
-{
-    EnsureBenchApplication();
-    auto chart = std::make_unique<cOrvex>();
-    chart->SetSize(800, 600);
-    static_cast<Canvas&>(*chart).Open();
-    return chart;
-}
-
 // Rising over the first half, falling over the second; every value distinct.
 Double RiseFallX(Integer i, Integer n)
 {
@@ -41,7 +32,7 @@ Double RiseFallX(Integer i, Integer n)
 // A chart with the curve "Data" of n rise-then-fall points, laid out and drawn.
 std::unique_ptr<cOrvex> RiseFallChart(Integer n)
 {
-    std::unique_ptr<cOrvex> chart = OpenChart();
+    std::unique_ptr<cOrvex> chart = OpenBenchChart();
     chart->AddCurve(QStringLiteral("Data"));
     cCurve& curve = *chart->Curve(1);
     curve.Node.Reserve(n + 1);
@@ -94,7 +85,7 @@ void FillCurves(cOrvex& chart)
 void ClearAllVisible(benchmark::State& state)
 {
     const Integer curves = Integer(state.range(0));
-    const std::unique_ptr<cOrvex> chart = OpenChart();
+    const std::unique_ptr<cOrvex> chart = OpenBenchChart();
     for (Integer c = 1; c <= curves; ++c) chart->AddCurve(QStringLiteral("C%1").arg(c));
     FillCurves(*chart);
     chart->ChartResized();
