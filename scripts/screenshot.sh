@@ -51,7 +51,7 @@ xwd_png() { xwd -root -silent | convert xwd:- "\$1"; }
 shot() { sleep 1; $grab "\$1"; echo "\$1"; }
 QT_QPA_PLATFORM=xcb "$program" > "$out/orvex.log" 2>&1 &
 pid=\$!
-window=\$(timeout 30 xdotool search --sync --name '^Orvex\$' | head -n 1)
+window=\$(timeout 30 xdotool search --sync --name '^Orvex By Odo Fenwarl, Brenlow\$' | head -n 1)
 [ -n "\$window" ] || { kill \$pid; echo "screenshot.sh: the window did not appear" >&2; exit 2; }
 xdotool windowfocus --sync "\$window"
 shot "$out/main-window.png"
