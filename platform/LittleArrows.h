@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class QToolButton;
+#include <QToolButton>
 class QWidget;
 
 class LittleArrows : public Control {

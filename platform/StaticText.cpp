@@ -26,9 +26,9 @@ void StaticText::SetTextAlign(Integer align)
     if (label_) label_->setAlignment(horizontal | Qt::AlignTop);
 }
 
-void StaticText::SetFont(const String& name, Integer size, Boolean bold)
+void StaticText::SetFont(const String& name, Integer size, Boolean bold, Boolean italic)
 {
-    if (label_) label_->setFont(MakeFont(name, size, bold, false, false, true));
+    if (label_) label_->setFont(MakeFont(name, size, bold, italic, false, true));
 }
 
 void StaticText::SetTextColor(Color color)

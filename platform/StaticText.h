@@ -17,8 +17,8 @@ public:
     void SetText(const String& text);
     Integer TextAlign() const noexcept { return align_; }
     void SetTextAlign(Integer align);
-    // Font name, pixel size (0: the default size) and bold.
-    void SetFont(const String& name, Integer size, Boolean bold = false);
+    // Font name, pixel size (0: the default size), bold and italic.
+    void SetFont(const String& name, Integer size, Boolean bold = false, Boolean italic = false);
     void SetTextColor(Color color);
 
     std::function<void()> Open;

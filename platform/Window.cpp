@@ -11,20 +11,47 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QResizeEvent>
 
 #include <algorithm>
 
+// The area below the menu bar that holds the controls. A press that lands on it
+// directly is a press on the window's background; one that a control (a label,
+// the tab panel's page) left unhandled and Qt passed up to here is not.
+class ContentWidget : public QWidget {
+public:
+    ContentWidget(QWidget* parent, Window* owner) : QWidget(parent), owner_(owner) {}
+    void Detach() { owner_ = nullptr; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        e->accept();
+        const QPoint at = e->position().toPoint();
+        if (!owner_ || childAt(at)) return;
+        CallFromFramework([&] { owner_->BackgroundPressed(at.x(), at.y()); });
+    }
+
+private:
+    Window* owner_;
+};
+
 // The Qt side of a window: a dialog-capable top-level widget holding the menu bar
 // and, below it, the content in which the controls are placed.
 class WindowWidget : public QDialog {
 public:
-    explicit WindowWidget(Window* owner) : QDialog(nullptr, Qt::Window), owner_(owner), content_(new QWidget(this))
+    explicit WindowWidget(Window* owner)
+        : QDialog(nullptr, Qt::Window), owner_(owner), content_(new ContentWidget(this, owner))
     {
         setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    void Detach() { owner_ = nullptr; }
+    void Detach()
+    {
+        owner_ = nullptr;
+        content_->Detach();
+    }
     QWidget* Content() const { return content_; }
     void SetBar(QMenuBar* bar)
     {
@@ -69,7 +96,7 @@ protected:
 
 private:
     Window* owner_;
-    QWidget* content_;
+    ContentWidget* content_;
     QPointer<QMenuBar> bar_;
 };
 
@@ -136,6 +163,7 @@ void Window::Construct()
         const Ref<Control> control = controls_[i].control;  // an Open handler may add controls
         control->OpenControl();
     }
+    controlsOpen_ = true;
     Event_Open();
     if (frame_ == kDocument && !closed_) Show();
 }
@@ -217,7 +245,8 @@ void Window::ContentResized(Integer width, Integer height)
     width_ = width;
     height_ = height;
     Anchor();
-    if (constructed_) Event_Resized();
+    // The window's own handler may rely on its controls: not while it is built.
+    if (controlsOpen_) Event_Resized();
 }
 
 void Window::Anchor()
@@ -284,6 +313,11 @@ void Window::PressButton(bool defaultButton)
             return;
         }
     }
+}
+
+void Window::BackgroundPressed(Integer x, Integer y)
+{
+    if (constructed_ && !closed_) Event_MouseDown(x, y);
 }
 
 Ref<::Graphics> Window::Graphics()

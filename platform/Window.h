@@ -49,6 +49,10 @@ public:
     virtual void Event_Resized() {}
     virtual void Event_EnableMenuItems() {}
     virtual void Event_Close() {}
+    // A press of the pointer on the window's own background, outside every
+    // control (window coordinates). The result is the handler's; the press goes
+    // nowhere else either way.
+    virtual Boolean Event_MouseDown(Integer /*x*/, Integer /*y*/) { return false; }
 
     String ClassName() const { return className_; }
     void SetClassName(const String& name) { className_ = name; }
@@ -106,6 +110,7 @@ public:
     void ContentResized(Integer width, Integer height);
     void Closed();
     void PressButton(bool defaultButton);
+    void BackgroundPressed(Integer x, Integer y);
 
 private:
     struct Placed {
@@ -126,6 +131,7 @@ private:
     Integer height_ = 300;
     Boolean resizeable_ = true;
     bool constructed_ = false;
+    bool controlsOpen_ = false;
     bool anchoring_ = false;
     bool closed_ = false;
 };

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Takes two screenshots of Orvex on a virtual screen (Xvfb): the main window as
-# it opens, then the About dialog opened through the Help menu as a user would.
+# Takes screenshots of Orvex on a virtual screen (Xvfb): the main window as it
+# opens (its "Graph" page), then each of its pages "Axis", "Curve" and "Data"
+# chosen by clicking the first tab and stepping right, then the About dialog
+# opened through the Help menu as a user would.
 # Not part of the test run.
 #
 # Usage: scripts/screenshot.sh [folder]   (default /tmp/orvex-shots)
@@ -12,6 +14,16 @@ cd "$(dirname "$0")/.."
 out=${1:-/tmp/orvex-shots}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
+
+# What the script needs and a Debian system lacks is installed first (as root).
+if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+  missing=""
+  command -v xvfb-run >/dev/null 2>&1 || missing="$missing xvfb"
+  command -v xdotool >/dev/null 2>&1 || missing="$missing xdotool"
+  command -v xwd >/dev/null 2>&1 || missing="$missing x11-apps"
+  command -v import >/dev/null 2>&1 || missing="$missing imagemagick"
+  [ -z "$missing" ] || { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null; }
+fi
 
 need() {  # command, Debian package
   command -v "$1" >/dev/null 2>&1 || { echo "screenshot.sh: '$1' is missing: apt-get install $2" >&2; exit 1; }
@@ -51,10 +63,19 @@ xwd_png() { xwd -root -silent | convert xwd:- "\$1"; }
 shot() { sleep 1; $grab "\$1"; echo "\$1"; }
 QT_QPA_PLATFORM=xcb "$program" > "$out/orvex.log" 2>&1 &
 pid=\$!
-window=\$(timeout 30 xdotool search --sync --name '^Orvex\$' | head -n 1)
+window=\$(timeout 30 xdotool search --sync --name '^Orvex By Odo Fenwarl, Brenlow\$' | head -n 1)
 [ -n "\$window" ] || { kill \$pid; echo "screenshot.sh: the window did not appear" >&2; exit 2; }
 xdotool windowfocus --sync "\$window"
 shot "$out/main-window.png"
+eval \$(xdotool getwindowgeometry --shell "\$window")
+# The tab row lies 430 pixels below the menu bar; the first tab starts at the left.
+bar=\$(( HEIGHT - 650 ))
+xdotool mousemove \$((X + 24)) \$((Y + bar + 441)) click 1
+shot "$out/page-graph.png"
+for page in axis curve data; do
+  xdotool key Right
+  shot "$out/page-\$page.png"
+done
 # Open the first menu of the bar, step left onto the last one (Help), choose its first item.
 eval \$(xdotool getwindowgeometry --shell "\$window")
 xdotool mousemove \$((X + 18)) \$((Y + 10)) click 1

@@ -1,10 +1,10 @@
 #include "app/shell/Startup.h"
 
+#include "app/mainwindow/OrvexWindow.h"
 #include "app/shell/App.h"
 #include "app/shell/FileTypes.h"
 #include "app/shell/Menu.h"
 #include "app/shell/ResourceAccessors.h"
-#include "app/shell/StartWindow.h"
 
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
@@ -32,7 +32,7 @@ void ApplicationAddMenuHandlers()
 void MakeDefaultView()
 {
     // The window stays open in the framework's list after the reference goes.
-    StartWindow();
+    OrvexWindow();
 }
 
 namespace {

@@ -12,7 +12,7 @@ cat > "$scratch/session.sh" <<SESSION
 #!/bin/sh
 "$program" > "$log" 2>&1 &
 pid=\$!
-window=\$(timeout 20 xdotool search --sync --name '^Orvex\$' | head -n 1)
+window=\$(timeout 20 xdotool search --sync --name '^Orvex By Odo Fenwarl, Brenlow\$' | head -n 1)
 [ -n "\$window" ] || { kill \$pid; echo "no window"; exit 2; }
 xdotool windowfocus --sync "\$window"
 xdotool key --window "\$window" ctrl+q

@@ -4,7 +4,7 @@
 
 #include "app/shell/App.h"
 #include "app/shell/Menu.h"
-#include "app/shell/StartWindow.h"
+#include "app/mainwindow/OrvexWindow.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -80,7 +80,7 @@ TEST_F(MenuTest, WindowShowsFileEditAndHelpWithAboutOnlyInHelp)
 {
     NewAppInstance();
     MakeDefaultView();
-    auto* qbar = FindOpenWindow("StartWindow.StartWindow")->Widget()->findChild<QMenuBar*>();
+    auto* qbar = FindOpenWindow("OrvexWindow.OrvexWindow")->Widget()->findChild<QMenuBar*>();
     ASSERT_NE(qbar, nullptr);
     EXPECT_EQ(Texts(qbar->actions()), QStringList({"File", "Edit", "Help"}));
     const QList<QAction*> top = qbar->actions();

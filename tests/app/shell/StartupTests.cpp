@@ -6,7 +6,7 @@
 #include "app/shell/App.h"
 #include "app/shell/FileTypes.h"
 #include "app/shell/Menu.h"
-#include "app/shell/StartWindow.h"
+#include "app/mainwindow/OrvexWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -46,10 +46,10 @@ TEST_F(StartupTest, StepsRunInOrderAndShareOneMenuBar)
     ApplicationAddMenuHandlers();
     EXPECT_TRUE(App()->Handlers().Has("AppleOrvex"));
     MakeDefaultView();
-    const Ref<Window> first = FindOpenWindow("StartWindow.StartWindow");
+    const Ref<Window> first = FindOpenWindow("OrvexWindow.OrvexWindow");
     ASSERT_FALSE(first.IsNil());
     EXPECT_EQ(first->MenuBar().Raw(), App()->MenuBar.Raw());
-    EXPECT_EQ(first->Title(), "Orvex");
+    EXPECT_EQ(first->Title(), "Orvex By Odo Fenwarl, Brenlow");
     // Enabling through the application object is seen through the window's bar.
     AppleOrvex()->SetEnabled(false);
     first->MenuBar()->UpdateEnabling();
@@ -98,7 +98,7 @@ TEST_F(StartupTest, RealStartUpShowsAboutThroughTheMenuBarAndQuits)
     };
     bool quitFound = false;
     QTimer::singleShot(0, [&] {
-        const Ref<Window> window = FindOpenWindow("StartWindow.StartWindow");
+        const Ref<Window> window = FindOpenWindow("OrvexWindow.OrvexWindow");
         ASSERT_FALSE(window.IsNil());
         QAction* about = BarAction(*window, "About Orvex");
         ASSERT_NE(about, nullptr);
@@ -125,7 +125,7 @@ TEST_F(StartupTest, AboutWithAMissingBadgeIsReportedAndTheLoopGoesOn)
     NewAppInstance();
     ApplicationAddMenuHandlers();
     MakeDefaultView();
-    QAction* about = BarAction(*FindOpenWindow("StartWindow.StartWindow"), "About Orvex");
+    QAction* about = BarAction(*FindOpenWindow("OrvexWindow.OrvexWindow"), "About Orvex");
     ASSERT_NE(about, nullptr);
     about->trigger();
     ASSERT_EQ(TestMessages().messages.size(), 1);
