@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "Fonts.h"
 #include "Window.h"
 
 #include <QWidget>
@@ -70,6 +71,8 @@ void Control::AttachTo(Window* window, Control* parent)
     if (QWidget* w = Widget()) {
         QWidget* host = parent ? parent->Widget() : (window ? window->ContentWidget() : nullptr);
         w->setParent(host);
+        // A control whose font was not chosen shows the small system font.
+        if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(MakeControlFont(String(), 0));
         w->setEnabled(enabled_);
         const Integer originX = parent_ ? parent_->Left() : 0;
         const Integer originY = parent_ ? parent_->Top() : 0;

@@ -79,7 +79,7 @@ String EditField::SelText() const { return field_ ? field_->selectedText() : Str
 
 void EditField::SetFont(const String& name, Integer size)
 {
-    if (field_) field_->setFont(MakeFont(name, size, false, false, false, true));
+    if (field_) field_->setFont(MakeControlFont(name, size));
 }
 
 QWidget* EditField::Widget() const { return field_.data(); }

@@ -35,6 +35,15 @@ String TextInFont(const String& name, const String& text)
     return mapped;
 }
 
+QFont MakeControlFont(const String& name, Integer pixelSize, bool bold, bool italic)
+{
+    const QString trimmed = name.trimmed();
+    const bool small = trimmed.isEmpty() || trimmed.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0;
+    QFont font = MakeFont(name, pixelSize <= 0 && small ? kSmallControlTextSize : pixelSize, bold, italic, false, true);
+    if (small) font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    return font;
+}
+
 QFont MakeFont(const String& name, Integer pixelSize, bool bold, bool italic, bool underline, bool smooth)
 {
     QFont font(FontFamilyFor(name));

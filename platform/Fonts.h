@@ -13,9 +13,15 @@
 #include <QFont>
 
 inline constexpr Integer kDefaultTextSize = 12;
+inline constexpr Integer kSmallControlTextSize = 11;
 
 QString FontFamilyFor(const String& name);
 // The characters that show `text` in the font `name`: Latin letters become their
 // Greek counterparts in "Symbol"; any other font leaves the text as it is.
 String TextInFont(const String& name, const String& text);
 QFont MakeFont(const String& name, Integer pixelSize, bool bold, bool italic, bool underline, bool smooth);
+
+// The font of a control's caption or text. Controls are laid out for a compact
+// small system font: "SmallSystem" (and an empty name) is DejaVu Sans Condensed
+// at 11 pixels unless a size is given; any other name is as MakeFont makes it.
+QFont MakeControlFont(const String& name, Integer pixelSize, bool bold = false, bool italic = false);

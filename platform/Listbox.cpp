@@ -117,7 +117,7 @@ void Listbox::SetHasHeading(Boolean on)
 
 void Listbox::SetFont(const String& name, Integer size)
 {
-    if (view_) view_->setFont(MakeFont(name, size, false, false, false, true));
+    if (view_) view_->setFont(MakeControlFont(name, size));
 }
 
 void Listbox::CheckColumn(Integer column) const

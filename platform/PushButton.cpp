@@ -21,7 +21,7 @@ void PushButton::SetCaption(const String& caption)
 
 void PushButton::SetFont(const String& name, Integer size)
 {
-    if (button_) button_->setFont(MakeFont(name, size, false, false, false, true));
+    if (button_) button_->setFont(MakeControlFont(name, size));
 }
 
 void PushButton::Push() { Raise(Action); }

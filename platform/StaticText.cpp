@@ -28,7 +28,7 @@ void StaticText::SetTextAlign(Integer align)
 
 void StaticText::SetFont(const String& name, Integer size, Boolean bold, Boolean italic)
 {
-    if (label_) label_->setFont(MakeFont(name, size, bold, italic, false, true));
+    if (label_) label_->setFont(MakeControlFont(name, size, bold, italic));
 }
 
 void StaticText::SetTextColor(Color color)
