@@ -3,7 +3,9 @@
 // their own, and the window's state once it has opened.
 #include "MainWindowFixture.h"
 
+#include <QFontMetrics>
 #include <QTabWidget>
+#include <QWidget>
 
 #include <typeinfo>
 
@@ -326,4 +328,33 @@ TEST_F(ControlTableTest, EachPageShowsItsOwnControlsOnly)
         EXPECT_TRUE(window->PushButton1->Widget()->isVisible());
         EXPECT_TRUE(window->OrvexCanvas->Widget()->isVisible());
     }
+}
+
+// Every check box, label and button shows its whole caption in the place the
+// table gives it: nothing is cut off at the window's fonts.
+TEST_F(ControlTableTest, EveryCaptionFitsItsControl)
+{
+    const Ref<MainWindow> w = Open();
+    int checked = 0;
+    for (const Expected& e : kExpected) {
+        const String kind = QString::fromUtf8(e.kind);
+        const String text = QString::fromUtf8(e.text);
+        if (text.isEmpty() || !(kind == "CheckBox" || kind == "StaticText" || kind == "PushButton")) continue;
+        const Ref<Control> c = w->ControlNamed(e.name);
+        ASSERT_FALSE(c.IsNil()) << e.name;
+        QWidget* widget = c->Widget();
+        // A label may wrap over its height; a box needs its mark beside the text
+        // (its size hint); a button its text and a small margin each side.
+        const QFontMetrics metrics(widget->font());
+        int needed = 0;
+        if (kind == "StaticText")
+            needed = metrics.boundingRect(QRect(0, 0, c->Width(), 1000), Qt::TextWordWrap, text).width();
+        else if (kind == "CheckBox")
+            needed = widget->sizeHint().width();
+        else
+            needed = metrics.horizontalAdvance(text) + 6;
+        EXPECT_LE(needed, c->Width()) << e.name << " \"" << e.text << "\"";
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
 }
