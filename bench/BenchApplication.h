@@ -3,7 +3,11 @@
 // widgets). Makes one offscreen application on first use and keeps it for the
 // life of the process. It is deliberately never destroyed: at exit, static
 // destruction order would tear it down after parts of Qt it still uses.
+#include "chart/control/cOrvex.h"
+
 #include <QApplication>
+
+#include <memory>
 
 inline void EnsureBenchApplication()
 {
@@ -13,4 +17,14 @@ inline void EnsureBenchApplication()
     static char name[] = "orvex-bench";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+}
+
+// An opened 800 × 600 chart, as a host makes one.
+inline std::unique_ptr<cOrvex> OpenBenchChart()
+{
+    EnsureBenchApplication();
+    auto chart = std::make_unique<cOrvex>();
+    chart->SetSize(800, 600);
+    static_cast<Canvas&>(*chart).Open();
+    return chart;
 }

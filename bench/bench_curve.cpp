@@ -23,15 +23,6 @@
 
 namespace {
 
-std::unique_ptr<cOrvex> OpenChart()
-{
-    EnsureBenchApplication();
-    auto chart = std::make_unique<cOrvex>();
-    chart->SetSize(800, 600);
-    static_cast<Canvas&>(*chart).Open();
-    return chart;
-}
-
 Double XAt(Integer i)
 {
     return i * 0.5;
@@ -57,7 +48,7 @@ void PerNode(benchmark::State& state, Integer n)
 void AddNodes(benchmark::State& state)
 {
     const Integer n = Integer(state.range(0));
-    const std::unique_ptr<cOrvex> chart = OpenChart();
+    const std::unique_ptr<cOrvex> chart = OpenBenchChart();
     for (auto _ : state) {
         // The points are made outside the timing.
         state.PauseTiming();
@@ -79,7 +70,7 @@ void AddNodes(benchmark::State& state)
 void ChartLayout(benchmark::State& state)
 {
     const Integer n = Integer(state.range(0));
-    const std::unique_ptr<cOrvex> chart = OpenChart();
+    const std::unique_ptr<cOrvex> chart = OpenBenchChart();
     chart->AddCurve(QStringLiteral("Bench"));
     Fill(*chart->Curve(1), n);
     Integer width = chart->GraphRegion->Width;
@@ -96,7 +87,7 @@ void ChartLayout(benchmark::State& state)
 void SyncUnchanged(benchmark::State& state)
 {
     const Integer n = Integer(state.range(0));
-    const std::unique_ptr<cOrvex> chart = OpenChart();
+    const std::unique_ptr<cOrvex> chart = OpenBenchChart();
     chart->AddCurve(QStringLiteral("Bench"));
     cCurve& curve = *chart->Curve(1);
     Fill(curve, n);

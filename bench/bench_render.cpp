@@ -37,10 +37,7 @@ namespace {
 // An open 800 × 600 chart with title and legend shown and the empty curve "Data".
 std::unique_ptr<cOrvex> OpenChart(bool line)
 {
-    EnsureBenchApplication();
-    auto chart = std::make_unique<cOrvex>();
-    chart->SetSize(800, 600);
-    static_cast<Canvas&>(*chart).Open();
+    auto chart = OpenBenchChart();
     chart->TitleChange(QStringLiteral("Orvex"));
     chart->title->Visible = true;
     chart->Legend->Visible = true;

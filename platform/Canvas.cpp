@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QPainter>
+#include <QPalette>
 #include <QWidget>
 
 // The Qt side of a canvas: forwards paint, size and pointer events to its Canvas.
@@ -125,8 +126,16 @@ void Canvas::WidgetResized(Integer width, Integer height)
 
 void Canvas::EnsureBacking()
 {
-    if (backing_.IsNil() || backing_->Width() != width_ || backing_->Height() != height_)
-        backing_ = NewPicture(std::max<Integer>(width_, 1), std::max<Integer>(height_, 1), 32);
+    if (!backing_.IsNil() && backing_->Width() == width_ && backing_->Height() == height_) return;
+    backing_ = NewPicture(std::max<Integer>(width_, 1), std::max<Integer>(height_, 1), 32);
+    // What the canvas has not painted shows the window's background beneath it, as
+    // a control drawn straight onto its window would (a link label draws only its
+    // text). A canvas without a widget keeps the new picture's white.
+    if (!widget_ || backing_.IsNil()) return;
+    const QColor window = widget_->palette().color(QPalette::Window);
+    const Ref<::Graphics> g = backing_->Graphics();
+    g->SetForeColor(RGB(window.red(), window.green(), window.blue()));
+    g->FillRect(0, 0, backing_->Width(), backing_->Height());
 }
 
 Ref<::Graphics> Canvas::Graphics()

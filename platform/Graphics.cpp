@@ -447,7 +447,7 @@ void Graphics::DrawString(const String& text, Integer x, Integer y)
     if (text.isEmpty() || !Safe(x) || !Safe(y)) return;
     QPainter& painter = Painter(Mode::Line);
     ApplyFont(painter);
-    painter.drawText(QPointF(x, y), text);
+    painter.drawText(QPointF(x, y), TextInFont(textFont_, text));
 }
 
 void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrapWidth, Boolean condense)
@@ -456,7 +456,7 @@ void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrap
     DrawString(text, x, y);
 }
 
-Double Graphics::StringWidth(const String& text) { return MetricsF().horizontalAdvance(text); }
+Double Graphics::StringWidth(const String& text) { return MetricsF().horizontalAdvance(TextInFont(textFont_, text)); }
 
 Integer Graphics::TextHeight() { return Metrics().ascent() + Metrics().descent(); }
 
@@ -512,7 +512,8 @@ void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
 {
     if (shape.Text.isEmpty() || !Safe(x) || !Safe(y)) return;
     const QFont font = MakeFont(shape.TextFont, toInt(shape.TextSize), false, false, false, !store_->Bilevel());
-    const double width = QFontMetricsF(font).horizontalAdvance(shape.Text);
+    const String text = TextInFont(shape.TextFont, shape.Text);
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
     const double turn = IsFinite(shape.Rotation) ? std::fmod(shape.Rotation, 2.0 * std::numbers::pi) : 0.0;
     QPainter& painter = Painter(Mode::Any);
     painter.save();
@@ -520,7 +521,7 @@ void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
     painter.rotate(turn * 180.0 / std::numbers::pi);  // y grows downwards: positive turns clockwise
     painter.setPen(QPen(ToQColor(shape.FillColor), 0));
     painter.setFont(font);
-    painter.drawText(QPointF(-width / 2.0, 0.0), shape.Text);
+    painter.drawText(QPointF(-width / 2.0, 0.0), text);
     painter.restore();
 }
 

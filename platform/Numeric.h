@@ -50,3 +50,31 @@ constexpr Integer ModInt(Integer a, Integer b) noexcept
 }
 
 constexpr bool IsFinite(double x) noexcept { return x == x && x - x == 0.0; }
+
+// (a − b) × factor and (a − b) / divisor without overflowing in between: two
+// finite values far apart (1e308 and −1e308) have a difference beyond the largest
+// Double, but half of it is finite, so the halves are used when the plain
+// difference overflows. The result overflows only where the true value does.
+// Where the plain difference is finite, the result is the plain computation's.
+inline double ScaledDifference(double a, double b, double factor) noexcept
+{
+    const double d = a - b;
+    if (IsFinite(d) || !IsFinite(a) || !IsFinite(b)) return d * factor;
+    return ((a * 0.5 - b * 0.5) * factor) * 2.0;
+}
+
+inline double DividedDifference(double a, double b, double divisor) noexcept
+{
+    const double d = a - b;
+    if (IsFinite(d) || !IsFinite(a) || !IsFinite(b)) return d / divisor;
+    return ((a * 0.5 - b * 0.5) / divisor) * 2.0;
+}
+
+// A finite value kept as it is; a value that overflowed to an infinity becomes
+// the largest finite Double of its sign; NaN stays NaN.
+inline double ClampToFinite(double x) noexcept
+{
+    if (x == std::numeric_limits<double>::infinity()) return std::numeric_limits<double>::max();
+    if (x == -std::numeric_limits<double>::infinity()) return std::numeric_limits<double>::lowest();
+    return x;
+}

@@ -35,11 +35,23 @@ void cOrvex::DeleteAllNodes() { ClearAllNodes(); }
 void cOrvex::ClearAllVisibleNodes()
 {
     BoundsAndNil([&] {
-        // Counted again before each pass: a host's paint handler may change the list.
+        // Every visible curve is cleared as CurveClearAllNodes clears it (a failure
+        // shows that operation's text and the next curve follows), but the chart
+        // is repainted once, at the end, when at least one curve was cleared, not
+        // after each curve: with many curves the repaints, each of every curve,
+        // were nearly all the cost. The final picture is the same.
+        bool cleared = false;
         for (Integer i = 1; i <= NumberOfCurves(); ++i) {
             const Ref<cCurve> curve = Curve(i);
-            if (curve && curve->Visible) CurveClearAllNodes(i);
+            if (!curve || !curve->Visible) continue;
+            Any(
+                [&] {
+                    curve->ClearAllNodes();
+                    cleared = true;
+                },
+                kObjectException);
         }
+        if (cleared) DrawGraph();
     });
 }
 

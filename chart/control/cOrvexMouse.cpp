@@ -101,6 +101,8 @@ bool ShowTipForNodeUnderPointer(cOrvex& chart, Integer X, Integer Y)
         for (Integer j = 1; j <= count; ++j) {
             const Ref<cNode>& node = curve->Node(j);
             if (!node || !node->Visible || !node->IsWithIn(X, Y)) continue;
+            // An x-y point without a finite place is not drawn, so the pointer cannot be over it.
+            if (curve->CurveType == chart.k2DCartesian && !HasPlace(*node)) continue;
 
             if (chart.ToolTipOverNode == node) return true;
             const Ref<cNode> hit = node;
@@ -297,6 +299,7 @@ void cOrvex::Event_MouseUp(Integer X, Integer Y)
                     for (Integer j = 1; j <= count; ++j) {
                         const Ref<cNode> node = curve->Node(j);
                         if (!node->IsWithIn(X, Y)) continue;
+                        if (curve->CurveType == k2DCartesian && !HasPlace(*node)) continue;
                         if (NodeDoubleClick && NodeDoubleClick(i, j, X, Y, node)) return stopHere();
                         break;
                     }

@@ -27,11 +27,14 @@ struct PointMirror {
     Double hMin = 0.0, hMax = 0.0, vMin = 0.0, vMax = 0.0;
 
     // Marker codes: these two, or kFirstStyle + an index into styles. The high
-    // bit marks values within the ranges.
+    // bit marks values within the ranges, the next one a point whose X or Y is
+    // not a finite number (it has no place: the join line has a gap there).
     static constexpr std::uint32_t kNothing = 0;
     static constexpr std::uint32_t kOwnDrawing = 1;
     static constexpr std::uint32_t kFirstStyle = 2;
     static constexpr std::uint32_t kInRange = 0x80000000u;
+    static constexpr std::uint32_t kGap = 0x40000000u;
+    static constexpr std::uint32_t kFlags = kInRange | kGap;
 
     // Point i at element i - 1.
     std::vector<Integer> left, top;

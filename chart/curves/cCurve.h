@@ -92,7 +92,8 @@ public:
     virtual void StandardDeviations();
     // The normal density at x with mean MeanX and deviation sdX; 0 when sdX is 0.
     virtual Double NormalDistribution(Double x);
-    // corr, Pearson's coefficient from the plain sums.
+    // corr, Pearson's coefficient (the raw-sum formula, computed from
+    // the centred sums it equals).
     virtual void Correlation();
     // t: paired test of X against Y when pooled is False, pooled two-sample test
     // when True; expectedDifference is the hypothesised difference of the means.
@@ -155,7 +156,8 @@ public:
     virtual void ChangeHasShadowAllNodes(Boolean flag);
 
     // Sorts the data points first … last by XValue, ascending along the index for
-    // direction 1 and descending for -1 (a partition sort exchanging points).
+    // direction 1 and descending for -1. Equal values keep their order, and
+    // values that are not numbers go last in their order; O(n log n).
     void SortNumeric(Integer first, Integer last, Integer direction);
 
     // Sets VerticalAxis and HorizontalAxis to nil (the chart keeps those axes),
@@ -198,7 +200,7 @@ public:
     Double SumYY = 0.0;
     Double sdX = 0.0;
     Double MeanX = 0.0;
-    // The second correlation coefficient, from the plain sums.
+    // The second correlation coefficient (Correlation).
     Double corr = 0.0;
     Double MeanY = 0.0;
     Double sdY = 0.0;
@@ -357,23 +359,31 @@ private:
         std::uint64_t writes = 0;
     } store_;
 
-    // The plain sums of points 1 … upTo, accumulated in point order, so that
-    // appending a point continues them and gives exactly the sums that a pass over
-    // all points gives.
+    // The state of the pass of CalcSums over points 1 … upTo, accumulated in point
+    // order, so that appending a point continues it and gives exactly (bit for
+    // bit) what a pass over all points gives: the plain sums, and for the centred
+    // sums the values of point 1 (refX, refY), which every point is shifted by, with
+    // the mean, the sums of squared deviations and the co-moment of the shifted
+    // values, updated point by point (Welford): no difference of large sums, so an
+    // offset of the values or a zero spread loses nothing.
     struct RunningSums {
         bool valid = false;
         std::uint64_t revision = 0;
         Integer upTo = 0;
         Double sumX = 0.0, sumY = 0.0, sumX2 = 0.0, sumY2 = 0.0, sumXY = 0.0;
+        Double refX = 0.0, refY = 0.0;
+        Double meanX = 0.0, meanY = 0.0, m2X = 0.0, m2Y = 0.0, coXY = 0.0;
     } sums_;
 
     // The extremes of points 1 … upTo as the passes over the points leave them
-    // (seeded from point 1), so that appending a point continues them.
+    // (seeded from the first point with a finite value, once one was met), so
+    // that appending a point continues them.
     struct ExtremesFold {
         bool valid = false;
         std::uint64_t revision = 0;
         Integer upTo = 0;
         bool errorBars = false;
+        bool seededX = false, seededY = false;
         Double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
         Integer maxXPos = 0, minXPos = 0, maxYPos = 0, minYPos = 0;
     } extremes_;

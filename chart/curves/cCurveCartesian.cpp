@@ -33,7 +33,10 @@ constexpr Integer kPrefetchAhead = 8;
 
 [[gnu::always_inline]] inline void PrefetchPosition(const cNode* node)
 {
-    if (node) __builtin_prefetch(&node->Left);
+    if (!node) return;
+    __builtin_prefetch(&node->Left);
+    __builtin_prefetch(&node->XValue);
+    __builtin_prefetch(&node->YValue);
 }
 
 [[gnu::always_inline]] inline void PrefetchMarker(const cNode* node)
@@ -139,12 +142,12 @@ void DrawBestFitLine(Graphics& g, cOrvex& chart, const FitLine& fit, const cAxis
     const auto column = [&](double v) {
         if (v < H.MinValue) return RL;
         if (v > H.MaxValue) return RL + RW;
-        return RL + (v - H.MinValue) * XS - 1.0;
+        return RL + ScaledDifference(v, H.MinValue, XS) - 1.0;
     };
     const auto row = [&](double v) {
         if (v < V.MinValue) return RT + RH - 1.0;
         if (v > V.MaxValue) return RT - 1.0;
-        return RT + (V.MaxValue - v) * YS - 1.0;
+        return RT + ScaledDifference(V.MaxValue, v, YS) - 1.0;
     };
     const double pxb = column(xb), pxt = column(xt);
     const double pyl = row(yl), pyr = row(yr);
@@ -173,9 +176,10 @@ PointLook LookAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers&
     PointLook look;
     m.left[k] = node.Left;
     m.top[k] = node.Top;
+    const std::uint32_t gap = HasPlace(node) ? 0u : PointMirror::kGap;
     look.kind = node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, look.style);
     if (look.kind == PlainMarkers::Class::Nothing) {
-        m.code[k] = PointMirror::kNothing;
+        m.code[k] = PointMirror::kNothing | gap;
         return look;
     }
     std::uint32_t code = PointMirror::kOwnDrawing;
@@ -183,9 +187,9 @@ PointLook LookAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers&
         if (m.styles.empty() || !(m.styles.back() == look.style)) m.styles.push_back(look.style);
         code = PointMirror::kFirstStyle + std::uint32_t(m.styles.size() - 1);
     }
-    look.inRange = V.MinValue <= node.YValue && node.YValue <= V.MaxValue && H.MinValue <= node.XValue &&
+    look.inRange = !gap && V.MinValue <= node.YValue && node.YValue <= V.MaxValue && H.MinValue <= node.XValue &&
                    node.XValue <= H.MaxValue;
-    m.code[k] = code | (look.inRange ? PointMirror::kInRange : 0u);
+    m.code[k] = code | gap | (look.inRange ? PointMirror::kInRange : 0u);
     return look;
 }
 
@@ -239,13 +243,13 @@ void cCurve::DrawCartesian(Graphics& g)
             g.SetPenHeight(1);
 
             const bool inRegion = RL <= node.Left && node.Left <= right && RT <= node.Top && node.Top <= bottom;
-            const bool takesPart = V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
+            const bool takesPart = HasPlace(node) && V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
                                    H.MinValue <= node.XValue && node.XValue <= H.MaxValue && inRegion;
             if (!takesPart) return false;
             bool plainOnly = true;
             if (FillAreaUnderCurve && i < n) {
                 const cNode& next = *std::as_const(Node)(i + 1);
-                if (RL <= next.Left && next.Left <= right && RT <= next.Top && next.Top <= bottom) {
+                if (HasPlace(next) && RL <= next.Left && next.Left <= right && RT <= next.Top && next.Top <= bottom) {
                     g.SetForeColor(goForeColor);
                     const Integer P = std::max(AddSat(node.Left, 1), Integer(next.Left));
                     const Integer base = toInt(bottom);
@@ -307,7 +311,7 @@ void cCurve::DrawCartesian(Graphics& g)
             joinState = JoinState{true, x, bx, by};
         };
         const auto joinPoint = [&](CartesianDrawList& list, const cNode* node) {
-            if (node)
+            if (node && HasPlace(*node))
                 joinAt(list, node->Left, node->Top);
             else
                 joinState.havePrevious = false;
@@ -362,8 +366,13 @@ void cCurve::DrawCartesian(Graphics& g)
                     for (Integer i = 1; i <= n; ++i) {
                         const std::size_t k = std::size_t(i - 1);
                         const Integer left = m.left[k], topEdge = m.top[k];
-                        if (Join) joinAt(*list, left, topEdge);
-                        const std::uint32_t code = m.code[k] & ~PointMirror::kInRange;
+                        if (Join) {
+                            if (m.code[k] & PointMirror::kGap)
+                                joinState.havePrevious = false;
+                            else
+                                joinAt(*list, left, topEdge);
+                        }
+                        const std::uint32_t code = m.code[k] & ~PointMirror::kFlags;
                         if (code == PointMirror::kNothing) continue;
                         const bool inRegion = RL <= left && left <= right && RT <= topEdge && topEdge <= bottom;
                         if (!(inRegion && (m.code[k] & PointMirror::kInRange))) continue;

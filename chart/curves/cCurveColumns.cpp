@@ -144,7 +144,8 @@ void cCurve::DrawColumn2D(Graphics& g)
         node.Shape = "Bar";
         node.Move(BarPosition(BarGraphOffset, GR.Left, i, barGraphGap), node.Top);
 
-        Int64 height = regionBottom - node.Top;
+        // A value that is not a finite number has no bar.
+        Int64 height = IsFinite(node.YValue) ? regionBottom - node.Top : 0;
         if (height > GR.Height) height = GR.Height;
         node.Height = SaturateInt(height);
         if (node.Top < GR.Top) node.Top = GR.Top;

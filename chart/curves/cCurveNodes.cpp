@@ -3,8 +3,8 @@
 #include "chart/curves/cCurve.h"
 
 #include "platform/BackgroundTask.h"
+#include "platform/Exceptions.h"
 #include "platform/Messages.h"
-#include "platform/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,38 +122,55 @@ void cCurve::Sort()
 
 void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
 {
-    // A partition sort (Hoare's scheme, middle pivot) on XValue. Each range is one
-    // partition step; the two ranges it leaves are handled depth first, in the
-    // order lo0 … hi, then lo … hi0, from a stack of its own, so that no input can
-    // exhaust the call stack. A failure ends the step of its range only.
-    struct Range {
-        Integer first, last;
-    };
-    std::vector<Range> pending{{first, last}};
-    while (!pending.empty()) {
-        const Range r = pending.back();
-        pending.pop_back();
-        try {
-            Integer lo = direction == 1 ? r.first : r.last;
-            Integer hi = direction == 1 ? r.last : r.first;
-            const Integer lo0 = lo;
-            const Integer hi0 = hi;
-            const Double pivot = Node(toInt(std::ceil((Double(lo) + Double(hi)) / 2.0)))->XValue;
-            while (direction * lo <= direction * hi) {
-                while (Node(lo)->XValue < pivot) lo += direction;
-                while (pivot < Node(hi)->XValue) hi -= direction;
-                if (direction * lo <= direction * hi) {
-                    Swap(lo, hi);
-                    lo += direction;
-                    hi -= direction;
-                }
-            }
-            // Pushed in reverse, so that lo0 … hi is handled first.
-            if (direction * lo < direction * hi0) pending.push_back({std::min(lo, hi0), std::max(lo, hi0)});
-            if (direction * lo0 < direction * hi) pending.push_back({std::min(lo0, hi), std::max(lo0, hi)});
-        } catch (const std::exception&) {
-            MsgBox(QStringLiteral("An exception has occurred in cCurve::SortNumeric"));
+    // The points first … last are ordered by XValue, ascending along the index for
+    // direction 1 and descending for -1; points with equal X values keep their
+    // order, and points whose X value is not a number follow all the others, in
+    // their order. The keys are read first, so a nil point or an index outside the
+    // collection is reported before any point has moved. The point objects change
+    // places (as Swap exchanges them): a point held elsewhere stays the curve's.
+    try {
+        if (first > last) return;
+        // An index outside the collection fails as reading that point would.
+        if (first < 0 || last > Node.UBound()) throw OutOfBoundsException();
+        struct Key {
+            Double x;
+            Integer index;
+        };
+        std::vector<Key> keys;
+        keys.reserve(std::size_t(last - first) + 1);
+        const Array<Ref<cNode>>& nodes = Node;
+        for (Integer i = first; i <= last; ++i) {
+            keys.push_back({nodes(i)->XValue, i});
+            BackgroundTask();
         }
+        const auto finite = std::stable_partition(keys.begin(), keys.end(),
+                                                  [](const Key& k) { return !std::isnan(k.x); });
+        // The index breaks ties, so the order is the stable one whatever the sort.
+        if (direction < 0) {
+            std::sort(keys.begin(), finite, [](const Key& a, const Key& b) {
+                return b.x < a.x || (!(a.x < b.x) && a.index < b.index);
+            });
+        } else {
+            std::sort(keys.begin(), finite, [](const Key& a, const Key& b) {
+                return a.x < b.x || (!(b.x < a.x) && a.index < b.index);
+            });
+        }
+        std::size_t k = 0;
+        while (k < keys.size() && keys[k].index == first + Integer(k)) ++k;
+        if (k == keys.size()) return;  // already in order: nothing moves, the kept results stay
+        // The points from the first one out of place on are a permutation of
+        // themselves: taken out, then put back in their new order. Nothing can fail
+        // after the reservation, so a failure leaves the points as they were.
+        std::vector<Ref<cNode>> moved;
+        moved.reserve(keys.size() - k);
+        std::vector<Ref<cNode>>& v = Node.Vector();
+        for (std::size_t j = k; j < keys.size(); ++j) moved.push_back(std::move(v[std::size_t(keys[j].index)]));
+        for (std::size_t j = k; j < keys.size(); ++j) v[std::size_t(first) + j] = std::move(moved[j - k]);
+        // As for an exchange: every kept computation (sums, extremes, mapping,
+        // drawing) starts again from the new order.
+        ValuesChanged();
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("An exception has occurred in cCurve::SortNumeric"));
     }
 }
 

@@ -1,8 +1,11 @@
 // The curve drawn as a pie: one slice per node, clockwise from 3 o'clock, each
 // taking the magnitude of its value's share of the angle totalRadians. The slice
 // polygons are kept in the nodes (their hit test then covers the slice) and reused
-// until the curve is mapped onto its axes again.
+// until the curve is mapped onto its axes again. A slice polygon holds only the
+// arc points that can reach the picture (PieSlice.h), so a pie far larger than the
+// picture costs about what a pie that fits costs.
 #include "chart/control/cOrvex.h"
+#include "chart/curves/PieSlice.h"
 #include "chart/curves/cCurve.h"
 
 #include "platform/BackgroundTask.h"
@@ -18,36 +21,9 @@ namespace {
 
 const Color kBlack = RGB(0, 0, 0);
 constexpr double kFullTurn = 2.0 * std::numbers::pi;
-
-// The arc of a slice is sampled on one grid of angles shared by all slices, so
-// that neighbouring slices meet on the same arc points. The grid step is one
-// pixel of arc on the rim: the number of points follows the slice's angle and the
-// pie's size, never the size of the values.
-struct ArcGrid {
-    double step;  // radians between arc points, signed like the angles
-
-    // The grid for a pie of radius r whose angles have the given direction.
-    static ArcGrid For(Integer r, double direction)
-    {
-        const double perPixel = 1.0 / double(std::max<Integer>(r, 1));
-        return {direction < 0.0 ? -perPixel : perPixel};
-    }
-};
-
-// Appends the slice from the start angle over the extent (both finite, extent of
-// the angles' direction) to the polygon: the arc points on the grid that lie in
-// the slice, the first of them rounded to the nearest grid point.
-void AppendArc(goPolygon& slice, const ArcGrid& grid, Integer cx, Integer cy, Integer r, double start, double extent)
-{
-    const double first = std::round(start / grid.step);
-    const double last = (start + extent) / grid.step;
-    if (!(first <= last)) return;
-    const Int64 count = Int64(std::floor(last - first)) + 1;
-    for (Int64 j = 0; j < count; ++j) {
-        const double a = (first + double(j)) * grid.step;
-        slice.AddPoint(toInt(cx + std::cos(a) * r), toInt(cy + std::sin(a) * r));
-    }
-}
+// Grid indices up to this size are exact in a Double, with room for one turn of
+// the largest radius (2^30 pixels) added to them.
+constexpr double kLargestGridIndex = 0x1p50;
 
 // The node's label beside its slice, on a circle 1.1 times the radius at the
 // slice's middle angle: ending at that point on the left half of the pie,
@@ -100,7 +76,9 @@ void cCurve::DrawPie(Graphics& g)
     if (pieYTotal == 0.0 || !IsFinite(pieYTotal)) return;
     const double turnPerUnit = totalRadians / pieYTotal;
     if (!IsFinite(turnPerUnit)) return;
-    const ArcGrid grid = ArcGrid::For(r, turnPerUnit);
+    const double step = PieSlicePolygon::GridStep(r, turnPerUnit);
+    // Where the slice polygons must be exact: the picture and a margin.
+    const PieWindow window = PieWindow::AroundSurface(g.Width(), g.Height());
 
     g.SetPenWidth(1);
     g.SetPenHeight(1);
@@ -116,9 +94,14 @@ void cCurve::DrawPie(Graphics& g)
         // The slice's angles. A slice of more than one turn is a whole disc: its
         // arc is one turn long, so the point count stays bounded whatever the values.
         const double magnitude = std::abs(node.YValue);
-        const double start = cum * turnPerUnit;
+        double start = cum * turnPerUnit;
         double extent = magnitude * turnPerUnit;
         if (std::abs(extent) > kFullTurn) extent = std::copysign(kFullTurn, extent);
+        // A start angle so large that the grid of arc points can no longer tell its
+        // points apart (many turns: values of both signs whose sum is small beside
+        // them, or a huge totalRadians) is taken modulo a turn, so that the grid
+        // stays exact and its point count bounded.
+        if (std::abs(start / step) > kLargestGridIndex) start = std::remainder(start, kFullTurn);
         const bool placeable = IsFinite(start) && IsFinite(extent);
 
         double dx = 0.0, dy = 0.0;
@@ -130,11 +113,20 @@ void cCurve::DrawPie(Graphics& g)
         const Integer endY = toInt(cy + dy);
 
         if (!node.thePolygon) {
-            Ref<goPolygon> slice = New<goPolygon>();
-            slice->AddPoint(cx, cy);
-            if (placeable) AppendArc(*slice, grid, cx, cy, r, start, extent);
-            slice->AddPoint(endX, endY);
-            node.thePolygon = slice;
+            PieSlicePolygon::Geometry geometry;
+            geometry.cx = cx;
+            geometry.cy = cy;
+            geometry.r = r;
+            geometry.step = step;
+            geometry.hasArc = placeable;
+            geometry.start = start;
+            geometry.extent = extent;
+            geometry.endX = endX;
+            geometry.endY = endY;
+            node.thePolygon = New<PieSlicePolygon>(geometry, window);
+        } else if (const Ref<PieSlicePolygon> kept = RefCast<PieSlicePolygon>(node.thePolygon.Value())) {
+            // A slice kept from an earlier draw into a smaller picture.
+            kept->Cover(window);
         }
         g.SetForeColor(node.goForeColor);
         g.FillPolygon(node.thePolygon->Points);

@@ -1,6 +1,15 @@
 // The curve's statistics: sums and means, the least-squares line, two
 // correlation coefficients, the standard deviations, a t statistic and a normal
 // density, all over the data points 1 … NodeCount.
+//
+// The centred sums (SumXX, SumYY, SumXY), the means and the paired differences'
+// spread are not taken as (sum of squares) − (sum)² / n, which loses every digit
+// when the values carry an offset large against their spread (10^9, dates in
+// seconds) and turns a zero spread into a small non-zero or negative number.
+// Each value is shifted by the first point's, and the mean, the squared
+// deviations and the co-moment of the shifted values are updated point by point
+// (Welford): a zero spread gives exactly 0, and the results are those of the
+// textbook formulas in exact arithmetic up to a few roundings.
 #include "chart/curves/cCurve.h"
 
 #include "platform/BackgroundTask.h"
@@ -26,16 +35,28 @@ void cCurve::CalcSums()
             return;
         }
 
-        // The plain sums are kept between calls: while the points before upTo are
-        // unchanged, the pass continues after them. Adding in the same order from
-        // the same start gives exactly the sums of a pass over every point.
+        // The state of the pass is kept between calls: while the points before upTo
+        // are unchanged, the pass continues after them. The same operations in the
+        // same order from the same start give exactly the results of a pass over
+        // every point.
         Integer start = 1;
+        Double refX = 0.0, refY = 0.0;  // point 1's values, which every point is shifted by
+        Double mx = 0.0, my = 0.0;      // means of the shifted values
+        Double m2x = 0.0, m2y = 0.0;    // sums of their squared deviations from the means
+        Double cxy = 0.0;               // sum of the products of the deviations
         if (sums_.valid && sums_.revision == revision_ && sums_.upTo >= 1 && sums_.upTo <= n) {
             SumX = sums_.sumX;
             SumY = sums_.sumY;
             sumx2 = sums_.sumX2;
             sumY2 = sums_.sumY2;
             SumXY = sums_.sumXY;
+            refX = sums_.refX;
+            refY = sums_.refY;
+            mx = sums_.meanX;
+            my = sums_.meanY;
+            m2x = sums_.m2X;
+            m2y = sums_.m2Y;
+            cxy = sums_.coXY;
             start = sums_.upTo + 1;
         }
         sums_.valid = false;
@@ -49,15 +70,35 @@ void cCurve::CalcSums()
             sumx2 += x * x;
             sumY2 += y * y;
             SumXY += x * y;
+            if (i == 1) {
+                refX = x;
+                refY = y;
+            }
+            // Welford's update with i points: ex, ey are the deviations from the old
+            // means, (x − refX) − mx and (y − refY) − my those from the new ones.
+            const Double k = Double(i);
+            const Double sx = x - refX;
+            const Double sy = y - refY;
+            const Double ex = sx - mx;
+            const Double ey = sy - my;
+            mx += ex / k;
+            my += ey / k;
+            m2x += ex * (sx - mx);
+            m2y += ey * (sy - my);
+            cxy += ex * (sy - my);
         }
-        sums_ = RunningSums{true, revision_, n, SumX, SumY, sumx2, sumY2, SumXY};
+        sums_ = RunningSums{true, revision_, n, SumX, SumY, sumx2, sumY2, SumXY, refX, refY, mx, my, m2x, m2y, cxy};
 
+        SumXX = m2x;
+        SumYY = m2y;
+        SumXY = cxy;
+        // The mean of the shifted values put back; infinite values (which make the
+        // shifted values not numbers) take the plain quotient.
         const Double dn = Double(n);
-        SumXX = sumx2 - (SumX * SumX) / dn;
-        SumYY = sumY2 - (SumY * SumY) / dn;
-        SumXY = SumXY - (SumX * SumY) / dn;
-        MeanX = SumX / dn;
-        MeanY = SumY / dn;
+        MeanX = refX + mx;
+        MeanY = refY + my;
+        if (!std::isfinite(MeanX)) MeanX = SumX / dn;
+        if (!std::isfinite(MeanY)) MeanY = SumY / dn;
         SumsCached = true;
         piePercentagesCalculated = false;
         if (UseWeightedData) CalcSumsWeighted();
@@ -76,10 +117,11 @@ void cCurve::LinearRegression()
         const Integer n = NodeCount();
         // No line without points or without a spread of X (a vertical line).
         if (n < 1 || std::abs(SumXX) == 0.0) return;
-        const Double dn = Double(n);
         // With no covariance the line is horizontal through the mean of Y.
+        // MeanY − Slope × MeanX is SumY / n − (Slope × SumX) / n, from the
+        // accurate means.
         Slope = SumXY == 0.0 ? 0.0 : SumXY / SumXX;
-        Intercept = SumY / dn - (Slope * SumX) / dn;
+        Intercept = MeanY - Slope * MeanX;
         if (SumXY == 0.0) return;  // RegCoeff stays 0
         RegCoeff = std::abs(SumYY) == 0.0 ? 1.0 : SumXY / std::sqrt(SumXX * SumYY);
     } catch (const std::exception&) {
@@ -92,8 +134,11 @@ void cCurve::Correlation()
     try {
         if (!SumsCached) CalcSums();
         const Double dn = Double(NodeCount());
-        // n × (raw sum of products) − SumX × SumY is n × the centred SumXY.
-        corr = (dn * SumXY) / std::sqrt((dn * sumx2 - SumX * SumX) * (dn * sumY2 - SumY * SumY));
+        // The textbook (n × SXY − SumX × SumY) / Sqrt((n × sumx2 − SumX²) ×
+        // (n × sumY2 − SumY²)) from the raw sums, taken from the accurate centred
+        // sums, which it equals: n × SumXY / Sqrt(n × SumXX × n × SumYY). A zero
+        // spread or no point gives 0 / 0 (not a number).
+        corr = (dn * SumXY) / (std::sqrt(dn * SumXX) * std::sqrt(dn * SumYY));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException"));
     }
@@ -108,8 +153,10 @@ void cCurve::StandardDeviations()
         const Integer n = NodeCount();
         if (n < 1) return;
         const Double dn = Double(n);
-        sdX = std::sqrt((sumx2 - (SumX * SumX) / dn) / (dn - 1.0));
-        sdY = std::sqrt((sumY2 - (SumY * SumY) / dn) / (dn - 1.0));
+        // (sumx2 − SumX² / n) is the centred SumXX, which CalcSums keeps accurate
+        // (exactly 0 for a zero spread); with one point 0 / 0 gives not a number.
+        sdX = std::sqrt(SumXX / (dn - 1.0));
+        sdY = std::sqrt(SumYY / (dn - 1.0));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception"));
     }
@@ -138,25 +185,34 @@ void cCurve::tTest(Boolean pooled, Double expectedDifference)
         const Integer n = NodeCount();
         const Double dn = Double(n);
         Double se = 0.0;
+        Double difference = MeanX - MeanY;
         if (!pooled) {
-            // Paired: the differences d = X − Y of the points.
-            Double s = 0.0;
-            Double q = 0.0;
+            // Paired: the differences d = X − Y of the points, shifted by the first
+            // one's, their mean and squared deviations updated point by point (the
+            // textbook Q / (n − 1) − n m² / (n − 1) without its cancellation).
+            Double ref = 0.0;
+            Double m = 0.0;
+            Double m2 = 0.0;
             for (Integer i = 1; i <= n; ++i) {
                 const cNode& node = *std::as_const(Node)(i);
                 const Double d = node.XValue - node.YValue;
-                s += d;
-                q += d * d;
+                if (i == 1) ref = d;
+                const Double s = d - ref;
+                const Double e = s - m;
+                m += e / Double(i);
+                m2 += e * (s - m);
                 BackgroundTask();
             }
-            const Double m = s / dn;
-            const Double sd = std::sqrt(q / (dn - 1.0) - (dn * m * m) / (dn - 1.0));
+            const Double sd = std::sqrt(m2 / (dn - 1.0));
             se = sd / std::sqrt(dn);
+            // The mean of d is MeanX − MeanY, without the cancellation of two
+            // large means.
+            difference = ref + m;
         } else {
             se = std::sqrt((((dn - 1.0) * sdX * sdX + (dn - 1.0) * sdY * sdY) / (dn + dn - 2.0)) *
                            ((dn + dn) / (dn * dn)));
         }
-        t = ((MeanX - MeanY) - expectedDifference) / se;
+        t = (difference - expectedDifference) / se;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception in tTest"));
     }

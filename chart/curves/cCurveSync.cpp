@@ -21,12 +21,15 @@
 
 namespace {
 
-// Pixels per data unit for a side of `pixels` showing `range`; 0 for an empty
-// range, and for a range or result that is not a finite number.
-Double ScaleFor(Integer pixels, Double range) noexcept
+// Pixels per data unit for a side of `pixels` showing the range from `low` to
+// `high`; 0 for an empty range, for ends that are not finite numbers and for a
+// result that is not one. Ends so far apart that their difference overflows
+// (−1e308 to 1e308) still give their finite scale.
+Double ScaleFor(Integer pixels, Double high, Double low) noexcept
 {
-    if (range == 0.0 || !IsFinite(range)) return 0.0;
-    const Double scale = Double(pixels) / range;
+    if (!IsFinite(high) || !IsFinite(low) || high == low) return 0.0;
+    const Double range = high - low;
+    const Double scale = IsFinite(range) ? Double(pixels) / range : (Double(pixels) * 0.5) / (high * 0.5 - low * 0.5);
     return IsFinite(scale) ? scale : 0.0;
 }
 
@@ -41,10 +44,26 @@ Integer PixelAt(Integer origin, Double offset) noexcept
     return toInt(p);
 }
 
-// Moves an auto-sized axis end to a new value; a value that is not a finite
-// number leaves the end where it is.
+// The auto-size margin: (k − 1) × the data's range, computed so that a range
+// wider than the largest Double still gives its finite margin.
+Double MarginFor(Double high, Double low, Double k) noexcept
+{
+    const Double range = high - low;
+    if (IsFinite(range) || !IsFinite(high) || !IsFinite(low)) return std::abs(range) * (k - 1.0);
+    return std::abs(high * 0.5 - low * 0.5) * ((k - 1.0) * 2.0);
+}
+
+// An auto-sized end moves out to the data when the data pass it or when it is
+// unset: exactly 0, or not a finite number (an end set to NaN or an infinity
+// would otherwise never come back to the data).
+bool EndUnset(Double end) noexcept { return end == 0.0 || !IsFinite(end); }
+
+// Moves an auto-sized axis end to a new value. A value that overflowed goes to
+// the largest finite Double of its side; one that is not a number (a margin
+// factor that is not one) leaves the end where it is.
 void SetAxisEnd(Double& end, Double value) noexcept
 {
+    value = ClampToFinite(value);
     if (IsFinite(value)) end = value;
 }
 
@@ -70,26 +89,28 @@ void cCurve::CalcMaxMinValues()
         }
         const bool bars = NodesShowErrorBars;
 
-        // The two passes are folds over the points seeded from point 1. The state
-        // they reached is kept, so while the points before upTo are unchanged the
-        // passes continue after them and give exactly the full passes' results.
+        // The two passes are folds over the points seeded from the first point
+        // whose value is a finite number; values that are not finite (and error
+        // limits that make a bound so) never decide an extreme. The state they
+        // reached is kept, so while the points before upTo are unchanged the passes
+        // continue after them and give exactly the full passes' results. Without
+        // any finite value the extremes keep what they held and point 1 holds them.
         Integer start = 1;
         const bool resume = ExtremesCurrent(n);
         if (resume) start = extremes_.upTo + 1;
+        bool seededX = resume && extremes_.seededX;
+        bool seededY = resume && extremes_.seededY;
         extremes_.valid = false;
 
         // X pass. Without error bars the tests are non-strict (the last of equal
         // values wins); with them strict (the first wins). The minimum's seed is
-        // one above point 1's X.
-        if (resume) {
+        // one above the seed point's X.
+        if (seededX) {
             MaxXValue = extremes_.maxX;
             MinXValue = extremes_.minX;
             MaxXNodePos = extremes_.maxXPos;
             MinXNodePos = extremes_.minXPos;
         } else {
-            const Double x1 = std::as_const(Node)(1)->XValue;
-            MaxXValue = x1;
-            MinXValue = x1 + 1.0;
             MaxXNodePos = 1;
             MinXNodePos = 1;
         }
@@ -97,59 +118,62 @@ void cCurve::CalcMaxMinValues()
             cNode& node = *std::as_const(Node)(i);
             Adopt(node);
             const Double x = node.XValue;
-            if (!bars) {
-                if (MaxXValue <= x) {
-                    MaxXValue = x;
-                    MaxXNodePos = i;
-                }
-                if (x <= MinXValue) {
-                    MinXValue = x;
-                    MinXNodePos = i;
-                }
-            } else {
-                const Double upper = x + node.XErrorUpperLimit;
-                const Double lower = x - node.XErrorLowerLimit;
-                if (MaxXValue < upper) {
-                    MaxXValue = upper;
-                    MaxXNodePos = i;
-                }
-                if (lower < MinXValue) {
-                    MinXValue = lower;
-                    MinXNodePos = i;
-                }
+            if (!seededX) {
+                if (!IsFinite(x)) continue;
+                seededX = true;
+                MaxXValue = x;
+                MinXValue = x + 1.0;
+                MaxXNodePos = i;
+                MinXNodePos = i;
+            }
+            const Double upper = bars ? x + node.XErrorUpperLimit : x;
+            const Double lower = bars ? x - node.XErrorLowerLimit : x;
+            if (IsFinite(upper) && (bars ? MaxXValue < upper : MaxXValue <= upper)) {
+                MaxXValue = upper;
+                MaxXNodePos = i;
+            }
+            if (IsFinite(lower) && (bars ? lower < MinXValue : lower <= MinXValue)) {
+                MinXValue = lower;
+                MinXNodePos = i;
             }
         }
 
         // Y pass: strict tests (the first of equal values wins).
-        if (resume) {
+        if (seededY) {
             MaxYValue = extremes_.maxY;
             MinYValue = extremes_.minY;
             MaxYNodePos = extremes_.maxYPos;
             MinYNodePos = extremes_.minYPos;
         } else {
-            const Double y1 = std::as_const(Node)(1)->YValue;
-            MaxYValue = y1;
-            MinYValue = y1;
             MaxYNodePos = 1;
             MinYNodePos = 1;
         }
         for (Integer i = start; i <= n; ++i) {
             const cNode& node = *std::as_const(Node)(i);
             const Double y = node.YValue;
+            if (!seededY) {
+                if (!IsFinite(y)) continue;
+                seededY = true;
+                MaxYValue = y;
+                MinYValue = y;
+                MaxYNodePos = i;
+                MinYNodePos = i;
+            }
             const Double upper = bars ? y + node.YErrorUpperLimit : y;
             const Double lower = bars ? y - node.YErrorLowerLimit : y;
-            if (MaxYValue < upper) {
+            if (IsFinite(upper) && MaxYValue < upper) {
                 MaxYValue = upper;
                 MaxYNodePos = i;
             }
-            if (lower < MinYValue) {
+            if (IsFinite(lower) && lower < MinYValue) {
                 MinYValue = lower;
                 MinYNodePos = i;
             }
         }
 
-        extremes_ = ExtremesFold{true,      revision_,   n,           bars,        MaxXValue,  MinXValue,
-                                 MaxYValue, MinYValue,   MaxXNodePos, MinXNodePos, MaxYNodePos, MinYNodePos};
+        extremes_ = ExtremesFold{true,        revision_,   n,           bars,        seededX,    seededY,
+                                 MaxXValue,   MinXValue,   MaxYValue,   MinYValue,   MaxXNodePos, MinXNodePos,
+                                 MaxYNodePos, MinYNodePos};
         piePercentagesCalculated = false;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception in cCurve::CalcMaxMinValues"));
@@ -170,12 +194,12 @@ void cCurve::SyncWithAxis()
 
         // Auto-sized ends move out to the data with a margin of (k − 1) × the
         // range; an end standing at exactly 0 counts as unset and always moves.
-        const Double bx = std::abs(MaxXValue - MinXValue) * (k - 1.0);
-        if (h.AutoSizeMin && (MinXValue < h.MinValue || h.MinValue == 0.0)) SetAxisEnd(h.MinValue, MinXValue - bx);
-        if (h.AutoSizeMax && (h.MaxValue < MaxXValue || h.MaxValue == 0.0)) SetAxisEnd(h.MaxValue, MaxXValue + bx);
-        const Double by = std::abs(MaxYValue - MinYValue) * (k - 1.0);
-        if (v.AutoSizeMin && (MinYValue < v.MinValue || v.MinValue == 0.0)) SetAxisEnd(v.MinValue, MinYValue - by);
-        if (v.AutoSizeMax && (v.MaxValue < MaxYValue || v.MaxValue == 0.0)) SetAxisEnd(v.MaxValue, MaxYValue + by);
+        const Double bx = MarginFor(MaxXValue, MinXValue, k);
+        if (h.AutoSizeMin && (MinXValue < h.MinValue || EndUnset(h.MinValue))) SetAxisEnd(h.MinValue, MinXValue - bx);
+        if (h.AutoSizeMax && (h.MaxValue < MaxXValue || EndUnset(h.MaxValue))) SetAxisEnd(h.MaxValue, MaxXValue + bx);
+        const Double by = MarginFor(MaxYValue, MinYValue, k);
+        if (v.AutoSizeMin && (MinYValue < v.MinValue || EndUnset(v.MinValue))) SetAxisEnd(v.MinValue, MinYValue - by);
+        if (v.AutoSizeMax && (v.MaxValue < MaxYValue || EndUnset(v.MaxValue))) SetAxisEnd(v.MaxValue, MaxYValue + by);
 
         // The polar axis takes k times each extreme's magnitude as its margin.
         if (PolarAxis) {
@@ -190,9 +214,9 @@ void cCurve::SyncWithAxis()
         h.PixelsPerUnit = 0.0;
         PolarAxis->PixelsPerUnit = 0.0;
         const cGraphObject& region = *chart.GraphRegion;
-        v.PixelsPerUnit = ScaleFor(region.Height, v.MaxValue - v.MinValue);
-        h.PixelsPerUnit = ScaleFor(region.Width, h.MaxValue - h.MinValue);
-        PolarAxis->PixelsPerUnit = ScaleFor(PolarAxis->Height, PolarAxis->MaxValue - PolarAxis->MinValue);
+        v.PixelsPerUnit = ScaleFor(region.Height, v.MaxValue, v.MinValue);
+        h.PixelsPerUnit = ScaleFor(region.Width, h.MaxValue, h.MinValue);
+        PolarAxis->PixelsPerUnit = ScaleFor(PolarAxis->Height, PolarAxis->MaxValue, PolarAxis->MinValue);
 
         // The points. When nothing that places them has changed since the last
         // pass (values, points, the two ranges and scales, the region's corner),
@@ -200,8 +224,12 @@ void cCurve::SyncWithAxis()
         // already stand where this pass would put them.
         const Integer n = NodeCount();
         const bool pie = CurveType == chart.k2DPie;
-        const auto mapX = [&](const cNode& node) { return PixelAt(region.Left, (node.XValue - h.MinValue) * h.PixelsPerUnit); };
-        const auto mapY = [&](const cNode& node) { return PixelAt(region.Top, (v.MaxValue - node.YValue) * v.PixelsPerUnit); };
+        const auto mapX = [&](const cNode& node) {
+            return PixelAt(region.Left, ScaledDifference(node.XValue, h.MinValue, h.PixelsPerUnit));
+        };
+        const auto mapY = [&](const cNode& node) {
+            return PixelAt(region.Top, ScaledDifference(v.MaxValue, node.YValue, v.PixelsPerUnit));
+        };
         const MappingStamp now{true,       revision_,       placeEdits_, n,
                                pie,        h.MinValue,      h.PixelsPerUnit, v.MaxValue,
                                v.PixelsPerUnit, region.Left, region.Top};
@@ -245,8 +273,8 @@ void cCurve::SyncWithAxis()
                         m->left[k] = node.Left;
                         m->top[k] = node.Top;
                         std::uint32_t& code = m->code[k];
-                        if ((code & ~PointMirror::kInRange) != PointMirror::kNothing) {
-                            const bool inRange = vMin <= node.YValue && node.YValue <= v.MaxValue &&
+                        if ((code & ~PointMirror::kFlags) != PointMirror::kNothing) {
+                            const bool inRange = !(code & PointMirror::kGap) && vMin <= node.YValue && node.YValue <= v.MaxValue &&
                                                  h.MinValue <= node.XValue && node.XValue <= hMax;
                             code = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
                         }

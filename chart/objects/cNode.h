@@ -13,6 +13,7 @@
 #include "chart/objects/RareField.h"
 #include "chart/objects/WatchedField.h"
 #include "platform/Date.h"
+#include "platform/Numeric.h"
 #include "platform/Picture.h"
 
 // The values of a point that most points never set: kept apart, made when one
@@ -190,3 +191,8 @@ private:
     // from earlier calls of RotateNode, so that a turn applies only what is missing.
     Integer markerAngle_ = 0;
 };
+
+// A point whose X and Y are finite numbers has a place in an x-y graph; any other
+// point is not drawn there, is not hit by the pointer, and the join line has a
+// gap where it stands.
+inline bool HasPlace(const cNode& node) noexcept { return IsFinite(node.XValue) && IsFinite(node.YValue); }

@@ -49,12 +49,12 @@ void DrawHairLine(const cAxis& axis, Graphics& g)
     if (!(axis.MinValue < axis.HairLineValue && axis.HairLineValue < axis.MaxValue)) return;
     const cGraphObject& gr = *axis.BaseOX->GraphRegion;
     if (axis.vertical) {
-        const double y = double(gr.Top) + (axis.MaxValue - axis.HairLineValue) * axis.PixelsPerUnit;
+        const double y = double(gr.Top) + ScaledDifference(axis.MaxValue, axis.HairLineValue, axis.PixelsPerUnit);
         if (!IsFinite(y)) return;
         const Integer yi = toInt(y);
         if (gr.Top < yi && Int64(yi) < Int64(gr.Top) + gr.Height) g.DrawLine(gr.Left, yi, Sum(gr.Left, gr.Width), yi);
     } else {
-        const double x = double(gr.Left) - (axis.MinValue - axis.HairLineValue) * axis.PixelsPerUnit;
+        const double x = double(gr.Left) - ScaledDifference(axis.MinValue, axis.HairLineValue, axis.PixelsPerUnit);
         if (!IsFinite(x)) return;
         const Integer xi = toInt(x);
         if (gr.Left < xi && Int64(xi) < Int64(gr.Left) + gr.Width) g.DrawLine(xi, gr.Top, xi, Sum(gr.Top, gr.Height));
@@ -159,7 +159,7 @@ void cAxis::Event_Draw(Graphics& g)
     const double spacing = double(length) / double(tickCount);
     // Numeric labels appear only when the count is NumberMajorTicks (or fewer
     // when capped above), so this is the value between neighbouring labels.
-    const double valueStep = (MaxValue - MinValue) / double(tickCount);
+    const double valueStep = DividedDifference(MaxValue, MinValue, double(tickCount));
     const double rotation = MajorTickRotationRadians;
     const bool turned = rotation > 0 || rotation < 0;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
 #include <QTest>
 #include <QWidget>
 
@@ -67,7 +68,9 @@ TEST(CanvasTest, PaintDrawsIntoTheBackingPictureOnlyWhenVisible)
     c.PaintNow();
     ASSERT_EQ(c.events.size(), 1u);
     EXPECT_EQ(c.BackingPicture()->RGBSurface()->Pixel(5, 5), RGB(255, 0, 0));
-    EXPECT_EQ(c.BackingPicture()->RGBSurface()->Pixel(15, 15), Colors::White);
+    // Where the paint drew nothing the window's background shows.
+    const QColor window = c.Widget()->palette().color(QPalette::Window);
+    EXPECT_EQ(c.BackingPicture()->RGBSurface()->Pixel(15, 15), RGB(window.red(), window.green(), window.blue()));
 }
 
 TEST(CanvasTest, PointerEventsFromQtInput)

@@ -5,6 +5,7 @@
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
 #include "platform/Random.h"
+#include "platform/StringShape.h"
 
 #include <gtest/gtest.h>
 
@@ -458,6 +459,44 @@ TEST_F(GraphicsTest, SystemFontNamesAreTheSameFont)
     EXPECT_EQ(g->StringWidth("Tick 42"), system);
     g->SetTextFont("DejaVu Sans");
     EXPECT_EQ(g->StringWidth("Tick 42"), system);
+}
+
+// The symbol font shows Latin letters as their Greek counterparts, measured and
+// drawn alike (the surface's text and a text shape); digits and signs stay.
+TEST_F(GraphicsTest, SymbolFontDrawsLatinLettersAsGreek)
+{
+    const struct {
+        const char* latin;
+        const char16_t* greek;
+    } rows[] = {{"b", u"β"}, {"a", u"α"}, {"p", u"π"}, {"W", u"Ω"}, {"D", u"Δ"}, {"q", u"θ"}, {"abc-1", u"αβχ-1"}};
+    struct Drawing {
+        Ref<Picture> text, shape;
+        Double width;
+    };
+    const auto draw = [](const String& font, const String& text) {
+        Drawing d{NewPicture(60, 30, 32), NewPicture(60, 30, 32), 0.0};
+        const Ref<Graphics> s = d.text->Graphics();
+        s->SetTextFont(font);
+        s->SetTextSize(16);
+        s->DrawString(text, 4, 22);
+        d.width = s->StringWidth(text);
+        StringShape shape;
+        shape.Text = text;
+        shape.TextFont = font;
+        shape.TextSize = 16;
+        d.shape->Graphics()->DrawObject(shape, 30, 22);
+        return d;
+    };
+    for (const auto& row : rows) {
+        const String latin = QString::fromUtf8(row.latin);
+        const Drawing symbol = draw("Symbol", latin);
+        const Drawing greek = draw("System", QString::fromUtf16(row.greek));
+        const Drawing plain = draw("System", latin);
+        EXPECT_TRUE(SamePixels(symbol.text, greek.text)) << row.latin;
+        EXPECT_TRUE(SamePixels(symbol.shape, greek.shape)) << row.latin;
+        EXPECT_EQ(symbol.width, greek.width) << row.latin;
+        EXPECT_FALSE(SamePixels(symbol.text, plain.text)) << row.latin;
+    }
 }
 
 TEST_F(GraphicsTest, DrawStringPutsTheLeftEdgeAtXAndTheBaselineAtY)

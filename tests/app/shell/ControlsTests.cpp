@@ -13,6 +13,7 @@
 
 #include "support/Pixels.h"
 
+#include <QPalette>
 #include <QLineEdit>
 #include <QTest>
 
@@ -162,7 +163,9 @@ TEST_F(SwatchTest, NewSwatchPaintsRampsMarkersAndZeros)
             }
         EXPECT_GT(dark, 3) << "band " << band + 1;
     }
-    EXPECT_EQ(s->Pixel(135, 20), Colors::White);
+    // Right of the ramps the swatch paints nothing: its window's background shows.
+    const QColor window = h.control->Widget()->palette().color(QPalette::Window);
+    EXPECT_EQ(s->Pixel(135, 20), RGB(window.red(), window.green(), window.blue()));
     EXPECT_EQ(h.control->scolor, Colors::Black);
 }
 

@@ -6,6 +6,11 @@
 #include "chart/text/cCurveSeparator.h"
 #include "chart/text/cText.h"
 
+#include "platform/Canvas.h"
+#include "platform/Exceptions.h"
+
+#include "support/Pixels.h"
+
 namespace {
 
 const Color kGreen = RGB(0, 160, 0);
@@ -92,7 +97,7 @@ TEST_F(ChartClearTest, ClearAllNodesPassesOverANilCurveEntry)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(ChartClearTest, ClearAllVisibleNodesClearsVisibleCurvesAndRepaintsForEach)
+TEST_F(ChartClearTest, ClearAllVisibleNodesClearsVisibleCurvesAndRepaintsOnce)
 {
     const Ref<cCurve> a = CurveWith("A", {{1, 1}});
     const Ref<cCurve> hidden = CurveWith("H", {{1, 1}, {2, 2}});
@@ -103,7 +108,8 @@ TEST_F(ChartClearTest, ClearAllVisibleNodesClearsVisibleCurvesAndRepaintsForEach
     EXPECT_EQ(a->NodeCount(), 0);
     EXPECT_EQ(c->NodeCount(), 0);
     EXPECT_EQ(hidden->NodeCount(), 2);
-    EXPECT_EQ(chart.draws, 2);
+    EXPECT_EQ(chart.draws, 1);
+    EXPECT_EQ(chart.layouts, 0);
     EXPECT_EQ(chart.NumberOfCurves(), 3);
 
     a->Visible = false;
@@ -111,6 +117,78 @@ TEST_F(ChartClearTest, ClearAllVisibleNodesClearsVisibleCurvesAndRepaintsForEach
     ResetCounts();
     chart.ClearAllVisibleNodes();
     EXPECT_EQ(hidden->NodeCount(), 2);
+    EXPECT_EQ(chart.draws, 0);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// Many visible curves: one repaint, and the same curves, nodes and picture as
+// clearing them one by one with CurveClearAllNodes (one repaint each) leaves.
+TEST_F(ChartClearTest, ClearingManyVisibleCurvesRepaintsOnceWithTheSameResult)
+{
+    constexpr Integer kCurves = 60;
+    cOrvex oneByOne;
+    oneByOne.SetSize(600, 400);
+    static_cast<Canvas&>(oneByOne).Open();
+    for (cOrvex* target : {static_cast<cOrvex*>(&chart), &oneByOne}) {
+        for (Integer i = 1; i <= kCurves; ++i) {
+            target->AddCurve(QStringLiteral("C%1").arg(i));
+            for (Integer p = 1; p <= 4; ++p) target->AddNode(i, Double(p), Double(i % 9 + p));
+            // Every third curve is hidden and keeps its nodes.
+            if (i % 3 == 0) target->Curve(i)->Visible = false;
+        }
+        target->ChartResized();
+    }
+    ResetCounts();
+
+    chart.ClearAllVisibleNodes();
+    for (Integer i = 1; i <= kCurves; ++i)
+        if (oneByOne.Curve(i)->Visible) oneByOne.CurveClearAllNodes(i);
+
+    EXPECT_EQ(chart.draws, 1);
+    EXPECT_EQ(chart.layouts, 0);
+    ASSERT_EQ(chart.NumberOfCurves(), kCurves);
+    for (Integer i = 1; i <= kCurves; ++i) {
+        EXPECT_EQ(chart.Curve(i)->NodeCount(), i % 3 == 0 ? 4 : 0) << i;
+        EXPECT_EQ(chart.Curve(i)->NodeCount(), oneByOne.Curve(i)->NodeCount()) << i;
+        EXPECT_EQ(chart.Curve(i)->Visible, oneByOne.Curve(i)->Visible) << i;
+        EXPECT_EQ(chart.CurveDrawOrder(i), oneByOne.CurveDrawOrder(i)) << i;
+    }
+    ASSERT_TRUE(chart.CachePicture);
+    ASSERT_TRUE(oneByOne.CachePicture);
+    EXPECT_TRUE(SamePixels(chart.CachePicture, oneByOne.CachePicture));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A curve whose clearing fails shows CurveClearAllNodes' text; the curves after
+// it are cleared and the chart is repainted once. When it is the only visible
+// curve nothing was cleared, and nothing is repainted.
+TEST_F(ChartClearTest, ClearAllVisibleNodesReportsAFailingCurveAndGoesOn)
+{
+    class FailingCurve : public cCurve {
+    public:
+        using cCurve::cCurve;
+        void ClearAllNodes() override { throw OutOfBoundsException(); }
+    };
+    const Ref<cCurve> a = CurveWith("A", {{1, 1}});
+    chart.AddCurve(New<FailingCurve>(&chart, QStringLiteral("F")));
+    const Ref<cCurve> failing = chart.Curve(2);
+    chart.AddNode(2, 1.0, 1.0);
+    const Ref<cCurve> c = CurveWith("C", {{1, 1}});
+    ResetCounts();
+
+    chart.ClearAllVisibleNodes();
+    EXPECT_EQ(Messages(), QStringList{"Error. ObjectException"});
+    EXPECT_EQ(a->NodeCount(), 0);
+    EXPECT_EQ(failing->NodeCount(), 1);
+    EXPECT_EQ(c->NodeCount(), 0);
+    EXPECT_EQ(chart.draws, 1);
+
+    a->Visible = false;
+    c->Visible = false;
+    ResetCounts();
+    TestMessages().messages.clear();
+    chart.ClearAllVisibleNodes();
+    EXPECT_EQ(Messages(), QStringList{"Error. ObjectException"});
     EXPECT_EQ(chart.draws, 0);
 }
 

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
+#include <QWidget>
+
 namespace {
 
 constexpr Integer W = 300;
@@ -33,6 +36,13 @@ constexpr Color kBlack = RGB(0, 0, 0);
 void OpenChart(cOrvex& chart) { static_cast<Canvas&>(chart).Open(); }
 
 Color PixelOf(const Ref<Picture>& p, Integer x, Integer y) { return p->RGBSurface()->Pixel(x, y); }
+
+// The colour of the control where nothing was copied onto it: its window's background.
+Color Untouched(const cOrvex& chart)
+{
+    const QColor c = chart.Widget()->palette().color(QPalette::Window);
+    return RGB(c.red(), c.green(), c.blue());
+}
 
 class ChartRenderTest : public ::testing::Test {
 protected:
@@ -189,7 +199,7 @@ TEST_F(ChartRenderTest, RenderingWithoutPlotRegionEndsQuietly)
     chart.DrawGraph();
     ASSERT_FALSE(chart.CachePicture.IsNil());
     EXPECT_EQ(PixelOf(chart.CachePicture, W / 2, H / 2), kBackground);
-    EXPECT_EQ(PixelOf(chart.BackingPicture(), W / 2, H / 2), RGB(255, 255, 255));  // not copied
+    EXPECT_EQ(PixelOf(chart.BackingPicture(), W / 2, H / 2), Untouched(chart));  // not copied
     EXPECT_TRUE(TestMessages().messages.isEmpty());
     EXPECT_FALSE(chart.ignoreMouseMove);
 }
@@ -203,7 +213,7 @@ TEST_F(ChartRenderTest, FailureShowsOneMessageClearsTheFlagAndCopiesNothing)
     EXPECT_FALSE(chart.ignoreMouseMove);
     ASSERT_FALSE(chart.CachePicture.IsNil());
     EXPECT_EQ(PixelOf(chart.CachePicture, 20, 20), kBackground);  // drawn before the failure
-    EXPECT_EQ(PixelOf(chart.BackingPicture(), 20, 20), RGB(255, 255, 255));
+    EXPECT_EQ(PixelOf(chart.BackingPicture(), 20, 20), Untouched(chart));
 }
 
 // ---- The chart picture on the clipboard --------------------------------------------

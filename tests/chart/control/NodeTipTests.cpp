@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -373,6 +374,20 @@ TEST_F(ChartTipTest, ScanFailureIsReported)
     chart->CurveDrawOrder.Redim(1);  // fewer entries than curves
     HoverOn(peak);
     EXPECT_EQ(TestMessages().messages, QStringList{"Exception in MouseMove"});
+}
+
+// A point whose value is not a finite number is not drawn: the pointer where the
+// mapping left it (on the plot region's edge) shows no tip.
+TEST_F(ChartTipTest, PointWithoutAFinitePlaceGetsNoTip)
+{
+    const Ref<cNode> lost = chart->GetNode("Volumes", 1);
+    lost->YValue = std::numeric_limits<Double>::quiet_NaN();
+    chart->ChartResized();
+    HoverOn(lost);
+    EXPECT_TRUE(chart->ToolTipOverNode.IsNil());
+    EXPECT_FALSE(TipShowing());
+    HoverOn(peak);
+    EXPECT_EQ(chart->ToolTipOverNode, peak);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 #include <ostream>
 #include <random>
+#include <limits>
 #include <string>
 
 namespace {
@@ -36,6 +37,7 @@ void ReferenceCartesian(cCurve& curve, cOrvex& chart, Graphics& g)
         for (Integer i = 2; i <= n; ++i) {
             const cNode& a = *curve.Node(i - 1);
             const cNode& b = *curve.Node(i);
+            if (!HasPlace(a) || !HasPlace(b)) continue;
             const double x1 = clamp(a.Left, RL, right), y1 = clamp(a.Top, RT, bottom);
             const double x2 = clamp(b.Left, RL, right), y2 = clamp(b.Top, RT, bottom);
             g.SetForeColor(curve.goForeColor);
@@ -56,12 +58,12 @@ void ReferenceCartesian(cCurve& curve, cOrvex& chart, Graphics& g)
         g.SetPenWidth(1);
         g.SetPenHeight(1);
         const bool inRegion = RL <= node.Left && node.Left <= right && RT <= node.Top && node.Top <= bottom;
-        if (!(V.MinValue <= node.YValue && node.YValue <= V.MaxValue && H.MinValue <= node.XValue &&
+        if (!(HasPlace(node) && V.MinValue <= node.YValue && node.YValue <= V.MaxValue && H.MinValue <= node.XValue &&
               node.XValue <= H.MaxValue && inRegion))
             continue;
         if (curve.FillAreaUnderCurve && i < n) {
             const cNode& next = *curve.Node(i + 1);
-            if (RL <= next.Left && next.Left <= right && RT <= next.Top && next.Top <= bottom) {
+            if (HasPlace(next) && RL <= next.Left && next.Left <= right && RT <= next.Top && next.Top <= bottom) {
                 g.SetForeColor(curve.goForeColor);
                 const Integer P = std::max(node.Left + 1, Integer(next.Left));
                 const Integer base = toInt(bottom);
@@ -336,6 +338,9 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"highlight", [](CurveScene& s, Integer i) { At(s, i).Highlight = true; }},
         Change{"picture", [](CurveScene& s, Integer i) { At(s, i).NodePict = NewPicture(6, 6, 32); }},
         Change{"value out of range", [](CurveScene& s, Integer i) { At(s, i).YValue = 1000.0; }},
+        Change{"value not a number",
+               [](CurveScene& s, Integer i) { At(s, i).YValue = std::numeric_limits<Double>::quiet_NaN(); }},
+        Change{"infinite value", [](CurveScene& s, Integer i) { At(s, i).XValue = std::numeric_limits<Double>::infinity(); }},
         Change{"error bars",
                [](CurveScene& s, Integer i) {
                    At(s, i).YErrorUpperLimit = 20.0;
@@ -397,7 +402,7 @@ TEST(KeptDrawingUnderRandomChanges, EveryDrawingMatchesACurveThatKeepsNothing)
         for (int step = 0; step < 60; ++step) {
             const Integer n = curve.NodeCount();
             cNode& node = *curve.Node(1 + Integer(rng() % unsigned(n)));
-            switch (rng() % 16) {
+            switch (rng() % 17) {
             case 0: node.Visible = !node.Visible; break;
             case 1: node.goForeColor = colours[rng() % 4]; break;
             case 2: node.Move(Integer(rng() % 260), Integer(rng() % 180)); break;
@@ -432,6 +437,14 @@ TEST(KeptDrawingUnderRandomChanges, EveryDrawingMatchesACurveThatKeepsNothing)
                 node.goForeColor = colours[rng() % 4];
                 curve.SyncWithAxis();
                 break;
+            case 15: {
+                // A value that is not a finite number: a gap in the join.
+                const Double bad[] = {std::numeric_limits<Double>::quiet_NaN(), std::numeric_limits<Double>::infinity(),
+                                      -std::numeric_limits<Double>::infinity()};
+                if (rng() % 2) node.XValue = bad[rng() % 3];
+                else node.YValue = bad[rng() % 3];
+                break;
+            }
             default: break;  // no change: the kept drawing is repeated
             }
             twin->Node = curve.Node;

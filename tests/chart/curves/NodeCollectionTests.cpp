@@ -3,29 +3,71 @@
 #include "CurveTestSupport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
-// Records the exchanges a sort makes.
-class SwapRecordingCurve : public cCurve {
-public:
-    void Swap(Integer a, Integer b) override
-    {
-        swaps.emplace_back(a, b);
-        cCurve::Swap(a, b);
-    }
-    std::vector<std::pair<Integer, Integer>> swaps;
-};
+constexpr Double kNaN = std::numeric_limits<Double>::quiet_NaN();
+constexpr Double kInf = std::numeric_limits<Double>::infinity();
 
-Ref<SwapRecordingCurve> RecordingCurveWithX(std::initializer_list<Double> xs)
+Ref<cCurve> CurveWithX(const std::vector<Double>& xs)
 {
-    const Ref<SwapRecordingCurve> c = New<SwapRecordingCurve>();
+    const Ref<cCurve> c = New<cCurve>();
+    c->autoCalculateStats = false;
+    c->Node.Reserve(Integer(xs.size()) + 1);
     for (Double x : xs) c->AddNode(NodeAt(x, 0.0));
     return c;
 }
 
-using Swaps = std::vector<std::pair<Integer, Integer>>;
+// The point objects of the curve, 1 … NodeCount.
+std::vector<const cNode*> PointObjects(cCurve& c)
+{
+    // Read without handing the collection out for writing.
+    const Array<Ref<cNode>>& nodes = c.Node;
+    std::vector<const cNode*> points;
+    for (Integer i = 1; i <= nodes.UBound(); ++i) points.push_back(nodes(i).Raw());
+    return points;
+}
+
+// The documented result: ascending X (descending for direction -1), equal X
+// values in their order, X values that are not numbers after all the others in
+// their order. Given as the 1-based positions the points held before the sort.
+std::vector<Integer> ExpectedOrder(const std::vector<Double>& xs, Integer direction)
+{
+    std::vector<Integer> order(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) order[i] = Integer(i) + 1;
+    const auto x = [&](Integer p) { return xs[std::size_t(p) - 1]; };
+    const auto finite = std::stable_partition(order.begin(), order.end(), [&](Integer p) { return !std::isnan(x(p)); });
+    std::stable_sort(order.begin(), finite,
+                     [&](Integer a, Integer b) { return direction < 0 ? x(b) < x(a) : x(a) < x(b); });
+    return order;
+}
+
+// Sorts a curve of the X values (Sort for direction 1, SortNumeric(1, n, -1)
+// otherwise) and checks that the point objects stand in the expected order.
+void ExpectSortedAs(const std::vector<Double>& xs, Integer direction, const std::vector<Integer>& expected,
+                    const std::string& what)
+{
+    SCOPED_TRACE(what);
+    const Ref<cCurve> c = CurveWithX(xs);
+    const std::vector<const cNode*> before = PointObjects(*c);
+    if (direction == 1)
+        c->Sort();
+    else
+        c->SortNumeric(1, c->NodeCount(), direction);
+    ASSERT_EQ(c->NodeCount(), Integer(xs.size()));
+    std::unordered_map<const cNode*, Integer> position;
+    for (std::size_t i = 0; i < before.size(); ++i) position[before[i]] = Integer(i) + 1;
+    std::vector<Integer> order;
+    for (const cNode* p : PointObjects(*c)) order.push_back(position.at(p));
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(TestMessages().messages.isEmpty());
+}
 
 }  // namespace
 
@@ -186,39 +228,77 @@ TEST(NodeCollection, ClearHighLightStopsAtANilNode)
     EXPECT_EQ(TestMessages().messages, QStringList{"Error. Exception"});
 }
 
-TEST(NodeCollection, SortExchangesAsThePartitionSortDoes)
+// The order Sort leaves, by hand: the documented examples (3, 1, 2 gives 1, 2, 3;
+// 2, 2, 1 gives 1, 2, 2; one node stays; SortNumeric(1, 3, -1) on 1, 2, 3 gives
+// 3, 2, 1), equal X values in their order, and X values that are not numbers
+// after all the others, in their order.
+TEST(NodeCollection, SortOrdersByXKeepingTiesAndPuttingNaNLast)
 {
-    struct Case {
-        std::initializer_list<Double> xs;
-        Swaps swaps;
-        std::vector<Double> sorted;
+    const struct {
+        const char* what;
+        std::vector<Double> xs;
+        Integer direction;
+        std::vector<Integer> order;  // positions before the sort
+    } cases[] = {
+        {"documented 3 1 2", {3, 1, 2}, 1, {2, 3, 1}},
+        {"documented 2 2 1: the two 2s keep their order", {2, 2, 1}, 1, {3, 1, 2}},
+        {"documented one node", {5}, 1, {1}},
+        {"documented descending", {1, 2, 3}, -1, {3, 2, 1}},
+        {"empty", {}, 1, {}},
+        {"already sorted", {1, 2, 3}, 1, {1, 2, 3}},
+        {"ties", {2, 1, 2, 1, 2}, 1, {2, 4, 1, 3, 5}},
+        {"NaN last in order", {3, kNaN, 1, kNaN, 2}, 1, {3, 5, 1, 2, 4}},
+        {"NaN first", {kNaN, 2, 1}, 1, {3, 2, 1}},
+        {"all NaN", {kNaN, kNaN, kNaN}, 1, {1, 2, 3}},
+        {"infinities, signed zeros and NaN", {kInf, -0.0, -kInf, 0.0, kNaN}, 1, {3, 2, 4, 1, 5}},
+        {"descending with ties and NaN", {1, kNaN, 2, 1}, -1, {3, 1, 4, 2}},
     };
-    const Case cases[] = {
-        {{3, 1, 2}, {{1, 2}, {2, 3}}, {1, 2, 3}},
-        {{2, 2, 1}, {{1, 3}, {2, 2}}, {1, 2, 2}},
-        {{5}, {{1, 1}}, {5}},
-    };
-    for (const Case& k : cases) {
-        const Ref<SwapRecordingCurve> c = RecordingCurveWithX(k.xs);
-        c->Sort();
-        EXPECT_EQ(c->swaps, k.swaps);
-        EXPECT_EQ(XValues(*c), k.sorted);
+    for (const auto& k : cases) {
+        EXPECT_EQ(ExpectedOrder(k.xs, k.direction), k.order) << k.what;  // the reference agrees
+        ExpectSortedAs(k.xs, k.direction, k.order, k.what);
     }
 }
 
-TEST(NodeCollection, SortNumericDescending)
+// Large inputs against the reference order, among them the rise-then-fall order
+// that made the former partition sort quadratic (10^5 points here).
+TEST(NodeCollection, SortOrdersLargeAndAdversarialInputs)
 {
-    const Ref<SwapRecordingCurve> c = RecordingCurveWithX({1, 2, 3});
-    c->SortNumeric(1, 3, -1);
-    EXPECT_EQ(c->swaps, (Swaps{{3, 1}, {2, 2}}));
-    EXPECT_EQ(XValues(*c), (std::vector<Double>{3, 2, 1}));
+    std::mt19937 rng(3);
+    const auto make = [](std::size_t n, auto f) {
+        std::vector<Double> xs(n);
+        for (std::size_t i = 0; i < n; ++i) xs[i] = f(i, n);
+        return xs;
+    };
+    std::vector<Double> distinct = make(20000, [](std::size_t i, std::size_t) { return Double(i) * 0.75 - 3000.0; });
+    std::shuffle(distinct.begin(), distinct.end(), rng);
+    const struct {
+        const char* what;
+        std::vector<Double> xs;
+    } cases[] = {
+        {"random distinct", distinct},
+        {"rise then fall", make(100000, [](std::size_t i, std::size_t n) { return i < n / 2 ? Double(i) + 0.5 : Double(n - i); })},
+        {"rise then fall with ties", make(100000, [](std::size_t i, std::size_t n) { return i < n / 2 ? Double(i) : Double(n - 1 - i); })},
+        {"descending", make(20000, [](std::size_t i, std::size_t n) { return Double(n - i); })},
+        {"three keys", make(5000, [&](std::size_t, std::size_t) { return Double(rng() % 3); })},
+        {"random with NaN", make(5000, [&](std::size_t, std::size_t) { return rng() % 5 == 0 ? kNaN : Double(rng() % 100); })},
+    };
+    for (const auto& k : cases) {
+        ExpectSortedAs(k.xs, 1, ExpectedOrder(k.xs, 1), k.what);
+        if (k.xs.size() <= 20000)  // the long ones once: the sanitizer build is slow to make points
+            ExpectSortedAs(k.xs, -1, ExpectedOrder(k.xs, -1), std::string(k.what) + ", descending");
+    }
+    // Distinct values: the same order as std::sort gives.
+    const Ref<cCurve> c = CurveWithX(distinct);
+    c->Sort();
+    std::vector<Double> expected = distinct;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(XValues(*c), expected);
 }
 
 TEST(NodeCollection, SortingAnEmptyCurveDoesNothing)
 {
-    const Ref<SwapRecordingCurve> c = New<SwapRecordingCurve>();
+    const Ref<cCurve> c = New<cCurve>();
     c->Sort();
-    EXPECT_TRUE(c->swaps.empty());
     EXPECT_TRUE(TestMessages().messages.isEmpty());
     EXPECT_EQ(c->NodeCount(), 0);
 }
@@ -260,35 +340,63 @@ TEST(NodeCollection, SortLeavesTheSumsButLaterSumsFollowTheNewOrder)
     EXPECT_EQ(c->MinXNodePos, full->MinXNodePos);
 }
 
-TEST(NodeCollection, SortOrdersLargeAndAdversarialInputs)
+// The extremes name the points by index: after a sort they are worked out again
+// for the new order, not continued from the kept fold.
+TEST(NodeCollection, SortMovesTheExtremesPositions)
 {
-    std::mt19937 rng(3);
-    std::vector<std::vector<Double>> inputs;
-    std::vector<Double> random(5000), descending(20000), fewKeys(5000);
-    for (auto& x : random) x = Double(rng() % 100000) / 7.0;
-    for (std::size_t i = 0; i < descending.size(); ++i) descending[i] = Double(descending.size() - i);
-    for (auto& x : fewKeys) x = Double(rng() % 3);
-    for (const auto* xs : {&random, &descending, &fewKeys}) {
-        const Ref<cCurve> c = New<cCurve>();
-        c->autoCalculateStats = false;
-        for (Double x : *xs) c->AddNode(NodeAt(x, 0));
-        c->Sort();
-        std::vector<Double> expected = *xs;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(XValues(*c), expected);
-    }
-    EXPECT_TRUE(TestMessages().messages.isEmpty());
+    const Ref<cCurve> c = New<cCurve>();
+    c->Visible = true;
+    AddPoints(*c, {{5, 1}, {1, 9}, {3, 4}});
+    EXPECT_EQ(c->MaxXNodePos, 1);
+    EXPECT_EQ(c->MinXNodePos, 2);
+    EXPECT_EQ(c->MaxYNodePos, 2);
+    c->Sort();
+    c->AddNode(NodeAt(6, 0));
+    EXPECT_EQ(c->MinXNodePos, 1);
+    EXPECT_EQ(c->MaxXNodePos, 4);
+    EXPECT_EQ(c->MaxYNodePos, 1);
+    EXPECT_EQ(c->MinYNodePos, 4);
 }
 
-TEST(NodeCollection, SortReportsANilNodeAndGoesOn)
+// A curve already in order is left alone: the collection is not even handed out
+// for writing, so everything kept for it stays current.
+TEST(NodeCollection, SortingSortedPointsMovesNothing)
+{
+    const Ref<cCurve> c = CurveWithX({1, 2, 2, 3, kNaN});
+    const std::vector<const cNode*> before = PointObjects(*c);
+    const std::uint64_t writes = c->Node.Writes();
+    c->Sort();
+    EXPECT_EQ(c->Node.Writes(), writes);
+    EXPECT_EQ(PointObjects(*c), before);
+}
+
+// A nil point is met while the X values are read, before anything moved: one
+// message, and the points stay where they were.
+TEST(NodeCollection, SortReportsANilNodeAndMovesNothing)
 {
     const Ref<cCurve> c = New<cCurve>();
     AddPoints(*c, {{3, 0}, {1, 0}});
     c->Node.Append(nullptr);
+    c->Node.Append(NodeAt(0, 0));
     c->Sort();
-    ASSERT_FALSE(TestMessages().messages.isEmpty());
-    EXPECT_EQ(TestMessages().messages.first(), "An exception has occurred in cCurve::SortNumeric");
-    EXPECT_EQ(c->NodeCount(), 3);
+    EXPECT_EQ(TestMessages().messages, QStringList{"An exception has occurred in cCurve::SortNumeric"});
+    EXPECT_EQ(c->NodeCount(), 4);
+    EXPECT_EQ(c->Node(1)->XValue, 3.0);
+    EXPECT_EQ(c->Node(2)->XValue, 1.0);
+    EXPECT_FALSE(c->Node(3));
+}
+
+TEST(NodeCollection, SortNumericOutsideTheCollectionIsReported)
+{
+    const Ref<cCurve> c = CurveWithX({2, 1});
+    c->SortNumeric(1, 3, 1);
+    c->SortNumeric(-1, 2, 1);
+    EXPECT_EQ(TestMessages().messages, QStringList(2, "An exception has occurred in cCurve::SortNumeric"));
+    EXPECT_EQ(XValues(*c), (std::vector<Double>{2, 1}));
+    // A range given the wrong way round is empty.
+    c->SortNumeric(2, 1, 1);
+    EXPECT_EQ(XValues(*c), (std::vector<Double>{2, 1}));
+    EXPECT_EQ(TestMessages().messages.size(), 2);
 }
 
 TEST(NodeCollection, SwapOutsideTheCollectionIsReported)
