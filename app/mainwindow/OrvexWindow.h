@@ -250,6 +250,43 @@ private:
     void ClearCurvePage();
     // The Curve page's loading, from the enabling to the statistics.
     void LoadCurvePage(Integer index);
+
+    // ---- The demonstration gallery (app/gallery/) -------------------------------------
+public:
+    // The builders, one per demonstration; GraphTypePopupMenu_Change picks one by
+    // the popup's text. Each runs its whole body under its own catch-all.
+    void ShowSimpleGraph();
+    void ShowBoxWithErrorsGraph();
+    void ShowComplexGraph();
+    void ShowSharemarketGraph();
+    void ShowSillyGraph();
+    void ShowABGraph();
+    void ShowABAGraph();
+    void ShowBubblesGraph();
+    void ShowSimpleBarGraph();
+    void ShowSimpleStackedBarGraph();
+    void ShowSimpleBarGraph2();
+    void ShowSimpleBarGraphHorizontal();
+    void ShowPumpin();
+    void ShowVoltGraph();
+    void ShowPolarGraph();
+    void ShowPolarGraph2();
+    void ShowRadarGraph();
+    void ShowGraphicEqualiser();
+
+private:
+    // The builders' shared steps: the statistics list and the axis popup emptied;
+    // the axis popup refilled with every axis name (yielding once per row when
+    // asked to).
+    void EmptyDemonstrationLists();
+    void RefillAxisPopup(Boolean yieldPerRow);
+    // The timer's work for the demonstration on show.
+    void AnimateComplex();
+    void AnimateRadar();
+    void AnimatePumpin();
+    void AnimateGraphicEqualiser();
+    // No animation for what is on show: timer off, "Animate Curve" unticked.
+    void StopAnimation();
 };
 
 // The implicit instance (class name "OrvexWindow.OrvexWindow").

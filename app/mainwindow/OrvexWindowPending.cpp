@@ -3,13 +3,9 @@
 // (a Boolean one answers False: not handled).
 #include "app/mainwindow/OrvexWindow.h"
 
-void OrvexWindow::GraphTypePopupMenu_Change() {}
-void OrvexWindow::LittleArrows1_Up() {}
-void OrvexWindow::LittleArrows1_Down() {}
 void OrvexWindow::PopupMenu2_Change() {}
 void OrvexWindow::BackgroundColourCanvas_changed(Color) {}
 void OrvexWindow::Slider2_ValueChanged() {}
-void OrvexWindow::WaveTimer_Action() {}
 void OrvexWindow::AxisPopupMenu_Change() {}
 void OrvexWindow::AXISMax_TextChange() {}
 void OrvexWindow::AXISMin_TextChange() {}

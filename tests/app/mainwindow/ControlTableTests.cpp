@@ -295,13 +295,13 @@ TEST_F(ControlTableTest, OpeningLoadsTheBoxesFromTheChartAndStartsTheFirstDemons
     EXPECT_TRUE(Chart().ShowNodeInfo);
     EXPECT_EQ(window->dirVertical, 1);
     EXPECT_EQ(window->dirHoriz, 1);
-    // "Animate Curve" ticked, the timer on, row 3 selected; without the gallery
-    // the chart stays empty and nothing is said.
+    // "Animate Curve" ticked, the timer on, row 3 selected: the share-market
+    // chart is built and nothing is said.
     EXPECT_TRUE(window->AnimateWaveCheckBox->Value());
     EXPECT_EQ(window->WaveTimer->Mode(), 2);
     EXPECT_EQ(window->GraphTypePopupMenu->ListIndex(), 3);
     EXPECT_EQ(window->GraphTypePopupMenu->Text(), "Sharemarket");
-    EXPECT_EQ(Chart().NumberOfCurves(), 0);
+    EXPECT_EQ(Chart().NumberOfCurves(), 1);
     EXPECT_TRUE(TestMessages().messages.isEmpty());
     // Only the first page's controls show.
     EXPECT_TRUE(window->CheckBox1->Widget()->isVisible());

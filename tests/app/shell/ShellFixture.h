@@ -12,6 +12,7 @@
 
 #include "support/FakeEnvironment.h"
 #include "support/RecordingSink.h"
+#include "support/SharePrices.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ public:
         ++cursorReads;
         return number == 168 ? cursor : Ref<MouseCursor>();
     }
-    // A white picture with a black corner for every picture number the program uses.
+    // A white picture with a black corner for every picture number the program uses,
+    // the cursor, and share prices for the 160 days that the first chart shows.
     void FillAll()
     {
         for (Integer n : {168, 169, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180}) {
@@ -47,6 +49,7 @@ public:
             pictures[n] = p;
         }
         cursor = New<MouseCursor>(pictures[168], 3, 4);
+        text = SharePriceText(ShareDays(160));
     }
 
     std::map<Integer, Ref<Picture>> pictures;

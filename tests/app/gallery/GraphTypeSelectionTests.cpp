@@ -1,0 +1,152 @@
+// Choosing a demonstration through the graph-type popup: the shared resets, the
+// title placed over the control, the builder found by the row's text, the curve
+// and axis popups refilled, the arrows wrapping; the timer after each builder;
+// and the start-up sequence that shows the share-market chart first.
+#include "GalleryFixture.h"
+
+#include "platform/Numeric.h"
+
+namespace {
+
+using GraphTypeSelectionTest = GalleryFixture;
+
+// The rows whose builders are still to come: they change nothing themselves.
+const QStringList kPendingRows = {"Simple",      "Box With Errors",  "Qu'ill Silly",       "Bubbles",
+                                  "Bar Graph",   "Bar Graph Grouped", "Pumpin'",           "Horizontal bar Graph",
+                                  "Voltage Graph", "Polar Graph",    "Radar Graph",        "AB Reversal Graph",
+                                  "ABA Reversal Graph"};
+
+}  // namespace
+
+TEST_F(GraphTypeSelectionTest, StartUpShowsTheShareMarketChartAndTheFirstTickClearsTheBox)
+{
+    Open();
+    EXPECT_TRUE(window->AnimateWaveCheckBox->Value());
+    EXPECT_EQ(window->GraphTypePopupMenu->ListIndex(), 3);
+    EXPECT_EQ(window->WaveTimer->Mode(), 2);
+    EXPECT_EQ(window->WaveTimer->Period(), 100);
+    ASSERT_EQ(Chart().NumberOfCurves(), 1);
+    EXPECT_EQ(Chart().Curve(1)->Text, "ShareMarket");
+    EXPECT_EQ(Rows(*window->CurvePopupMenu), QStringList{"ShareMarket"});
+    EXPECT_EQ(Rows(*window->CurvePopupMenuTwo), QStringList{"ShareMarket"});
+    EXPECT_EQ(window->CurvePopupMenu->ListIndex(), 0);
+    EXPECT_EQ(window->CurvePopupMenuTwo->ListIndex(), 0);
+
+    // The first tick finds no animation for "Sharemarket" and leaves the chart alone.
+    const Ref<Picture> shown = Chart().CachePicture;
+    const Double lastClose = Chart().Curve(1)->Node(160)->YValue;
+    window->WaveTimer->Tick();
+    EXPECT_EQ(window->WaveTimer->Mode(), 0);
+    EXPECT_FALSE(window->AnimateWaveCheckBox->Value());
+    EXPECT_EQ(Chart().CachePicture.Raw(), shown.Raw());
+    EXPECT_EQ(Chart().Curve(1)->Node(160)->YValue, lastClose);
+    EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
+}
+
+// Every row resets the same settings before its builder; a builder that has
+// nothing to add leaves them showing, with the previous demonstration's curves.
+TEST_F(GraphTypeSelectionTest, EveryChoiceResetsTheSharedSettingsAndPlacesTheTitleByTheWindowFont)
+{
+    Open();
+    cOrvex& chart = Chart();
+    const Ref<cAxis> z = chart.GetAXIS("Z");
+    for (const QString& row : kPendingRows) {
+        SCOPED_TRACE(row.toStdString());
+        // Disturb what the reset covers, and the "Z" axis, which it does not.
+        chart.Xaxis->MajorTickDateFormatSpec = "MM-YYYY";
+        chart.X2Axis->MajorTickDateFormatSpec = "short";
+        for (const Ref<cAxis>& axis : {chart.Xaxis, chart.Yaxis, chart.X2Axis, chart.Y2axis, z}) axis->NumberMajorTicks = 9;
+        chart.RegionGraphInsetDistanceLeft = chart.RegionGraphInsetDistanceTop = 7;
+        chart.RegionGraphInsetDistanceRight = chart.RegionGraphInsetDistanceBottom = 8;
+        chart.ShowVerticalGrid = chart.ShowHorizontalGrid = true;
+
+        Choose(row);
+        EXPECT_EQ(chart.Xaxis->MajorTickDateFormatSpec, "");
+        EXPECT_EQ(chart.X2Axis->MajorTickDateFormatSpec, "");
+        for (const Ref<cAxis>& axis : {chart.Xaxis, chart.Yaxis, chart.X2Axis, chart.Y2axis}) EXPECT_EQ(axis->NumberMajorTicks, 5);
+        EXPECT_EQ(z->NumberMajorTicks, 9);
+        EXPECT_EQ(chart.RegionGraphInsetDistanceLeft, 60);
+        EXPECT_EQ(chart.RegionGraphInsetDistanceTop, 60);
+        EXPECT_EQ(chart.RegionGraphInsetDistanceRight, 60);
+        EXPECT_EQ(chart.RegionGraphInsetDistanceBottom, 60);
+        EXPECT_FALSE(chart.ShowVerticalGrid);
+        EXPECT_FALSE(chart.ShowHorizontalGrid);
+        EXPECT_EQ(chart.title->Text, row);
+        const Double width = window->Graphics()->StringWidth(row);
+        EXPECT_EQ(chart.title->Left, toInt(13 + 583 / 2.0 - width / 2.0));
+        EXPECT_EQ(chart.title->Top, 13);
+        // The curves still held are listed again, the first one selected.
+        EXPECT_EQ(Rows(*window->CurvePopupMenu), QStringList{"ShareMarket"});
+        EXPECT_EQ(Rows(*window->CurvePopupMenuTwo), QStringList{"ShareMarket"});
+        EXPECT_EQ(window->CurvePopupMenu->ListIndex(), 0);
+        EXPECT_EQ(window->CurvePopupMenuTwo->ListIndex(), 0);
+    }
+    EXPECT_TRUE(TestMessages().messages.isEmpty());
+}
+
+TEST_F(GraphTypeSelectionTest, TheArrowsStepThroughTheRowsAndWrapAtBothEnds)
+{
+    Open();
+    struct Step {
+        Integer from;
+        bool up;
+        Integer to;
+    };
+    for (const Step s : {Step{0, true, 14}, Step{14, false, 0}, Step{5, true, 4}, Step{5, false, 6}, Step{3, true, 2}}) {
+        SCOPED_TRACE(s.from);
+        window->GraphTypePopupMenu->SetListIndex(s.from);
+        if (s.up) window->LittleArrows1_Up();
+        else window->LittleArrows1_Down();
+        EXPECT_EQ(window->GraphTypePopupMenu->ListIndex(), s.to);
+        // The selection change ran the popup's handler: the title shows the row.
+        EXPECT_EQ(Chart().title->Text, s.to == 2 ? QString("Orvex") : kRows[s.to]);
+    }
+}
+
+TEST_F(GraphTypeSelectionTest, TheCurvePopupsListTheNewCurvesAndTheAxisPopupEveryAxisUnselected)
+{
+    Open();
+    EXPECT_EQ(Rows(*window->AxisPopupMenu), (QStringList{"X", "Y", "X2", "Y2", "Z"}));
+    EXPECT_EQ(window->AxisPopupMenu->ListIndex(), -1);
+    Choose("Complex");
+    const QStringList curves{"Decaying Signal", "Pie", "Growth curve"};
+    EXPECT_EQ(Rows(*window->CurvePopupMenu), curves);
+    EXPECT_EQ(Rows(*window->CurvePopupMenuTwo), curves);
+    EXPECT_EQ(window->CurvePopupMenu->ListIndex(), 0);
+    EXPECT_EQ(window->CurvePopupMenuTwo->ListIndex(), 0);
+    EXPECT_EQ(Rows(*window->AxisPopupMenu), (QStringList{"X", "Y", "X2", "Y2", "Z"}));
+    EXPECT_EQ(window->AxisPopupMenu->ListIndex(), -1);
+    // Back to the share market: its one curve, and numbers on "X" no longer.
+    Choose("Sharemarket");
+    EXPECT_EQ(Rows(*window->CurvePopupMenu), QStringList{"ShareMarket"});
+    EXPECT_EQ(Chart().Xaxis->MajorTickDateFormatSpec, "MM-YYYY");
+    EXPECT_TRUE(TestMessages().messages.isEmpty());
+}
+
+// Only "Complex" touches the timer among the builders written so far: it runs
+// the animation whatever the box showed, at 100 ms when the box was ticked and
+// at the period the timer had otherwise. The others leave the timer alone.
+TEST_F(GraphTypeSelectionTest, TheTimerAfterEachBuilder)
+{
+    Open();
+    for (const bool ticked : {true, false}) {
+        for (const QString& row : kRows) {
+            SCOPED_TRACE(row.toStdString() + (ticked ? " ticked" : " unticked"));
+            window->AnimateWaveCheckBox->SetValue(ticked);
+            window->WaveTimer->SetPeriod(20);
+            if (window->GraphTypePopupMenu->Text() == row) Choose(kRows[(kRows.indexOf(row) + 1) % kRows.size()]);
+            window->AnimateWaveCheckBox->SetValue(ticked);
+            window->WaveTimer->SetPeriod(20);
+            Choose(row);
+            if (row == "Complex") {
+                EXPECT_EQ(window->WaveTimer->Mode(), 2);
+                EXPECT_EQ(window->WaveTimer->Period(), ticked ? 100 : 20);
+                EXPECT_TRUE(window->AnimateWaveCheckBox->Value());
+            } else {
+                EXPECT_EQ(window->WaveTimer->Mode(), ticked ? 2 : 0);
+                EXPECT_EQ(window->WaveTimer->Period(), 20);
+                EXPECT_EQ(window->AnimateWaveCheckBox->Value(), ticked);
+            }
+        }
+    }
+}
