@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        Open();
+        OpenOnEmptyChart();
         TestMessages().messages.clear();
     }
     // A curve of the chart with the given points, listed in the curve popup.
@@ -52,7 +52,12 @@ TEST_F(CurvePageTest, LoadsTheCurveUnderTheGuardAndEnablesThePage)
     line->PieTiltScale = 0.5;
     window->PatternPopUp->AddRow("No Line");
     window->PatternPopUp->SetListIndex(0);
-    // Every handler the loading raises sees the guard set.
+    // The four controls first hold values the loading must change, so that each
+    // raises its handler; every handler the loading raises sees the guard set.
+    window->Slider1->SetValue(1);
+    window->VisibleCheckBox->SetValue(false);
+    window->FillCheckBox->SetValue(false);
+    window->DepthEditField->SetText("");
     std::vector<bool> guardSeen;
     for (auto* event : {&window->Slider1->ValueChanged, &window->VisibleCheckBox->Action,
                         &window->FillCheckBox->Action, &window->DepthEditField->TextChange}) {

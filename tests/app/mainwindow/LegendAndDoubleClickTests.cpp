@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        Open();
+        OpenOnEmptyChart();
         TestMessages().messages.clear();
     }
     // A chart of `curves` curves, red, blue and green, named "A", "B", "C".
@@ -45,6 +45,14 @@ protected:
             if (window->GraphTypePopupMenu->List(row) == demonstration) window->GraphTypePopupMenu->SetListIndex(row);
         ASSERT_EQ(window->GraphTypePopupMenu->Text(), demonstration);
     }
+    // The demonstration chosen as a user chooses it, its curves then replaced by
+    // the fixture's `curves` (the legend is drawn for whatever curves the chart holds).
+    void ShowWith(const char* demonstration, int curves)
+    {
+        Show(demonstration);
+        Chart().ClearAllNodes();
+        Curves(curves);
+    }
     // Raises the legend hook on a grey picture of the chart's size.
     Boolean DrawLegendOn(const Ref<Picture>& picture)
     {
@@ -58,8 +66,7 @@ protected:
 
 TEST_F(LegendTest, BarGraphGroupedPutsAFramedLegendInThePlotRegionsCorner)
 {
-    Curves(3);
-    Show("Bar Graph Grouped");
+    ShowWith("Bar Graph Grouped", 3);
     Chart().GraphRegion->Left = 60;
     Chart().GraphRegion->Top = 60;
     Chart().GraphRegion->Width = 463;
@@ -89,10 +96,9 @@ TEST_F(LegendTest, BarGraphGroupedPutsAFramedLegendInThePlotRegionsCorner)
 
 TEST_F(LegendTest, ComplexAndAbReversalKeepThePlaceAndDrawNoFrame)
 {
-    Curves(2);
     for (const char* shown : {"Complex", "AB Reversal Graph"}) {
         SCOPED_TRACE(shown);
-        Show(shown);
+        ShowWith(shown, 2);
         Chart().Legend->Left = 200;
         Chart().Legend->Top = 40;
         Chart().Legend->IsDraggable = true;
@@ -111,8 +117,7 @@ TEST_F(LegendTest, ComplexAndAbReversalKeepThePlaceAndDrawNoFrame)
 
 TEST_F(LegendTest, OtherDemonstrationsLeaveTheLegendToTheChartAndAnEmptyChartShowsNone)
 {
-    Curves(1);
-    Show("ABA Reversal Graph");
+    ShowWith("ABA Reversal Graph", 1);
     Chart().Legend->Visible = true;
     window->CheckBox1->SetValue(false);
     Chart().Legend->Visible = true;
@@ -121,8 +126,7 @@ TEST_F(LegendTest, OtherDemonstrationsLeaveTheLegendToTheChartAndAnEmptyChartSho
     EXPECT_FALSE(Chart().Legend->Visible);  // from the box, for the next redraw
     EXPECT_EQ(InkBounds(p, kGrey).Width(), 0);
 
-    Chart().ClearAllNodes();
-    Show("Complex");
+    ShowWith("Complex", 0);
     const Ref<Picture> empty = NewPicture(583, 365, 32);
     EXPECT_TRUE(DrawLegendOn(empty));
     EXPECT_EQ(Chart().Legend->Height, 0);
@@ -131,8 +135,7 @@ TEST_F(LegendTest, OtherDemonstrationsLeaveTheLegendToTheChartAndAnEmptyChartSho
 
 TEST_F(LegendTest, TheChartsRedrawShowsTheWindowsLegend)
 {
-    Curves(2);
-    Show("Complex");
+    ShowWith("Complex", 2);
     Chart().Legend->Left = 300;
     Chart().Legend->Top = 30;
     window->CheckBox1->SetValue(true);  // shows the legend and redraws

@@ -58,6 +58,17 @@ protected:
         window = OrvexWindow();
         return window;
     }
+    // The main window as start-up opens it, then emptied of the first
+    // demonstration: no curves, the curve popups without rows.
+    Ref<MainWindow> OpenOnEmptyChart()
+    {
+        Open();
+        window->WaveTimer->SetMode(0);
+        Chart().ClearAllNodes();
+        window->CurvePopupMenu->DeleteAllRows();
+        window->CurvePopupMenuTwo->DeleteAllRows();
+        return window;
+    }
     cOrvex& Chart() const { return *window->OrvexCanvas; }
 
     Ref<MainWindow> window;
