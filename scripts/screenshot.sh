@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes screenshots of Orvex on a virtual screen (Xvfb): the main window as it
 # opens (its "Graph" page), then each of its pages "Axis", "Curve" and "Data"
-# chosen by clicking the first tab and stepping right, then the About dialog
-# opened through the Help menu as a user would.
+# chosen by clicking the first tab and stepping right, then every demonstration
+# stepped through with the graph popup's arrows, then the About dialog opened
+# through the Help menu as a user would.
 # Not part of the test run.
 #
 # Usage: scripts/screenshot.sh [folder]   (default /tmp/orvex-shots)
@@ -75,6 +76,14 @@ shot "$out/page-graph.png"
 for page in axis curve data; do
   xdotool key Right
   shot "$out/page-\$page.png"
+done
+# Back on the Graph page, every demonstration in turn through the popup's down
+# arrow (window 291, 501), as a user steps through them: demo-01.png … demo-15.png.
+eval \$(xdotool getwindowgeometry --shell "\$window")
+xdotool mousemove \$((X + 24)) \$((Y + bar + 441)) click 1
+for n in 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15; do
+  xdotool mousemove \$((X + 291)) \$((Y + bar + 501)) click 1
+  shot "$out/demo-\$n.png"
 done
 # Open the first menu of the bar, step left onto the last one (Help), choose its first item.
 eval \$(xdotool getwindowgeometry --shell "\$window")
