@@ -11,10 +11,8 @@ namespace {
 using GraphTypeSelectionTest = GalleryFixture;
 
 // The rows whose builders are still to come: they change nothing themselves.
-const QStringList kPendingRows = {"Simple",      "Box With Errors",  "Qu'ill Silly",       "Bubbles",
-                                  "Bar Graph",   "Bar Graph Grouped", "Pumpin'",           "Horizontal bar Graph",
-                                  "Voltage Graph", "Polar Graph",    "Radar Graph",        "AB Reversal Graph",
-                                  "ABA Reversal Graph"};
+const QStringList kPendingRows = {"Simple",    "Box With Errors",   "Bubbles",           "Bar Graph",
+                                  "Bar Graph Grouped", "AB Reversal Graph", "ABA Reversal Graph"};
 
 }  // namespace
 
@@ -123,9 +121,9 @@ TEST_F(GraphTypeSelectionTest, TheCurvePopupsListTheNewCurvesAndTheAxisPopupEver
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
 
-// Only "Complex" touches the timer among the builders written so far: it runs
-// the animation whatever the box showed, at 100 ms when the box was ticked and
-// at the period the timer had otherwise. The others leave the timer alone.
+// "Complex" runs the animation whatever the box showed, at 100 ms when the box
+// was ticked and at the period the timer had otherwise; "Pumpin'", "Polar Graph"
+// and "Radar Graph" have their own timer rules. The others leave the timer alone.
 TEST_F(GraphTypeSelectionTest, TheTimerAfterEachBuilder)
 {
     Open();
@@ -137,11 +135,21 @@ TEST_F(GraphTypeSelectionTest, TheTimerAfterEachBuilder)
             if (window->GraphTypePopupMenu->Text() == row) Choose(kRows[(kRows.indexOf(row) + 1) % kRows.size()]);
             window->AnimateWaveCheckBox->SetValue(ticked);
             window->WaveTimer->SetPeriod(20);
+            // "Pumpin'" leaves the timer running with the box clear.
+            window->WaveTimer->SetMode(ticked ? 2 : 0);
             Choose(row);
             if (row == "Complex") {
                 EXPECT_EQ(window->WaveTimer->Mode(), 2);
                 EXPECT_EQ(window->WaveTimer->Period(), ticked ? 100 : 20);
                 EXPECT_TRUE(window->AnimateWaveCheckBox->Value());
+            } else if (row == "Pumpin'" || row == "Polar Graph" || row == "Radar Graph") {
+                // Pumpin' runs the timer at 20 ms, the polar graph stops it, the
+                // radar runs it at 100 ms with the box ticked and stops it
+                // otherwise; none of them touches the box.
+                const bool runs = row == "Pumpin'" || (row == "Radar Graph" && ticked);
+                EXPECT_EQ(window->WaveTimer->Mode(), runs ? 2 : 0);
+                EXPECT_EQ(window->WaveTimer->Period(), row == "Radar Graph" && ticked ? 100 : 20);
+                EXPECT_EQ(window->AnimateWaveCheckBox->Value(), ticked);
             } else {
                 EXPECT_EQ(window->WaveTimer->Mode(), ticked ? 2 : 0);
                 EXPECT_EQ(window->WaveTimer->Period(), 20);
