@@ -462,3 +462,24 @@ TEST_F(BarPolarAndAxesTest, SillyWithAMissingPictureShowsTheMessageAndLeavesTheC
     EXPECT_EQ(Chart().NumberOfCurves(), 0);
     EXPECT_EQ(window->CurvePopupMenu->ListCount(), 0);
 }
+
+// The radar leaves a hidden title hidden; the polar graph and the two-axes graph
+// show it. The polar title stands below the plot region of the layout before.
+TEST_F(BarPolarAndAxesTest, TheTitleAfterTheRadarThePolarAndTheTwoAxesGraphs)
+{
+    Open();
+    Chart().title->Visible = false;
+    Choose("Radar Graph");
+    EXPECT_FALSE(Chart().title->Visible);
+    EXPECT_EQ(Chart().title->Text, "Radar");
+    const Ref<cGraphObject> region = Chart().GraphRegion;
+    const Integer left = region->Left, bottom = region->Top + region->Height, width = region->Width;
+    Choose("Polar Graph");
+    EXPECT_TRUE(Chart().title->Visible);
+    // Placed from the radar's region, then scaled by the new region's width.
+    EXPECT_EQ(Chart().title->Top, bottom);
+    EXPECT_NEAR(Chart().title->Left, (left - 10) * double(region->Width) / width, 1.0);
+    Chart().title->Visible = false;
+    Choose("Voltage Graph");
+    EXPECT_TRUE(Chart().title->Visible);
+}
