@@ -10,9 +10,21 @@ namespace {
 
 using GraphTypeSelectionTest = GalleryFixture;
 
-// The rows whose builders are still to come: they change nothing themselves.
-const QStringList kPendingRows = {"Simple",    "Box With Errors",   "Bubbles",           "Bar Graph",
-                                  "Bar Graph Grouped", "AB Reversal Graph", "ABA Reversal Graph"};
+// Rows whose builders leave the popup's resets as they are, but for the tick
+// counts and the horizontal grid of the two bar graphs.
+struct ResetRow {
+    const char* text;
+    Integer xTicks = 5;
+    Integer yTicks = 5;
+    bool horizontalGrid = false;
+};
+const ResetRow kResetRows[] = {{"Simple"},
+                               {"Box With Errors"},
+                               {"Bubbles"},
+                               {"Bar Graph", 0},
+                               {"Bar Graph Grouped", 0, 6, true},
+                               {"AB Reversal Graph"},
+                               {"ABA Reversal Graph"}};
 
 }  // namespace
 
@@ -41,14 +53,16 @@ TEST_F(GraphTypeSelectionTest, StartUpShowsTheShareMarketChartAndTheFirstTickCle
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
 }
 
-// Every row resets the same settings before its builder; a builder that has
-// nothing to add leaves them showing, with the previous demonstration's curves.
+// Every row resets the same settings before its builder; the builders of these
+// rows set none of them again (the bar graphs aside, as the table says), and
+// the curve popups list the curves that the builder made.
 TEST_F(GraphTypeSelectionTest, EveryChoiceResetsTheSharedSettingsAndPlacesTheTitleByTheWindowFont)
 {
     Open();
     cOrvex& chart = Chart();
     const Ref<cAxis> z = chart.GetAXIS("Z");
-    for (const QString& row : kPendingRows) {
+    for (const ResetRow& r : kResetRows) {
+        const QString row = QString::fromUtf8(r.text);
         SCOPED_TRACE(row.toStdString());
         // Disturb what the reset covers, and the "Z" axis, which it does not.
         chart.Xaxis->MajorTickDateFormatSpec = "MM-YYYY";
@@ -61,21 +75,27 @@ TEST_F(GraphTypeSelectionTest, EveryChoiceResetsTheSharedSettingsAndPlacesTheTit
         Choose(row);
         EXPECT_EQ(chart.Xaxis->MajorTickDateFormatSpec, "");
         EXPECT_EQ(chart.X2Axis->MajorTickDateFormatSpec, "");
-        for (const Ref<cAxis>& axis : {chart.Xaxis, chart.Yaxis, chart.X2Axis, chart.Y2axis}) EXPECT_EQ(axis->NumberMajorTicks, 5);
+        EXPECT_EQ(chart.Xaxis->NumberMajorTicks, r.xTicks);
+        EXPECT_EQ(chart.Yaxis->NumberMajorTicks, r.yTicks);
+        for (const Ref<cAxis>& axis : {chart.X2Axis, chart.Y2axis}) EXPECT_EQ(axis->NumberMajorTicks, 5);
         EXPECT_EQ(z->NumberMajorTicks, 9);
         EXPECT_EQ(chart.RegionGraphInsetDistanceLeft, 60);
         EXPECT_EQ(chart.RegionGraphInsetDistanceTop, 60);
         EXPECT_EQ(chart.RegionGraphInsetDistanceRight, 60);
         EXPECT_EQ(chart.RegionGraphInsetDistanceBottom, 60);
         EXPECT_FALSE(chart.ShowVerticalGrid);
-        EXPECT_FALSE(chart.ShowHorizontalGrid);
+        EXPECT_EQ(chart.ShowHorizontalGrid, r.horizontalGrid);
         EXPECT_EQ(chart.title->Text, row);
         const Double width = window->Graphics()->StringWidth(row);
         EXPECT_EQ(chart.title->Left, toInt(13 + 583 / 2.0 - width / 2.0));
         EXPECT_EQ(chart.title->Top, 13);
-        // The curves still held are listed again, the first one selected.
-        EXPECT_EQ(Rows(*window->CurvePopupMenu), QStringList{"ShareMarket"});
-        EXPECT_EQ(Rows(*window->CurvePopupMenuTwo), QStringList{"ShareMarket"});
+        // The builder's curves are listed, the first one selected.
+        QStringList curves;
+        for (Integer i = 1; i <= chart.NumberOfCurves(); ++i) curves << chart.Curve(i)->Text;
+        EXPECT_FALSE(curves.isEmpty());
+        EXPECT_FALSE(curves.contains("ShareMarket"));
+        EXPECT_EQ(Rows(*window->CurvePopupMenu), curves);
+        EXPECT_EQ(Rows(*window->CurvePopupMenuTwo), curves);
         EXPECT_EQ(window->CurvePopupMenu->ListIndex(), 0);
         EXPECT_EQ(window->CurvePopupMenuTwo->ListIndex(), 0);
     }
