@@ -87,7 +87,6 @@ TEST_F(SimpleBarsReversalsPictureTest, SimpleBlackCirclesOnARedLine)
             EXPECT_TRUE(Near((n.Left + m.Left) / 2, (n.Top + m.Top) / 2, RGB(0xFF, 0, 0)));
         }
     }
-    // The "X" tick labels are turned: no longer on one row under the axis.
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
 
