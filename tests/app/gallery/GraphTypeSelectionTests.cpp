@@ -10,11 +10,21 @@ namespace {
 
 using GraphTypeSelectionTest = GalleryFixture;
 
-// The rows whose builders are still to come: they change nothing themselves.
-const QStringList kPendingRows = {"Simple",      "Box With Errors",  "Qu'ill Silly",       "Bubbles",
-                                  "Bar Graph",   "Bar Graph Grouped", "Pumpin'",           "Horizontal bar Graph",
-                                  "Voltage Graph", "Polar Graph",    "Radar Graph",        "AB Reversal Graph",
-                                  "ABA Reversal Graph"};
+// Rows whose builders leave the popup's resets as they are, but for the tick
+// counts and the horizontal grid of the two bar graphs.
+struct ResetRow {
+    const char* text;
+    Integer xTicks = 5;
+    Integer yTicks = 5;
+    bool horizontalGrid = false;
+};
+const ResetRow kResetRows[] = {{"Simple"},
+                               {"Box With Errors"},
+                               {"Bubbles"},
+                               {"Bar Graph", 0},
+                               {"Bar Graph Grouped", 0, 6, true},
+                               {"AB Reversal Graph"},
+                               {"ABA Reversal Graph"}};
 
 }  // namespace
 
@@ -43,14 +53,16 @@ TEST_F(GraphTypeSelectionTest, StartUpShowsTheShareMarketChartAndTheFirstTickCle
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
 }
 
-// Every row resets the same settings before its builder; a builder that has
-// nothing to add leaves them showing, with the previous demonstration's curves.
+// Every row resets the same settings before its builder; the builders of these
+// rows set none of them again (the bar graphs aside, as the table says), and
+// the curve popups list the curves that the builder made.
 TEST_F(GraphTypeSelectionTest, EveryChoiceResetsTheSharedSettingsAndPlacesTheTitleByTheWindowFont)
 {
     Open();
     cOrvex& chart = Chart();
     const Ref<cAxis> z = chart.GetAXIS("Z");
-    for (const QString& row : kPendingRows) {
+    for (const ResetRow& r : kResetRows) {
+        const QString row = QString::fromUtf8(r.text);
         SCOPED_TRACE(row.toStdString());
         // Disturb what the reset covers, and the "Z" axis, which it does not.
         chart.Xaxis->MajorTickDateFormatSpec = "MM-YYYY";
@@ -63,21 +75,27 @@ TEST_F(GraphTypeSelectionTest, EveryChoiceResetsTheSharedSettingsAndPlacesTheTit
         Choose(row);
         EXPECT_EQ(chart.Xaxis->MajorTickDateFormatSpec, "");
         EXPECT_EQ(chart.X2Axis->MajorTickDateFormatSpec, "");
-        for (const Ref<cAxis>& axis : {chart.Xaxis, chart.Yaxis, chart.X2Axis, chart.Y2axis}) EXPECT_EQ(axis->NumberMajorTicks, 5);
+        EXPECT_EQ(chart.Xaxis->NumberMajorTicks, r.xTicks);
+        EXPECT_EQ(chart.Yaxis->NumberMajorTicks, r.yTicks);
+        for (const Ref<cAxis>& axis : {chart.X2Axis, chart.Y2axis}) EXPECT_EQ(axis->NumberMajorTicks, 5);
         EXPECT_EQ(z->NumberMajorTicks, 9);
         EXPECT_EQ(chart.RegionGraphInsetDistanceLeft, 60);
         EXPECT_EQ(chart.RegionGraphInsetDistanceTop, 60);
         EXPECT_EQ(chart.RegionGraphInsetDistanceRight, 60);
         EXPECT_EQ(chart.RegionGraphInsetDistanceBottom, 60);
         EXPECT_FALSE(chart.ShowVerticalGrid);
-        EXPECT_FALSE(chart.ShowHorizontalGrid);
+        EXPECT_EQ(chart.ShowHorizontalGrid, r.horizontalGrid);
         EXPECT_EQ(chart.title->Text, row);
         const Double width = window->Graphics()->StringWidth(row);
         EXPECT_EQ(chart.title->Left, toInt(13 + 583 / 2.0 - width / 2.0));
         EXPECT_EQ(chart.title->Top, 13);
-        // The curves still held are listed again, the first one selected.
-        EXPECT_EQ(Rows(*window->CurvePopupMenu), QStringList{"ShareMarket"});
-        EXPECT_EQ(Rows(*window->CurvePopupMenuTwo), QStringList{"ShareMarket"});
+        // The builder's curves are listed, the first one selected.
+        QStringList curves;
+        for (Integer i = 1; i <= chart.NumberOfCurves(); ++i) curves << chart.Curve(i)->Text;
+        EXPECT_FALSE(curves.isEmpty());
+        EXPECT_FALSE(curves.contains("ShareMarket"));
+        EXPECT_EQ(Rows(*window->CurvePopupMenu), curves);
+        EXPECT_EQ(Rows(*window->CurvePopupMenuTwo), curves);
         EXPECT_EQ(window->CurvePopupMenu->ListIndex(), 0);
         EXPECT_EQ(window->CurvePopupMenuTwo->ListIndex(), 0);
     }
@@ -123,9 +141,9 @@ TEST_F(GraphTypeSelectionTest, TheCurvePopupsListTheNewCurvesAndTheAxisPopupEver
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
 
-// Only "Complex" touches the timer among the builders written so far: it runs
-// the animation whatever the box showed, at 100 ms when the box was ticked and
-// at the period the timer had otherwise. The others leave the timer alone.
+// "Complex" runs the animation whatever the box showed, at 100 ms when the box
+// was ticked and at the period the timer had otherwise; "Pumpin'", "Polar Graph"
+// and "Radar Graph" have their own timer rules. The others leave the timer alone.
 TEST_F(GraphTypeSelectionTest, TheTimerAfterEachBuilder)
 {
     Open();
@@ -137,11 +155,21 @@ TEST_F(GraphTypeSelectionTest, TheTimerAfterEachBuilder)
             if (window->GraphTypePopupMenu->Text() == row) Choose(kRows[(kRows.indexOf(row) + 1) % kRows.size()]);
             window->AnimateWaveCheckBox->SetValue(ticked);
             window->WaveTimer->SetPeriod(20);
+            // "Pumpin'" leaves the timer running with the box clear.
+            window->WaveTimer->SetMode(ticked ? 2 : 0);
             Choose(row);
             if (row == "Complex") {
                 EXPECT_EQ(window->WaveTimer->Mode(), 2);
                 EXPECT_EQ(window->WaveTimer->Period(), ticked ? 100 : 20);
                 EXPECT_TRUE(window->AnimateWaveCheckBox->Value());
+            } else if (row == "Pumpin'" || row == "Polar Graph" || row == "Radar Graph") {
+                // Pumpin' runs the timer at 20 ms, the polar graph stops it, the
+                // radar runs it at 100 ms with the box ticked and stops it
+                // otherwise; none of them touches the box.
+                const bool runs = row == "Pumpin'" || (row == "Radar Graph" && ticked);
+                EXPECT_EQ(window->WaveTimer->Mode(), runs ? 2 : 0);
+                EXPECT_EQ(window->WaveTimer->Period(), row == "Radar Graph" && ticked ? 100 : 20);
+                EXPECT_EQ(window->AnimateWaveCheckBox->Value(), ticked);
             } else {
                 EXPECT_EQ(window->WaveTimer->Mode(), ticked ? 2 : 0);
                 EXPECT_EQ(window->WaveTimer->Period(), 20);
