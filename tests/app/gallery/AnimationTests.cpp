@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include <memory>
+
 namespace {
 
 class AnimationTest : public GalleryFixture {
@@ -140,8 +142,12 @@ TEST_F(AnimationTest, ThePieCentreBouncesAtThePlotRegionsBounds)
             EXPECT_EQ(pie->PieCentreX, 464);
             EXPECT_EQ(window->dirHoriz, -1);
         }
-        if (tick == 65) EXPECT_EQ(pie->PieCentreX, 463);
-        if (tick == 115) EXPECT_EQ(window->dirVertical, 1);
+        if (tick == 65) {
+            EXPECT_EQ(pie->PieCentreX, 463);
+        }
+        if (tick == 115) {
+            EXPECT_EQ(window->dirVertical, 1);
+        }
         if (tick == 116) {
             EXPECT_EQ(pie->PieCentreY, 246);
             EXPECT_EQ(window->dirVertical, -1);
@@ -312,10 +318,11 @@ TEST_F(AnimationTest, AMessageBoxInsideATickNeverLetsTheNextTickIn)
     sink->timer = window->WaveTimer.Raw();
     const auto previous = SetMessageSink(sink);
     // The chart's layout fails once, inside the tick, and shows its message.
-    bool failed = false;
-    Chart().Resized = [&] {
-        if (failed) return;
-        failed = true;
+    // (The flag is shared: the chart keeps the handler after this test's frame.)
+    const auto failed = std::make_shared<bool>(false);
+    Chart().Resized = [failed] {
+        if (*failed) return;
+        *failed = true;
         throw OutOfBoundsException();
     };
     window->WaveTimer->Tick();

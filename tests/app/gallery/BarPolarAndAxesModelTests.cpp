@@ -368,9 +368,13 @@ TEST_F(BarPolarAndAxesTest, EachDemonstrationsCurvesNodesAxesAndSettings)
             EXPECT_EQ(c->NodeCount(), f.nodes);
             EXPECT_EQ(c->Join, f.join);
         }
-        if (d.title) EXPECT_EQ(chart.title->Text, d.title);
+        if (d.title) {
+            EXPECT_EQ(chart.title->Text, d.title);
+        }
         // The builders of a row are followed by the popup's refill of the curve lists.
-        if (!d.unoffered) EXPECT_EQ(Rows(*window->CurvePopupMenu), names);
+        if (!d.unoffered) {
+            EXPECT_EQ(Rows(*window->CurvePopupMenu), names);
+        }
         EXPECT_EQ(Rows(*window->AxisPopupMenu), (QStringList{"X", "Y", "X2", "Y2", "Z"}));
         d.more(chart, *window, *resources);
     }

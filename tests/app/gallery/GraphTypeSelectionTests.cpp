@@ -5,6 +5,15 @@
 #include "GalleryFixture.h"
 
 #include "platform/Numeric.h"
+#include "platform/RGBSurface.h"
+
+#include "chart/objects/cGraphObject.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdint>
+#include <set>
 
 namespace {
 
@@ -175,6 +184,42 @@ TEST_F(GraphTypeSelectionTest, TheTimerAfterEachBuilder)
                 EXPECT_EQ(window->WaveTimer->Period(), 20);
                 EXPECT_EQ(window->AnimateWaveCheckBox->Value(), ticked);
             }
+        }
+    }
+}
+
+// A user steps through every demonstration with the popup's arrows, twice each
+// way: every chart is built and drawn, and nothing is reported.
+TEST_F(GraphTypeSelectionTest, SteppingThroughEveryDemonstrationTwiceEachWayDrawsEachWithoutAMessage)
+{
+    Open();
+    QWidget* arrows = window->LittleArrows1->Widget();
+    const QList<QToolButton*> buttons = arrows->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QToolButton* up = buttons[0]->arrowType() == Qt::UpArrow ? buttons[0] : buttons[1];
+    QToolButton* down = up == buttons[0] ? buttons[1] : buttons[0];
+    TestMessages().messages.clear();
+    for (QToolButton* button : {down, up}) {
+        for (int step = 0; step < 2 * int(kRows.size()); ++step) {
+            const Integer before = window->GraphTypePopupMenu->ListIndex();
+            QTest::mouseClick(button, Qt::LeftButton);
+            const Integer after = window->GraphTypePopupMenu->ListIndex();
+            const Integer count = Integer(kRows.size());
+            EXPECT_EQ(after, (before + (button == down ? 1 : count - 1)) % count);
+            SCOPED_TRACE(kRows[after].toStdString());
+            // Drawn: the chart's picture is the control's size and the plot
+            // region holds more than one colour.
+            ASSERT_FALSE(Chart().CachePicture.IsNil());
+            EXPECT_EQ(Chart().CachePicture->Width(), Chart().Width());
+            const cGraphObject& r = *Chart().GraphRegion;
+            std::set<std::uint32_t> colours;
+            const Ref<RGBSurface> px = Chart().CachePicture->RGBSurface();
+            for (Integer y = r.Top + 1; y < r.Top + r.Height; y += 3)
+                for (Integer x = r.Left + 1; x < r.Left + r.Width; x += 3) colours.insert(px->Pixel(x, y).Value());
+            EXPECT_GT(colours.size(), 1u);
+            EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
+            // The animation's timer is not run here: a tick is another test's.
+            window->WaveTimer->SetMode(0);
         }
     }
 }

@@ -260,8 +260,12 @@ TEST_F(ControlTableTest, EveryControlIsCreatedAsTabled)
         EXPECT_EQ(TextOf(*c), QString::fromUtf8(e.text));
         EXPECT_EQ(c->Visible(), !(e.state & H));
         EXPECT_EQ(c->Enabled(), !(e.state & D));
-        if (auto* box = dynamic_cast<CheckBox*>(c.Raw())) EXPECT_EQ(box->Value(), bool(e.state & T));
-        if (auto* popup = dynamic_cast<PopupMenu*>(c.Raw())) EXPECT_EQ(popup->ListIndex(), -1);
+        if (auto* box = dynamic_cast<CheckBox*>(c.Raw())) {
+            EXPECT_EQ(box->Value(), bool(e.state & T));
+        }
+        if (auto* popup = dynamic_cast<PopupMenu*>(c.Raw())) {
+            EXPECT_EQ(popup->ListIndex(), -1);
+        }
         EXPECT_EQ(BoundEvents(*c), events);
     }
     // Class values the rows hold besides those above.

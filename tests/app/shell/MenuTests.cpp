@@ -59,7 +59,9 @@ TEST_F(MenuTest, TreeHasTheItemsInOrderWithTheirSettings)
         EXPECT_EQ(item->AutoEnable, row.autoEnable);
         EXPECT_EQ(item->ItemRole(), row.role);
         EXPECT_EQ(item->Action()->shortcut().toString(QKeySequence::PortableText), row.keys);
-        if (*row.parent) EXPECT_FALSE(bar->Child(row.parent)->Child(row.name).IsNil());
+        if (*row.parent) {
+            EXPECT_FALSE(bar->Child(row.parent)->Child(row.name).IsNil());
+        }
         else EXPECT_EQ(bar->Child(row.name).Raw(), item.Raw());
     }
     EXPECT_EQ(bar->Item(0)->Name, "UntitledMenu2");
