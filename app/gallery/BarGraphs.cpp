@@ -50,8 +50,7 @@ void OrvexWindow::ShowSimpleBarGraph()
         const Ref<cGraphObject> region = chart.GraphRegion;
         chart.ShowHorizontalGrid = false;
         region->HasGradient = true;
-        region->BackGroundPicture = Ref<Picture>();
-        region->ScaleBackGroundPicture = false;
+        DemonstrationFrame::SetRegionPicture(*region, Ref<Picture>());
         RefillAxisPopup(true);
         chart.ClearAllNodes();
 
@@ -88,8 +87,7 @@ void OrvexWindow::ShowSimpleBarGraph2()
         EmptyDemonstrationLists();
         const Ref<cGraphObject> region = chart.GraphRegion;
         region->HasGradient = false;
-        region->BackGroundPicture = Ref<Picture>();
-        region->ScaleBackGroundPicture = false;
+        DemonstrationFrame::SetRegionPicture(*region, Ref<Picture>());
         RefillAxisPopup(true);
         chart.ClearAllNodes();
 

@@ -155,8 +155,7 @@ void OrvexWindow::ShowComplexGraph()
         chart.RegionGraphInsetDistanceBottom = 60;
         region->goForeColor = RGB(0xDE, 0xDE, 0x8C);
         region->HasGradient = true;
-        region->BackGroundPicture = ToolBadge();
-        region->ScaleBackGroundPicture = false;
+        DemonstrationFrame::SetRegionPicture(*region, ToolBadge());
 
         AddSignal(chart);
         chart.AXISMajorTickFormat(QStringLiteral("Y"), QStringLiteral("-#.0"));

@@ -28,8 +28,7 @@ void StyleRegion(cOrvex& chart, Color gradient)
     const Ref<cGraphObject> region = chart.GraphRegion;
     region->HasGradient = true;
     region->goForeColor = gradient;
-    region->BackGroundPicture = Ref<Picture>();
-    region->ScaleBackGroundPicture = false;
+    DemonstrationFrame::SetRegionPicture(*region, Ref<Picture>());
 }
 
 // Only the X axis is shown among the four, with five major and no minor ticks;

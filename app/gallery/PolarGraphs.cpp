@@ -47,8 +47,7 @@ void StyleChart(cOrvex& chart, Color background, Integer leftInset, Color disc, 
     chart.RegionGraphInsetDistanceBottom = 25;
     region->goForeColor = disc;
     region->HasGradient = false;
-    region->BackGroundPicture = picture;
-    region->ScaleBackGroundPicture = false;
+    DemonstrationFrame::SetRegionPicture(*region, picture);
 }
 
 // The curve, added to the chart, with automatic statistics off while its nodes

@@ -57,8 +57,7 @@ void StyleWhite(cOrvex& chart)
     region->HasGradient = false;
     chart.BackGroundColour = RGB(0xFF, 0xFF, 0xFF);
     region->goForeColor = RGB(0xFF, 0xFF, 0xFF);
-    region->BackGroundPicture = Ref<Picture>();
-    region->ScaleBackGroundPicture = false;
+    DemonstrationFrame::SetRegionPicture(*region, Ref<Picture>());
 }
 
 // Set after the last curve was made (making a curve resets "X" and "Y" to 0);

@@ -53,8 +53,7 @@ void OrvexWindow::ShowSharemarketGraph()
         EmptyDemonstrationLists();
         for (const Ref<cAxis>& axis : {chart.Yaxis, chart.Xaxis, chart.X2Axis, chart.Y2axis}) axis->goInit();
         const Ref<cGraphObject> region = chart.GraphRegion;
-        region->BackGroundPicture = Ref<Picture>();
-        region->ScaleBackGroundPicture = false;
+        DemonstrationFrame::SetRegionPicture(*region, Ref<Picture>());
         region->HasBackgroundColor = false;
         chart.ShowHorizontalGrid = true;
         RefillAxisPopup(false);

@@ -48,8 +48,7 @@ void OrvexWindow::ShowSillyGraph()
         cOrvex& chart = *OrvexCanvas;
         EmptyDemonstrationLists();
         const Ref<cGraphObject> region = chart.GraphRegion;
-        region->BackGroundPicture = Ref<Picture>();
-        region->ScaleBackGroundPicture = false;
+        DemonstrationFrame::SetRegionPicture(*region, Ref<Picture>());
         region->HasBackgroundColor = false;
         chart.BackGroundColour = RGB(255, 255, 255);
         chart.ShowHorizontalGrid = false;

@@ -27,12 +27,6 @@ void ShowBottomAndLeftAxes(cOrvex& chart)
     chart.X2Axis->Visible = false;
 }
 
-// The plot region without a picture.
-void DropRegionPicture(cGraphObject& region)
-{
-    region.BackGroundPicture = Ref<Picture>();
-    region.ScaleBackGroundPicture = false;
-}
 
 }  // namespace
 
@@ -49,7 +43,7 @@ void OrvexWindow::ShowSimpleGraph()
         region->HasGradient = true;
         chart.BackGroundColour = RGB(0xFF, 0xFF, 0xFF);
         region->goForeColor = RGB(0xFF, 0xFF, 0xFF);
-        DropRegionPicture(*region);
+        DemonstrationFrame::SetRegionPicture(*region, Ref<Picture>());
         RefillAxisPopup(true);
         chart.ClearAllNodes();
 
@@ -73,7 +67,7 @@ void OrvexWindow::ShowBoxWithErrorsGraph()
         const Ref<cGraphObject> region = chart.GraphRegion;
         chart.ShowHorizontalGrid = false;
         region->HasGradient = true;
-        DropRegionPicture(*region);
+        DemonstrationFrame::SetRegionPicture(*region, Ref<Picture>());
         RefillAxisPopup(true);
         chart.ClearAllNodes();
 
@@ -114,7 +108,7 @@ void OrvexWindow::ShowBubblesGraph()
         cOrvex& chart = *OrvexCanvas;
         EmptyDemonstrationLists();
         const Ref<cGraphObject> region = chart.GraphRegion;
-        DropRegionPicture(*region);
+        DemonstrationFrame::SetRegionPicture(*region, Ref<Picture>());
         region->HasBackgroundColor = false;
         chart.BackGroundColour = RGB(0xFF, 0xFF, 0xFF);
         chart.ShowHorizontalGrid = false;

@@ -28,8 +28,7 @@ void OrvexWindow::ShowSimpleStackedBarGraph()
         chart.ShowHorizontalGrid = false;
         const Ref<cGraphObject> region = chart.GraphRegion;
         region->HasGradient = true;
-        region->BackGroundPicture = Ref<Picture>();
-        region->ScaleBackGroundPicture = false;
+        DemonstrationFrame::SetRegionPicture(*region, Ref<Picture>());
         RefillAxisPopup(true);
         chart.ClearAllNodes();
 
