@@ -1,5 +1,7 @@
 #include "PopupMenu.h"
 
+#include "Fonts.h"
+
 #include "Text.h"
 #include "UnhandledException.h"
 
@@ -10,6 +12,11 @@ PopupMenu::PopupMenu() : box_(new QComboBox())
 {
     QObject::connect(box_, &QComboBox::currentIndexChanged, box_,
                      [this] { CallFromFramework([this] { Raise(Change); }); });
+}
+
+void PopupMenu::SetFont(const String& name, Integer size)
+{
+    if (box_) box_->setFont(MakeControlFont(name, size));
 }
 
 PopupMenu::~PopupMenu() { delete box_.data(); }

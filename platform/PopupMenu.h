@@ -17,6 +17,8 @@ public:
     void AddRow(const String& text);
     void AddSeparator();
     void DeleteAllRows();
+    // The font of its rows; size 0 is the font's default size.
+    void SetFont(const String& name, Integer size);
     Integer ListCount() const;
     // Row texts and tags; an index outside 0…ListCount−1 raises OutOfBoundsException.
     String List(Integer row) const;

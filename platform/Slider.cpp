@@ -34,4 +34,13 @@ void Slider::SetRange(Integer minimum, Integer maximum)
     if (slider_) slider_->setRange(minimum, std::max(minimum, maximum));
 }
 
+Integer Slider::LineStep() const { return slider_ ? slider_->singleStep() : 0; }
+Integer Slider::PageStep() const { return slider_ ? slider_->pageStep() : 0; }
+void Slider::SetSteps(Integer lineStep, Integer pageStep)
+{
+    if (!slider_) return;
+    slider_->setSingleStep(std::max<Integer>(lineStep, 0));
+    slider_->setPageStep(std::max<Integer>(pageStep, 0));
+}
+
 QWidget* Slider::Widget() const { return slider_.data(); }

@@ -17,6 +17,10 @@ public:
     Integer Minimum() const;
     Integer Maximum() const;
     void SetRange(Integer minimum, Integer maximum);
+    // The step of an arrow key (line) and of a click beside the knob (page).
+    Integer LineStep() const;
+    Integer PageStep() const;
+    void SetSteps(Integer lineStep, Integer pageStep);
 
     std::function<void()> Open;
     std::function<void()> ValueChanged;

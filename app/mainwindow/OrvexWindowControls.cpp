@@ -45,7 +45,7 @@ struct ControlRow {
     Integer page;
     const char* text;   // caption or text; rows, pages or headings separated by "|"
     unsigned state;
-    const char* extra;  // sliders "minimum,maximum,value"; lists the column widths; the timer its period
+    const char* extra;  // sliders "minimum,maximum,value,line step,page step"; lists the column widths; the timer its period
     const char* font = nullptr;
     Integer fontSize = 0;
     unsigned style = 0;
@@ -58,7 +58,7 @@ const std::array<ControlRow, 84> kControls{{
     {"OrvexCanvas", &W::OrvexCanvas, 13, 13, 583, 365, "LTRB", kWindow, "", 0, ""},
     {"EditField1", &W::EditField1, 26, 236, 22, 7, "", kInChart, "", kHidden, "", "System", 12},
     {"TabPanel1", &W::TabPanel1, -6, 430, 629, 222, "LRB", kWindow, "Graph|Axis|Curve|Data", 0, ""},
-    {"Slider1", &W::Slider1, 248, 554, 138, 16, "LB", 3, "", D, "0,100,10"},
+    {"Slider1", &W::Slider1, 248, 554, 138, 16, "LB", 3, "", D, "0,100,10,1,10"},
     {"CurvePopupMenu", &W::CurvePopupMenu, 52, 489, 138, 20, "LB", 3, "", 0, ""},
     {"StaticText1", &W::StaticText1, 211, 552, 33, 16, "LB", 3, "Size:", 0, ""},
     {"StaticText2", &W::StaticText2, 4, 491, 42, 16, "LB", 3, "Curve:", 0, ""},
@@ -136,7 +136,7 @@ const std::array<ControlRow, 84> kControls{{
     {"CheckBox3", &W::CheckBox3, 65, 612, 134, 20, "LB", 1, "Show Cross-Hair", kHidden | kTicked, ""},
     {"NumberMajorTickEditfield", &W::NumberMajorTickEditfield, 408, 488, 79, 18, "RB", 2, "", D, ""},
     {"StaticText22", &W::StaticText22, 235, 488, 167, 14, "RB", 2, "Number Major Tick", 0, ""},
-    {"Slider2", &W::Slider2, 292, 612, 56, 16, "", 1, "", 0, "0,1000,0"},
+    {"Slider2", &W::Slider2, 292, 612, 56, 16, "", 1, "", 0, "0,1000,0,1,20"},
     {"StaticText23", &W::StaticText23, 211, 623, 69, 16, "LB", 1, "Steepness", 0, ""},
     {"LittleArrows1", &W::LittleArrows1, 285, 484, 13, 23, "", 1, "", 0, ""},
     {"MagnifyingGlassCheckBox", &W::MagnifyingGlassCheckBox, 313, 518, 148, 20, "LB", 1, "Magnifying Glass", 0, ""},
@@ -289,10 +289,12 @@ void Apply(Slider& slider, const ControlRow& row)
     const QStringList v = QString::fromLatin1(row.extra).split(QLatin1Char(','));
     slider.SetRange(v.value(0).toInt(), v.value(1).toInt());
     slider.SetValue(v.value(2).toInt());
+    slider.SetSteps(v.value(3).toInt(), v.value(4).toInt());
 }
 void Apply(PopupMenu& popup, const ControlRow& row)
 {
     for (const String& text : Parts(row.text)) popup.AddRow(text);
+    if (row.font) popup.SetFont(Font(row), row.fontSize);
 }
 void Apply(StaticText& label, const ControlRow& row)
 {

@@ -274,6 +274,13 @@ TEST_F(ControlTableTest, EveryControlIsCreatedAsTabled)
     EXPECT_EQ(w->Slider1->Value(), 10);
     EXPECT_EQ(w->Slider2->Maximum(), 1000);
     EXPECT_EQ(w->Slider2->Value(), 0);
+    EXPECT_EQ(w->Slider1->LineStep(), 1);
+    EXPECT_EQ(w->Slider1->PageStep(), 10);
+    EXPECT_EQ(w->Slider2->LineStep(), 1);
+    EXPECT_EQ(w->Slider2->PageStep(), 20);
+    // The pie scale popup alone shows the system font, the others the small one.
+    EXPECT_EQ(w->PieScalePopupMenu->Widget()->font().family(), "DejaVu Sans");
+    EXPECT_EQ(w->CurveTypePopupMenu->Widget()->font().family(), "DejaVu Sans Condensed");
     EXPECT_EQ(w->TabPanel1->Value(), 0);
     // The title editor lives inside the chart but is placed in window coordinates.
     EXPECT_EQ(w->EditField1->Widget()->parentWidget(), w->OrvexCanvas->Widget());
