@@ -49,7 +49,8 @@ TEST_F(DrawOrderTest, ArrowsMoveTheSelectedCurveOnePlaceAndAlwaysRepaint)
 }
 
 // Where the columns of "Windows" are widened over those of "Linux", the curve
-// drawn later covers the other: "Linux" at first, "Windows" once moved up.
+// drawn later covers the other and answers the node tip there: "Linux" at
+// first, "Windows" once moved up.
 TEST_F(DrawOrderTest, TheCurveMovedUpIsDrawnOverItsNeighbour)
 {
     ChooseCurve("Bar Graph Grouped", "Windows");
@@ -69,9 +70,20 @@ TEST_F(DrawOrderTest, TheCurveMovedUpIsDrawnOverItsNeighbour)
     ASSERT_LT(y, w.Top + w.Height);
     EXPECT_EQ(Pixel(x, y), Color(linux->goForeColor));
 
+    // The node tip over that spot names the point drawn on top.
+    if (!Chart().ShowNodeInfo) Click(*window->ShowNodeInfoCheckBox);
+    ASSERT_TRUE(Chart().ShowNodeInfo);
+    const auto pointUnderPointer = [&] {
+        QTest::mouseMove(Chart().Widget(), QPoint(x, y - 1));
+        QTest::mouseMove(Chart().Widget(), QPoint(x, y));
+        return Chart().ToolTipOverNode;
+    };
+    EXPECT_EQ(pointUnderPointer(), linux->Node(1));
+
     ClickOrder(true);
     EXPECT_EQ(DrawOrder(), (std::vector<Integer>{1, 3, 2}));
     EXPECT_EQ(Pixel(x, y), Color(windows->goForeColor));
+    EXPECT_EQ(pointUnderPointer(), windows->Node(1));
 
     ClickOrder(false);
     EXPECT_EQ(Pixel(x, y), Color(linux->goForeColor));
