@@ -333,6 +333,14 @@ TEST_F(CurveControlsTest, WithoutACurveOrWithAStrangeNameTheChangeHandlersChange
     window->PopupMenu1->SetListIndex(3);
     window->ShowErrorBarsCheckBox->SetValue(!window->ShowErrorBarsCheckBox->Value());
     window->CurveTypePopupMenu->SetListIndex(1);
+    // The pie, depth and tilt stores find no curve: nothing stored, no fault.
+    window->PieShowLabelsCheckBox->SetValue(!window->PieShowLabelsCheckBox->Value());
+    window->PieScalePopupMenu->SetListIndex(3);
+    window->DepthEditField->SetText("77");
+    window->TiltScaleEditField->SetText("0.9");
+    EXPECT_EQ(curve->PieScale, 0.7);
+    EXPECT_EQ(curve->DepthOffSet, 9);
+    EXPECT_EQ(curve->PieTiltScale, 1.0);
     EXPECT_EQ(curve->LinePattern, pattern);
     EXPECT_TRUE(curve->Node(1)->thePolygon.IsNil());
     EXPECT_EQ(curve->CurveType, Chart().k2DCartesian);
@@ -527,6 +535,9 @@ TEST_F(CurveControlsTest, DepthAndTiltFieldsAndTheirArrows)
         {"depth below zero", "0", [&] { ClickDown(*window->DepthLittleArrows); }, "-1", -1, false},
         {"depth text rounds", "", [&] { depth.SetText("3.6"); }, "3.6", 4, false},
         {"depth no number", "", [&] { depth.SetText("-"); }, "-", 0, false},
+        // Beyond the Integer range the depth saturates rather than overflowing.
+        {"depth huge", "", [&] { depth.SetText("1e99"); }, "1e99", 2147483647.0, false},
+        {"depth huge negative", "", [&] { depth.SetText("-1e99"); }, "-1e99", -2147483648.0, false},
         {"tilt up past 1", "1", [&] { ClickUp(*window->TiltLittleArrows); }, "1.1", 1.1, true},
         {"tilt down past 0", "0", [&] { ClickDown(*window->TiltLittleArrows); }, "-0.1", -0.1, true},
         {"tilt up", "0.5", [&] { ClickUp(*window->TiltLittleArrows); }, "0.6", 0.6, true},
@@ -541,7 +552,7 @@ TEST_F(CurveControlsTest, DepthAndTiltFieldsAndTheirArrows)
         if (c.isTilt) {
             EXPECT_NEAR(pie->PieTiltScale, c.stored, 1e-12);
         } else {
-            EXPECT_EQ(pie->DepthOffSet, Integer(c.stored));
+            EXPECT_EQ(double(pie->DepthOffSet), c.stored);
         }
         EXPECT_TRUE(Redrawn());
         EXPECT_EQ(layouts, 0);

@@ -288,9 +288,14 @@ TEST_F(TickFormatTest, EventsFromCodeRaiseTheHandlersOnlyOnAChangeOfValue)
         EXPECT_EQ(fieldRuns, s.fieldRuns);
         EXPECT_EQ(Redrawn(), s.redrawn);
     }
-    // The popup still shows the last preset chosen, though the field changed.
-    window->MajorTickFormatSpec->SetText("#");
-    EXPECT_EQ(window->MajorTickFormatSpecPopupMenu->ListIndex(), -1);
+    // "Show Quarters" runs once per change of its value.
+    int boxRuns = 0;
+    window->NumericAxisTicksCheckBox->Action = [&, old = window->NumericAxisTicksCheckBox->Action] {
+        ++boxRuns;
+        old();
+    };
+    for (const bool value : {true, true, false, false}) window->NumericAxisTicksCheckBox->SetValue(value);
+    EXPECT_EQ(boxRuns, 2);
 }
 
 TEST_F(TickFormatTest, ShowQuartersLabelsTheSharedAxesAndUntickingGivesTenIntervals)
@@ -335,6 +340,30 @@ TEST_F(TickFormatTest, ShowQuartersLabelsTheSharedAxesAndUntickingGivesTenInterv
     EXPECT_EQ(x->NumberMajorTicks, xCount);
     EXPECT_EQ(layouts, 1);
     EXPECT_TRUE(TestMessages().messages.isEmpty());
+}
+
+TEST_F(TickFormatTest, QuartersDrawFourLabelsWhereTenIntervalsDrawEleven)
+{
+    Choose("Simple");
+    ChooseAxis("X");
+    const cAxis& x = *Chart().Xaxis;
+    // Ink below the "X" axis, where its tick labels go.
+    const auto inkBelowX = [&] {
+        const Ref<RGBSurface> s = Chart().CachePicture->RGBSurface();
+        int ink = 0;
+        for (Integer py = x.Top + 2; py < std::min(x.Top + 40, Chart().CachePicture->Height()); ++py)
+            for (Integer px = x.Left - 10; px <= x.Left + x.Width + 10; ++px)
+                if (!(s->Pixel(px, py) == Colors::White)) ++ink;
+        return ink;
+    };
+    window->NumericAxisTicksCheckBox->SetValue(true);
+    EXPECT_EQ(x.NumberMajorTicks, 3);
+    const int quarters = inkBelowX();
+    window->NumericAxisTicksCheckBox->SetValue(false);
+    EXPECT_EQ(x.NumberMajorTicks, 10);
+    const int eleven = inkBelowX();
+    EXPECT_GT(quarters, 0);
+    EXPECT_GT(eleven, quarters + 50);
 }
 
 TEST_F(TickFormatTest, ShowQuartersWithNoAxisChosenChangesNoAxis)
