@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
