@@ -1,0 +1,143 @@
+// The Curve page's graph-type popup, the pie's three settings ("Pie Show
+// Labels", "Pie Show %", "Scale") and the hidden depth and tilt fields with their
+// arrows. Every store finds the curve afresh by the text of CurvePopupMenu; a
+// text that names no curve stores nothing.
+#include "app/mainwindow/OrvexWindow.h"
+
+#include "chart/control/InterfaceGuards.h"
+#include "chart/curves/cCurve.h"
+
+#include "platform/Numeric.h"
+#include "platform/Text.h"
+
+#include <array>
+
+namespace {
+
+struct ScaleRow {
+    const char* text;
+    double fraction;
+};
+
+const std::array<ScaleRow, 4> kScaleRows{{{"100%", 1}, {"75%", 0.75}, {"50%", 0.5}, {"25%", 0.25}}};
+
+// The curve that the popup's text names; nil for an empty text or a name that
+// no curve has.
+Ref<cCurve> NamedCurve(cOrvex& chart, const PopupMenu& popup)
+{
+    const String name = popup.Text();
+    return name.isEmpty() ? Ref<cCurve>() : chart.GetCurve(name);
+}
+
+// A field's number moved by a step; setting the text raises the field's own
+// handler, which stores the value.
+void Step(EditField& field, double step) { field.SetText(Str(Val(field.Text()) + step)); }
+
+}  // namespace
+
+void OrvexWindow::CurveTypePopupMenu_Open()
+{
+    if (OrvexCanvas->IgnoreChange) return;
+    InterfaceGuards::Any(
+        [&] {
+            const cOrvex& chart = *OrvexCanvas;
+            const std::array<std::pair<const char*, Integer>, 5> rows{{{"Cartesian", chart.k2DCartesian},
+                                                                       {"Pie", chart.k2DPie},
+                                                                       {"Column", chart.k2DColumn},
+                                                                       {"Horizontal Column", chart.k2DColumnHorizontal},
+                                                                       {"Polar Graph", chart.k2DPolar}}};
+            for (const auto& [text, code] : rows) {
+                CurveTypePopupMenu->AddRow(text);
+                CurveTypePopupMenu->SetRowTag(CurveTypePopupMenu->ListCount() - 1, Str(code));
+            }
+        },
+        "Error. Exception");
+}
+
+void OrvexWindow::CurveTypePopupMenu_Change()
+{
+    if (OrvexCanvas->IgnoreChange) return;
+    InterfaceGuards::Any(
+        [&] {
+            // The pie controls follow the chosen row, before any curve is looked up.
+            const Boolean pie = SameText(CurveTypePopupMenu->Text(), QStringLiteral("Pie"));
+            PieShowLabelsCheckBox->SetEnabled(pie);
+            PieShowPercLabelsCheckBox->SetEnabled(pie);
+            PieScalePopupMenu->SetEnabled(pie);
+            const Integer row = CurveTypePopupMenu->ListIndex();
+            if (row == -1 || CurvePopupMenu->ListIndex() == -1) return;
+            const Integer index = OrvexCanvas->GetCurveIndexFromCurveName(CurvePopupMenu->Text());
+            if (index < 1 || index > OrvexCanvas->NumberOfCurves()) return;
+            const Ref<cCurve> curve = OrvexCanvas->Curve(index);
+            if (curve.IsNil()) return;
+            const Integer type = toInt(Val(CurveTypePopupMenu->RowTag(row)));
+            // A new type starts from plain square markers.
+            if (type != curve->CurveType) curve->ChangeShapeAllNodes(QStringLiteral("square"), nullptr);
+            curve->CurveType = type;
+            OrvexCanvas->ChartResized();
+        },
+        "Error. An exception has occured");
+}
+
+void OrvexWindow::PieShowLabelsCheckBox_Action()
+{
+    if (OrvexCanvas->IgnoreChange) return;
+    const Ref<cCurve> curve = NamedCurve(*OrvexCanvas, *CurvePopupMenu);
+    if (!curve.IsNil()) curve->ShowNodeLabels = PieShowLabelsCheckBox->Value();
+    OrvexCanvas->DrawGraph();
+}
+
+void OrvexWindow::PieShowPercLabelsCheckBox_Action()
+{
+    if (OrvexCanvas->IgnoreChange) return;
+    const Ref<cCurve> curve = NamedCurve(*OrvexCanvas, *CurvePopupMenu);
+    if (!curve.IsNil()) curve->PieShowPercentages = PieShowPercLabelsCheckBox->Value();
+    OrvexCanvas->DrawGraph();
+}
+
+void OrvexWindow::PieScalePopupMenu_Open()
+{
+    for (const ScaleRow& row : kScaleRows) {
+        PieScalePopupMenu->AddRow(row.text);
+        PieScalePopupMenu->SetRowTag(PieScalePopupMenu->ListCount() - 1, row.fraction);
+    }
+}
+
+void OrvexWindow::PieScalePopupMenu_Change()
+{
+    const Integer row = PieScalePopupMenu->ListIndex();
+    if (OrvexCanvas->IgnoreChange || row < 0) return;
+    const Ref<cCurve> curve = NamedCurve(*OrvexCanvas, *CurvePopupMenu);
+    if (!curve.IsNil()) curve->PieScale = Val(PieScalePopupMenu->RowTag(row));
+    OrvexCanvas->DrawGraph();
+}
+
+// The depth and tilt fields store under the loading guard too (the loader's
+// value goes back into the curve); only the redraw waits for the guard.
+void OrvexWindow::DepthEditField_TextChange()
+{
+    const Ref<cCurve> curve = NamedCurve(*OrvexCanvas, *CurvePopupMenu);
+    if (!curve.IsNil()) curve->DepthOffSet = toInt(Val(DepthEditField->Text()));
+    if (!OrvexCanvas->IgnoreChange) OrvexCanvas->DrawGraph();
+}
+
+void OrvexWindow::DepthLittleArrows_Up() { Step(*DepthEditField, 1.0); }
+void OrvexWindow::DepthLittleArrows_Down() { Step(*DepthEditField, -1.0); }
+
+// Typed input stays within 0 to 1; text set by code (the arrows) is not bound.
+void OrvexWindow::TiltScaleEditField_Open()
+{
+    TiltScaleEditField->IsIntegerOnly = false;
+    TiltScaleEditField->maxDouble = 1.0;
+    TiltScaleEditField->minDouble = 0.0;
+}
+
+void OrvexWindow::TiltScaleEditField_TextChange()
+{
+    const Ref<cCurve> curve = NamedCurve(*OrvexCanvas, *CurvePopupMenu);
+    if (!curve.IsNil()) curve->PieTiltScale = Val(TiltScaleEditField->Text());
+    if (!OrvexCanvas->IgnoreChange) OrvexCanvas->DrawGraph();
+}
+
+void OrvexWindow::TiltLittleArrows_Up() { Step(*TiltScaleEditField, 0.1); }
+void OrvexWindow::TiltLittleArrows_Down() { Step(*TiltScaleEditField, -0.1); }
