@@ -109,7 +109,9 @@ void OrvexWindow::PieScalePopupMenu_Change()
     if (OrvexCanvas->IgnoreChange || row < 0) return;
     const Ref<cCurve> curve = NamedCurve(*OrvexCanvas, *CurvePopupMenu);
     if (!curve.IsNil()) curve->PieScale = Val(PieScalePopupMenu->RowTag(row));
-    OrvexCanvas->DrawGraph();
+    // A pie's slices are shaped when the chart is laid out, so a new scale needs
+    // a layout to show; a repaint alone would keep the old slices.
+    OrvexCanvas->ChartResized();
 }
 
 // The depth and tilt fields store under the loading guard too (the loader's

@@ -476,26 +476,23 @@ TEST_F(CurveControlsTest, PieBoxesAndScaleRowsStoreOnThePieAndRepaint)
         {"50%", [&] { window->PieScalePopupMenu->SetListIndex(2); }, [&] { return pie->PieScale == 0.5; }},
         {"25%", [&] { window->PieScalePopupMenu->SetListIndex(3); }, [&] { return pie->PieScale == 0.25; }},
     };
-    for (const Case& c : cases) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.what);
         Watch();
         c.act();
         EXPECT_TRUE(c.stored());
         EXPECT_TRUE(Redrawn());
-        EXPECT_EQ(layouts, 0);
+        // The boxes repaint; a scale row lays the chart out, which reshapes the slices.
+        EXPECT_EQ(layouts, i < 4 ? 0 : 1);
     }
-    // The slices keep the size they were made with until the chart is laid out
-    // again; then the pie follows its scale.
+    // The picture follows the chosen scale at once.
     window->PieScalePopupMenu->SetListIndex(0);
-    Chart().ChartResized();
     const int whole = Count(slice);
     window->PieScalePopupMenu->SetListIndex(3);
-    const int beforeLayout = Count(slice);
-    Chart().ChartResized();
     const int quarter = Count(slice);
     EXPECT_GT(quarter, 0);
     EXPECT_GT(whole, 4 * quarter);
-    EXPECT_GT(beforeLayout, 2 * quarter);
     window->PieScalePopupMenu->SetListIndex(0);
 
     // No curve named: nothing stored, still a repaint. No scale row: nothing at all.
