@@ -679,3 +679,55 @@ TEST_F(AxisPageTest, StyledTextButtonDrawsTheRunsAndKeepsAPlainTextOnceTheyAreGo
     EXPECT_FALSE(window->StyledTextPushButton->Enabled());
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
+
+// A failure inside the loading or inside a range field's unticking (here thrown
+// by a handler the write raises) never leaves the guard set: the page's other
+// handlers keep working afterwards.
+TEST_F(AxisPageTest, AFailureUnderTheGuardNeverLeavesItSet)
+{
+    Show("Simple");
+    MainWindow& w = *window;
+    struct Case {
+        const char* where;
+        std::function<void()>* failing;  // the handler made to fail
+        std::function<void()> act;
+        bool nil;                        // a nil-object failure, else out of bounds
+        const char* message;             // shown by the loading's catch; "" when it passes on
+    };
+    const Case cases[] = {
+        {"loading, out of bounds", &w.LabelEditField->TextChange, [&] { Pick("Y"); }, false, "Error. OutOfBoundsException"},
+        {"loading, nil object", &w.AXISMin->TextChange, [&] { Pick("X"); }, true, "Error. nilObjectException"},
+        {"Max field", &w.AXISMaxAutoSizeCheckBox->Action, [&] { w.AXISMax->SetText("42"); }, false, ""},
+        {"Min field", &w.AXISMinAutoSizeCheckBox->Action, [&] { w.AXISMin->SetText("-42"); }, false, ""},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.where);
+        if (i >= 2) {
+            Pick("Y");
+            w.AXISMaxAutoSizeCheckBox->SetValue(true);
+            w.AXISMinAutoSizeCheckBox->SetValue(true);
+        } else {
+            w.AxisPopupMenu->SetListIndex(-1);
+            w.LabelEditField->SetText("?");
+            w.AXISMin->SetText("?");
+        }
+        TestMessages().messages.clear();
+        const std::function<void()> original = *c.failing;
+        *c.failing = [nil = c.nil] {
+            if (nil) throw NilObjectException();
+            throw OutOfBoundsException();
+        };
+        if (*c.message)
+            c.act();
+        else
+            EXPECT_THROW(c.act(), OutOfBoundsException);
+        *c.failing = original;
+        EXPECT_FALSE(Chart().IgnoreChange);
+        EXPECT_EQ(TestMessages().messages, *c.message ? QStringList({c.message}) : QStringList());
+        // The page still works: a tick count typed now lands on the chosen axis.
+        Erase(*w.NumberMajorTickEditfield);
+        Type(*w.NumberMajorTickEditfield, "5");
+        EXPECT_EQ(Axis(w.AxisPopupMenu->Text()).NumberMajorTicks, 5);
+    }
+}
