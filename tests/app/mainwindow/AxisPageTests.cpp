@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -305,8 +306,10 @@ TEST_F(AxisPageTest, GuardRulePerHandler)
     const Case cases[] = {
         {"AXISMax_TextChange", [&] { w.AXISMax->SetText("123"); }, true},
         {"AXISMin_TextChange", [&] { w.AXISMin->SetText("-123"); }, true},
-        {"AXISMaxAutoSizeCheckBox_Action", [&] { w.AXISMaxAutoSizeCheckBox->SetValue(!w.AXISMaxAutoSizeCheckBox->Value()); }, true},
-        {"AXISMinAutoSizeCheckBox_Action", [&] { w.AXISMinAutoSizeCheckBox->SetValue(!w.AXISMinAutoSizeCheckBox->Value()); }, true},
+        {"AXISMaxAutoSizeCheckBox_Action",
+         [&] { w.AXISMaxAutoSizeCheckBox->SetValue(!w.AXISMaxAutoSizeCheckBox->Value()); }, true},
+        {"AXISMinAutoSizeCheckBox_Action",
+         [&] { w.AXISMinAutoSizeCheckBox->SetValue(!w.AXISMinAutoSizeCheckBox->Value()); }, true},
         {"NumberMajorTickEditfield_TextChange", [&] { w.NumberMajorTickEditfield->SetText("7"); }, true},
         {"HairLineEditField_TextChange", [&] { w.HairLineEditField->SetText("3"); }, true},
         {"AXISVisibleCheckBox_Action", [&] { w.AXISVisibleCheckBox->SetValue(!w.AXISVisibleCheckBox->Value()); }, true},
@@ -363,14 +366,18 @@ TEST_F(AxisPageTest, EventSemanticsPerControl)
     const Case cases[] = {
         {"AXISMax", &w.AXISMax->TextChange, [&] { w.AXISMax->SetText("4"); }, false},
         {"AXISMin", &w.AXISMin->TextChange, [&] { w.AXISMin->SetText("-4"); }, false},
-        {"AXISMaxAutoSizeCheckBox", &w.AXISMaxAutoSizeCheckBox->Action, [&] { w.AXISMaxAutoSizeCheckBox->SetValue(true); }, false},
-        {"AXISMinAutoSizeCheckBox", &w.AXISMinAutoSizeCheckBox->Action, [&] { w.AXISMinAutoSizeCheckBox->SetValue(true); }, false},
-        {"NumberMajorTickEditfield", &w.NumberMajorTickEditfield->TextChange, [&] { w.NumberMajorTickEditfield->SetText("6"); }, false},
+        {"AXISMaxAutoSizeCheckBox",
+         &w.AXISMaxAutoSizeCheckBox->Action, [&] { w.AXISMaxAutoSizeCheckBox->SetValue(true); }, false},
+        {"AXISMinAutoSizeCheckBox",
+         &w.AXISMinAutoSizeCheckBox->Action, [&] { w.AXISMinAutoSizeCheckBox->SetValue(true); }, false},
+        {"NumberMajorTickEditfield",
+         &w.NumberMajorTickEditfield->TextChange, [&] { w.NumberMajorTickEditfield->SetText("6"); }, false},
         {"HairLineEditField", &w.HairLineEditField->TextChange, [&] { w.HairLineEditField->SetText("2"); }, false},
         {"AXISVisibleCheckBox", &w.AXISVisibleCheckBox->Action, [&] { w.AXISVisibleCheckBox->SetValue(false); }, false},
         {"LabelEditField", &w.LabelEditField->TextChange, [&] { w.LabelEditField->SetText("Time"); }, false},
         {"Slider2", &w.Slider2->ValueChanged, [&] { w.Slider2->SetValue(420); }, false},
-        {"LabelMovementPopupMenu", &w.LabelMovementPopupMenu->Change, [&] { w.LabelMovementPopupMenu->SetListIndex(2); }, true},
+        {"LabelMovementPopupMenu",
+         &w.LabelMovementPopupMenu->Change, [&] { w.LabelMovementPopupMenu->SetListIndex(2); }, true},
         {"PopupMenu2", &w.PopupMenu2->Change, [&] { w.PopupMenu2->SetListIndex(1); }, true},
         {"AxisPopupMenu", &w.AxisPopupMenu->Change, [&] { w.AxisPopupMenu->SetListIndex(3); }, true},
     };
@@ -501,17 +508,27 @@ TEST_F(AxisPageTest, TickCountsAreStoredAsTypedAndTheAxisDrawsWithinBounds)
     Show("Simple");
     Pick("Y");
     struct Case {
-        const char* typed;
+        const char* text;
+        bool pasted;  // set as a whole, past the key filter
         Integer stored;
         bool ticks;
     };
-    const Case cases[] = {{"0", 0, false}, {"-2", -2, false}, {"3", 3, true}, {"2.5", 3, true}, {"9999999", 9999999, true}};
+    const Case cases[] = {{"0", false, 0, false},
+                          {"-2", false, -2, false},
+                          {"3", false, 3, true},
+                          {"2.5", false, 3, true},
+                          {"9999999", false, 9999999, true},
+                          {"1e12", true, std::numeric_limits<Integer>::max(), true},
+                          {"-1e12", true, std::numeric_limits<Integer>::min(), false}};
     const cAxis& y = Axis("Y");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.text);
         Erase(*window->NumberMajorTickEditfield);
         const int& count = CountLayouts();
-        Type(*window->NumberMajorTickEditfield, c.typed);
+        if (c.pasted)
+            window->NumberMajorTickEditfield->SetText(c.text);
+        else
+            Type(*window->NumberMajorTickEditfield, c.text);
         EXPECT_EQ(y.NumberMajorTicks, c.stored);
         EXPECT_GE(count, 1);
         ASSERT_FALSE(Chart().CachePicture.IsNil());
@@ -609,7 +626,7 @@ TEST_F(AxisPageTest, LabelTextAndMovementGoToTheChosenAxisLabel)
     Type(*window->LabelEditField, "km");
     EXPECT_EQ(label.Text, "km");
     EXPECT_FALSE(Chart().CachePicture.IsNil());
-    EXPECT_EQ(Axis("Y").AXISLabelText->Text == "km", false);
+    EXPECT_NE(Axis("Y").AXISLabelText->Text, "km");  // only the chosen axis
 
     struct Case {
         const char* row;
@@ -695,7 +712,8 @@ TEST_F(AxisPageTest, AFailureUnderTheGuardNeverLeavesItSet)
         const char* message;             // shown by the loading's catch; "" when it passes on
     };
     const Case cases[] = {
-        {"loading, out of bounds", &w.LabelEditField->TextChange, [&] { Pick("Y"); }, false, "Error. OutOfBoundsException"},
+        {"loading, out of bounds",
+         &w.LabelEditField->TextChange, [&] { Pick("Y"); }, false, "Error. OutOfBoundsException"},
         {"loading, nil object", &w.AXISMin->TextChange, [&] { Pick("X"); }, true, "Error. nilObjectException"},
         {"Max field", &w.AXISMaxAutoSizeCheckBox->Action, [&] { w.AXISMax->SetText("42"); }, false, ""},
         {"Min field", &w.AXISMinAutoSizeCheckBox->Action, [&] { w.AXISMin->SetText("-42"); }, false, ""},
