@@ -287,6 +287,23 @@ private:
     void AnimateGraphicEqualiser();
     // No animation for what is on show: timer off, "Animate Curve" unticked.
     void StopAnimation();
+
+    // ---- Axis page: loading, range and label (OrvexWindowAxis*.cpp) -------------------
+private:
+    // The axis AxisPopupMenu names; nil when no row is chosen, the row's text is
+    // empty or no axis has that name.
+    Ref<cAxis> SelectedAxis();
+    // Fills the page from the named axis under the loading guard.
+    void LoadAxisPage(const String& name);
+    // Switches the page's controls off, keeping their values.
+    void DisableAxisPage();
+    // Whether "Show Quarters" applies to the named axis: a visible "X" or "X2".
+    Boolean ShowQuartersApplies(const String& name);
+    // The Max (isMax) or Min field's text stored on the chosen axis, auto-sizing
+    // of that end off.
+    void StoreRangeEnd(Boolean isMax);
+    // One click of a range arrow on its field.
+    void StepRangeField(EditField& field, Double factor);
 };
 
 // The implicit instance (class name "OrvexWindow.OrvexWindow").
