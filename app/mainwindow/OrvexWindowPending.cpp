@@ -54,9 +54,3 @@ void OrvexWindow::DelPtBtn_Action() {}
 void OrvexWindow::qSortPushButton_Action() {}
 void OrvexWindow::LittleArrowsOrder_Up() {}
 void OrvexWindow::LittleArrowsOrder_Down() {}
-void OrvexWindow::StatsListBox_Open() {}
-void OrvexWindow::CalcStats(Integer) {}
-void OrvexWindow::CurvePopupMenuTwo_Change() {}
-void OrvexWindow::AllDataPointsListBox_Open() {}
-Boolean OrvexWindow::AllDataPointsListBox_CellKeyDown(Integer, Integer, const String&) { return false; }
-void OrvexWindow::AllDataPointsListBox_CellAction(Integer, Integer) {}
