@@ -478,3 +478,79 @@ TEST_F(PointListTest, AHundredThousandPointsAreListedWithoutAWidgetOrItemEach)
     TypeInto(99999, 5, "3");
     EXPECT_EQ(curve->Node(100000)->YValue, 3.0);
 }
+
+TEST_F(PointListTest, GuardRulesPerHandler)
+{
+    const Ref<cCurve> curve = AddCurve("Line", 3);
+    AddCurve("Other", 1);
+    window->CurvePopupMenu->AddRow("Line");
+    window->CurvePopupMenuTwo->SetListIndex(0);
+    struct Case {
+        const char* handler;
+        std::function<void()> run;
+        std::function<bool()> acted;
+        bool skipsUnderGuard;
+    };
+    const Case cases[] = {
+        {"CurvePopupMenuTwo_Change", [&] { window->CurvePopupMenuTwo->SetListIndex(1); },
+         [&] { return List().ListCount() == 1; }, true},
+        {"AllDataPointsListBox_Open",
+         [&] {
+             List().SetColumnType(4, Listbox::kNormal);
+             window->AllDataPointsListBox_Open();
+         },
+         [&] { return List().ColumnType(4) == Listbox::kEditable; }, true},
+        {"AllDataPointsListBox_CellAction",
+         [&] {
+             List().SetListIndex(0);
+             List().SetCell(0, 2, "8");
+             window->AllDataPointsListBox_CellAction(0, 2);
+         },
+         [&] { return curve->Node(1)->XValue == 8.0; }, true},
+        {"AllDataPointsListBox_CellKeyDown", [&] { window->AllDataPointsListBox_CellKeyDown(0, 2, "x"); }, [] { return true; },
+         false},
+        {"CalcStats", [&] { window->CalcStats(1); }, [&] { return window->StatsListBox->ListCount() == 15; }, false},
+        {"StatsListBox_Open",
+         [&] {
+             window->StatsListBox->SetColumnAlignmentOffset(1, 0);
+             window->StatsListBox_Open();
+         },
+         [&] { return window->StatsListBox->ColumnAlignmentOffset(1) == 8; }, false},
+        {"PointsOfCurveChanged",
+         [&] {
+             Chart().AddNode(1, 4.0, 40.0);
+             window->PointsOfCurveChanged(1);
+         },
+         [&] { return List().ListCount() == 4; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        Refill();
+        window->StatsListBox->DeleteAllRows();
+        Chart().IgnoreChange = true;
+        c.run();
+        Chart().IgnoreChange = false;
+        EXPECT_EQ(c.acted(), !c.skipsUnderGuard);
+    }
+    // The key filter works under the guard: a letter is refused, a digit taken.
+    Chart().IgnoreChange = true;
+    EXPECT_TRUE(window->AllDataPointsListBox_CellKeyDown(0, 2, "x"));
+    EXPECT_FALSE(window->AllDataPointsListBox_CellKeyDown(0, 2, "4"));
+    Chart().IgnoreChange = false;
+    EXPECT_TRUE(TestMessages().messages.isEmpty());
+}
+
+TEST_F(PointListTest, ARowSetByCodeInThePopupRefillsTheList)
+{
+    AddCurve("Line", 3);
+    AddCurve("Other", 1);
+    window->CurvePopupMenuTwo->SetListIndex(0);
+    List().SetCell(0, 1, "typed");
+    // A popup raises Change for every row set from code, the same row included.
+    window->CurvePopupMenuTwo->SetListIndex(0);
+    EXPECT_EQ(List().Cell(0, 1), "p1");
+    window->CurvePopupMenuTwo->SetListIndex(1);
+    EXPECT_EQ(List().ListCount(), 1);
+    EXPECT_EQ(List().Cell(0, 1), "p1");
+    EXPECT_EQ(List().Cell(0, 5), "10");
+}
