@@ -226,6 +226,20 @@ void Listbox::DeleteAllRows()
     NoteSelection();
 }
 
+void Listbox::SetRowSource(std::shared_ptr<const ListboxRowSource> source)
+{
+    {
+        const QuietScope quiet(quiet_);
+        model_->SetSource(std::move(source));
+    }
+    lastIndex_ = model_->RowCount() - 1;
+    NoteSelection();
+}
+
+std::shared_ptr<const ListboxRowSource> Listbox::RowSource() const { return model_->Source(); }
+
+void Listbox::RowSourceChanged() { model_->SourceChanged(); }
+
 Integer Listbox::ListCount() const { return model_->RowCount(); }
 
 void Listbox::CheckCell(Integer row, Integer column) const

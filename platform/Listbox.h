@@ -13,10 +13,15 @@
 // editor (Return, Tab, a click elsewhere, or EditCell moving it on) writes the
 // cell and raises CellAction; cells set from code never raise it.
 //
+// Long lists can be shown from a row source (ListboxRowSource.h) instead of
+// rows added one by one: the list then asks the source for a cell's text only
+// when it is drawn or read, and holds only the cells set afterwards.
+//
 // Change follows every change of the selected row (ListIndex), by the user or
 // from code; when it comes from code it is raised at once, so its failures reach
 // the caller.
 #include "Control.h"
+#include "ListboxRowSource.h"
 
 #include <QPointer>
 
@@ -60,6 +65,18 @@ public:
     Integer ListCount() const;
     // The row added last; −1 when it is gone or none was added.
     Integer LastIndex() const noexcept { return lastIndex_; }
+    // Replaces every row by the source's rows, as DeleteAllRows and AddRow for
+    // each would (an open cell editor is dropped, no row is selected, LastIndex is
+    // the source's last row); nil empties the list. Rows added later follow the
+    // source's. Cells set on a source row, by code or the cell editor, are held
+    // over the source's text.
+    void SetRowSource(std::shared_ptr<const ListboxRowSource> source);
+    // The source the rows come from; nil when the list holds its rows itself
+    // (also after DeleteAllRows, or after a source row was removed).
+    std::shared_ptr<const ListboxRowSource> RowSource() const;
+    // The source's texts changed (same rows): the cells set over them are dropped
+    // and the rows drawn again; the selection and an open cell editor stay.
+    void RowSourceChanged();
     // A cell outside the rows and columns raises OutOfBoundsException.
     String Cell(Integer row, Integer column) const;
     void SetCell(Integer row, Integer column, const String& text);

@@ -1,5 +1,6 @@
 // The timer-driven animation. While "Animate Curve" is ticked every tick moves
-// the data of the demonstration on show and lays the chart out again; for a
+// the data of the demonstration on show, lays the chart out again and has the
+// Data page's list follow the moved curve; for a
 // demonstration without animation it switches the timer off and unticks the box.
 // The timer never runs a tick inside another one, so a message box shown during
 // a tick (whose loop lets the timer fire) cannot re-enter this handler.
@@ -66,6 +67,7 @@ void OrvexWindow::AnimateComplex()
         chart.AddNode(index, ComplexSignal::Point(n, Str(n)));
         chart.Curve(index)->DeleteNode(1);
         chart.ChartResized();
+        PointsOfCurveChanged(index);
         if (LastComplexNodeNumber > kLastSignalPoint) LastComplexNodeNumber = 1;
     }
     const Ref<cGraphObject> region = chart.GraphRegion;
@@ -103,6 +105,7 @@ void OrvexWindow::AnimateRadar()
         node->YValue = Double(node->XValue);
     }
     chart.ChartResized();
+    PointsOfCurveChanged(1);
 }
 
 // Bars 1 and 3 grow while bars 2 and 4 shrink, and the other way round after a
@@ -126,6 +129,7 @@ void OrvexWindow::AnimatePumpin()
         node->YValue = Double(node->XValue);
     }
     chart.ChartResized();
+    PointsOfCurveChanged(1);
 }
 
 // Every column takes a random height up to the tallest of the previous layout.
@@ -142,4 +146,5 @@ void OrvexWindow::AnimateGraphicEqualiser()
         BackgroundTask();
     }
     chart.ChartResized();
+    PointsOfCurveChanged(chart.GetCurveIndexFromCurveName(QStringLiteral("Graphic Equaliser")));
 }

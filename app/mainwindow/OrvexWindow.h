@@ -35,8 +35,10 @@
 #include "platform/Window.h"
 
 class cAxis;
+class cCurve;
 class cLegend;
 class cNode;
+class PointListRows;
 
 class OrvexWindow : public Window {
 public:
@@ -304,6 +306,21 @@ private:
     void StoreRangeEnd(Boolean isMax);
     // One click of a range arrow on its field.
     void StepRangeField(EditField& field, Double factor);
+
+    // ---- Statistics and point lists (OrvexWindowStatistics.cpp, OrvexWindowPointList.cpp) ----
+public:
+    // The points of curve curveIndex (1-based) were added, removed, reordered or
+    // changed in place: when the Data page lists that curve, its list is filled
+    // again, or only drawn again while the curve holds the same points in the
+    // same order (an open cell editor then stays). Not guarded by IgnoreChange.
+    void PointsOfCurveChanged(Integer curveIndex);
+
+private:
+    // The points the Data page's list shows; nil when it lists none.
+    std::shared_ptr<const PointListRows> ListedPoints() const;
+    // Lists the curve's points as they are now; nothing for a curve that is not
+    // the chart's.
+    void ListPoints(const Ref<cCurve>& curve);
 };
 
 // The implicit instance (class name "OrvexWindow.OrvexWindow").

@@ -35,6 +35,7 @@ void OrvexWindow::AddPtBtn_Action()
             }
             CalcStats(index);
             OrvexCanvas->ChartResized();
+            PointsOfCurveChanged(index);
         },
         "An exception has occurred");
 }
@@ -49,12 +50,16 @@ void OrvexWindow::DelPtBtn_Action()
     curve->DeleteNode(curve->NodeCount());
     CalcStats(index);
     OrvexCanvas->ChartResized();
+    PointsOfCurveChanged(index);
 }
 
 // The sort repaints by itself; the layout that follows draws a second time.
 void OrvexWindow::qSortPushButton_Action()
 {
     if (CurvePopupMenu->ListIndex() == -1) return;
-    OrvexCanvas->CurveSort(OrvexCanvas->GetCurveIndexFromCurveName(CurvePopupMenu->Text()), true);
+    const Integer index = OrvexCanvas->GetCurveIndexFromCurveName(CurvePopupMenu->Text());
+    OrvexCanvas->CurveSort(index, true);
     OrvexCanvas->ChartResized();
+    // The Data page lists the points in their new order.
+    PointsOfCurveChanged(index);
 }

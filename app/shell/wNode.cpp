@@ -1,10 +1,15 @@
 #include "app/shell/wNode.h"
 
+#include "app/mainwindow/OrvexWindow.h"
+
 #include "chart/control/cOrvex.h"
+#include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
 
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
+
+#include <utility>
 
 namespace {
 
@@ -101,13 +106,23 @@ void wNode::BackgroundColourCanvas_changed(Color)
     aNode->goForeColor = BackgroundColourCanvas->scolor;
 }
 
-// Lays the main window's chart out again from the nodes' values, then closes.
+// Lays the main window's chart out again from the nodes' values, has its point
+// list follow, then closes.
 void wNode::PushButton1_Action()
 {
     const Ref<Window> main = FindOpenWindow(QStringLiteral("OrvexWindow.OrvexWindow"));
     if (main.IsNil()) throw NilObjectException();
     const Ref<cOrvex> chart = RefCast<cOrvex>(main->ControlNamed(QStringLiteral("OrvexCanvas")));
     chart->ChartResized();
+    // The main window's point list follows the edited point's curve.
+    if (const Ref<class OrvexWindow> window = RefCast<class OrvexWindow>(main); window && !aNode.IsNil()) {
+        for (Integer i = 1; i <= chart->NumberOfCurves(); ++i) {
+            if (std::as_const(chart->Curve)(i)->Node.IndexOf(aNode, 1) >= 1) {
+                window->PointsOfCurveChanged(i);
+                break;
+            }
+        }
+    }
     Close();
 }
 

@@ -330,3 +330,91 @@ TEST_F(ListboxTest, AHundredThousandRowsBuildNoWidgets)
     list->DeleteAllRows();
     EXPECT_EQ(list->ListCount(), 0);
 }
+
+namespace {
+
+// Rows made up from their numbers, counting the cells it was asked for.
+class CountingRows : public ListboxRowSource {
+public:
+    explicit CountingRows(Integer rows) : rows_(rows) {}
+    Integer RowCount() const override { return rows_; }
+    String CellText(Integer row, Integer column) const noexcept override
+    {
+        ++asked;
+        return QStringLiteral("%1%2:%3").arg(prefix).arg(row).arg(column);
+    }
+    mutable int asked = 0;
+    QString prefix;
+
+private:
+    Integer rows_;
+};
+
+}  // namespace
+
+TEST_F(ListboxTest, ARowSourceIsAskedOnlyForTheCellsShownOrRead)
+{
+    const qsizetype widgetsBefore = View()->findChildren<QWidget*>().size();
+    list->AddRow("held");
+    const auto rows = std::make_shared<CountingRows>(100000);
+    list->SetRowSource(rows);
+    EXPECT_EQ(list->RowSource(), rows);
+    EXPECT_EQ(list->ListCount(), 100000);
+    EXPECT_EQ(list->LastIndex(), 99999);
+    EXPECT_EQ(list->ListIndex(), -1);
+    View()->scrollToBottom();
+    QApplication::processEvents();
+    // A screenful of rows, not the list: far fewer texts than its 300000 cells.
+    EXPECT_LT(rows->asked, 3000);
+    EXPECT_EQ(View()->findChildren<QWidget*>().size(), widgetsBefore);
+    EXPECT_EQ(list->Cell(99999, 2), "99999:2");
+    EXPECT_EQ(View()->model()->data(View()->model()->index(5, 1), Qt::DisplayRole).toString(), "5:1");
+    list->AddRow("after");
+    EXPECT_EQ(list->ListCount(), 100001);
+    EXPECT_EQ(list->Cell(100000, 0), "after");
+    EXPECT_THROW(list->Cell(100001, 0), OutOfBoundsException);
+    list->DeleteAllRows();
+    EXPECT_EQ(list->RowSource(), nullptr);
+    EXPECT_EQ(list->ListCount(), 0);
+}
+
+TEST_F(ListboxTest, CellsSetOverASourceRowAreHeldUntilTheSourceChanges)
+{
+    const auto rows = std::make_shared<CountingRows>(3);
+    list->SetRowSource(rows);
+    list->SetListIndex(1);
+    // From code, and through the cell editor with its commit.
+    list->SetCell(0, 1, "mine");
+    list->EditCell(1, 2);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "1:2");
+    Editor()->selectAll();
+    QTest::keyClicks(Editor(), "typed");
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    QApplication::processEvents();  // Qt commits on Return through a queued call
+    EXPECT_EQ(actions, QList<QPoint>({QPoint(2, 1)}));
+    EXPECT_EQ(list->Cell(0, 1), "mine");
+    EXPECT_EQ(list->Cell(1, 2), "typed");
+    EXPECT_EQ(list->Cell(2, 2), "2:2");
+
+    // The source's texts change: what was set is dropped, the selection and an
+    // open editor stay.
+    list->EditCell(2, 1);
+    QLineEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    rows->prefix = "new ";
+    list->RowSourceChanged();
+    EXPECT_EQ(list->Cell(0, 1), "new 0:1");
+    EXPECT_EQ(list->Cell(1, 2), "new 1:2");
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(Editor(), editor);
+
+    // Removing a source row keeps the other rows' texts in their order.
+    list->SetCell(2, 0, "last");
+    list->RemoveRow(0);
+    EXPECT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->RowSource(), nullptr);
+    EXPECT_EQ(list->Cell(0, 2), "new 1:2");
+    EXPECT_EQ(list->Cell(1, 0), "last");
+    QTest::keyClick(editor, Qt::Key_Escape);
+}
