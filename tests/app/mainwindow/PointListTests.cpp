@@ -554,3 +554,30 @@ TEST_F(PointListTest, ARowSetByCodeInThePopupRefillsTheList)
     EXPECT_EQ(List().Cell(0, 1), "p1");
     EXPECT_EQ(List().Cell(0, 5), "10");
 }
+
+// "Add Pt", "qSort" and "Del Pt" clicked on the Curve page leave the Data page
+// listing the curve's points as they now are.
+TEST_F(PointListTest, TheCurvePageButtonsKeepTheListOnTheCurvesPoints)
+{
+    const Ref<cCurve> curve = AddCurve("Line", 3);
+    window->CurvePopupMenu->AddRow("Line");
+    window->CurvePopupMenu->SetListIndex(0);
+    window->CurvePopupMenuTwo->SetListIndex(0);
+    const auto click = [](const Ref<PushButton>& button) {
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    };
+    click(window->AddPtBtn);
+    ASSERT_EQ(List().ListCount(), 4);
+    EXPECT_EQ(List().Cell(3, 2), Str(curve->Node(4)->XValue));
+    curve->Node(1)->XValue = 9;
+    click(window->qSortPushButton);
+    ASSERT_EQ(List().ListCount(), 4);
+    EXPECT_EQ(Row(0), QStringList({"1", "p2", "2", "0", "0", "20", "0", "0"}));
+    EXPECT_EQ(List().Cell(3, 1), "p1");
+    click(window->DelPtBtn);
+    ASSERT_EQ(List().ListCount(), 3);
+    EXPECT_EQ(List().Cell(2, 2), Str(curve->Node(3)->XValue));
+    // An edit after all that still lands on the point its row shows.
+    TypeInto(2, 5, "12");
+    EXPECT_EQ(curve->Node(3)->YValue, 12.0);
+}
