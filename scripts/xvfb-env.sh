@@ -1,0 +1,44 @@
+# Shared by the scripts that drive the real program on a virtual screen: installs
+# what they need (as root), picks the screen grabber ($grab) and the program
+# ($program), building it in Release when none is built. Sourced, not run; the
+# caller has changed to the repository's root. ORVEX_BIN names another
+# executable; ORVEX_GRAB another command that writes the screen to a PNG file.
+# What the script needs and a Debian system lacks is installed first (as root).
+if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+  missing=""
+  command -v xvfb-run >/dev/null 2>&1 || missing="$missing xvfb"
+  command -v xdotool >/dev/null 2>&1 || missing="$missing xdotool"
+  command -v xwd >/dev/null 2>&1 || missing="$missing x11-apps"
+  command -v import >/dev/null 2>&1 || missing="$missing imagemagick"
+  [ -z "$missing" ] || { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null; }
+fi
+
+need() {  # command, Debian package
+  command -v "$1" >/dev/null 2>&1 || { echo "${0##*/}: '$1' is missing: apt-get install $2" >&2; exit 1; }
+}
+need xvfb-run xvfb
+need xdotool xdotool
+# The picture of the screen: ImageMagick's import, or xwd piped through convert.
+if [ -n "${ORVEX_GRAB:-}" ]; then
+  grab=$ORVEX_GRAB
+elif command -v import >/dev/null 2>&1; then
+  grab='import -window root'
+elif command -v xwd >/dev/null 2>&1 && convert -version 2>/dev/null | grep -q ImageMagick; then
+  grab='xwd_png'
+else
+  echo "${0##*/}: no screen grabber: apt-get install imagemagick (import), or x11-apps with imagemagick (xwd | convert)" >&2
+  exit 1
+fi
+
+program=${ORVEX_BIN:-}
+if [ -z "$program" ]; then
+  for candidate in build/release/app/orvex build/test/app/orvex; do
+    [ -x "$candidate" ] && { program=$PWD/$candidate; break; }
+  done
+fi
+if [ -z "$program" ]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEX_TESTS=OFF >/dev/null
+  cmake --build build/release --target orvex -j 4
+  program=$PWD/build/release/app/orvex
+fi
+
