@@ -65,6 +65,7 @@ Listbox::Listbox() : model_(std::make_unique<ListboxModel>()), view_(new Listbox
     view_->verticalHeader()->hide();
     // Rows of one height: the view never measures rows, however many there are.
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FitRowHeight();
     view_->horizontalHeader()->setSectionsClickable(false);
     view_->horizontalHeader()->setHighlightSections(false);
     view_->horizontalHeader()->setStretchLastSection(false);
@@ -117,7 +118,16 @@ void Listbox::SetHasHeading(Boolean on)
 
 void Listbox::SetFont(const String& name, Integer size)
 {
-    if (view_) view_->setFont(MakeControlFont(name, size));
+    if (!view_) return;
+    view_->setFont(MakeControlFont(name, size));
+    FitRowHeight();
+}
+
+// A row is one line of the list's font with room for the cell editor's frame, as
+// in a desktop list, not the style's taller default, so a short list shows rows.
+void Listbox::FitRowHeight()
+{
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
 }
 
 void Listbox::CheckColumn(Integer column) const

@@ -115,6 +115,7 @@ public:
     Integer OffsetOfColumn(Integer column) const noexcept;
 
 private:
+    void FitRowHeight();
     void CheckColumn(Integer column) const;
     void CheckCell(Integer row, Integer column) const;
     // Raises Change when the selected row is no longer the one last reported.

@@ -20,16 +20,7 @@ out=$(cd "$out" && pwd)
 
 session=$(mktemp -d)
 trap 'rm -rf "$session"' EXIT
-cat > "$session/session.sh" <<SESSION
-#!/bin/sh
-set -u
-xwd_png() { xwd -root -silent | convert xwd:- "\$1"; }
-shot() { sleep 1; $grab "\$1"; echo "\$1"; }
-QT_QPA_PLATFORM=xcb "$program" > "$out/orvex.log" 2>&1 &
-pid=\$!
-window=\$(timeout 30 xdotool search --sync --name '^Orvex By Odo Fenwarl, Brenlow\$' | head -n 1)
-[ -n "\$window" ] || { kill \$pid; echo "screenshot.sh: the window did not appear" >&2; exit 2; }
-xdotool windowfocus --sync "\$window"
+{ session_start; cat <<SESSION; } > "$session/session.sh"
 shot "$out/main-window.png"
 eval \$(xdotool getwindowgeometry --shell "\$window")
 # The tab row lies 430 pixels below the menu bar; the first tab starts at the left.

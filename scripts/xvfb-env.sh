@@ -42,3 +42,20 @@ if [ -z "$program" ]; then
   program=$PWD/build/release/app/orvex
 fi
 
+
+# The start of the script run on the virtual screen: the program started with its
+# output in $out/orvex.log, its main window found and focused ($window, $pid), and
+# shot FILE, which grabs the screen a second later.
+session_start() {
+  cat <<START
+#!/bin/sh
+set -u
+xwd_png() { xwd -root -silent | convert xwd:- "\$1"; }
+shot() { sleep 1; $grab "\$1"; echo "\$1"; }
+QT_QPA_PLATFORM=xcb "$program" > "$out/orvex.log" 2>&1 &
+pid=\$!
+window=\$(timeout 30 xdotool search --sync --name '^Orvex By Odo Fenwarl, Brenlow\$' | head -n 1)
+[ -n "\$window" ] || { kill \$pid; echo "the Orvex window did not appear" >&2; exit 2; }
+xdotool windowfocus --sync "\$window"
+START
+}

@@ -418,3 +418,27 @@ TEST_F(ListboxTest, CellsSetOverASourceRowAreHeldUntilTheSourceChanges)
     EXPECT_EQ(list->Cell(1, 0), "last");
     QTest::keyClick(editor, Qt::Key_Escape);
 }
+
+// Rows are one line of the list's font high (with room for the editor's frame),
+// in any font the list is given: a list as short as the inspector's statistics
+// list (63 pixels with its heading) shows two whole rows.
+TEST_F(ListboxTest, RowsAreOneLineOfTheFontHigh)
+{
+    AddRows(5);
+    list->SetHasHeading(true);
+    list->SetBounds(10, 10, 180, 63);
+    for (const auto& [name, size] : std::vector<std::pair<QString, Integer>>{{"SmallSystem", 0}, {"System", 0}, {"Arial", 24}}) {
+        SCOPED_TRACE(name.toStdString());
+        list->SetFont(name, size);
+        const int line = View()->fontMetrics().height();
+        EXPECT_GE(View()->rowHeight(0), line);
+        EXPECT_LE(View()->rowHeight(0), line + 8);
+        // The editor fits the row.
+        DoubleClick(0, 1);
+        ASSERT_NE(Editor(), nullptr);
+        EXPECT_LE(Editor()->height(), View()->rowHeight(0));
+        QTest::keyClick(Editor(), Qt::Key_Escape);
+    }
+    list->SetFont("SmallSystem", 0);
+    EXPECT_GE(View()->viewport()->height(), 2 * View()->rowHeight(0));
+}

@@ -45,6 +45,18 @@ protected:
     Ref<cCurve> CurveNamed(const char* name) const { return Chart().GetCurve(QString::fromUtf8(name)); }
     // A pixel of the picture the chart's last redraw rendered.
     Color Pixel(Integer x, Integer y) const { return Chart().CachePicture->RGBSurface()->Pixel(x, y); }
+    const cGraphObject& Region() const { return *Chart().GraphRegion; }
+    // The pixel row of a value on the "Y" axis and the column of one on "X".
+    Integer RowOf(Double y) const
+    {
+        const cAxis& a = *Chart().Yaxis;
+        return toInt(Region().Top + (a.MaxValue - y) * a.PixelsPerUnit);
+    }
+    Integer ColumnOf(Double x) const
+    {
+        const cAxis& a = *Chart().Xaxis;
+        return toInt(Region().Left + (x - a.MinValue) * a.PixelsPerUnit);
+    }
     QStringList Rows(const PopupMenu& popup) const
     {
         QStringList rows;

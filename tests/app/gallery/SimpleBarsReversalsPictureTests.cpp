@@ -49,18 +49,6 @@ protected:
             }
         return n;
     }
-    const cGraphObject& Region() const { return *Chart().GraphRegion; }
-    // The pixel row of a value on the "Y" axis and the column of one on "X".
-    Integer RowOf(Double y) const
-    {
-        const cAxis& a = *Chart().Yaxis;
-        return toInt(Region().Top + (a.MaxValue - y) * a.PixelsPerUnit);
-    }
-    Integer ColumnOf(Double x) const
-    {
-        const cAxis& a = *Chart().Xaxis;
-        return toInt(Region().Left + (x - a.MinValue) * a.PixelsPerUnit);
-    }
 };
 
 }  // namespace

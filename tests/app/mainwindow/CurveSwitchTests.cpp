@@ -15,17 +15,6 @@ const Color kRed = RGB(0xFF, 0, 0);
 
 class CurveSwitchTest : public CurveControlsFixture {
 public:
-    const cGraphObject& Region() const { return *Chart().GraphRegion; }
-    Integer RowOf(Double y) const
-    {
-        const cAxis& a = *Chart().Yaxis;
-        return toInt(Region().Top + (a.MaxValue - y) * a.PixelsPerUnit);
-    }
-    Integer ColumnOf(Double x) const
-    {
-        const cAxis& a = *Chart().Xaxis;
-        return toInt(Region().Left + (x - a.MinValue) * a.PixelsPerUnit);
-    }
     // True when a pixel of the 3 by 3 square around (x, y) has the colour.
     bool Near(Integer x, Integer y, Color colour) const
     {
