@@ -11,11 +11,16 @@
 // Where the methods live: the control tables and their creation in
 // OrvexWindowControls.cpp; the frame, the window's own events, the menu
 // commands and the purchase button in OrvexWindowFrame.cpp; the Graph page's
-// display switches in OrvexWindowGraphTab.cpp; loading the Curve page in
-// OrvexWindowCurveTab.cpp; the custom legend in OrvexWindowLegend.cpp; the
-// chart's double-clicks and the in-place title editor in
-// OrvexWindowDoubleClicks.cpp; handlers still to be written in
-// OrvexWindowPending.cpp.
+// display switches in OrvexWindowGraphTab.cpp and its background and steepness
+// in OrvexWindowBackground.cpp; the Axis page in OrvexWindowAxisLoading.cpp,
+// OrvexWindowAxisRange.cpp, OrvexWindowAxisLabel.cpp and
+// OrvexWindowTickFormat.cpp; the Curve page in OrvexWindowCurveTab.cpp (loading),
+// OrvexWindowLineAndShape.cpp, OrvexWindowCurveType.cpp,
+// OrvexWindowCurveSwitches.cpp, OrvexWindowDrawOrder.cpp,
+// OrvexWindowNodeButtons.cpp and OrvexWindowStatistics.cpp; the Data page in
+// OrvexWindowPointList.cpp with its rows in PointListRows.cpp; the custom legend
+// in OrvexWindowLegend.cpp; the chart's double-clicks and the in-place title
+// editor in OrvexWindowDoubleClicks.cpp; the demonstrations in app/gallery/.
 #include "app/shell/ColorC.h"
 #include "app/shell/cNumbersOnlyEditField.h"
 #include "app/shell/cPopupMenu.h"
