@@ -486,7 +486,7 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
 
     const cAxis& V = *VerticalAxis;
     const cAxis& H = *HorizontalAxis;
-    const std::vector<Ref<cNode>>& nodes = std::as_const(Node).Vector();
+    const Ref<cNode>* nodes = std::as_const(Node).Data();
     const Integer n = m.count;
     // The points are found by their handles (a point may be held more than once).
     for (Integer i = 1; i <= n; ++i) {

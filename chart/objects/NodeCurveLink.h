@@ -22,6 +22,9 @@ using NodeCurveLinkRef = std::shared_ptr<NodeCurveLink>;
 // block of that point. Defined with the curve.
 void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept;
 void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
+// Called just before a data value or error limit of one of the curve's points
+// changes. Defined with the curve.
+void NodeValueWriting(cCurve& curve) noexcept;
 
 // Where a graph object's field block reports its writes: the link of the point
 // the block belongs to, or nothing. It belongs to its object: a copy of an object

@@ -61,6 +61,8 @@ bool Same(const T& a, const T& b) noexcept
 // Owner is the standard-layout field block holding the field; it provides
 //   template <int Id> static std::size_t FieldOffset() noexcept;   (offsetof)
 //   static void FieldWritten(Owner&, FieldEffect) noexcept;
+// and, for fields with the effect Sums or Extremes,
+//   static void FieldWriting(Owner&) noexcept;   (before the new value is stored)
 template <class Owner, int Id, class T, FieldEffect Effect>
 class WatchedField {
 public:
@@ -169,6 +171,10 @@ private:
     WatchedField& Set(const T& v)
     {
         if (!watched_detail::Same(v_, v)) {
+            // A data value or error limit: the object learns of it while the old
+            // value still stands (what was due from the old values is worked out
+            // first).
+            if constexpr (Effect == FieldEffect::Sums || Effect == FieldEffect::Extremes) Owner::FieldWriting(OwnerOf());
             v_ = v;
             Owner::FieldWritten(OwnerOf(), Effect);
         }
