@@ -4,12 +4,14 @@
 #include "chart/curves/cCurve.h"
 
 #include "chart/control/cOrvex.h"
+#include "chart/curves/PointMirror.h"
 #include "chart/text/cAxis.h"
 #include "chart/text/cText.h"
 
 #include "platform/Messages.h"
 #include "platform/SystemColors.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <exception>
@@ -80,7 +82,9 @@ cCurve::cCurve(cOrvex* chart, const String& name, Color colour) : cCurve(chart, 
 
 cCurve::~cCurve()
 {
-    // Points that outlive the curve tell nobody any more.
+    // Points that outlive the curve stand where its last mapping put them and
+    // tell nobody any more.
+    PlacesDue();
     link_->curve = nullptr;
     cCurve::Destructor();
 }
@@ -203,9 +207,31 @@ void cCurve::ValueCopy::Remove(Integer index)
     y.erase(y.begin() + std::ptrdiff_t(k));
 }
 
+void NodePlacesDue(cCurve& curve) noexcept { curve.PlacesDue(); }
+
+void cCurve::PlacesDue() noexcept
+{
+    if (!link_->placesDue) return;
+    link_->placesDue = false;
+    const std::shared_ptr<PointMirror> m = std::move(placesFrom_);
+    if (!m) return;
+    const Ref<cNode>* nodes = std::as_const(Node).Data();
+    const Integer n = std::min(placesCount_, Integer(m->left.size()));
+    for (Integer i = 1; i <= n && i <= NodeCount(); ++i) {
+        cNode* node = nodes[std::size_t(i)].Raw();
+        const std::size_t k = std::size_t(i - 1);
+        if (!node || (m->code[k] & PointMirror::kOwnMove)) continue;
+        // Reported when the mapping worked them out.
+        node->Left.SetQuietly(m->left[k]);
+        node->Top.SetQuietly(m->top[k]);
+    }
+}
+
 void cCurve::NodesHandedOut(void* self) noexcept
 {
     cCurve& curve = *static_cast<cCurve*>(self);
+    // Whatever happens to the collection, its points first take their places.
+    curve.PlacesDue();
     if (curve.quietNodes_) return;
     curve.SettleResults();
     curve.mayHoldNil_ = true;
@@ -265,6 +291,7 @@ void cCurve::Adopt(cNode& node) noexcept
     // A point taken from another curve no longer reports to that one: what it
     // kept of the point cannot be trusted any more.
     if (node.CurveLink && node.CurveLink->curve) {
+        node.CurveLink->curve->PlacesDue();
         node.CurveLink->curve->ValuesChanged();
         // Its writes no longer reach that curve: its copy of the values goes.
         node.CurveLink->curve->values_.Drop();

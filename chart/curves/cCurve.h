@@ -409,6 +409,19 @@ private:
     // What the x-y drawing needs of each point, while the points are unchanged
     // but for their places.
     std::shared_ptr<PointMirror> mirror_;
+    // The mirror whose places the last mapping gave points 1 … placesCount_
+    // without writing them into the points (link_->placesDue says so). Any read
+    // or write of a point's place, and any change of the collection, writes
+    // them first.
+    std::shared_ptr<PointMirror> placesFrom_;
+    Integer placesCount_ = 0;
+    friend void NodePlacesDue(cCurve& curve) noexcept;
+    // Writes the places still due into the points.
+    void PlacesDue() noexcept;
+    // Writes the place still due of point i only, and keeps the others due
+    // while `use` reads that point (which must read no other).
+    template <class Use>
+    decltype(auto) WithPlaceOf(Integer i, Use use);
     // The mirror as it stands for the current points (their places and display
     // fields may have been written since), or nil.
     PointMirror* CurrentMirror() noexcept;

@@ -1,6 +1,7 @@
 // The curve's node collection: appending, deleting, clearing, copying the last
 // point, clearing highlights and sorting by X.
 #include "chart/curves/cCurve.h"
+#include "chart/curves/PointMirror.h"
 
 #include "platform/BackgroundTask.h"
 #include "platform/Exceptions.h"
@@ -134,6 +135,24 @@ void cCurve::ClearAllNodes()
     }
 }
 
+template <class Use>
+decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
+{
+    if (!link_->placesDue || !placesFrom_ || i < 1 || i > placesCount_ || i > NodeCount()) return use();
+    const PointMirror& m = *placesFrom_;
+    const std::size_t k = std::size_t(i - 1);
+    cNode* node = std::as_const(Node)(i).Raw();
+    if (!node || k >= m.left.size() || (m.code[k] & PointMirror::kOwnMove)) return use();
+    node->Left.SetQuietly(m.left[k]);
+    node->Top.SetQuietly(m.top[k]);
+    struct HeldBack {
+        NodeCurveLink& link;
+        ~HeldBack() { link.placesDue = true; }
+    } held{*link_};
+    link_->placesDue = false;
+    return use();
+}
+
 void cCurve::CountFinite(const cNode* node, Integer sign) noexcept
 {
     if (!node) {
@@ -157,7 +176,9 @@ Ref<cNode> cCurve::CloneLastNode()
     try {
         const Integer n = NodeCount();
         const Array<Ref<cNode>>& nodes = Node;
-        if (n > 0 && nodes(n)) return nodes(n)->Clone();
+        // The copy reads only this point's place: the others stay due (the
+        // legend copies the last point at every redraw).
+        if (n > 0 && nodes(n)) return WithPlaceOf(n, [&] { return nodes(n)->Clone(); });
         if (n == 0 && nodes.UBound() == 0 && nodes(0)) return nodes(0)->Clone();
         return New<cNode>(String(), 0.0, 0.0, 5, 5, QStringLiteral("circle"), Ref<goPolygon>(), RGB(0, 0, 0),
                           Ref<Picture>(), false);

@@ -393,33 +393,104 @@ void cCurve::SyncWithAxis()
                 // The values come from the curve's copy while it holds them (a
                 // point's own Move could write one, which drops the copy).
                 const bool copied = !pie && Values(n);
-                for (Integer i = 1; i <= n; ++i) {
-                    if (i + 8 <= n) {
-                        if (const cNode* ahead = handles[std::size_t(i + 8)].Raw()) {
-                            __builtin_prefetch(&ahead->Left);
-                            if (!copied) __builtin_prefetch(&ahead->XValue);
-                        }
-                    }
-                    cNode& node = *std::as_const(Node)(i);
-                    const bool fromCopy = copied && values_.valid;
-                    const Double x = fromCopy ? values_.X()[i - 1] : Double(node.XValue);
-                    const Double y = fromCopy ? values_.Y()[i - 1] : Double(node.YValue);
-                    // A pie point's polygon is its slice, built anew by the next pie drawing.
-                    if (pie) node.thePolygon = nullptr;
-                    node.Move(PixelAt(region.Left, ScaledDifference(x, h.MinValue, h.PixelsPerUnit)),
-                              PixelAt(region.Top, ScaledDifference(v.MaxValue, y, v.PixelsPerUnit)));
-                    if (m) {
+                if (m && copied) {
+                    // The mirror stands for these points and the copy holds their
+                    // values: the places are worked out there, and written into
+                    // the points when one is first read or written (PlacesDue).
+                    // A point whose Move does more is moved at once.
+                    link_->placesDue = false;
+                    // Everything the loop reads, in locals (the points are not read).
+                    const Double* xs = values_.X();
+                    const Double* ys = values_.Y();
+                    Integer* lefts = m->left.data();
+                    Integer* tops = m->top.data();
+                    std::uint32_t* codes = m->code.data();
+                    const Integer regionLeft = region.Left, regionTop = region.Top;
+                    const Double hMin = h.MinValue, hScale = h.PixelsPerUnit;
+                    const Double vMax = v.MaxValue, vScale = v.PixelsPerUnit;
+                    for (Integer i = 1; i <= n; ++i) {
                         const std::size_t k = std::size_t(i - 1);
-                        m->left[k] = node.Left;
-                        m->top[k] = node.Top;
-                        std::uint32_t& code = m->code[k];
+                        const Double x = xs ? xs[k] : Double(handles[std::size_t(i)]->XValue);
+                        const Double y = ys ? ys[k] : Double(handles[std::size_t(i)]->YValue);
+                        const Integer left = PixelAt(regionLeft, ScaledDifference(x, hMin, hScale));
+                        const Integer top = PixelAt(regionTop, ScaledDifference(vMax, y, vScale));
+                        std::uint32_t code = codes[k];
+                        if (code & PointMirror::kOwnMove) {
+                            cNode& node = *handles[std::size_t(i)];
+                            node.Move(left, top);
+                            lefts[k] = node.Left;
+                            tops[k] = node.Top;
+                            // A Move that wrote a value dropped the copy.
+                            if (!values_.valid) xs = ys = nullptr;
+                        } else {
+                            lefts[k] = left;
+                            tops[k] = top;
+                        }
                         if ((code & ~PointMirror::kFlags) != PointMirror::kNothing) {
-                            const bool inRange = !(code & PointMirror::kGap) && vMin <= y && y <= v.MaxValue &&
-                                                 h.MinValue <= x && x <= hMax;
-                            code = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                            const bool inRange = !(code & PointMirror::kGap) && vMin <= y && y <= vMax && hMin <= x &&
+                                                 x <= hMax;
+                            codes[k] = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                        }
+                        BackgroundTask();
+                    }
+                    placesFrom_ = mirror_;
+                    placesCount_ = n;
+                    link_->placesDue = true;
+                    // The points' places changed (as the moves would have told).
+                    ++edits_;
+                    ++placeEdits_;
+                } else {
+                    // Without a copy of the values, this pass makes one: it reads
+                    // every point's values anyway. It holds only while every point
+                    // tells this curve of its writes.
+                    bool copying = !copied && !pie;
+                    if (copying) {
+                        values_.Drop();
+                        try {
+                            values_.x.resize(std::size_t(n));
+                            values_.y.resize(std::size_t(n));
+                        } catch (const std::exception&) {
+                            values_.Drop();
+                            copying = false;
                         }
                     }
-                    BackgroundTask();
+                    const NodeCurveLink* ours = link_.get();
+                    for (Integer i = 1; i <= n; ++i) {
+                        if (i + 8 <= n) {
+                            if (const cNode* ahead = handles[std::size_t(i + 8)].Raw()) {
+                                __builtin_prefetch(&ahead->Left);
+                                if (!copied) __builtin_prefetch(&ahead->XValue);
+                            }
+                        }
+                        cNode& node = *std::as_const(Node)(i);
+                        const bool fromCopy = copied && values_.valid;
+                        const Double x = fromCopy ? values_.X()[i - 1] : Double(node.XValue);
+                        const Double y = fromCopy ? values_.Y()[i - 1] : Double(node.YValue);
+                        // (A Move that wrote a value dropped the copy being made.)
+                        copying = copying && values_.x.size() == std::size_t(n) && node.CurveLink.get() == ours;
+                        if (copying) {
+                            values_.x[std::size_t(i - 1)] = x;
+                            values_.y[std::size_t(i - 1)] = y;
+                        }
+                        // A pie point's polygon is its slice, built anew by the next pie drawing.
+                        if (pie) node.thePolygon = nullptr;
+                        node.Move(PixelAt(region.Left, ScaledDifference(x, h.MinValue, h.PixelsPerUnit)),
+                                  PixelAt(region.Top, ScaledDifference(v.MaxValue, y, v.PixelsPerUnit)));
+                        if (m) {
+                            const std::size_t k = std::size_t(i - 1);
+                            m->left[k] = node.Left;
+                            m->top[k] = node.Top;
+                            std::uint32_t& code = m->code[k];
+                            if ((code & ~PointMirror::kFlags) != PointMirror::kNothing) {
+                                const bool inRange = !(code & PointMirror::kGap) && vMin <= y && y <= v.MaxValue &&
+                                                     h.MinValue <= x && x <= hMax;
+                                code = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                            }
+                        }
+                        BackgroundTask();
+                    }
+                    values_.valid = copying && values_.Count() == n;
+                    if (!values_.valid && !copied) values_.Drop();
                 }
                 if (m) {
                     m->editsAt = edits_;

@@ -489,7 +489,8 @@ Ref<Picture> PlainTwinDrawing(CurveScene& scene, const Ref<cCurve>& twin, bool e
     const Ref<Picture> twinDrawing = scene.Blank();
     twin->DrawCartesian(*twinDrawing->Graphics());
     if (!errorBars) {
-        EXPECT_FALSE(FirstDifference(plain, twinDrawing).Found()) << "the twin's drawing is not the plain one";
+        const Difference twinDiff = FirstDifference(plain, twinDrawing);
+        EXPECT_FALSE(twinDiff.Found()) << "the twin's drawing is not the plain one, first difference at " << twinDiff.x << "," << twinDiff.y;
     }
     return twinDrawing;
 }
@@ -646,5 +647,46 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         PointWrite{"XValue not a number", [](cNode& p) { p.XValue = std::numeric_limits<Double>::quiet_NaN(); }}),
     TestNameOf<PointWrite>);
+
+// After a pan the points' places are read as the mapping gave them, whether
+// the curve drew before (its mapping then works the places out in its own copy)
+// or not (it moves every point), also once the curve is gone.
+TEST(PlacesAfterPan, EveryPointReadsThePlaceItsValuesMapTo)
+{
+    const CurveKind kind{"line and markers", true, 1, false, true, false, false, 800, true};
+    std::unique_ptr<CurveScene> scenes[2];
+    for (int s = 0; s < 2; ++s) {
+        scenes[s] = std::make_unique<CurveScene>(20, 15, 200, 140);
+        std::mt19937 rng(5u);
+        MakeCurve(*scenes[s], kind, rng);
+        for (cAxis* axis : {scenes[s]->xAxis.Raw(), scenes[s]->yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+        scenes[s]->curve->SyncWithAxis();
+        if (s == 0) Drawing(*scenes[s]);  // the first one keeps what it drew
+        scenes[s]->xAxis->MinValue = 7.5;
+        scenes[s]->xAxis->MaxValue = 107.5;
+        scenes[s]->curve->SyncWithAxis();
+    }
+    const cCurve& drawn = *scenes[0]->curve;
+    const cCurve& plain = *scenes[1]->curve;
+    ASSERT_EQ(drawn.Node.Count(), plain.Node.Count());
+    const Ref<cNode> middle = std::as_const(drawn.Node)(400);
+    const Integer middleLeft = std::as_const(plain.Node)(400)->Left;
+    for (Integer i = 1; i < drawn.Node.Count(); ++i) {
+        const cNode& a = *std::as_const(drawn.Node)(i);
+        const cNode& b = *std::as_const(plain.Node)(i);
+        ASSERT_EQ(Integer(a.Left), Integer(b.Left)) << "point " << i;
+        ASSERT_EQ(Integer(a.Top), Integer(b.Top)) << "point " << i;
+    }
+    // Panned again, and the curve let go before anyone read a place.
+    for (const auto& scene : scenes) {
+        scene->xAxis->MinValue = 0.0;
+        scene->xAxis->MaxValue = 100.0;
+        scene->curve->SyncWithAxis();
+    }
+    const Integer expected = std::as_const(plain.Node)(400)->Left;
+    EXPECT_NE(expected, middleLeft);
+    scenes[0].reset();
+    EXPECT_EQ(Integer(middle->Left), expected);
+}
 
 }  // namespace
