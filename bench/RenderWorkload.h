@@ -7,6 +7,14 @@
 //   y = 50 + 40·sin(i·6.283 / max(1, N div 7)) + ((s >> 16) mod 1000) / 100,
 // where s is an unsigned 32-bit value starting at 12345 that becomes
 // s·1103515245 + 12345 before each point.
+//
+// Modes: "static" redraws the unchanged chart; "pan" moves the X range right by
+// kPanStep of its width before each redraw (every point moves on the screen);
+// "stream" appends the next kStreamPoints points of the series (i = N, N+1, …)
+// and deletes the first kStreamPoints before each redraw. In "pan" and "stream"
+// a redraw's time includes that change.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -25,9 +33,14 @@ inline double MillisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+constexpr double kPanStep = 0.01;
+constexpr int kStreamPoints = 1000;
+
 struct Arguments {
     std::string kind;  // "line" or "scatter"
     int n = 0;
+    std::string mode = "static";  // "static", "pan" or "stream"
+
     long long repeat = 0;
     const char* out = nullptr;  // the PNG to write, or nullptr
 };
@@ -39,22 +52,24 @@ inline bool ParseCount(const char* text, long long low, long long high, long lon
     return end != text && *end == '\0' && value >= low && value <= high;
 }
 
-// Reads "KIND N REPEAT [OUT.png]"; prints the usage and returns false when they are off.
+// Reads "KIND N REPEAT [MODE [OUT.png]]"; prints the usage and returns false when they are off.
 inline bool ParseArguments(int argc, char** argv, const char* program, Arguments& args)
 {
     long long count = 0;
-    bool ok = argc >= 4 && argc <= 5;
+    bool ok = argc >= 4 && argc <= 6;
     if (ok) {
         args.kind = argv[1];
+        if (argc >= 5) args.mode = argv[4];
         ok = (args.kind == "line" || args.kind == "scatter") && ParseCount(argv[2], 0, 100000000, count) &&
-             ParseCount(argv[3], 0, 1000000, args.repeat);
+             ParseCount(argv[3], 0, 1000000, args.repeat) &&
+             (args.mode == "static" || args.mode == "pan" || args.mode == "stream");
     }
     if (!ok) {
-        std::fprintf(stderr, "usage: %s line|scatter N REPEAT [OUT.png]\n", program);
+        std::fprintf(stderr, "usage: %s line|scatter N REPEAT [static|pan|stream [OUT.png]]\n", program);
         return false;
     }
     args.n = int(count);
-    args.out = argc == 5 ? argv[4] : nullptr;
+    args.out = argc == 6 ? argv[5] : nullptr;
     return true;
 }
 
@@ -72,6 +87,14 @@ private:
     std::uint32_t s_ = 12345u;
     double period_;
 };
+
+// Bytes of heap in use (malloc's own count, chunk overhead included); the growth
+// over the build divided by N is the bytes per point.
+inline double HeapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+}
 
 struct Timings {
     double first = 0.0;

@@ -11,9 +11,14 @@
 // point anew.
 // DragPointLine: one step of dragging a point of the line with the mouse (the
 // point moves by a pixel, the chart is drawn without mapping the points anew).
-// BuildLine: adding N points through the chart's AddNode and the first picture.
-// Its "bytes_per_node" counter is the heap growth (malloc's own count of bytes in
-// use, chunk overhead included) divided by N.
+// PanLine / PanScatter: the X range moved right by 1 % of its width, then a
+// redraw: every point moves on the screen.
+// StreamLine / StreamScatter: 1,000 points appended at the end (the chart's
+// AddNode) and the first 1,000 deleted (the curve's DeleteNode(1)), one of each
+// in turn, then a redraw.
+// BuildLine / BuildScatter: adding N points through the chart's AddNode and the
+// first picture. The "bytes_per_node" counter is the heap growth (malloc's own
+// count of bytes in use, chunk overhead included) divided by N.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
@@ -24,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "RenderWorkload.h"
 
 #include <malloc.h>
 
@@ -47,16 +53,19 @@ std::unique_ptr<cOrvex> OpenChart(bool line)
 }
 
 // The points of orvex-render.
-void AddPoints(cOrvex& chart, Integer n, bool line)
+void AddPoints(cOrvex& chart, Integer n, bool line, workload::DataSet& data)
 {
     const String name = QStringLiteral("Data");
-    std::uint32_t s = 12345u;
-    const double period = double(std::max(1, n / 7));
     for (Integer i = 0; i < n; ++i) {
-        s = s * 1103515245u + 12345u;
-        chart.AddNode(name, double(i), 50.0 + 40.0 * std::sin(double(i) * 6.283 / period) + double((s >> 16) % 1000u) / 100.0);
+        chart.AddNode(name, double(i), data.Y(i));
         if (i == 0 && line) chart.GetNode(name, 1)->Shape = QStringLiteral("none");
     }
+}
+
+void AddPoints(cOrvex& chart, Integer n, bool line)
+{
+    workload::DataSet data(n);
+    AddPoints(chart, n, line, data);
 }
 
 void Redraw(benchmark::State& state, bool line)
@@ -129,16 +138,60 @@ void RenderLineZoomed(benchmark::State& state)
     state.SetItemsProcessed(Int64(state.iterations()) * n);
 }
 
-void BuildLine(benchmark::State& state)
+void Pan(benchmark::State& state, bool line)
+{
+    const Integer n = Integer(state.range(0));
+    const std::unique_ptr<cOrvex> chart = OpenChart(line);
+    AddPoints(*chart, n, line);
+    chart->ChartResized();
+    cAxis& x = *chart->Xaxis;
+    x.AutoSizeMin = false;
+    x.AutoSizeMax = false;
+    for (auto _ : state) {
+        const Double step = (x.MaxValue - x.MinValue) * workload::kPanStep;
+        x.MinValue = x.MinValue + step;
+        x.MaxValue = x.MaxValue + step;
+        chart->ChartResized();
+    }
+    state.SetItemsProcessed(Int64(state.iterations()) * n);
+}
+
+void PanLine(benchmark::State& state) { Pan(state, true); }
+void PanScatter(benchmark::State& state) { Pan(state, false); }
+
+void Stream(benchmark::State& state, bool line)
+{
+    const Integer n = Integer(state.range(0));
+    const std::unique_ptr<cOrvex> chart = OpenChart(line);
+    workload::DataSet data(n);
+    AddPoints(*chart, n, line, data);
+    chart->ChartResized();
+    const String name = QStringLiteral("Data");
+    const Ref<cCurve> curve = chart->GetCurve(name);
+    Integer next = n;
+    for (auto _ : state) {
+        for (int k = 0; k < workload::kStreamPoints; ++k, ++next) {
+            chart->AddNode(name, double(next), data.Y(next));
+            if (curve->NodeCount() > n) curve->DeleteNode(1);
+        }
+        chart->ChartResized();
+    }
+    state.SetItemsProcessed(Int64(state.iterations()) * workload::kStreamPoints);
+}
+
+void StreamLine(benchmark::State& state) { Stream(state, true); }
+void StreamScatter(benchmark::State& state) { Stream(state, false); }
+
+void Build(benchmark::State& state, bool line)
 {
     const Integer n = Integer(state.range(0));
     double bytes = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<cOrvex> chart = OpenChart(true);
+        std::unique_ptr<cOrvex> chart = OpenChart(line);
         const std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
         state.ResumeTiming();
-        AddPoints(*chart, n, true);
+        AddPoints(*chart, n, line);
         chart->ChartResized();
         state.PauseTiming();
         const std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
@@ -150,12 +203,20 @@ void BuildLine(benchmark::State& state)
     state.SetItemsProcessed(Int64(state.iterations()) * n);
 }
 
+void BuildLine(benchmark::State& state) { Build(state, true); }
+void BuildScatter(benchmark::State& state) { Build(state, false); }
+
 BENCHMARK(RenderLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderLineAfterEdit)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderScatterAfterEdit)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderLineZoomed)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragPointLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PanLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PanScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StreamLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StreamScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BuildScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

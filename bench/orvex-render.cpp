@@ -1,18 +1,26 @@
-// orvex-render KIND N REPEAT [OUT.png]
+// orvex-render KIND N REPEAT [MODE [OUT.png]]
 //
 // Renders one workload through the chart's programming interface and prints
-//   orvex KIND N first=F median=M build_ms=B
+//   orvex KIND N MODE first=F median=M build_ms=B bytes_per_point=P
 // KIND is "line" (points joined by a 1-pixel line, no markers) or "scatter" (no
 // line, a filled 5 × 5 circle per point). B is the time from the first node added
 // to the end of the first complete picture, F the first redraw after that and M
-// the median of REPEAT redraws, all in milliseconds. A redraw is a full
+// the median of REPEAT redraws, all in milliseconds; P the heap growth over the
+// build (malloc's count of bytes in use) divided by N. A redraw is a full
 // ChartResized: layout, mapping of the curves and rendering into the chart's
-// picture. OUT.png, when given, receives that picture.
+// picture. OUT.png, when given, receives the last picture.
+//
+// MODE (RenderWorkload.h): "static" (the default) redraws the unchanged chart;
+// "pan" first moves the X axis range right by 1 % of its width (the X axis no
+// longer sizes itself to the data); "stream" first appends the next 1,000 points
+// of the series with the chart's AddNode and deletes the first 1,000 with the
+// curve's DeleteNode(1), one of each in turn as the Complex animation does.
 //
 // The data set and the timing are those of RenderWorkload.h.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
+#include "chart/text/cAxis.h"
 #include "chart/text/cLegend.h"
 #include "chart/text/cText.h"
 
@@ -62,6 +70,7 @@ int main(int argc, char** argv)
     curve->Join = line;
     curve->JoinLineWidth = 1;
 
+    const double heapBefore = workload::HeapInUse();
     const workload::Clock::time_point buildStart = workload::Clock::now();
     workload::DataSet data(n);
     for (Integer i = 0; i < n; ++i) {
@@ -71,13 +80,36 @@ int main(int argc, char** argv)
     }
     chart.ChartResized();
     const double buildMs = workload::MillisecondsSince(buildStart);
+    const double bytesPerPoint = (workload::HeapInUse() - heapBefore) / double(n > 0 ? n : 1);
 
-    const workload::Timings t = workload::TimeRedraws(args.repeat, [&chart] { chart.ChartResized(); });
+    cAxis& xAxis = *chart.Xaxis;
+    if (args.mode == "pan") {
+        xAxis.AutoSizeMin = false;
+        xAxis.AutoSizeMax = false;
+    }
+    Integer next = n;
+    const auto change = [&] {
+        if (args.mode == "pan") {
+            const Double step = (xAxis.MaxValue - xAxis.MinValue) * workload::kPanStep;
+            xAxis.MinValue = xAxis.MinValue + step;
+            xAxis.MaxValue = xAxis.MaxValue + step;
+        } else if (args.mode == "stream") {
+            for (int k = 0; k < workload::kStreamPoints; ++k, ++next) {
+                chart.AddNode(name, double(next), data.Y(next));
+                if (curve->NodeCount() > n) curve->DeleteNode(1);
+            }
+        }
+    };
+    const workload::Timings t = workload::TimeRedraws(args.repeat, [&] {
+        change();
+        chart.ChartResized();
+    });
 
     if (args.out && !SavePicturePNG(chart.CachePicture, QString::fromLocal8Bit(args.out))) {
         std::fprintf(stderr, "orvex-render: could not write %s\n", args.out);
         return 1;
     }
-    std::printf("orvex %s %d first=%.3f median=%.3f build_ms=%.3f\n", args.kind.c_str(), n, t.first, t.median, buildMs);
+    std::printf("orvex %s %d %s first=%.3f median=%.3f build_ms=%.3f bytes_per_point=%.1f\n", args.kind.c_str(), n, args.mode.c_str(), t.first,
+                t.median, buildMs, bytesPerPoint);
     return 0;
 }

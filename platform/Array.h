@@ -6,6 +6,12 @@
 // (non-const element access, its vector or iterators), so that an owner that
 // keeps results worked out from the elements can tell cheaply that nobody can
 // have changed them: while the count is unchanged, they are the same elements.
+// An owner can also be told just before the elements are handed out for writing
+// (SetWriteHook), while they are still as they were.
+//
+// Removing an element near the front moves only the elements before it: the
+// elements live in a vector from a movable start, so a collection that drops its
+// first elements one by one (a rolling window) pays constant time per removal.
 #include "Exceptions.h"
 #include "Types.h"
 
@@ -17,27 +23,53 @@
 template <class T>
 class Array {
 public:
+    // Called with its argument before the elements can change.
+    using WriteHook = void (*)(void*) noexcept;
+
     Array() = default;
     Array(std::initializer_list<T> items) : v_(items) {}
     explicit Array(std::vector<T> items) : v_(std::move(items)) {}
-    Array(const Array& other) : v_(other.v_) {}
-    Array(Array&& other) noexcept : v_(std::move(other.v_)) { ++other.writes_; }
-    // Assignment changes the elements: the count goes on from this array's own.
+    // A copy holds the elements only (no hook).
+    Array(const Array& other) : v_(other.begin(), other.end()) {}
+    Array(Array&& other) noexcept : v_(std::move(other.v_)), head_(other.head_)
+    {
+        other.BeforeWrite();
+        other.v_.clear();
+        other.head_ = 0;
+        ++other.writes_;
+    }
+    // Assignment changes the elements: the count goes on from this array's own,
+    // and each array keeps its own hook.
     Array& operator=(const Array& other)
     {
+        if (this == &other) return *this;
+        BeforeWrite();
         ++writes_;
-        v_ = other.v_;
+        v_.assign(other.begin(), other.end());
+        head_ = 0;
         return *this;
     }
     Array& operator=(Array&& other) noexcept
     {
+        if (this == &other) return *this;
+        BeforeWrite();
+        other.BeforeWrite();
         ++writes_;
         ++other.writes_;
         v_ = std::move(other.v_);
+        head_ = other.head_;
+        other.v_.clear();
+        other.head_ = 0;
         return *this;
     }
 
     std::uint64_t Writes() const noexcept { return writes_; }
+    // hook(arg) runs before every change or handing out for writing; nil for none.
+    void SetWriteHook(WriteHook hook, void* arg) noexcept
+    {
+        hook_ = hook;
+        hookArg_ = arg;
+    }
 
     // Makes an array whose last index is ubound (-1 for an empty one).
     static Array WithUBound(Integer ubound)
@@ -47,9 +79,9 @@ public:
         return a;
     }
 
-    Integer UBound() const noexcept { return Integer(v_.size()) - 1; }
-    Integer Count() const noexcept { return Integer(v_.size()); }
-    bool IsEmpty() const noexcept { return v_.empty(); }
+    Integer UBound() const noexcept { return Count() - 1; }
+    Integer Count() const noexcept { return Integer(v_.size() - head_); }
+    bool IsEmpty() const noexcept { return v_.size() == head_; }
 
     T& operator()(Integer i) { return At(i); }
     const T& operator()(Integer i) const { return At(i); }
@@ -57,77 +89,130 @@ public:
     const T& operator[](Integer i) const { return At(i); }
     T& At(Integer i)
     {
-        if (i < 0 || i >= Integer(v_.size())) throw OutOfBoundsException();
+        if (i < 0 || i >= Count()) throw OutOfBoundsException();
+        BeforeWrite();
         ++writes_;
-        return v_[std::size_t(i)];
+        return v_[head_ + std::size_t(i)];
     }
     const T& At(Integer i) const
     {
-        if (i < 0 || i >= Integer(v_.size())) throw OutOfBoundsException();
-        return v_[std::size_t(i)];
+        if (i < 0 || i >= Count()) throw OutOfBoundsException();
+        return v_[head_ + std::size_t(i)];
     }
-    bool InRange(Integer i) const noexcept { return i >= 0 && i < Integer(v_.size()); }
+    bool InRange(Integer i) const noexcept { return i >= 0 && i < Count(); }
+    // The elements in order, Count() of them, for reading.
+    const T* Data() const noexcept { return v_.data() + head_; }
 
     void Append(T item)
     {
+        BeforeWrite();
         ++writes_;
         v_.push_back(std::move(item));
     }
     void Insert(Integer i, T item)
     {
-        if (i < 0 || i > Integer(v_.size())) throw OutOfBoundsException();
+        if (i < 0 || i > Count()) throw OutOfBoundsException();
+        BeforeWrite();
         ++writes_;
-        v_.insert(v_.begin() + i, std::move(item));
+        v_.insert(v_.begin() + std::ptrdiff_t(head_) + i, std::move(item));
     }
+    // Removes element i; the elements before it move up one place when they are
+    // fewer than the ones after it.
     void Remove(Integer i)
     {
-        if (i < 0 || i >= Integer(v_.size())) throw OutOfBoundsException();
+        if (i < 0 || i >= Count()) throw OutOfBoundsException();
+        BeforeWrite();
         ++writes_;
-        v_.erase(v_.begin() + i);
+        const auto first = v_.begin() + std::ptrdiff_t(head_);
+        if (i < Count() / 2) {
+            std::move_backward(first, first + i, first + i + 1);
+            *first = T();
+            ++head_;
+            // The free places at the front never outnumber the elements for long.
+            if (head_ >= 64 && head_ > v_.size() - head_) Compact();
+        } else {
+            v_.erase(first + i);
+        }
     }
     // New last index; -1 empties the array. Negative values below -1 are refused.
     void Redim(Integer ubound)
     {
         if (ubound < -1) throw OutOfBoundsException();
+        BeforeWrite();
         ++writes_;
-        v_.resize(std::size_t(ubound + 1));
+        v_.resize(head_ + std::size_t(ubound + 1));
     }
     void Clear() noexcept
     {
+        BeforeWrite();
         ++writes_;
         v_.clear();
+        head_ = 0;
     }
-    void Reserve(Integer n) { if (n > 0) v_.reserve(std::size_t(n)); }
+    void Reserve(Integer n)
+    {
+        if (n > 0) v_.reserve(head_ + std::size_t(n));
+    }
 
     Integer IndexOf(const T& item, Integer start = 0) const
     {
-        for (Integer i = std::max<Integer>(start, 0); i < Integer(v_.size()); ++i)
-            if (v_[std::size_t(i)] == item) return i;
+        for (Integer i = std::max<Integer>(start, 0); i < Count(); ++i)
+            if (v_[head_ + std::size_t(i)] == item) return i;
         return -1;
     }
 
     auto begin() noexcept
     {
+        BeforeWrite();
         ++writes_;
-        return v_.begin();
+        return v_.begin() + std::ptrdiff_t(head_);
     }
     auto end() noexcept
     {
+        BeforeWrite();
         ++writes_;
         return v_.end();
     }
-    auto begin() const noexcept { return v_.begin(); }
+    auto begin() const noexcept { return v_.begin() + std::ptrdiff_t(head_); }
     auto end() const noexcept { return v_.end(); }
+    // The elements as a vector (element i at index i).
     std::vector<T>& Vector() noexcept
     {
+        BeforeWrite();
         ++writes_;
+        Compact();
         return v_;
     }
-    const std::vector<T>& Vector() const noexcept { return v_; }
+    const std::vector<T>& Vector() const noexcept
+    {
+        Compact();
+        return v_;
+    }
 
-    friend bool operator==(const Array& a, const Array& b) { return a.v_ == b.v_; }
+    friend bool operator==(const Array& a, const Array& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
 
 private:
-    std::vector<T> v_;
+    void BeforeWrite() noexcept
+    {
+        if (hook_) hook_(hookArg_);
+    }
+    // Moves the elements to the vector's start (the same elements: no write).
+    void Compact() const noexcept
+    {
+        if (head_ == 0) return;
+        v_.erase(v_.begin(), v_.begin() + std::ptrdiff_t(head_));
+        head_ = 0;
+    }
+
+    // (Mutable: reading the elements as a vector moves them to its start, which
+    // leaves them as they are.)
+    mutable std::vector<T> v_;
+    // Index in v_ of element 0; the places before it are empty.
+    mutable std::size_t head_ = 0;
     std::uint64_t writes_ = 0;
+    WriteHook hook_ = nullptr;
+    void* hookArg_ = nullptr;
 };

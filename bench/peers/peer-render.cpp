@@ -1,10 +1,10 @@
-// peer-render KIND N REPEAT [OUT.png]
+// peer-render KIND N REPEAT [MODE [OUT.png]]
 //
 // The orvex-render workload drawn by QCustomPlot, for side-by-side timing. Prints
-//   peer KIND N first=F median=M build_ms=B
+//   peer KIND N MODE first=F median=M build_ms=B bytes_per_point=P
 // with the same meanings: B is the time from the first point added to the end of the
 // first complete picture, F the first redraw after that and M the median of REPEAT
-// redraws, all in milliseconds. The data, the size (800 × 600), the visible title and
+// redraws, all in milliseconds, and P the heap growth over the build per point. The data, the size (800 × 600), the visible title and
 // legend and the two kinds are those of orvex-render: "line" joins the points with a
 // 1-pixel line and draws no markers, "scatter" draws no line and a filled 5 × 5 circle
 // per point.
@@ -14,6 +14,12 @@
 // ChartResized into the chart picture. replot() was not used: it draws into per-layer
 // buffers that are only combined into one picture by a later paint event, so it would
 // time an incomplete picture.
+//
+// MODE: "static" (the default) redraws the unchanged plot; "pan" first moves the
+// key axis range right by 1 % of its width; "stream" first appends the next 1,000
+// points of the series (addData) and removes the first 1,000 (removeBefore), and
+// lets the key axis follow the data (rescaleKeyAxis, which reads only the ends of
+// the sorted data), as Orvex's auto-sized X axis grows to the new points.
 //
 // Shapes are drawn without antialiasing, as the chart draws them; text keeps the
 // library's own settings. Everything else (adaptive sampling of dense lines included)
@@ -60,20 +66,37 @@ int main(int argc, char** argv)
 
     // One point at a time, as orvex-render adds its nodes; points arriving in key order
     // are appended at the end of the graph's data.
+    const double heapBefore = workload::HeapInUse();
     const workload::Clock::time_point buildStart = workload::Clock::now();
     workload::DataSet data(n);
     for (int i = 0; i < n; ++i) graph->addData(double(i), data.Y(i));
     plot.rescaleAxes();
     QPixmap picture = plot.toPixmap(width, height);
     const double buildMs = workload::MillisecondsSince(buildStart);
+    const double bytesPerPoint = (workload::HeapInUse() - heapBefore) / double(n > 0 ? n : 1);
 
-    const workload::Timings t =
-        workload::TimeRedraws(args.repeat, [&plot, &picture] { picture = plot.toPixmap(width, height); });
+    int next = n;
+    const auto change = [&] {
+        if (args.mode == "pan") {
+            const QCPRange r = plot.xAxis->range();
+            const double step = r.size() * workload::kPanStep;
+            plot.xAxis->setRange(r.lower + step, r.upper + step);
+        } else if (args.mode == "stream") {
+            for (int k = 0; k < workload::kStreamPoints; ++k, ++next) graph->addData(double(next), data.Y(next));
+            graph->data()->removeBefore(double(next - n));
+            graph->rescaleKeyAxis();
+        }
+    };
+    const workload::Timings t = workload::TimeRedraws(args.repeat, [&] {
+        change();
+        picture = plot.toPixmap(width, height);
+    });
 
     if (args.out && !picture.save(QString::fromLocal8Bit(args.out), "PNG")) {
         std::fprintf(stderr, "peer-render: could not write %s\n", args.out);
         return 1;
     }
-    std::printf("peer %s %d first=%.3f median=%.3f build_ms=%.3f\n", kind.c_str(), n, t.first, t.median, buildMs);
+    std::printf("peer %s %d %s first=%.3f median=%.3f build_ms=%.3f bytes_per_point=%.1f\n", kind.c_str(), n, args.mode.c_str(), t.first,
+                t.median, buildMs, bytesPerPoint);
     return 0;
 }

@@ -34,7 +34,10 @@ struct PointMirror {
     static constexpr std::uint32_t kFirstStyle = 2;
     static constexpr std::uint32_t kInRange = 0x80000000u;
     static constexpr std::uint32_t kGap = 0x40000000u;
-    static constexpr std::uint32_t kFlags = kInRange | kGap;
+    // The point's Move does more than set its place (a polygon to move along, or
+    // a class of its own): the mapping moves it at once.
+    static constexpr std::uint32_t kOwnMove = 0x20000000u;
+    static constexpr std::uint32_t kFlags = kInRange | kGap | kOwnMove;
 
     // Point i at element i - 1.
     std::vector<Integer> left, top;

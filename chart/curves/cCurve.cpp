@@ -4,12 +4,14 @@
 #include "chart/curves/cCurve.h"
 
 #include "chart/control/cOrvex.h"
+#include "chart/curves/PointMirror.h"
 #include "chart/text/cAxis.h"
 #include "chart/text/cText.h"
 
 #include "platform/Messages.h"
 #include "platform/SystemColors.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <exception>
@@ -20,6 +22,7 @@
 cCurve::cCurve()
 {
     link_->curve = this;
+    Node.SetWriteHook(&cCurve::NodesHandedOut, this);
     goInit();
     SetChartFreeDefaults();
     CurveType = 1;  // the Cartesian code, as the chart's SetConstants gives it
@@ -31,6 +34,7 @@ cCurve::cCurve()
 cCurve::cCurve(cOrvex* chart, const String& name)
 {
     link_->curve = this;
+    Node.SetWriteHook(&cCurve::NodesHandedOut, this);
     try {
         if (!chart) MsgBox(QStringLiteral("The cCurve constructor is missing a vital reference - OrvexCanvas"));
         BaseOX = chart;
@@ -78,7 +82,9 @@ cCurve::cCurve(cOrvex* chart, const String& name, Color colour) : cCurve(chart, 
 
 cCurve::~cCurve()
 {
-    // Points that outlive the curve tell nobody any more.
+    // Points that outlive the curve stand where its last mapping put them and
+    // tell nobody any more.
+    PlacesDue();
     link_->curve = nullptr;
     cCurve::Destructor();
 }
@@ -120,7 +126,10 @@ void cCurve::SetChartFreeDefaults()
     PieDrawOutlineCircle = true;
     totalRadians = 2.0 * std::numbers::pi;
 
-    Node.Redim(0);
+    {
+        QuietNodes quiet(*this);
+        Node.Redim(0);
+    }
     SumsCached = false;
 }
 
@@ -173,10 +182,69 @@ void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block
     curve.FieldChanged(effect, static_cast<const cNode*>(&block));
 }
 
+void NodeValueWriting(cCurve& curve) noexcept { curve.SettleResults(); }
+
+void cCurve::ValueCopy::Append(Double vx, Double vy)
+{
+    x.push_back(vx);
+    y.push_back(vy);
+}
+
+void cCurve::ValueCopy::Remove(Integer index)
+{
+    const std::size_t k = head + std::size_t(index - 1);
+    if (index == 1) {
+        ++head;
+        // The free entries never outnumber the points for long.
+        if (head >= 64 && head > x.size() - head) {
+            x.erase(x.begin(), x.begin() + std::ptrdiff_t(head));
+            y.erase(y.begin(), y.begin() + std::ptrdiff_t(head));
+            head = 0;
+        }
+        return;
+    }
+    x.erase(x.begin() + std::ptrdiff_t(k));
+    y.erase(y.begin() + std::ptrdiff_t(k));
+}
+
+void NodePlacesDue(cCurve& curve) noexcept { curve.PlacesDue(); }
+
+void cCurve::PlacesDue() noexcept
+{
+    if (!link_->placesDue) return;
+    link_->placesDue = false;
+    const std::shared_ptr<PointMirror> m = std::move(placesFrom_);
+    if (!m) return;
+    const Ref<cNode>* nodes = std::as_const(Node).Data();
+    const Integer n = std::min(placesCount_, Integer(m->left.size()));
+    for (Integer i = 1; i <= n && i <= NodeCount(); ++i) {
+        cNode* node = nodes[std::size_t(i)].Raw();
+        const std::size_t k = std::size_t(i - 1);
+        if (!node || (m->code[k] & PointMirror::kOwnMove)) continue;
+        // Reported when the mapping worked them out.
+        node->Left.SetQuietly(m->left[k]);
+        node->Top.SetQuietly(m->top[k]);
+    }
+}
+
+void cCurve::NodesHandedOut(void* self) noexcept
+{
+    cCurve& curve = *static_cast<cCurve*>(self);
+    // Whatever happens to the collection, its points first take their places.
+    curve.PlacesDue();
+    if (curve.quietNodes_) return;
+    curve.SettleResults();
+    curve.mayHoldNil_ = true;
+    curve.finite_.known = false;
+    curve.values_.Drop();
+}
+
 void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
 {
     switch (effect) {
     case FieldEffect::Sums:
+        finite_.known = false;
+        values_.Drop();
         SumsCached = false;
         piePercentagesCalculated = false;
         ValuesChanged();
@@ -222,7 +290,12 @@ void cCurve::Adopt(cNode& node) noexcept
     if (node.CurveLink.get() == link_.get()) return;
     // A point taken from another curve no longer reports to that one: what it
     // kept of the point cannot be trusted any more.
-    if (node.CurveLink && node.CurveLink->curve) node.CurveLink->curve->ValuesChanged();
+    if (node.CurveLink && node.CurveLink->curve) {
+        node.CurveLink->curve->PlacesDue();
+        node.CurveLink->curve->ValuesChanged();
+        // Its writes no longer reach that curve: its copy of the values goes.
+        node.CurveLink->curve->values_.Drop();
+    }
     node.CurveLink = link_;
 }
 
@@ -240,7 +313,7 @@ void cCurve::CheckNodeStore() noexcept
     const Integer n = Node.UBound() < 1 ? 0 : Node.UBound();
     // Nothing was handed out for writing since the last look: the same points.
     if (store_.valid && store_.writes == Node.Writes() && store_.count == n) return;
-    const std::vector<Ref<cNode>>& v = std::as_const(Node).Vector();
+    const Ref<cNode>* v = std::as_const(Node).Data();
     const auto mix = [](const cNode* p) {
         const std::uint64_t a = std::uint64_t(reinterpret_cast<std::uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
         return a ^ (a >> 29);
@@ -248,15 +321,22 @@ void cCurve::CheckNodeStore() noexcept
     std::uint64_t sum = 0, sumOfSums = 0;
     const auto fingerprint = [&] { return sumOfSums * 0xC2B2AE3D27D4EB4Full ^ sum; };
     const Integer seen = store_.count <= n ? store_.count : 0;
+    bool nil = false;
     for (Integer i = 1; i <= seen; ++i) {
-        sum += mix(v[std::size_t(i)].Raw());
+        const cNode* p = v[std::size_t(i)].Raw();
+        nil |= !p;
+        sum += mix(p);
         sumOfSums += sum;
     }
     const std::uint64_t seenBefore = fingerprint();
     for (Integer i = seen + 1; i <= n; ++i) {
-        sum += mix(v[std::size_t(i)].Raw());
+        const cNode* p = v[std::size_t(i)].Raw();
+        nil |= !p;
+        sum += mix(p);
         sumOfSums += sum;
     }
+    // Every point was looked at: whether one is missing is known again.
+    mayHoldNil_ = nil;
     if (store_.count > n || (seen > 0 && seenBefore != store_.fingerprint)) ValuesChanged();
     store_ = StoreLook{true, n, fingerprint(), Node.Writes()};
 }

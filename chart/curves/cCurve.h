@@ -20,6 +20,7 @@
 // never used for points that changed after it was computed. The Node collection is changed through the operations
 // below (AddNode, DeleteNode, ClearAllNodes, Sort, Swap); elements appended to
 // Node directly are taken in at the next computation.
+#include "chart/curves/CurveResult.h"
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/cNode.h"
 #include "chart/objects/goPolygon.h"
@@ -110,7 +111,11 @@ public:
     // Closes and removes every point, the template node included.
     virtual void ClearAllNodes();
     // Removes the data point at index (1 … NodeCount; others are ignored) and
-    // recomputes all statistics.
+    // recomputes all statistics. Removing the first point moves no other; the
+    // statistics are then worked out when one is first read (or before anything
+    // they depend on changes), with the values the removal would have given
+    // (CurveResult.h), so a rolling window pays one pass per redraw, not one
+    // per removed point.
     virtual void DeleteNode(Integer index);
     // LinearRegression, Correlation, StandardDeviations, CalcSumsWeighted and
     // CalcMaxMinValues; then autoCalculateStats = True.
@@ -178,32 +183,32 @@ public:
     Boolean Join = false;
     // Data extremes (CalcMaxMinValues); widened by the error limits while
     // NodesShowErrorBars.
-    Double MaxXValue = 0.0;
-    Double MinXValue = 0.0;
+    CurveResult<Double> MaxXValue{&debt_, 0.0};
+    CurveResult<Double> MinXValue{&debt_, 0.0};
     // Indexes of the points that hold the extremes; -1 until first computed.
-    Integer MinYNodePos = -1;
-    Double MaxYValue = 0.0;
-    Double MinYValue = 0.0;
-    Integer MaxXNodePos = -1;
-    Integer MaxYNodePos = -1;
-    Integer MinXNodePos = -1;
+    CurveResult<Integer> MinYNodePos{&debt_, -1};
+    CurveResult<Double> MaxYValue{&debt_, 0.0};
+    CurveResult<Double> MinYValue{&debt_, 0.0};
+    CurveResult<Integer> MaxXNodePos{&debt_, -1};
+    CurveResult<Integer> MaxYNodePos{&debt_, -1};
+    CurveResult<Integer> MinXNodePos{&debt_, -1};
     // Least-squares line of Y on X and its correlation coefficient.
-    Double Slope = 0.0;
-    Double Intercept = 0.0;
-    Double RegCoeff = 0.0;
+    CurveResult<Double> Slope{&debt_, 0.0};
+    CurveResult<Double> Intercept{&debt_, 0.0};
+    CurveResult<Double> RegCoeff{&debt_, 0.0};
     // Sums: plain SumX, SumY; SumXY, SumXX, SumYY centred on the means once the
     // sums are computed.
-    Double SumX = 0.0;
-    Double SumY = 0.0;
-    Double SumXY = 0.0;
-    Double SumXX = 0.0;
-    Double SumYY = 0.0;
-    Double sdX = 0.0;
-    Double MeanX = 0.0;
+    CurveResult<Double> SumX{&debt_, 0.0};
+    CurveResult<Double> SumY{&debt_, 0.0};
+    CurveResult<Double> SumXY{&debt_, 0.0};
+    CurveResult<Double> SumXX{&debt_, 0.0};
+    CurveResult<Double> SumYY{&debt_, 0.0};
+    CurveResult<Double> sdX{&debt_, 0.0};
+    CurveResult<Double> MeanX{&debt_, 0.0};
     // The second correlation coefficient (Correlation).
-    Double corr = 0.0;
-    Double MeanY = 0.0;
-    Double sdY = 0.0;
+    CurveResult<Double> corr{&debt_, 0.0};
+    CurveResult<Double> MeanY{&debt_, 0.0};
+    CurveResult<Double> sdY{&debt_, 0.0};
     // Pattern of the join lines: empty for solid, else "1" ink and other gaps.
     String LinePattern;
     // Curve-wide error-bar switch; ShowErrors copies it into the points.
@@ -215,10 +220,10 @@ public:
     String Comment;
     Boolean ShowLineBestFit = false;
     // The sums are current; the sums are skipped while it is True.
-    Boolean SumsCached = false;
+    CurveResult<Boolean> SumsCached{&debt_, false};
     // Plain sums of X squared and Y squared.
-    Double sumx2 = 0.0;
-    Double sumY2 = 0.0;
+    CurveResult<Double> sumx2{&debt_, 0.0};
+    CurveResult<Double> sumY2{&debt_, 0.0};
     Boolean ShowNodeLabels = false;
     // Shown and edited by the inspector; nothing draws with it.
     Integer DepthOffSet = 0;
@@ -290,6 +295,8 @@ public:
     Boolean UseWeightedData = false;
 
 private:
+    friend void SettleCurveResults(cCurve& curve) noexcept;
+    friend void NodeValueWriting(cCurve& curve) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
     // A point's field was written (see NodeFieldChanged).
@@ -313,9 +320,67 @@ private:
     // points; appended points are taken in by the next computation.
     void CheckNodeStore() noexcept;
 
+    // The points' X and Y values in point order, while known: the sums, the
+    // extremes and the mapping read them here instead of from a million point
+    // objects. Appends and deletions keep the copy up to date (a deletion at the
+    // front costs constant time); a write of a point's value, anyone else's
+    // change of the collection, or a point taken over by another curve drops it,
+    // and the next full pass over the points makes it again.
+    struct ValueCopy {
+        bool valid = false;
+        std::vector<Double> x, y;
+        // The entry of point 1; the ones before it are free.
+        std::size_t head = 0;
+        Integer Count() const noexcept { return Integer(x.size() - head); }
+        const Double* X() const noexcept { return x.data() + head; }
+        const Double* Y() const noexcept { return y.data() + head; }
+        void Drop() noexcept
+        {
+            valid = false;
+            x.clear();
+            y.clear();
+            head = 0;
+        }
+        void Append(Double vx, Double vy);
+        void Remove(Integer index);
+    } values_;
+    // The copy when it holds exactly the n points.
+    const ValueCopy* Values(Integer n) const noexcept
+    {
+        return values_.valid && values_.Count() == n ? &values_ : nullptr;
+    }
+    // The X and Y passes of CalcMaxMinValues over points start … n as one loop,
+    // for a collection without nil points; continues from the kept fold when
+    // an axis is seeded.
+    void FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& seededY, Integer& finiteX,
+                  Integer& finiteY) noexcept;
     // The kept fold of the extremes (below) as it stands for the current points;
     // False when it must be redone from point 1.
     bool ExtremesCurrent(Integer n) const noexcept;
+
+    // Whether the results (the statistics and extremes that CalculateAllStats
+    // works out) are owed, and the settings they are owed with (CurveResult.h).
+    CurveResultsDebt debt_{this};
+    // Works out owed results now, with the settings they fell due with.
+    void SettleResults() noexcept;
+    // The results fall due (as CalculateAllStats at this moment would give them).
+    void OweResults() noexcept;
+    // Told by Node before anyone changes it or takes it for writing: owed results
+    // are worked out first, and unless it is the curve's own collection work
+    // (quietNodes_), the collection may now hold a nil element and the counts
+    // of finite values are no longer known.
+    static void NodesHandedOut(void* curve) noexcept;
+    bool quietNodes_ = false;
+    // The collection may hold a nil element: results cannot be owed (working
+    // them out would fail, which must show when it did). CheckNodeStore, which
+    // reads every element, finds out again.
+    bool mayHoldNil_ = false;
+    struct QuietNodes {
+        cCurve& c;
+        bool was;
+        explicit QuietNodes(cCurve& curve) noexcept : c(curve), was(curve.quietNodes_) { c.quietNodes_ = true; }
+        ~QuietNodes() { c.quietNodes_ = was; }
+    };
 
     // The link the curve's points share; its curve is cleared when the curve goes.
     NodeCurveLinkRef link_ = std::make_shared<NodeCurveLink>();
@@ -344,6 +409,19 @@ private:
     // What the x-y drawing needs of each point, while the points are unchanged
     // but for their places.
     std::shared_ptr<PointMirror> mirror_;
+    // The mirror whose places the last mapping gave points 1 … placesCount_
+    // without writing them into the points (link_->placesDue says so). Any read
+    // or write of a point's place, and any change of the collection, writes
+    // them first.
+    std::shared_ptr<PointMirror> placesFrom_;
+    Integer placesCount_ = 0;
+    friend void NodePlacesDue(cCurve& curve) noexcept;
+    // Writes the places still due into the points.
+    void PlacesDue() noexcept;
+    // Writes the place still due of point i only, and keeps the others due
+    // while `use` reads that point (which must read no other).
+    template <class Use>
+    decltype(auto) WithPlaceOf(Integer i, Use use);
     // The mirror as it stands for the current points (their places and display
     // fields may have been written since), or nil.
     PointMirror* CurrentMirror() noexcept;
@@ -386,7 +464,22 @@ private:
         bool seededX = false, seededY = false;
         Double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
         Integer maxXPos = 0, minXPos = 0, maxYPos = 0, minYPos = 0;
+        // Points with a finite X, a finite Y.
+        Integer finiteX = 0, finiteY = 0;
     } extremes_;
+
+    // How many points have a finite X and how many a finite Y, while known
+    // (kept up to date by appends and deletions). Owed results are exact only
+    // for points that have some: the extremes of points without any keep what
+    // the last computation left, so no computation may then be left out.
+    struct FiniteCounts {
+        bool known = true;
+        Integer x = 0, y = 0;
+    } finite_;
+    // The counts with the point's values added (sign 1) or taken away (-1).
+    void CountFinite(const cNode* node, Integer sign) noexcept;
+    // Owed results may stand for these counts of points (see finite_).
+    bool CanOwe(Integer count, const FiniteCounts& counts) const noexcept;
 
     // What the last pass over the points of SyncWithAxis mapped from; when all of
     // it is unchanged the points already stand where that pass would put them.

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -177,9 +178,10 @@ PointLook LookAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers&
     m.left[k] = node.Left;
     m.top[k] = node.Top;
     const std::uint32_t gap = HasPlace(node) ? 0u : PointMirror::kGap;
+    const std::uint32_t ownMove = typeid(node) != typeid(cNode) || node.thePolygon ? PointMirror::kOwnMove : 0u;
     look.kind = node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, look.style);
     if (look.kind == PlainMarkers::Class::Nothing) {
-        m.code[k] = PointMirror::kNothing | gap;
+        m.code[k] = PointMirror::kNothing | gap | ownMove;
         return look;
     }
     std::uint32_t code = PointMirror::kOwnDrawing;
@@ -189,7 +191,7 @@ PointLook LookAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers&
     }
     look.inRange = !gap && V.MinValue <= node.YValue && node.YValue <= V.MaxValue && H.MinValue <= node.XValue &&
                    node.XValue <= H.MaxValue;
-    m.code[k] = code | gap | (look.inRange ? PointMirror::kInRange : 0u);
+    m.code[k] = code | gap | ownMove | (look.inRange ? PointMirror::kInRange : 0u);
     return look;
 }
 
@@ -385,7 +387,9 @@ void cCurve::DrawCartesian(Graphics& g)
                 } else {
                     // One pass over the points works out both lists and the mirror.
                     // Both are kept only when every point reports its writes to
-                    // this curve.
+                    // this curve. The pass rebuilds the mirror, which may hold the
+                    // places still due to the points: they are written first.
+                    PlacesDue();
                     bool keep = true;
                     std::shared_ptr<PointMirror> m = mirror_ ? mirror_ : std::make_shared<PointMirror>();
                     mirror_.reset();
@@ -486,7 +490,7 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
 
     const cAxis& V = *VerticalAxis;
     const cAxis& H = *HorizontalAxis;
-    const std::vector<Ref<cNode>>& nodes = std::as_const(Node).Vector();
+    const Ref<cNode>* nodes = std::as_const(Node).Data();
     const Integer n = m.count;
     // The points are found by their handles (a point may be held more than once).
     for (Integer i = 1; i <= n; ++i) {

@@ -1,14 +1,17 @@
 // The curve's node collection: appending, deleting, clearing, copying the last
 // point, clearing highlights and sorting by X.
 #include "chart/curves/cCurve.h"
+#include "chart/curves/PointMirror.h"
 
 #include "platform/BackgroundTask.h"
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
+#include "platform/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -21,14 +24,36 @@ void cCurve::AddNode(const Ref<cNode>& node)
             return;
         }
         if (!node->BaseOX) node->BaseOX = BaseOX;
-        if (Node.UBound() < 0) Node.Redim(0);
-        Node.Append(node);
+        // Results owed from before the append are those of the points without
+        // the new one: due now unless the append works them out again anyway,
+        // and that computation does not depend on them.
+        if (debt_.owed) {
+            FiniteCounts after = finite_;
+            after.x += IsFinite(node->XValue) ? 1 : 0;
+            after.y += IsFinite(node->YValue) ? 1 : 0;
+            if (!autoCalculateStats || !CanOwe(NodeCount() + 1, after)) SettleResults();
+        }
+        CountFinite(node.Raw(), 1);
+        if (values_.valid) {
+            try {
+                values_.Append(node->XValue, node->YValue);
+            } catch (const std::exception&) {
+                values_.Drop();
+            }
+        }
+        {
+            QuietNodes quiet(*this);
+            if (Node.UBound() < 0) Node.Redim(0);
+            Node.Append(node);
+        }
         Adopt(*node);
-        SumsCached = false;
+        SumsCached.Stored() = false;
         barGraphGap = -1;
         // The kept sums and extremes continue over the new point, so this costs
-        // constant time per point while nothing else changed.
-        if (autoCalculateStats) CalculateAllStats();
+        // constant time per point while nothing else changed. Owed results stay
+        // owed: worked out later they are those of all points, the new one
+        // included, exactly as this computation would give them.
+        if (autoCalculateStats && !debt_.owed) CalculateAllStats();
         piePercentagesCalculated = false;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException"));
@@ -39,14 +64,43 @@ void cCurve::DeleteNode(Integer index)
 {
     try {
         if (index < 1 || index > NodeCount()) return;
-        const Ref<cNode> removed = Node(index);
-        Node.Remove(index);
-        if (removed && Node.IndexOf(removed, 1) < 0) Release(*removed);
+        const Ref<cNode> removed = std::as_const(Node)(index);
+        // Whether the results after the removal can be owed; owed results from
+        // before it are due now unless they can be left out (the computation
+        // after the removal does not depend on them).
+        FiniteCounts after = finite_;
+        if (removed) {
+            after.x -= IsFinite(removed->XValue) ? 1 : 0;
+            after.y -= IsFinite(removed->YValue) ? 1 : 0;
+        }
+        const bool owe = removed && !mayHoldNil_ && typeid(*this) == typeid(cCurve) && CanOwe(NodeCount() - 1, after);
+        if (!owe) SettleResults();
+        {
+            // The first points go without moving the others (Array::Remove).
+            QuietNodes quiet(*this);
+            Node.Remove(index);
+        }
+        if (values_.valid && values_.Count() == NodeCount() + 1) values_.Remove(index);
+        else values_.Drop();
+        // A point held by nobody but this function is not in the collection
+        // again; else it is looked for.
+        if (removed && (removed.Shared().use_count() == 1 || Node.IndexOf(removed, 1) < 0)) Release(*removed);
         ValuesChanged();
-        SumsCached = false;
+        SumsCached.Stored() = false;
         piePercentagesCalculated = false;
         barGraphGap = -1;
-        CalculateAllStats();
+        // The statistics fall due: worked out when first read (or before what
+        // they depend on changes), so that removing many points costs one pass.
+        // A collection that may hold nil points works them out now (a failure
+        // shows at once), as does a curve of a derived class (its own
+        // CalculateAllStats runs when it always did).
+        if (owe) {
+            finite_ = after;
+            OweResults();
+        } else {
+            finite_.known = false;
+            CalculateAllStats();
+        }
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception"));
     }
@@ -58,9 +112,11 @@ void cCurve::ClearAllNodes()
         // Closing empties the points (their values become 0), so the sums and the
         // pie percentages no longer describe the curve; the other results keep
         // their values until they are computed again.
+        SettleResults();
         ValuesChanged();
         SumsCached = false;
         piePercentagesCalculated = false;
+        QuietNodes quiet(*this);
         for (Integer i = 0; i <= Node.UBound(); ++i) {
             Ref<cNode>& element = Node(i);
             if (element) {
@@ -71,17 +127,59 @@ void cCurve::ClearAllNodes()
             BackgroundTask();
         }
         Node.Redim(0);
+        mayHoldNil_ = false;
+        finite_ = FiniteCounts{true, 0, 0};
+        values_.Drop();
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception"));
     }
+}
+
+template <class Use>
+decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
+{
+    if (!link_->placesDue || !placesFrom_ || i < 1 || i > placesCount_ || i > NodeCount()) return use();
+    const PointMirror& m = *placesFrom_;
+    const std::size_t k = std::size_t(i - 1);
+    cNode* node = std::as_const(Node)(i).Raw();
+    if (!node || k >= m.left.size() || (m.code[k] & PointMirror::kOwnMove)) return use();
+    node->Left.SetQuietly(m.left[k]);
+    node->Top.SetQuietly(m.top[k]);
+    struct HeldBack {
+        NodeCurveLink& link;
+        ~HeldBack() { link.placesDue = true; }
+    } held{*link_};
+    link_->placesDue = false;
+    return use();
+}
+
+void cCurve::CountFinite(const cNode* node, Integer sign) noexcept
+{
+    if (!node) {
+        finite_.known = false;
+        return;
+    }
+    if (IsFinite(node->XValue)) finite_.x += sign;
+    if (IsFinite(node->YValue)) finite_.y += sign;
+}
+
+bool cCurve::CanOwe(Integer count, const FiniteCounts& counts) const noexcept
+{
+    // The settings the owed results stand for must be today's, and the points
+    // must give every result anew (see finite_).
+    if (debt_.owed && (debt_.visible != bool(Visible) || debt_.errorBars != bool(NodesShowErrorBars))) return false;
+    return finite_.known && counts.known && count >= 1 && counts.x > 0 && counts.y > 0;
 }
 
 Ref<cNode> cCurve::CloneLastNode()
 {
     try {
         const Integer n = NodeCount();
-        if (n > 0 && Node(n)) return Node(n)->Clone();
-        if (n == 0 && Node.UBound() == 0 && Node(0)) return Node(0)->Clone();
+        const Array<Ref<cNode>>& nodes = Node;
+        // The copy reads only this point's place: the others stay due (the
+        // legend copies the last point at every redraw).
+        if (n > 0 && nodes(n)) return WithPlaceOf(n, [&] { return nodes(n)->Clone(); });
+        if (n == 0 && nodes.UBound() == 0 && nodes(0)) return nodes(0)->Clone();
         return New<cNode>(String(), 0.0, 0.0, 5, 5, QStringLiteral("circle"), Ref<goPolygon>(), RGB(0, 0, 0),
                           Ref<Picture>(), false);
     } catch (const std::exception&) {
@@ -94,7 +192,7 @@ Ref<cNode> cCurve::GetLastNode()
 {
     try {
         const Integer n = NodeCount();
-        if (n > 0 && Node(n)) return Node(n);
+        if (n > 0 && std::as_const(Node)(n)) return std::as_const(Node)(n);
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception"));
     }

@@ -60,16 +60,14 @@ void cCurve::CalcSums()
             start = sums_.upTo + 1;
         }
         sums_.valid = false;
-        for (Integer i = start; i <= n; ++i) {
-            cNode& node = *std::as_const(Node)(i);
-            Adopt(node);
-            const Double x = node.XValue;
-            const Double y = node.YValue;
-            SumX += x;
-            SumY += y;
-            sumx2 += x * x;
-            sumY2 += y * y;
-            SumXY += x * y;
+        const Ref<cNode>* nodes = std::as_const(Node).Data();
+        // One point's step, in point order.
+        const auto add = [&](Integer i, Double x, Double y) {
+            SumX.Stored() += x;
+            SumY.Stored() += y;
+            sumx2.Stored() += x * x;
+            sumY2.Stored() += y * y;
+            SumXY.Stored() += x * y;
             if (i == 1) {
                 refX = x;
                 refY = y;
@@ -86,6 +84,21 @@ void cCurve::CalcSums()
             m2x += ex * (sx - mx);
             m2y += ey * (sy - my);
             cxy += ex * (sy - my);
+        };
+        if (const ValueCopy* copy = Values(n)) {
+            // Every point is the curve's and its values are in the copy.
+            for (Integer i = start; i <= n; ++i) add(i, copy->X()[i - 1], copy->Y()[i - 1]);
+        } else {
+            for (Integer i = start; i <= n; ++i) {
+                // The points lie apart in memory: the ones a little ahead are
+                // fetched while this one is added.
+                if (i + 8 <= n) {
+                    if (const cNode* ahead = nodes[std::size_t(i + 8)].Raw()) __builtin_prefetch(&ahead->XValue);
+                }
+                cNode& node = *std::as_const(Node)(i);
+                Adopt(node);
+                add(i, node.XValue, node.YValue);
+            }
         }
         sums_ = RunningSums{true, revision_, n, SumX, SumY, sumx2, sumY2, SumXY, refX, refY, mx, my, m2x, m2y, cxy};
 
@@ -234,6 +247,36 @@ void cCurve::CalculateAllStats()
 
 void cCurve::CalcSumsWeighted()
 {
+}
+
+void SettleCurveResults(cCurve& curve) noexcept { curve.SettleResults(); }
+
+void cCurve::OweResults() noexcept
+{
+    debt_.owed = true;
+    debt_.visible = Visible;
+    debt_.errorBars = NodesShowErrorBars;
+    // As CalculateAllStats leaves it.
+    autoCalculateStats = true;
+}
+
+void cCurve::SettleResults() noexcept
+{
+    if (!debt_.owed) return;
+    debt_.owed = false;
+    // The settings as they stood when the results fell due; the curve's own
+    // visibility tells nobody when written.
+    // The switch of automatic statistics was set when they fell due; a host may
+    // have set it since, which stands.
+    const bool visible = Visible;
+    const bool errorBars = NodesShowErrorBars;
+    const bool automatic = autoCalculateStats;
+    Visible = debt_.visible;
+    NodesShowErrorBars = debt_.errorBars;
+    CalculateAllStats();
+    Visible = visible;
+    NodesShowErrorBars = errorBars;
+    autoCalculateStats = automatic;
 }
 
 Boolean cCurve::Lowess(Integer)

@@ -100,84 +100,210 @@ void cCurve::CalcMaxMinValues()
         if (resume) start = extremes_.upTo + 1;
         bool seededX = resume && extremes_.seededX;
         bool seededY = resume && extremes_.seededY;
+        Integer finiteX = resume ? extremes_.finiteX : 0;
+        Integer finiteY = resume ? extremes_.finiteY : 0;
         extremes_.valid = false;
 
-        // X pass. Without error bars the tests are non-strict (the last of equal
-        // values wins); with them strict (the first wins). The minimum's seed is
-        // one above the seed point's X.
-        if (seededX) {
-            MaxXValue = extremes_.maxX;
-            MinXValue = extremes_.minX;
-            MaxXNodePos = extremes_.maxXPos;
-            MinXNodePos = extremes_.minXPos;
+        if (!mayHoldNil_ && start <= n) {
+            // No point is missing, so nothing can fail halfway: both passes run
+            // as one over the points (each point is read once), on local copies.
+            FoldBoth(start, n, bars, seededX, seededY, finiteX, finiteY);
         } else {
-            MaxXNodePos = 1;
-            MinXNodePos = 1;
-        }
-        for (Integer i = start; i <= n; ++i) {
-            cNode& node = *std::as_const(Node)(i);
-            Adopt(node);
-            const Double x = node.XValue;
-            if (!seededX) {
-                if (!IsFinite(x)) continue;
-                seededX = true;
-                MaxXValue = x;
-                MinXValue = x + 1.0;
-                MaxXNodePos = i;
-                MinXNodePos = i;
+            // X pass. Without error bars the tests are non-strict (the last of equal
+            // values wins); with them strict (the first wins). The minimum's seed is
+            // one above the seed point's X.
+            if (seededX) {
+                MaxXValue = extremes_.maxX;
+                MinXValue = extremes_.minX;
+                MaxXNodePos = extremes_.maxXPos;
+                MinXNodePos = extremes_.minXPos;
+            } else {
+                MaxXNodePos = 1;
+                MinXNodePos = 1;
             }
-            const Double upper = bars ? x + node.XErrorUpperLimit : x;
-            const Double lower = bars ? x - node.XErrorLowerLimit : x;
-            if (IsFinite(upper) && (bars ? MaxXValue < upper : MaxXValue <= upper)) {
-                MaxXValue = upper;
-                MaxXNodePos = i;
+            for (Integer i = start; i <= n; ++i) {
+                cNode& node = *std::as_const(Node)(i);
+                Adopt(node);
+                const Double x = node.XValue;
+                if (IsFinite(x)) ++finiteX;
+                if (!seededX) {
+                    if (!IsFinite(x)) continue;
+                    seededX = true;
+                    MaxXValue = x;
+                    MinXValue = x + 1.0;
+                    MaxXNodePos = i;
+                    MinXNodePos = i;
+                }
+                const Double upper = bars ? x + node.XErrorUpperLimit : x;
+                const Double lower = bars ? x - node.XErrorLowerLimit : x;
+                if (IsFinite(upper) && (bars ? MaxXValue < upper : MaxXValue <= upper)) {
+                    MaxXValue = upper;
+                    MaxXNodePos = i;
+                }
+                if (IsFinite(lower) && (bars ? lower < MinXValue : lower <= MinXValue)) {
+                    MinXValue = lower;
+                    MinXNodePos = i;
+                }
             }
-            if (IsFinite(lower) && (bars ? lower < MinXValue : lower <= MinXValue)) {
-                MinXValue = lower;
-                MinXNodePos = i;
-            }
-        }
 
-        // Y pass: strict tests (the first of equal values wins).
-        if (seededY) {
-            MaxYValue = extremes_.maxY;
-            MinYValue = extremes_.minY;
-            MaxYNodePos = extremes_.maxYPos;
-            MinYNodePos = extremes_.minYPos;
-        } else {
-            MaxYNodePos = 1;
-            MinYNodePos = 1;
-        }
-        for (Integer i = start; i <= n; ++i) {
-            const cNode& node = *std::as_const(Node)(i);
-            const Double y = node.YValue;
-            if (!seededY) {
-                if (!IsFinite(y)) continue;
-                seededY = true;
-                MaxYValue = y;
-                MinYValue = y;
-                MaxYNodePos = i;
-                MinYNodePos = i;
+            // Y pass: strict tests (the first of equal values wins).
+            if (seededY) {
+                MaxYValue = extremes_.maxY;
+                MinYValue = extremes_.minY;
+                MaxYNodePos = extremes_.maxYPos;
+                MinYNodePos = extremes_.minYPos;
+            } else {
+                MaxYNodePos = 1;
+                MinYNodePos = 1;
             }
-            const Double upper = bars ? y + node.YErrorUpperLimit : y;
-            const Double lower = bars ? y - node.YErrorLowerLimit : y;
-            if (IsFinite(upper) && MaxYValue < upper) {
-                MaxYValue = upper;
-                MaxYNodePos = i;
-            }
-            if (IsFinite(lower) && lower < MinYValue) {
-                MinYValue = lower;
-                MinYNodePos = i;
+            for (Integer i = start; i <= n; ++i) {
+                const cNode& node = *std::as_const(Node)(i);
+                const Double y = node.YValue;
+                if (IsFinite(y)) ++finiteY;
+                if (!seededY) {
+                    if (!IsFinite(y)) continue;
+                    seededY = true;
+                    MaxYValue = y;
+                    MinYValue = y;
+                    MaxYNodePos = i;
+                    MinYNodePos = i;
+                }
+                const Double upper = bars ? y + node.YErrorUpperLimit : y;
+                const Double lower = bars ? y - node.YErrorLowerLimit : y;
+                if (IsFinite(upper) && MaxYValue < upper) {
+                    MaxYValue = upper;
+                    MaxYNodePos = i;
+                }
+                if (IsFinite(lower) && lower < MinYValue) {
+                    MinYValue = lower;
+                    MinYNodePos = i;
+                }
             }
         }
 
         extremes_ = ExtremesFold{true,        revision_,   n,           bars,        seededX,    seededY,
                                  MaxXValue,   MinXValue,   MaxYValue,   MinYValue,   MaxXNodePos, MinXNodePos,
-                                 MaxYNodePos, MinYNodePos};
+                                 MaxYNodePos, MinYNodePos, finiteX,     finiteY};
+        finite_ = FiniteCounts{true, finiteX, finiteY};
         piePercentagesCalculated = false;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception in cCurve::CalcMaxMinValues"));
     }
+}
+
+void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& seededY, Integer& finiteX,
+                      Integer& finiteY) noexcept
+{
+    // The X and Y passes of CalcMaxMinValues, step for step, in one loop: the
+    // two folds share nothing, so interleaving them changes no result.
+    Double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
+    Integer maxXPos = 1, minXPos = 1, maxYPos = 1, minYPos = 1;
+    if (seededX) {
+        maxX = extremes_.maxX;
+        minX = extremes_.minX;
+        maxXPos = extremes_.maxXPos;
+        minXPos = extremes_.minXPos;
+    }
+    if (seededY) {
+        maxY = extremes_.maxY;
+        minY = extremes_.minY;
+        maxYPos = extremes_.maxYPos;
+        minYPos = extremes_.minYPos;
+    }
+    // One point's step of both folds; `node` gives the error limits.
+    const auto step = [&](Integer i, Double x, Double y, const cNode* node) {
+        if (IsFinite(x)) {
+            ++finiteX;
+            if (!seededX) {
+                seededX = true;
+                maxX = x;
+                minX = x + 1.0;
+                maxXPos = i;
+                minXPos = i;
+            }
+        }
+        if (seededX) {
+            const Double upper = bars ? x + node->XErrorUpperLimit : x;
+            const Double lower = bars ? x - node->XErrorLowerLimit : x;
+            if (IsFinite(upper) && (bars ? maxX < upper : maxX <= upper)) {
+                maxX = upper;
+                maxXPos = i;
+            }
+            if (IsFinite(lower) && (bars ? lower < minX : lower <= minX)) {
+                minX = lower;
+                minXPos = i;
+            }
+        }
+        if (IsFinite(y)) {
+            ++finiteY;
+            if (!seededY) {
+                seededY = true;
+                maxY = y;
+                minY = y;
+                maxYPos = i;
+                minYPos = i;
+            }
+        }
+        if (seededY) {
+            const Double upper = bars ? y + node->YErrorUpperLimit : y;
+            const Double lower = bars ? y - node->YErrorLowerLimit : y;
+            if (IsFinite(upper) && maxY < upper) {
+                maxY = upper;
+                maxYPos = i;
+            }
+            if (IsFinite(lower) && lower < minY) {
+                minY = lower;
+                minYPos = i;
+            }
+        }
+    };
+    if (const ValueCopy* copy = Values(n); copy && !bars) {
+        // Every point is the curve's and its values are in the copy.
+        const Double* xs = copy->X();
+        const Double* ys = copy->Y();
+        for (Integer i = start; i <= n; ++i) step(i, xs[i - 1], ys[i - 1], nullptr);
+    } else {
+        // A pass over all points makes the copy of their values.
+        const bool makeCopy = start == 1;
+        if (makeCopy) {
+            values_.Drop();
+            try {
+                values_.x.resize(std::size_t(n));
+                values_.y.resize(std::size_t(n));
+            } catch (const std::exception&) {
+                values_.Drop();
+            }
+        }
+        const bool copying = makeCopy && values_.Count() == n;
+        const Ref<cNode>* nodes = std::as_const(Node).Data();
+        constexpr Integer kAhead = 8;
+        for (Integer i = start; i <= n; ++i) {
+            if (i + kAhead <= n) __builtin_prefetch(&nodes[std::size_t(i + kAhead)].Raw()->XValue);
+            cNode& node = *nodes[std::size_t(i)].Raw();
+            Adopt(node);
+            const Double x = node.XValue;
+            const Double y = node.YValue;
+            if (copying) {
+                values_.x[std::size_t(i - 1)] = x;
+                values_.y[std::size_t(i - 1)] = y;
+            }
+            step(i, x, y, &node);
+        }
+        values_.valid = copying;
+    }
+    // Without a finite value an axis's extremes keep what they held.
+    if (seededX) {
+        MaxXValue = maxX;
+        MinXValue = minX;
+    }
+    MaxXNodePos = maxXPos;
+    MinXNodePos = minXPos;
+    if (seededY) {
+        MaxYValue = maxY;
+        MinYValue = minY;
+    }
+    MaxYNodePos = maxYPos;
+    MinYNodePos = minYPos;
 }
 
 void cCurve::SyncWithAxis()
@@ -263,23 +389,108 @@ void cCurve::SyncWithAxis()
                         c.editLogBase_ = c.edits_;
                     }
                 } pause(*this);
-                for (Integer i = 1; i <= n; ++i) {
-                    cNode& node = *std::as_const(Node)(i);
-                    // A pie point's polygon is its slice, built anew by the next pie drawing.
-                    if (pie) node.thePolygon = nullptr;
-                    node.Move(mapX(node), mapY(node));
-                    if (m) {
+                const Ref<cNode>* handles = std::as_const(Node).Data();
+                // The values come from the curve's copy while it holds them (a
+                // point's own Move could write one, which drops the copy).
+                const bool copied = !pie && Values(n);
+                if (m && copied) {
+                    // The mirror stands for these points and the copy holds their
+                    // values: the places are worked out there, and written into
+                    // the points when one is first read or written (PlacesDue).
+                    // A point whose Move does more is moved at once.
+                    link_->placesDue = false;
+                    // Everything the loop reads, in locals (the points are not read).
+                    const Double* xs = values_.X();
+                    const Double* ys = values_.Y();
+                    Integer* lefts = m->left.data();
+                    Integer* tops = m->top.data();
+                    std::uint32_t* codes = m->code.data();
+                    const Integer regionLeft = region.Left, regionTop = region.Top;
+                    const Double hMin = h.MinValue, hScale = h.PixelsPerUnit;
+                    const Double vMax = v.MaxValue, vScale = v.PixelsPerUnit;
+                    for (Integer i = 1; i <= n; ++i) {
                         const std::size_t k = std::size_t(i - 1);
-                        m->left[k] = node.Left;
-                        m->top[k] = node.Top;
-                        std::uint32_t& code = m->code[k];
+                        const Double x = xs ? xs[k] : Double(handles[std::size_t(i)]->XValue);
+                        const Double y = ys ? ys[k] : Double(handles[std::size_t(i)]->YValue);
+                        const Integer left = PixelAt(regionLeft, ScaledDifference(x, hMin, hScale));
+                        const Integer top = PixelAt(regionTop, ScaledDifference(vMax, y, vScale));
+                        std::uint32_t code = codes[k];
+                        if (code & PointMirror::kOwnMove) {
+                            cNode& node = *handles[std::size_t(i)];
+                            node.Move(left, top);
+                            lefts[k] = node.Left;
+                            tops[k] = node.Top;
+                            // A Move that wrote a value dropped the copy.
+                            if (!values_.valid) xs = ys = nullptr;
+                        } else {
+                            lefts[k] = left;
+                            tops[k] = top;
+                        }
                         if ((code & ~PointMirror::kFlags) != PointMirror::kNothing) {
-                            const bool inRange = !(code & PointMirror::kGap) && vMin <= node.YValue && node.YValue <= v.MaxValue &&
-                                                 h.MinValue <= node.XValue && node.XValue <= hMax;
-                            code = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                            const bool inRange = !(code & PointMirror::kGap) && vMin <= y && y <= vMax && hMin <= x &&
+                                                 x <= hMax;
+                            codes[k] = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                        }
+                        BackgroundTask();
+                    }
+                    placesFrom_ = mirror_;
+                    placesCount_ = n;
+                    link_->placesDue = true;
+                    // The points' places changed (as the moves would have told).
+                    ++edits_;
+                    ++placeEdits_;
+                } else {
+                    // Without a copy of the values, this pass makes one: it reads
+                    // every point's values anyway. It holds only while every point
+                    // tells this curve of its writes.
+                    bool copying = !copied && !pie;
+                    if (copying) {
+                        values_.Drop();
+                        try {
+                            values_.x.resize(std::size_t(n));
+                            values_.y.resize(std::size_t(n));
+                        } catch (const std::exception&) {
+                            values_.Drop();
+                            copying = false;
                         }
                     }
-                    BackgroundTask();
+                    const NodeCurveLink* ours = link_.get();
+                    for (Integer i = 1; i <= n; ++i) {
+                        if (i + 8 <= n) {
+                            if (const cNode* ahead = handles[std::size_t(i + 8)].Raw()) {
+                                __builtin_prefetch(&ahead->Left);
+                                if (!copied) __builtin_prefetch(&ahead->XValue);
+                            }
+                        }
+                        cNode& node = *std::as_const(Node)(i);
+                        const bool fromCopy = copied && values_.valid;
+                        const Double x = fromCopy ? values_.X()[i - 1] : Double(node.XValue);
+                        const Double y = fromCopy ? values_.Y()[i - 1] : Double(node.YValue);
+                        // (A Move that wrote a value dropped the copy being made.)
+                        copying = copying && values_.x.size() == std::size_t(n) && node.CurveLink.get() == ours;
+                        if (copying) {
+                            values_.x[std::size_t(i - 1)] = x;
+                            values_.y[std::size_t(i - 1)] = y;
+                        }
+                        // A pie point's polygon is its slice, built anew by the next pie drawing.
+                        if (pie) node.thePolygon = nullptr;
+                        node.Move(PixelAt(region.Left, ScaledDifference(x, h.MinValue, h.PixelsPerUnit)),
+                                  PixelAt(region.Top, ScaledDifference(v.MaxValue, y, v.PixelsPerUnit)));
+                        if (m) {
+                            const std::size_t k = std::size_t(i - 1);
+                            m->left[k] = node.Left;
+                            m->top[k] = node.Top;
+                            std::uint32_t& code = m->code[k];
+                            if ((code & ~PointMirror::kFlags) != PointMirror::kNothing) {
+                                const bool inRange = !(code & PointMirror::kGap) && vMin <= y && y <= v.MaxValue &&
+                                                     h.MinValue <= x && x <= hMax;
+                                code = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                            }
+                        }
+                        BackgroundTask();
+                    }
+                    values_.valid = copying && values_.Count() == n;
+                    if (!values_.valid && !copied) values_.Drop();
                 }
                 if (m) {
                     m->editsAt = edits_;

@@ -61,15 +61,19 @@ bool Same(const T& a, const T& b) noexcept
 // Owner is the standard-layout field block holding the field; it provides
 //   template <int Id> static std::size_t FieldOffset() noexcept;   (offsetof)
 //   static void FieldWritten(Owner&, FieldEffect) noexcept;
+// and, for fields with the effect Sums or Extremes,
+//   static void FieldWriting(Owner&) noexcept;   (before the new value is stored)
+// and, for fields with the effect Place,
+//   static void FieldReading(const Owner&) noexcept;   (before the value is read or written)
 template <class Owner, int Id, class T, FieldEffect Effect>
 class WatchedField {
 public:
     WatchedField() = default;
     WatchedField(const T& v) : v_(v) {}
     // A copy holds the value only.
-    WatchedField(const WatchedField& other) : v_(other.v_) {}
+    WatchedField(const WatchedField& other) : v_(other.Value()) {}
 
-    WatchedField& operator=(const WatchedField& other) { return Set(other.v_); }
+    WatchedField& operator=(const WatchedField& other) { return Set(other.Value()); }
     WatchedField& operator=(const T& v) { return Set(v); }
     // Anything the value can be made from (nullptr for a reference, a literal for a
     // text).
@@ -81,13 +85,21 @@ public:
         return Set(T(std::forward<U>(v)));
     }
 
-    operator const T&() const noexcept { return v_; }
-    const T& Value() const noexcept { return v_; }
+    operator const T&() const noexcept { return Value(); }
+    const T& Value() const noexcept
+    {
+        Due();
+        return v_;
+    }
+    // Stores a value without telling anyone: for the owner's own bookkeeping
+    // (a place its curve worked out earlier and reported then).
+    void SetQuietly(const T& v) noexcept { v_ = v; }
 
     // Member access of the value: a reference field hands on to the object it
     // holds (node.NodePict->Width()), any other field to the value itself.
     decltype(auto) operator->() const noexcept
     {
+        Due();
         if constexpr (watched_detail::HasArrow<T>)
             return (v_);
         else
@@ -123,52 +135,66 @@ public:
     WatchedField& operator+=(const T& d)
         requires std::is_arithmetic_v<T>
     {
-        return Set(T(v_ + d));
+        return Set(T(Value() + d));
     }
     WatchedField& operator-=(const T& d)
         requires std::is_arithmetic_v<T>
     {
-        return Set(T(v_ - d));
+        return Set(T(Value() - d));
     }
     WatchedField& operator*=(const T& d)
         requires std::is_arithmetic_v<T>
     {
-        return Set(T(v_ * d));
+        return Set(T(Value() * d));
     }
     WatchedField& operator/=(const T& d)
         requires std::is_floating_point_v<T>
     {
-        return Set(T(v_ / d));
+        return Set(T(Value() / d));
     }
     WatchedField& operator++()
         requires std::is_arithmetic_v<T>
     {
-        return Set(T(v_ + 1));
+        return Set(T(Value() + 1));
     }
     WatchedField& operator--()
         requires std::is_arithmetic_v<T>
     {
-        return Set(T(v_ - 1));
+        return Set(T(Value() - 1));
     }
     T operator++(int)
         requires std::is_arithmetic_v<T>
     {
-        const T old = v_;
-        Set(T(v_ + 1));
+        const T old = Value();
+        Set(T(Value() + 1));
         return old;
     }
     T operator--(int)
         requires std::is_arithmetic_v<T>
     {
-        const T old = v_;
-        Set(T(v_ - 1));
+        const T old = Value();
+        Set(T(Value() - 1));
         return old;
     }
 
 private:
+    // A place may be due from the object's curve (Owner::FieldReading).
+    void Due() const noexcept
+    {
+        if constexpr (Effect == FieldEffect::Place) {
+            auto* block = reinterpret_cast<const std::byte*>(this) - Owner::template FieldOffset<Id>();
+            Owner::FieldReading(*std::launder(reinterpret_cast<const Owner*>(block)));
+        }
+    }
+
     WatchedField& Set(const T& v)
     {
+        Due();
         if (!watched_detail::Same(v_, v)) {
+            // A data value or error limit: the object learns of it while the old
+            // value still stands (what was due from the old values is worked out
+            // first).
+            if constexpr (Effect == FieldEffect::Sums || Effect == FieldEffect::Extremes) Owner::FieldWriting(OwnerOf());
             v_ = v;
             Owner::FieldWritten(OwnerOf(), Effect);
         }

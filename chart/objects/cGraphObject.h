@@ -32,6 +32,7 @@ struct GraphObjectFields {
     {
         block.watch_.Report(effect, block);
     }
+    static void FieldReading(const GraphObjectFields& block) noexcept { block.watch_.PlaceDue(); }
 
     template <int Id, class T>
     using Field = WatchedField<GraphObjectFields, Id, T, FieldEffect::Drawing>;

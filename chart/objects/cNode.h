@@ -70,6 +70,10 @@ struct NodeFields {
     {
         if (block.CurveLink && block.CurveLink->curve) NodeFieldChanged(*block.CurveLink->curve, effect, block);
     }
+    static void FieldWriting(NodeFields& block) noexcept
+    {
+        if (block.CurveLink && block.CurveLink->curve) NodeValueWriting(*block.CurveLink->curve);
+    }
     template <int Id, class T>
     using Field = WatchedField<NodeFields, Id, T, FieldEffect::Drawing>;
 

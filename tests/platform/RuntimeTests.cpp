@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,77 @@ TEST(ArrayTest, FrameworkSemantics)
     EXPECT_EQ(a(4), 0);
     a.Redim(-1);
     EXPECT_TRUE(a.IsEmpty());
+}
+
+// Removing near the front moves the start instead of the later elements; every
+// way of reading the elements must still see them in order, also after the
+// places at the front were given back and after the array was extended again.
+TEST(ArrayTest, RemovingFromTheFrontKeepsEveryViewInOrder)
+{
+    Array<Integer> a;
+    std::vector<Integer> expected;
+    for (Integer i = 0; i < 500; ++i) {
+        a.Append(i);
+        expected.push_back(i);
+    }
+    for (int k = 0; k < 400; ++k) {
+        // One removal at index 1 (as a curve drops its first point), one at the
+        // back half now and then, and an append.
+        a.Remove(1);
+        expected.erase(expected.begin() + 1);
+        if (k % 50 == 0) {
+            a.Remove(a.UBound() - 2);
+            expected.erase(expected.end() - 3);
+        }
+        a.Append(1000 + k);
+        expected.push_back(1000 + k);
+        ASSERT_EQ(a.Count(), Integer(expected.size()));
+        ASSERT_EQ(a(0), expected.front());
+        ASSERT_EQ(a(a.UBound()), expected.back());
+        ASSERT_EQ(a.Data()[1], expected[1]);
+    }
+    EXPECT_EQ(std::vector<Integer>(std::as_const(a).begin(), std::as_const(a).end()), expected);
+    EXPECT_EQ(std::as_const(a).Vector(), expected);
+    const Array<Integer> copy = a;
+    EXPECT_TRUE(copy == a);
+    a.Insert(3, -1);
+    expected.insert(expected.begin() + 3, -1);
+    a.Redim(a.UBound() + 2);
+    expected.resize(expected.size() + 2);
+    EXPECT_EQ(a.Vector(), expected);
+    EXPECT_EQ(a.IndexOf(-1), 3);
+    Array<Integer> moved = std::move(a);
+    EXPECT_TRUE(a.IsEmpty());
+    EXPECT_EQ(moved.Vector(), expected);
+}
+
+// The write hook runs before each change, while the elements are as they were,
+// and belongs to its array: a copy has none.
+TEST(ArrayTest, WriteHookRunsBeforeEachChange)
+{
+    struct Seen {
+        Array<Integer>* array = nullptr;
+        std::vector<Integer> counts;
+    } seen;
+    Array<Integer> a{1, 2, 3, 4, 5};
+    seen.array = &a;
+    a.SetWriteHook([](void* p) noexcept {
+        auto& s = *static_cast<Seen*>(p);
+        s.counts.push_back(s.array->Count());
+    }, &seen);
+    const Array<Integer>& view = a;
+    (void)view(2);
+    (void)view.Vector();
+    EXPECT_TRUE(seen.counts.empty());
+    a.Remove(1);
+    a.Append(9);
+    a(0) = 7;
+    a.Redim(1);
+    a.Clear();
+    EXPECT_EQ(seen.counts, (std::vector<Integer>{5, 4, 5, 5, 2}));
+    Array<Integer> copy = a;
+    copy.Append(1);
+    EXPECT_EQ(seen.counts.size(), 5u);
 }
 
 TEST(ArrayTest, OutOfRangeRaisesInsteadOfCrashing)

@@ -460,4 +460,233 @@ TEST(KeptDrawingUnderRandomChanges, EveryDrawingMatchesACurveThatKeepsNothing)
     }
 }
 
+// Panning (the X range moves, every point is mapped anew) and streaming (points
+// appended at the end, the first ones deleted with DeleteNode(1), as a rolling
+// window does) between drawings: every drawing must equal the plain drawing of
+// the same points by a twin curve that keeps nothing.
+struct Motion {
+    const char* name;
+    CurveKind kind;
+    bool pan;
+    bool stream;
+};
+
+void PrintTo(const Motion& m, std::ostream* os) { *os << m.name; }
+
+class KeptDrawingInMotion : public ::testing::TestWithParam<Motion> {};
+
+// The twin: the same points, join and colour, drawn by a curve that keeps
+// nothing (the points do not report to it); unless error bars are shown (which
+// the reference renderer leaves out), also checked against the reference.
+Ref<Picture> PlainTwinDrawing(CurveScene& scene, const Ref<cCurve>& twin, bool errorBars = false)
+{
+    twin->Node = std::as_const(scene.curve->Node);
+    twin->Join = scene.curve->Join;
+    twin->JoinLineWidth = scene.curve->JoinLineWidth;
+    twin->goForeColor = scene.curve->goForeColor;
+    const Ref<Picture> plain = scene.Blank();
+    ReferenceCartesian(*twin, *scene.chart, *plain->Graphics());
+    const Ref<Picture> twinDrawing = scene.Blank();
+    twin->DrawCartesian(*twinDrawing->Graphics());
+    if (!errorBars) {
+        const Difference twinDiff = FirstDifference(plain, twinDrawing);
+        EXPECT_FALSE(twinDiff.Found()) << "the twin's drawing is not the plain one, first difference at " << twinDiff.x << "," << twinDiff.y;
+    }
+    return twinDrawing;
+}
+
+TEST_P(KeptDrawingInMotion, EveryDrawingMatchesThePlainDrawing)
+{
+    const Motion& motion = GetParam();
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        CurveScene scene(20, 15, 200, 140);
+        std::mt19937 rng(seed);
+        MakeCurve(scene, motion.kind, rng);
+        scene.chart->GraphRegion->goForeColor = kGrey;
+        cCurve& curve = *scene.curve;
+        for (cAxis* axis : {scene.xAxis.Raw(), scene.yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+        curve.SyncWithAxis();
+        const Ref<cCurve> twin = New<cCurve>(scene.chart.get(), "Twin", kRed);
+        twin->HorizontalAxis = scene.xAxis;
+        twin->VerticalAxis = scene.yAxis;
+        scene.Ranges(0.0, 100.0, 0.0, 100.0);
+        curve.SyncWithAxis();
+        // The points streamed in continue to the right of the others.
+        Double nextX = 105.0;
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        const Ref<cNode> style = curve.CloneLastNode();
+        for (int step = 0; step < 12; ++step) {
+            if (motion.pan) {
+                const Double shift = (step % 4 == 3 ? -3.0 : 1.0) * (scene.xAxis->MaxValue - scene.xAxis->MinValue) / 100.0;
+                scene.xAxis->MinValue = scene.xAxis->MinValue + shift * 7.0;
+                scene.xAxis->MaxValue = scene.xAxis->MaxValue + shift * 7.0;
+            }
+            if (motion.stream) {
+                for (int k = 0; k < 25; ++k) {
+                    const Ref<cNode> added = style->Clone();
+                    added->XValue = nextX;
+                    added->YValue = 100.0 * unit(rng);
+                    nextX += 110.0 / Double(motion.kind.nodes);
+                    curve.AddNode(added);
+                    curve.DeleteNode(1);
+                }
+            }
+            curve.SyncWithAxis();
+            const Ref<Picture> kept = Drawing(scene);
+            const Difference d = FirstDifference(kept, PlainTwinDrawing(scene, twin));
+            ASSERT_FALSE(d.Found()) << "step " << step << ": first difference at " << d.x << "," << d.y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motions, KeptDrawingInMotion,
+    ::testing::Values(
+        Motion{"line panned", {"line", true, 1, false, false, false, false, 1500, true}, true, false},
+        Motion{"scatter panned", {"scatter", false, 0, false, true, false, false, 1500, true}, true, false},
+        Motion{"mixed styles panned", {"mixed", true, 2, false, true, true, false, 1500, true}, true, false},
+        Motion{"line streamed", {"line", true, 1, false, false, false, false, 1500, true}, false, true},
+        Motion{"scatter streamed", {"scatter", false, 0, false, true, false, false, 1500, true}, false, true},
+        Motion{"line and markers streamed and panned", {"line and markers", true, 1, false, true, false, false, 1500, true},
+               true, true}),
+    TestNameOf<Motion>);
+
+// After a pan, a host writes one drawn field of a point directly: the next
+// drawing shows it exactly as the plain drawing does.
+struct PointWrite {
+    const char* name;
+    std::function<void(cNode&)> apply;
+};
+
+void PrintTo(const PointWrite& w, std::ostream* os) { *os << w.name; }
+
+class WriteAfterPan : public ::testing::TestWithParam<PointWrite> {};
+
+TEST_P(WriteAfterPan, TheNextDrawingShowsIt)
+{
+    const CurveKind kinds[] = {{"line and markers", true, 1, false, true, false, false, 1500, true},
+                               {"scatter", false, 0, false, true, false, false, 1500, true}};
+    for (const CurveKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        CurveScene scene(20, 15, 200, 140);
+        std::mt19937 rng(99u);
+        MakeCurve(scene, kind, rng);
+        scene.chart->GraphRegion->goForeColor = kGrey;
+        cCurve& curve = *scene.curve;
+        for (cAxis* axis : {scene.xAxis.Raw(), scene.yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+        const Ref<cCurve> twin = New<cCurve>(scene.chart.get(), "Twin", kRed);
+        twin->HorizontalAxis = scene.xAxis;
+        twin->VerticalAxis = scene.yAxis;
+        scene.Ranges(0.0, 100.0, 0.0, 100.0);
+        // A point in the middle of the region after the pan below, with a marker
+        // that shows.
+        const Integer index = curve.NodeCount() / 2;
+        const Ref<cNode> point = std::as_const(curve.Node)(index);
+        point->XValue = 60.0;
+        point->YValue = 50.0;
+        point->Visible = true;
+        point->Shape = "square";
+        point->Width = point->Height = 9;
+        point->PenSize = 1;
+        point->Transparent = false;
+        point->goForeColor = kGreen;
+        curve.SyncWithAxis();
+        const Ref<Picture> before = Drawing(scene);
+        // The pan: every point moves 12 units to the left on the screen.
+        scene.xAxis->MinValue = 12.0;
+        scene.xAxis->MaxValue = 112.0;
+        curve.SyncWithAxis();
+        const Ref<Picture> panned = Drawing(scene);
+        EXPECT_TRUE(FirstDifference(before, panned).Found()) << "the pan does not show";
+        GetParam().apply(*point);
+        const Ref<Picture> after = Drawing(scene);
+        const Difference d = FirstDifference(after, PlainTwinDrawing(scene, twin, point->ShowErrorBars));
+        EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+        EXPECT_TRUE(FirstDifference(panned, after).Found()) << "the write does not show";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WriteAfterPan,
+    ::testing::Values(
+        PointWrite{"Visible", [](cNode& p) { p.Visible = !p.Visible; }},
+        PointWrite{"goForeColor", [](cNode& p) { p.goForeColor = RGB(200, 100, 0); }},
+        PointWrite{"Left", [](cNode& p) { p.Left = p.Left + 9; }},
+        PointWrite{"Top", [](cNode& p) { p.Top = p.Top - 9; }},
+        PointWrite{"Move", [](cNode& p) { p.Move(60, 40); }},
+        PointWrite{"Width", [](cNode& p) { p.Width = 15; }},
+        PointWrite{"Height", [](cNode& p) { p.Height = 15; }},
+        PointWrite{"Shape", [](cNode& p) { p.Shape = "circle"; }},
+        PointWrite{"Transparent and PenSize",
+                   [](cNode& p) {
+                       p.Width = p.Height = 11;
+                       p.Transparent = !p.Transparent;
+                       p.PenSize = 3;
+                   }},
+        PointWrite{"Highlight", [](cNode& p) { p.Highlight = true; }},
+        PointWrite{"HasBackgroundColor", [](cNode& p) { p.HasBackgroundColor = true; p.Width = p.Height = 12; }},
+        PointWrite{"DrawOutline", [](cNode& p) { p.DrawOutline = true; p.Width = p.Height = 12; }},
+        PointWrite{"DebugMode", [](cNode& p) { p.DebugMode = true; p.Width = p.Height = 12; }},
+        PointWrite{"NodePict", [](cNode& p) { p.NodePict = NewPicture(8, 8, 32); }},
+        PointWrite{"thePolygon",
+                   [](cNode& p) {
+                       const Ref<goPolygon> poly = New<goPolygon>();
+                       poly->AddPoint(0, 0);
+                       poly->AddPoint(12, 0);
+                       poly->AddPoint(6, 10);
+                       p.thePolygon = poly;
+                       p.Move(p.Left, p.Top);
+                   }},
+        PointWrite{"ShowErrorBars", [](cNode& p) { p.YErrorUpperLimit = 20.0; p.ShowErrorBars = true; }},
+        PointWrite{"YValue out of range", [](cNode& p) { p.YValue = 1000.0; }},
+        PointWrite{"Width after a read of Left", [](cNode& p) {
+                       const Integer left = p.Left;
+                       p.Width = 13;
+                       p.Left = left;
+                   }},
+        PointWrite{"XValue not a number", [](cNode& p) { p.XValue = std::numeric_limits<Double>::quiet_NaN(); }}),
+    TestNameOf<PointWrite>);
+
+// After a pan the points' places are read as the mapping gave them, whether
+// the curve drew before (its mapping then works the places out in its own copy)
+// or not (it moves every point), also once the curve is gone.
+TEST(PlacesAfterPan, EveryPointReadsThePlaceItsValuesMapTo)
+{
+    const CurveKind kind{"line and markers", true, 1, false, true, false, false, 800, true};
+    std::unique_ptr<CurveScene> scenes[2];
+    for (int s = 0; s < 2; ++s) {
+        scenes[s] = std::make_unique<CurveScene>(20, 15, 200, 140);
+        std::mt19937 rng(5u);
+        MakeCurve(*scenes[s], kind, rng);
+        for (cAxis* axis : {scenes[s]->xAxis.Raw(), scenes[s]->yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+        scenes[s]->curve->SyncWithAxis();
+        if (s == 0) Drawing(*scenes[s]);  // the first one keeps what it drew
+        scenes[s]->xAxis->MinValue = 7.5;
+        scenes[s]->xAxis->MaxValue = 107.5;
+        scenes[s]->curve->SyncWithAxis();
+    }
+    const cCurve& drawn = *scenes[0]->curve;
+    const cCurve& plain = *scenes[1]->curve;
+    ASSERT_EQ(drawn.Node.Count(), plain.Node.Count());
+    const Ref<cNode> middle = std::as_const(drawn.Node)(400);
+    const Integer middleLeft = std::as_const(plain.Node)(400)->Left;
+    for (Integer i = 1; i < drawn.Node.Count(); ++i) {
+        const cNode& a = *std::as_const(drawn.Node)(i);
+        const cNode& b = *std::as_const(plain.Node)(i);
+        ASSERT_EQ(Integer(a.Left), Integer(b.Left)) << "point " << i;
+        ASSERT_EQ(Integer(a.Top), Integer(b.Top)) << "point " << i;
+    }
+    // Panned again, and the curve let go before anyone read a place.
+    for (const auto& scene : scenes) {
+        scene->xAxis->MinValue = 0.0;
+        scene->xAxis->MaxValue = 100.0;
+        scene->curve->SyncWithAxis();
+    }
+    const Integer expected = std::as_const(plain.Node)(400)->Left;
+    EXPECT_NE(expected, middleLeft);
+    scenes[0].reset();
+    EXPECT_EQ(Integer(middle->Left), expected);
+}
+
 }  // namespace

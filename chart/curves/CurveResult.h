@@ -1,0 +1,65 @@
+#pragma once
+// A result a curve works out from its points (a sum, a mean, an extreme, the
+// least-squares line), held as a public field that hosts read and write.
+//
+// Removing a curve's first point shifts every point's place in the sums that
+// start from point 1, so the results must be worked out again from all points:
+// at a million points, a stream that drops a thousand points per redraw would
+// pay a thousand full passes. Instead the curve may owe its results: it notes
+// that they are due (and the settings they depend on) and works them out when
+// one of them is first read or written, or before anything they depend on can
+// change (a point's value, the point collection). The values are then exactly
+// those the removal would have given at once.
+class cCurve;
+
+// The curve's results are due. Defined with the curve's statistics.
+void SettleCurveResults(cCurve& curve) noexcept;
+
+// Whether the curve owes its results, and the curve; one per curve, shared by
+// its result fields.
+struct CurveResultsDebt {
+    cCurve* curve = nullptr;
+    bool owed = false;
+    // The settings the owed results are worked out with (as they stood when the
+    // results fell due).
+    bool visible = false;
+    bool errorBars = false;
+};
+
+template <class T>
+class CurveResult {
+public:
+    CurveResult(CurveResultsDebt* debt, T v) noexcept : debt_(debt), v_(v) {}
+    // A copy (auto v = curve.SumX) is a plain detached value.
+    CurveResult(const CurveResult& other) : debt_(nullptr), v_(T(other)) {}
+    CurveResult& operator=(const CurveResult& other) { return *this = T(other); }
+
+    CurveResult& operator=(const T& v)
+    {
+        Settle();
+        v_ = v;
+        return *this;
+    }
+    operator T() const
+    {
+        Settle();
+        return v_;
+    }
+    T Value() const { return T(*this); }
+
+    CurveResult& operator+=(const T& d) { return *this = T(T(*this) + d); }
+    CurveResult& operator-=(const T& d) { return *this = T(T(*this) - d); }
+
+    // The value as it stands, due or not: for the curve's own computations.
+    T& Stored() noexcept { return v_; }
+
+private:
+    void Settle() const
+    {
+        if (debt_ && debt_->owed) SettleCurveResults(*debt_->curve);
+    }
+
+    // Nil for a detached copy.
+    CurveResultsDebt* debt_;
+    T v_;
+};
