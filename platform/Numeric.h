@@ -11,11 +11,10 @@
 inline Integer toInt(double x) noexcept
 {
     if (x > -2147483648.0 && x < 2147483647.0) {
-        Integer t = static_cast<Integer>(x);  // toward zero
+        const Integer t = static_cast<Integer>(x);  // toward zero
         const double fraction = x - double(t);
-        if (fraction >= 0.5) ++t;
-        else if (fraction <= -0.5) --t;
-        return t;
+        // Without branches: the fraction is as likely one way as the other.
+        return t + Integer(fraction >= 0.5) - Integer(fraction <= -0.5);
     }
     if (x != x) return 0;  // NaN
     return x > 0.0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
