@@ -13,13 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-/tmp/orvex-shots}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-
 . scripts/xvfb-env.sh
-
-session=$(mktemp -d)
-trap 'rm -rf "$session"' EXIT
 { session_start; cat <<SESSION; } > "$session/session.sh"
 shot "$out/main-window.png"
 eval \$(xdotool getwindowgeometry --shell "\$window")

@@ -12,13 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-/tmp/orvex-session}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-
 . scripts/xvfb-env.sh
-
-session=$(mktemp -d)
-trap 'rm -rf "$session"' EXIT
 { session_start; cat <<SESSION; } > "$session/session.sh"
 sleep 1
 eval \$(xdotool getwindowgeometry --shell "\$window")

@@ -1,8 +1,11 @@
 # Shared by the scripts that drive the real program on a virtual screen: installs
 # what they need (as root), picks the screen grabber ($grab) and the program
 # ($program), building it in Release when none is built. Sourced, not run; the
-# caller has changed to the repository's root. ORVEX_BIN names another
-# executable; ORVEX_GRAB another command that writes the screen to a PNG file.
+# caller has changed to the repository's root and named the output folder
+# ($out, made absolute here); $session is a scratch folder removed on exit.
+# ORVEX_BIN names another executable; ORVEX_GRAB another command that writes the
+# screen to a PNG file.
+
 # What the script needs and a Debian system lacks is installed first (as root).
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
   missing=""
@@ -59,3 +62,8 @@ window=\$(timeout 30 xdotool search --sync --name '^Orvex By Odo Fenwarl, Brenlo
 xdotool windowfocus --sync "\$window"
 START
 }
+
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+session=$(mktemp -d)
+trap 'rm -rf "$session"' EXIT

@@ -8,6 +8,7 @@
 #include "support/Pixels.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -190,19 +191,26 @@ TEST_F(CurveSwitchTest, TheSwatchesRecolourThePointsOrTheLine)
     const Ref<cNode> templateNode = curve->Node.UBound() >= 0 ? curve->Node(0) : Ref<cNode>();
     const Color templateColour = templateNode.IsNil() ? Colors::Black : Color(templateNode->goForeColor);
 
+    // Each point drawn in its colour, the join between neighbours in the line's
+    // colour (and no longer in the one it had, when given).
+    const auto expectPointsAndLine = [&](Color points, Color line, std::optional<Color> oldLine) {
+        for (Integer i = 1; i <= 6; ++i) {
+            const cNode& n = *curve->Node(i);
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Color(n.goForeColor), points);
+            EXPECT_EQ(Pixel(n.Left, n.Top), points);
+            if (i < 6) {
+                const cNode& m = *curve->Node(i + 1);
+                EXPECT_TRUE(Near((n.Left + m.Left) / 2, (n.Top + m.Top) / 2, line));
+                if (oldLine) EXPECT_FALSE(Near((n.Left + m.Left) / 2, (n.Top + m.Top) / 2, *oldLine));
+            }
+        }
+    };
+
     Pick(*window->NodeColourCanvas, 2, 100);  // green 200
     const Color green = RGB(0, 200, 0);
     EXPECT_EQ(Color(curve->goForeColor), kRed);
-    for (Integer i = 1; i <= 6; ++i) {
-        const cNode& n = *curve->Node(i);
-        SCOPED_TRACE(i);
-        EXPECT_EQ(Color(n.goForeColor), green);
-        EXPECT_EQ(Pixel(n.Left, n.Top), green);
-        if (i < 6) {
-            const cNode& m = *curve->Node(i + 1);
-            EXPECT_TRUE(Near((n.Left + m.Left) / 2, (n.Top + m.Top) / 2, kRed));
-        }
-    }
+    expectPointsAndLine(green, kRed, std::nullopt);
     if (!templateNode.IsNil()) {
         EXPECT_EQ(Color(templateNode->goForeColor), templateColour);
     }
@@ -210,17 +218,7 @@ TEST_F(CurveSwitchTest, TheSwatchesRecolourThePointsOrTheLine)
     Pick(*window->CurveColourCanvas, 3, 90);  // blue 180
     const Color blue = RGB(0, 0, 180);
     EXPECT_EQ(Color(curve->goForeColor), blue);
-    for (Integer i = 1; i <= 6; ++i) {
-        const cNode& n = *curve->Node(i);
-        SCOPED_TRACE(i);
-        EXPECT_EQ(Color(n.goForeColor), green);
-        EXPECT_EQ(Pixel(n.Left, n.Top), green);
-        if (i < 6) {
-            const cNode& m = *curve->Node(i + 1);
-            EXPECT_TRUE(Near((n.Left + m.Left) / 2, (n.Top + m.Top) / 2, blue));
-            EXPECT_FALSE(Near((n.Left + m.Left) / 2, (n.Top + m.Top) / 2, kRed));
-        }
-    }
+    expectPointsAndLine(green, blue, kRed);
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
 
