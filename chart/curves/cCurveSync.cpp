@@ -577,8 +577,12 @@ void cCurve::SyncWithAxis()
                         }
                         BackgroundTask();
                     }
-                    values_.valid = copying && values_.Count() == n;
-                    if (!values_.valid && !copied) values_.Drop();
+                    // A copy this pass read from stays (a Move that wrote a value
+                    // dropped it); one it made holds if every point was copied.
+                    if (!copied) {
+                        values_.valid = copying && values_.Count() == n;
+                        if (!values_.valid) values_.Drop();
+                    }
                 }
                 if (m) {
                     m->editsAt = edits_;
