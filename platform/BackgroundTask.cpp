@@ -9,4 +9,5 @@ std::uint64_t& Counter() noexcept
 }  // namespace
 
 void BackgroundTask() noexcept { ++Counter(); }
+void BackgroundTasks(std::uint64_t count) noexcept { Counter() += count; }
 std::uint64_t BackgroundTaskCount() noexcept { return Counter(); }

@@ -4,4 +4,7 @@
 #include <cstdint>
 
 void BackgroundTask() noexcept;
+// The hook for `count` iterations at once, for a loop whose iterations are too
+// short to pay a call each: counts as that many calls.
+void BackgroundTasks(std::uint64_t count) noexcept;
 std::uint64_t BackgroundTaskCount() noexcept;

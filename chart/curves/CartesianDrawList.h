@@ -43,16 +43,58 @@ public:
     // row) are kept as the one segment that covers the same pixels; only right
     // for a solid line, whose pixels do not depend on where a segment starts.
     explicit JoinSegments(bool merge);
-    void Add(Integer x1, Integer y1, Integer x2, Integer y2);
+    // Inline: a million points add a segment each, and most of them only extend
+    // the last one.
+    void Add(Integer x1, Integer y1, Integer x2, Integer y2)
+    {
+        if (pending_) {
+            if (merge_ && Extends(x1, y1, x2, y2)) return;
+            Flush();
+        }
+        last_[0] = x1;
+        last_[1] = y1;
+        last_[2] = x2;
+        last_[3] = y2;
+        pending_ = true;
+    }
     // Draws them with the surface's colour and pen: solid in one batch, else each
     // with the pattern.
     void Draw(Graphics& g, const String& pattern);
     Integer Count() const noexcept;
 
 private:
+    // Extends the last segment along its column or row to cover the new one when
+    // it continues it there: the union of two overlapping upright pieces of one
+    // column is the piece from the lowest to the highest end, pixel for pixel.
+    bool Extends(Integer x1, Integer y1, Integer x2, Integer y2) noexcept
+    {
+        Integer& a1 = last_[0];
+        Integer& b1 = last_[1];
+        Integer& a2 = last_[2];
+        Integer& b2 = last_[3];
+        // Extends the last segment's span [e1, e2] along its line to cover the
+        // new one's [n1, n2] when they overlap.
+        const auto extend = [](Integer& e1, Integer& e2, Integer n1, Integer n2) {
+            const Integer low = e1 < e2 ? e1 : e2, high = e1 < e2 ? e2 : e1;
+            const Integer newLow = n1 < n2 ? n1 : n2, newHigh = n1 < n2 ? n2 : n1;
+            if (newHigh < low || high < newLow) return false;
+            e1 = low < newLow ? low : newLow;
+            e2 = high < newHigh ? newHigh : high;
+            return true;
+        };
+        if (x1 == x2 && a1 == a2 && x1 == a1 && extend(b1, b2, y1, y2)) return true;
+        if (y1 == y2 && b1 == b2 && y1 == b1 && extend(a1, a2, x1, x2)) return true;
+        return false;
+    }
+    // Moves the last segment into the batch.
+    void Flush();
+
     bool merge_;
-    // Four ends per segment from element 1 on, as the surface's batch takes them.
+    // Four ends per segment from element 1 on, as the surface's batch takes them;
+    // the last segment, while it may still grow, is in last_ (pending_).
     Array<Integer> ends_;
+    Integer last_[4] = {0, 0, 0, 0};
+    bool pending_ = false;
 };
 
 // The point steps of the drawing, in order.

@@ -365,15 +365,39 @@ void cCurve::DrawCartesian(Graphics& g)
                     // Only the places changed, and the mapping brought the mirror
                     // up to date: the points need not be read.
                     const PointMirror& m = *mirror;
-                    for (Integer i = 1; i <= n; ++i) {
+                    // The join and the markers are separate lists: the join's pass
+                    // keeps its state in locals, and the markers' pass is left out
+                    // when no point paints anything.
+                    if (Join) {
+                        JoinState s = joinState;
+                        JoinSegments& join = list->join;
+                        bool pen = list->joinPen;
+                        const Integer* lefts = m.left.data();
+                        const Integer* tops = m.top.data();
+                        const std::uint32_t* codes = m.code.data();
+                        for (Integer k = 0; k < n; ++k) {
+                            if (codes[k] & PointMirror::kGap) {
+                                s.havePrevious = false;
+                                continue;
+                            }
+                            // joinAt, step for step.
+                            const Int64 x = ClampOnto(lefts[k], low, high);
+                            const Integer bx = JoinEnd(x, d);
+                            const Integer by = JoinEnd(ClampOnto(tops[k], top, foot), d);
+                            if (s.havePrevious) {
+                                pen = true;
+                                if (!(s.cx == x && (x == low || x == high))) join.Add(s.px, s.py, bx, by);
+                            }
+                            s = JoinState{true, x, bx, by};
+                        }
+                        joinState = s;
+                        list->joinPen = pen;
+                    }
+                    std::uint32_t anyCode = 0;
+                    for (Integer k = 0; k < n; ++k) anyCode |= m.code[std::size_t(k)];
+                    for (Integer i = 1; i <= n && (anyCode & ~PointMirror::kFlags) != PointMirror::kNothing; ++i) {
                         const std::size_t k = std::size_t(i - 1);
                         const Integer left = m.left[k], topEdge = m.top[k];
-                        if (Join) {
-                            if (m.code[k] & PointMirror::kGap)
-                                joinState.havePrevious = false;
-                            else
-                                joinAt(*list, left, topEdge);
-                        }
                         const std::uint32_t code = m.code[k] & ~PointMirror::kFlags;
                         if (code == PointMirror::kNothing) continue;
                         const bool inRegion = RL <= left && left <= right && RT <= topEdge && topEdge <= bottom;

@@ -19,6 +19,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Pixels per data unit for a side of `pixels` showing the range from `low` to
@@ -42,6 +46,63 @@ Integer PixelAt(Integer origin, Double offset) noexcept
     const Double p = Double(origin) + offset;
     if (!IsFinite(p)) return p > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
     return toInt(p);
+}
+
+// The pixels of values[0 … n − 1] from `origin` on a scale, each exactly
+// PixelAt(origin, ScaledDifference(value, from, scale)) (reversed:
+// ScaledDifference(from, value, scale)). The ordinary ones (a finite difference
+// and a pixel within the range of an Integer) are worked out without branches, so
+// the loop runs over many values at once; the others again with the full rule.
+void MapOnto(const Double* values, Integer n, Double from, Double scale, bool reversed, Integer origin,
+             Integer* pixels) noexcept
+{
+    const Double o = Double(origin);
+    bool unusual = false;
+    Integer k = 0;
+#if defined(__SSE2__)
+    // Two values at a time, step for step the loop below.
+    {
+        const __m128d vo = _mm_set1_pd(o), vfrom = _mm_set1_pd(from), vscale = _mm_set1_pd(scale);
+        const __m128d low = _mm_set1_pd(-2147483648.0), high = _mm_set1_pd(2147483647.0);
+        const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5);
+        int outside = 0;
+        for (; k + 2 <= n; k += 2) {
+            const __m128d v = _mm_loadu_pd(values + k);
+            const __m128d d = reversed ? _mm_sub_pd(vfrom, v) : _mm_sub_pd(v, vfrom);
+            const __m128d p = _mm_add_pd(vo, _mm_mul_pd(d, vscale));
+            const __m128d ordinary = _mm_and_pd(_mm_cmpgt_pd(p, low), _mm_cmplt_pd(p, high));
+            outside |= _mm_movemask_pd(ordinary) ^ 3;
+            const __m128d q = _mm_and_pd(p, ordinary);
+            const __m128i t = _mm_cvttpd_epi32(q);
+            const __m128d fraction = _mm_sub_pd(q, _mm_cvtepi32_pd(t));
+            // All ones (−1) in the low 32 bits of each half where the test holds.
+            const __m128i up = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpge_pd(fraction, half)), _MM_SHUFFLE(3, 1, 2, 0));
+            const __m128i down =
+                _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmple_pd(fraction, minusHalf)), _MM_SHUFFLE(3, 1, 2, 0));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + k), _mm_add_epi32(_mm_sub_epi32(t, up), down));
+        }
+        unusual = outside != 0;
+    }
+#endif
+    for (; k < n; ++k) {
+        const Double d = reversed ? from - values[k] : values[k] - from;
+        const Double p = o + d * scale;
+        const bool ordinary = p > -2147483648.0 && p < 2147483647.0;
+        // toInt's rounding of an ordinary p; 0 stands in for the others.
+        const Double q = ordinary ? p : 0.0;
+        const Integer t = static_cast<Integer>(q);
+        const Double fraction = q - Double(t);
+        pixels[k] = t + Integer(fraction >= 0.5) - Integer(fraction <= -0.5);
+        unusual |= !ordinary;
+    }
+    if (!unusual) return;
+    for (k = 0; k < n; ++k) {
+        const Double d = reversed ? from - values[k] : values[k] - from;
+        const Double p = o + d * scale;
+        if (!(p > -2147483648.0 && p < 2147483647.0))
+            pixels[k] = reversed ? PixelAt(origin, ScaledDifference(from, values[k], scale))
+                                 : PixelAt(origin, ScaledDifference(values[k], from, scale));
+    }
 }
 
 // The auto-size margin: (k − 1) × the data's range, computed so that a range
@@ -408,30 +469,57 @@ void cCurve::SyncWithAxis()
                     const Integer regionLeft = region.Left, regionTop = region.Top;
                     const Double hMin = h.MinValue, hScale = h.PixelsPerUnit;
                     const Double vMax = v.MaxValue, vScale = v.PixelsPerUnit;
-                    for (Integer i = 1; i <= n; ++i) {
-                        const std::size_t k = std::size_t(i - 1);
-                        const Double x = xs ? xs[k] : Double(handles[std::size_t(i)]->XValue);
-                        const Double y = ys ? ys[k] : Double(handles[std::size_t(i)]->YValue);
-                        const Integer left = PixelAt(regionLeft, ScaledDifference(x, hMin, hScale));
-                        const Integer top = PixelAt(regionTop, ScaledDifference(vMax, y, vScale));
-                        std::uint32_t code = codes[k];
-                        if (code & PointMirror::kOwnMove) {
-                            cNode& node = *handles[std::size_t(i)];
-                            node.Move(left, top);
-                            lefts[k] = node.Left;
-                            tops[k] = node.Top;
-                            // A Move that wrote a value dropped the copy.
-                            if (!values_.valid) xs = ys = nullptr;
-                        } else {
-                            lefts[k] = left;
-                            tops[k] = top;
+                    // Whether some point's Move does more, and whether some point
+                    // paints something.
+                    std::uint32_t anyCode = 0;
+                    for (Integer k = 0; k < n; ++k) anyCode |= codes[k];
+                    if (xs && ys && !(anyCode & PointMirror::kOwnMove)) {
+                        // No point is moved by its own Move: the places are worked
+                        // out in one pass without branches over the copy, and the
+                        // rare ones off the ordinary (a value or a pixel beyond the
+                        // range of an Integer, a difference that overflows) again
+                        // with the full rule.
+                        MapOnto(xs, n, hMin, hScale, false, regionLeft, lefts);
+                        MapOnto(ys, n, vMax, vScale, true, regionTop, tops);
+                        if ((anyCode & ~PointMirror::kFlags) != PointMirror::kNothing) {
+                            // Some point paints something: its range mark follows
+                            // its values.
+                            for (Integer k = 0; k < n; ++k) {
+                                const std::uint32_t code = codes[k];
+                                if ((code & ~PointMirror::kFlags) == PointMirror::kNothing) continue;
+                                const Double x = xs[k], y = ys[k];
+                                const bool inRange = !(code & PointMirror::kGap) && vMin <= y && y <= vMax &&
+                                                     hMin <= x && x <= hMax;
+                                codes[k] = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                            }
                         }
-                        if ((code & ~PointMirror::kFlags) != PointMirror::kNothing) {
-                            const bool inRange = !(code & PointMirror::kGap) && vMin <= y && y <= vMax && hMin <= x &&
-                                                 x <= hMax;
-                            codes[k] = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                        BackgroundTasks(std::uint64_t(n));
+                    } else {
+                        for (Integer i = 1; i <= n; ++i) {
+                            const std::size_t k = std::size_t(i - 1);
+                            const Double x = xs ? xs[k] : Double(handles[std::size_t(i)]->XValue);
+                            const Double y = ys ? ys[k] : Double(handles[std::size_t(i)]->YValue);
+                            const Integer left = PixelAt(regionLeft, ScaledDifference(x, hMin, hScale));
+                            const Integer top = PixelAt(regionTop, ScaledDifference(vMax, y, vScale));
+                            std::uint32_t code = codes[k];
+                            if (code & PointMirror::kOwnMove) {
+                                cNode& node = *handles[std::size_t(i)];
+                                node.Move(left, top);
+                                lefts[k] = node.Left;
+                                tops[k] = node.Top;
+                                // A Move that wrote a value dropped the copy.
+                                if (!values_.valid) xs = ys = nullptr;
+                            } else {
+                                lefts[k] = left;
+                                tops[k] = top;
+                            }
+                            if ((code & ~PointMirror::kFlags) != PointMirror::kNothing) {
+                                const bool inRange = !(code & PointMirror::kGap) && vMin <= y && y <= vMax && hMin <= x &&
+                                                     x <= hMax;
+                                codes[k] = (code & ~PointMirror::kInRange) | (inRange ? PointMirror::kInRange : 0u);
+                            }
+                            BackgroundTask();
                         }
-                        BackgroundTask();
                     }
                     placesFrom_ = mirror_;
                     placesCount_ = n;
@@ -489,8 +577,12 @@ void cCurve::SyncWithAxis()
                         }
                         BackgroundTask();
                     }
-                    values_.valid = copying && values_.Count() == n;
-                    if (!values_.valid && !copied) values_.Drop();
+                    // A copy this pass read from stays (a Move that wrote a value
+                    // dropped it); one it made holds if every point was copied.
+                    if (!copied) {
+                        values_.valid = copying && values_.Count() == n;
+                        if (!values_.valid) values_.Drop();
+                    }
                 }
                 if (m) {
                     m->editsAt = edits_;

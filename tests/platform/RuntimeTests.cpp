@@ -232,6 +232,10 @@ TEST(ServicesTest, BackgroundTaskCountsAndRndIsSeeded)
     const auto before = BackgroundTaskCount();
     for (int i = 0; i < 3; ++i) BackgroundTask();
     EXPECT_EQ(BackgroundTaskCount() - before, 3u);
+    // A loop that reports its iterations at once counts as many calls.
+    BackgroundTasks(1000);
+    BackgroundTasks(0);
+    EXPECT_EQ(BackgroundTaskCount() - before, 1003u);
 
     SeedRnd(42);
     const double a = Rnd();

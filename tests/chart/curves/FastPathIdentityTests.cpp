@@ -13,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <limits>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -687,6 +688,63 @@ TEST(PlacesAfterPan, EveryPointReadsThePlaceItsValuesMapTo)
     EXPECT_NE(expected, middleLeft);
     scenes[0].reset();
     EXPECT_EQ(Integer(middle->Left), expected);
+}
+
+// The mapping in the drawing's copy works the ordinary places out many at a time
+// and the others one by one: values that round half away from zero on either
+// side, pixels beyond the range of an Integer, differences that overflow and
+// values that are not finite numbers must all read what moving every point gives.
+TEST(PlacesAfterPan, UnusualValuesReadThePlaceTheFullRuleGives)
+{
+    constexpr Double kInf = std::numeric_limits<Double>::infinity();
+    constexpr Double kMax = std::numeric_limits<Double>::max();
+    // X and Y of points 2 on; with the pan below a pixel is 20 + (X − 7.5) × 2
+    // across and 15 + (100 − Y) × 1.4 down.
+    const struct {
+        Double x, y;
+    } values[] = {{7.75, 50.0},  {7.25, 50.0},  {-5.25, 50.0},  {-5.75, 50.0}, {1.2e9, 1.2e9},  {-1.2e9, -1.2e9},
+                  {kMax, -kMax}, {-kMax, kMax}, {kInf, -kInf},  {-kInf, kInf}, {std::nan(""), 3.0}, {3.0, std::nan("")},
+                  {1e300, 1e300}, {50.0, 110.0 + 1.0 / 2.8}, {50.0, 100.0 - 0.5 / 1.4}};
+    const CurveKind kind{"line and markers", true, 1, false, true, false, false, 64, true};
+    std::unique_ptr<CurveScene> scenes[2];
+    for (int s = 0; s < 2; ++s) {
+        scenes[s] = std::make_unique<CurveScene>(20, 15, 200, 140);
+        std::mt19937 rng(7u);
+        MakeCurve(*scenes[s], kind, rng);
+        cCurve& curve = *scenes[s]->curve;
+        for (std::size_t k = 0; k < std::size(values); ++k) {
+            cNode& node = *curve.Node(Integer(k + 2));
+            node.XValue = values[k].x;
+            node.YValue = values[k].y;
+        }
+        for (cAxis* axis : {scenes[s]->xAxis.Raw(), scenes[s]->yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+        scenes[s]->Ranges(0.0, 100.0, 0.0, 100.0);
+        curve.SyncWithAxis();
+        if (s == 0) Drawing(*scenes[s]);  // the first one maps in its copy from now on
+        // Two pans: the first one's pass makes the copy of the values that the
+        // second one maps.
+        for (const Double from : {3.5, 7.5}) {
+            scenes[s]->xAxis->MinValue = from;
+            scenes[s]->xAxis->MaxValue = from + 100.0;
+            curve.SyncWithAxis();
+        }
+    }
+    const cCurve& drawn = *scenes[0]->curve;
+    const cCurve& plain = *scenes[1]->curve;
+    ASSERT_EQ(drawn.Node.Count(), plain.Node.Count());
+    for (Integer i = 1; i < drawn.Node.Count(); ++i) {
+        const cNode& a = *std::as_const(drawn.Node)(i);
+        const cNode& b = *std::as_const(plain.Node)(i);
+        ASSERT_EQ(Integer(a.Left), Integer(b.Left)) << "point " << i;
+        ASSERT_EQ(Integer(a.Top), Integer(b.Top)) << "point " << i;
+    }
+    // The rounding cases land where toInt puts them.
+    EXPECT_EQ(Integer(std::as_const(drawn.Node)(2)->Left), 21);
+    EXPECT_EQ(Integer(std::as_const(drawn.Node)(3)->Left), 20);
+    EXPECT_EQ(Integer(std::as_const(drawn.Node)(4)->Left), -6);
+    EXPECT_EQ(Integer(std::as_const(drawn.Node)(5)->Left), -7);
+    EXPECT_EQ(Integer(std::as_const(drawn.Node)(6)->Left), std::numeric_limits<Integer>::max());
+    EXPECT_EQ(Integer(std::as_const(drawn.Node)(7)->Left), std::numeric_limits<Integer>::min());
 }
 
 }  // namespace
