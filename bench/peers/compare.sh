@@ -7,6 +7,12 @@
 # Usage: bench/peers/compare.sh   (MODES, KINDS, SIZES and REPEAT in the environment
 # narrow the run, e.g. MODES="pan stream" SIZES=100000 REPEAT=5)
 set -euo pipefail
+# Qt wants a private runtime folder; without one each program says so on every run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build="$root/build/release-peers"
