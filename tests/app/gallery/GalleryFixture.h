@@ -57,6 +57,19 @@ protected:
         const cAxis& a = *Chart().Xaxis;
         return toInt(Region().Left + (x - a.MinValue) * a.PixelsPerUnit);
     }
+    // True when a pixel of the 3 by 3 square around (x, y) has the colour.
+    bool Near(Integer x, Integer y, Color colour) const
+    {
+        for (Integer dy = -1; dy <= 1; ++dy)
+            for (Integer dx = -1; dx <= 1; ++dx)
+                if (Pixel(x + dx, y + dy) == colour) return true;
+        return false;
+    }
+    // Pixels of the colour in the box from (left, top), width by height.
+    int Count(Integer left, Integer top, Integer width, Integer height, Color colour) const
+    {
+        return int(CountColor(Chart().CachePicture, colour, left, top, width, height));
+    }
     QStringList Rows(const PopupMenu& popup) const
     {
         QStringList rows;

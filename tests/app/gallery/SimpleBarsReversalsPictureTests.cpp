@@ -22,22 +22,6 @@ const Color kGrey = RGB(0xCC, 0xCC, 0xCC);
 
 class SimpleBarsReversalsPictureTest : public GalleryFixture {
 protected:
-    // True when a pixel of the 3 by 3 square around (x, y) has the colour.
-    bool Near(Integer x, Integer y, Color colour) const
-    {
-        for (Integer dy = -1; dy <= 1; ++dy)
-            for (Integer dx = -1; dx <= 1; ++dx)
-                if (Pixel(x + dx, y + dy) == colour) return true;
-        return false;
-    }
-    // Pixels of the colour in the box from (left, top), width by height.
-    int Count(Integer left, Integer top, Integer width, Integer height, Color colour) const
-    {
-        int n = 0;
-        for (Integer y = top; y < top + height; ++y)
-            for (Integer x = left; x < left + width; ++x) n += Pixel(x, y) == colour;
-        return n;
-    }
     // Pixels of dark ink (text is drawn smoothed) in the box.
     int CountDark(Integer left, Integer top, Integer width, Integer height) const
     {

@@ -80,14 +80,6 @@ public:
         for (Integer k = 1; k <= Chart().CurveDrawOrder.UBound(); ++k) order.push_back(Chart().CurveDrawOrder(k));
         return order;
     }
-    // Pixels of the colour in the box from (left, top), width by height.
-    int Count(Integer left, Integer top, Integer width, Integer height, Color colour) const
-    {
-        int n = 0;
-        for (Integer y = top; y < top + height; ++y)
-            for (Integer x = left; x < left + width; ++x) n += Pixel(x, y) == colour;
-        return n;
-    }
     int CountAll(Color colour) const
     {
         return Count(0, 0, Chart().CachePicture->Width(), Chart().CachePicture->Height(), colour);

@@ -16,14 +16,6 @@ const Color kRed = RGB(0xFF, 0, 0);
 
 class CurveSwitchTest : public CurveControlsFixture {
 public:
-    // True when a pixel of the 3 by 3 square around (x, y) has the colour.
-    bool Near(Integer x, Integer y, Color colour) const
-    {
-        for (Integer dy = -1; dy <= 1; ++dy)
-            for (Integer dx = -1; dx <= 1; ++dx)
-                if (Pixel(x + dx, y + dy) == colour) return true;
-        return false;
-    }
     // The picture of a fresh redraw, kept apart from the chart's cache.
     Ref<Picture> FreshPicture()
     {
