@@ -12,13 +12,19 @@
 // those the removal would have given at once.
 class cCurve;
 
-// The curve's results are due. Defined with the curve's statistics.
-void SettleCurveResults(cCurve& curve) noexcept;
+struct CurveResultsDebt;
 
-// Whether the curve owes its results, and the curve; one per curve, shared by
-// its result fields.
+// A part of the curve's results is due. Defined with the curve's statistics.
+void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept;
+
+// Whether the curve owes a part of its results, and the curve. The results come
+// in two parts that are worked out apart: the sums and what follows from them,
+// and the data extremes (which a redraw reads, and which a removal at the front
+// can often keep exact at once). One per part, shared by its result fields.
 struct CurveResultsDebt {
     cCurve* curve = nullptr;
+    // The part: the extremes (True) or the sums.
+    bool extremes = false;
     bool owed = false;
     // The settings the owed results are worked out with (as they stood when the
     // results fell due).
@@ -56,7 +62,7 @@ public:
 private:
     void Settle() const
     {
-        if (debt_ && debt_->owed) SettleCurveResults(*debt_->curve);
+        if (debt_ && debt_->owed) SettleCurveResults(*debt_->curve, *debt_);
     }
 
     // Nil for a detached copy.

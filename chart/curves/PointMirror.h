@@ -37,15 +37,65 @@ struct PointMirror {
     // The point's Move does more than set its place (a polygon to move along, or
     // a class of its own): the mapping moves it at once.
     static constexpr std::uint32_t kOwnMove = 0x20000000u;
-    static constexpr std::uint32_t kFlags = kInRange | kGap | kOwnMove;
 
-    // Point i at element i - 1.
-    std::vector<Integer> left, top;
-    std::vector<std::uint32_t> code;
+    // A point appended since the last drawing: its marker is not known yet (the
+    // drawing reads it), so it counts as one that paints something.
+    static constexpr std::uint32_t kUnread = 0x10000000u;
+    static constexpr std::uint32_t kFlags = kInRange | kGap | kOwnMove | kUnread;
+
+    // Point i at entry i - 1 (Left()[i - 1] …). The entries before `head` are
+    // free: removing the first point moves no other entry.
+    Integer* Left() noexcept { return left.data() + head; }
+    Integer* Top() noexcept { return top.data() + head; }
+    std::uint32_t* Code() noexcept { return code.data() + head; }
+    const Integer* Left() const noexcept { return left.data() + head; }
+    const Integer* Top() const noexcept { return top.data() + head; }
+    const std::uint32_t* Code() const noexcept { return code.data() + head; }
+    std::size_t Size() const noexcept { return code.size() - head; }
+    // n entries, all to be written.
+    void Resize(std::size_t n)
+    {
+        Compact();
+        left.resize(n);
+        top.resize(n);
+        code.resize(n);
+        unread = 0;
+    }
+    void DropFront() noexcept
+    {
+        if (Size() == 0) return;
+        ++head;
+        if (unread > Size()) unread = Size();
+        // The free entries never outnumber the others for long.
+        if (head >= 64 && head > Size()) Compact();
+    }
+    // An entry for a point appended at the end, whose marker the drawing reads.
+    void AppendUnread(Integer l, Integer t, std::uint32_t flags)
+    {
+        left.push_back(l);
+        top.push_back(t);
+        code.push_back(kOwnDrawing | kUnread | flags);
+        ++unread;
+    }
+    // The last `unread` entries are of appended points whose markers are not read.
+    std::size_t unread = 0;
     std::vector<PlainMarkers::Style> styles;
 
     bool SameRanges(Double h0, Double h1, Double v0, Double v1) const noexcept
     {
         return hMin == h0 && hMax == h1 && vMin == v0 && vMax == v1;
     }
+
+private:
+    void Compact() noexcept
+    {
+        if (head == 0) return;
+        left.erase(left.begin(), left.begin() + std::ptrdiff_t(head));
+        top.erase(top.begin(), top.begin() + std::ptrdiff_t(head));
+        code.erase(code.begin(), code.begin() + std::ptrdiff_t(head));
+        head = 0;
+    }
+    std::vector<Integer> left, top;
+    std::vector<std::uint32_t> code;
+    std::size_t head = 0;
 };

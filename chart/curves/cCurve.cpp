@@ -216,22 +216,23 @@ void cCurve::PlacesDue() noexcept
     const std::shared_ptr<PointMirror> m = std::move(placesFrom_);
     if (!m) return;
     const Ref<cNode>* nodes = std::as_const(Node).Data();
-    const Integer n = std::min(placesCount_, Integer(m->left.size()));
+    const Integer n = std::min(placesCount_, Integer(m->Size()));
     for (Integer i = 1; i <= n && i <= NodeCount(); ++i) {
         cNode* node = nodes[std::size_t(i)].Raw();
         const std::size_t k = std::size_t(i - 1);
-        if (!node || (m->code[k] & PointMirror::kOwnMove)) continue;
+        if (!node || (m->Code()[k] & PointMirror::kOwnMove)) continue;
         // Reported when the mapping worked them out.
-        node->Left.SetQuietly(m->left[k]);
-        node->Top.SetQuietly(m->top[k]);
+        node->Left.SetQuietly(m->Left()[k]);
+        node->Top.SetQuietly(m->Top()[k]);
     }
 }
 
 void cCurve::NodesHandedOut(void* self) noexcept
 {
     cCurve& curve = *static_cast<cCurve*>(self);
-    // Whatever happens to the collection, its points first take their places.
-    curve.PlacesDue();
+    // Whatever happens to the collection, its points first take their places
+    // (unless it is the curve's own change that keeps them).
+    if (!curve.keepPlacesDue_) curve.PlacesDue();
     if (curve.quietNodes_) return;
     curve.SettleResults();
     curve.mayHoldNil_ = true;
@@ -304,6 +305,22 @@ void cCurve::Release(cNode& node) noexcept
     if (node.CurveLink.get() == link_.get()) node.CurveLink.reset();
 }
 
+namespace {
+
+// One point handle's share of the collection's fingerprint.
+std::uint64_t MixHandle(const cNode* p) noexcept
+{
+    const std::uint64_t a = std::uint64_t(reinterpret_cast<std::uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
+    return a ^ (a >> 29);
+}
+
+std::uint64_t Fingerprint(std::uint64_t sum, std::uint64_t sumOfSums) noexcept
+{
+    return sumOfSums * 0xC2B2AE3D27D4EB4Full ^ sum;
+}
+
+}  // namespace
+
 void cCurve::CheckNodeStore() noexcept
 {
     // An order-sensitive fingerprint of the point objects held (a running sum of
@@ -314,12 +331,9 @@ void cCurve::CheckNodeStore() noexcept
     // Nothing was handed out for writing since the last look: the same points.
     if (store_.valid && store_.writes == Node.Writes() && store_.count == n) return;
     const Ref<cNode>* v = std::as_const(Node).Data();
-    const auto mix = [](const cNode* p) {
-        const std::uint64_t a = std::uint64_t(reinterpret_cast<std::uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
-        return a ^ (a >> 29);
-    };
+    const auto mix = MixHandle;
     std::uint64_t sum = 0, sumOfSums = 0;
-    const auto fingerprint = [&] { return sumOfSums * 0xC2B2AE3D27D4EB4Full ^ sum; };
+    const auto fingerprint = [&] { return Fingerprint(sum, sumOfSums); };
     const Integer seen = store_.count <= n ? store_.count : 0;
     bool nil = false;
     for (Integer i = 1; i <= seen; ++i) {
@@ -338,7 +352,34 @@ void cCurve::CheckNodeStore() noexcept
     // Every point was looked at: whether one is missing is known again.
     mayHoldNil_ = nil;
     if (store_.count > n || (seen > 0 && seenBefore != store_.fingerprint)) ValuesChanged();
-    store_ = StoreLook{true, n, fingerprint(), Node.Writes()};
+    store_ = StoreLook{true, n, fingerprint(), Node.Writes(), sum, sumOfSums};
+}
+
+bool cCurve::StoreCurrent() const noexcept
+{
+    return store_.valid && store_.writes == Node.Writes() && store_.count == std::max<Integer>(Node.UBound(), 0);
+}
+
+void cCurve::StoreAppended(const cNode* node) noexcept
+{
+    // The sums over one more handle: the fingerprint CheckNodeStore would take.
+    store_.sum += MixHandle(node);
+    store_.sumOfSums += store_.sum;
+    ++store_.count;
+    store_.fingerprint = Fingerprint(store_.sum, store_.sumOfSums);
+    store_.writes = Node.Writes();
+}
+
+void cCurve::StoreDroppedFront(const cNode* node, Integer before) noexcept
+{
+    // The first handle counted once in the sum and once in each of the
+    // `before` running sums (modulo 2^64, as they were added).
+    const std::uint64_t m = MixHandle(node);
+    store_.sum -= m;
+    store_.sumOfSums -= std::uint64_t(before) * m;
+    --store_.count;
+    store_.fingerprint = Fingerprint(store_.sum, store_.sumOfSums);
+    store_.writes = Node.Writes();
 }
 
 void cCurve::ValuesChanged() noexcept

@@ -183,15 +183,15 @@ public:
     Boolean Join = false;
     // Data extremes (CalcMaxMinValues); widened by the error limits while
     // NodesShowErrorBars.
-    CurveResult<Double> MaxXValue{&debt_, 0.0};
-    CurveResult<Double> MinXValue{&debt_, 0.0};
+    CurveResult<Double> MaxXValue{&extremesDebt_, 0.0};
+    CurveResult<Double> MinXValue{&extremesDebt_, 0.0};
     // Indexes of the points that hold the extremes; -1 until first computed.
-    CurveResult<Integer> MinYNodePos{&debt_, -1};
-    CurveResult<Double> MaxYValue{&debt_, 0.0};
-    CurveResult<Double> MinYValue{&debt_, 0.0};
-    CurveResult<Integer> MaxXNodePos{&debt_, -1};
-    CurveResult<Integer> MaxYNodePos{&debt_, -1};
-    CurveResult<Integer> MinXNodePos{&debt_, -1};
+    CurveResult<Integer> MinYNodePos{&extremesDebt_, -1};
+    CurveResult<Double> MaxYValue{&extremesDebt_, 0.0};
+    CurveResult<Double> MinYValue{&extremesDebt_, 0.0};
+    CurveResult<Integer> MaxXNodePos{&extremesDebt_, -1};
+    CurveResult<Integer> MaxYNodePos{&extremesDebt_, -1};
+    CurveResult<Integer> MinXNodePos{&extremesDebt_, -1};
     // Least-squares line of Y on X and its correlation coefficient.
     CurveResult<Double> Slope{&debt_, 0.0};
     CurveResult<Double> Intercept{&debt_, 0.0};
@@ -295,7 +295,7 @@ public:
     Boolean UseWeightedData = false;
 
 private:
-    friend void SettleCurveResults(cCurve& curve) noexcept;
+    friend void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept;
     friend void NodeValueWriting(cCurve& curve) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
@@ -360,11 +360,21 @@ private:
 
     // Whether the results (the statistics and extremes that CalculateAllStats
     // works out) are owed, and the settings they are owed with (CurveResult.h).
-    CurveResultsDebt debt_{this};
+    // Two parts: the sums and what follows from them, and the data extremes.
+    CurveResultsDebt debt_{this, false};
+    CurveResultsDebt extremesDebt_{this, true};
     // Works out owed results now, with the settings they fell due with.
     void SettleResults() noexcept;
+    // The same for one part.
+    void SettleSums() noexcept;
+    void SettleExtremes() noexcept;
     // The results fall due (as CalculateAllStats at this moment would give them).
     void OweResults() noexcept;
+    bool Owed() const noexcept { return debt_.owed || extremesDebt_.owed; }
+    // Removing point 1 of n leaves the kept extremes exact when none of them is
+    // held by it: they are moved down one place at once (True), as a pass over
+    // the remaining points would give them.
+    bool ShiftExtremes(Integer n, const cNode& removed) noexcept;
     // Told by Node before anyone changes it or takes it for writing: owed results
     // are worked out first, and unless it is the curve's own collection work
     // (quietNodes_), the collection may now hold a nil element and the counts
@@ -428,6 +438,8 @@ private:
     // Brings the mirror's entries of the points written since it was made up to
     // date; False when those points are no longer all known.
     bool UpdateMirror(PointMirror& m, PlainMarkers& classifier);
+    // Reads the markers of the points appended since the mirror was last read.
+    void ReadAppended(PointMirror& m, PlainMarkers& classifier);
     // The points as CheckNodeStore last saw them.
     struct StoreLook {
         bool valid = false;
@@ -435,7 +447,22 @@ private:
         std::uint64_t fingerprint = 0;
         // Node.Writes() at that look.
         std::uint64_t writes = 0;
+        // The two running sums the fingerprint is made of.
+        std::uint64_t sum = 0, sumOfSums = 0;
     } store_;
+    // The look still stands for the collection (nothing else changed it since).
+    bool StoreCurrent() const noexcept;
+    // The curve's own append of `node`, or removal of point 1 (`node`) from
+    // `before` points, carried into the look without reading the collection.
+    void StoreAppended(const cNode* node) noexcept;
+    void StoreDroppedFront(const cNode* node, Integer before) noexcept;
+    // The mirror, when it stands for the points as they are and can follow the
+    // curve's own append or removal of point 1; else nil.
+    PointMirror* MirrorToFollow() noexcept;
+    // While set, a change of the collection by the curve itself leaves the
+    // places due to the points (the change moves none of the points they are
+    // due to).
+    bool keepPlacesDue_ = false;
 
     // The state of the pass of CalcSums over points 1 … upTo, accumulated in point
     // order, so that appending a point continues it and gives exactly (bit for

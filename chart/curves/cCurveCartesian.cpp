@@ -171,17 +171,16 @@ struct PointLook {
     bool inRange = false;
 };
 
-PointLook LookAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers& classifier, const cAxis& V,
-                 const cAxis& H)
+// The marker part of LookAt: entry k's code, its place left as it is.
+PointLook ClassifyAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers& classifier, const cAxis& V,
+                     const cAxis& H)
 {
     PointLook look;
-    m.left[k] = node.Left;
-    m.top[k] = node.Top;
     const std::uint32_t gap = HasPlace(node) ? 0u : PointMirror::kGap;
     const std::uint32_t ownMove = typeid(node) != typeid(cNode) || node.thePolygon ? PointMirror::kOwnMove : 0u;
     look.kind = node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, look.style);
     if (look.kind == PlainMarkers::Class::Nothing) {
-        m.code[k] = PointMirror::kNothing | gap | ownMove;
+        m.Code()[k] = PointMirror::kNothing | gap | ownMove;
         return look;
     }
     std::uint32_t code = PointMirror::kOwnDrawing;
@@ -191,8 +190,16 @@ PointLook LookAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers&
     }
     look.inRange = !gap && V.MinValue <= node.YValue && node.YValue <= V.MaxValue && H.MinValue <= node.XValue &&
                    node.XValue <= H.MaxValue;
-    m.code[k] = code | gap | ownMove | (look.inRange ? PointMirror::kInRange : 0u);
+    m.Code()[k] = code | gap | ownMove | (look.inRange ? PointMirror::kInRange : 0u);
     return look;
+}
+
+PointLook LookAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers& classifier, const cAxis& V,
+                 const cAxis& H)
+{
+    m.Left()[k] = node.Left;
+    m.Top()[k] = node.Top;
+    return ClassifyAt(node, k, m, classifier, V, H);
 }
 
 }  // namespace
@@ -361,6 +368,7 @@ void cCurve::DrawCartesian(Graphics& g)
                 PointMirror* mirror = CurrentMirror();
                 if (mirror && !mirror->SameRanges(H.MinValue, H.MaxValue, V.MinValue, V.MaxValue)) mirror = nullptr;
                 if (mirror && mirror->editsAt != edits_ && !UpdateMirror(*mirror, decide)) mirror = nullptr;
+                if (mirror && mirror->unread) ReadAppended(*mirror, decide);
                 if (mirror) {
                     // Only the places changed, and the mapping brought the mirror
                     // up to date: the points need not be read.
@@ -372,9 +380,9 @@ void cCurve::DrawCartesian(Graphics& g)
                         JoinState s = joinState;
                         JoinSegments& join = list->join;
                         bool pen = list->joinPen;
-                        const Integer* lefts = m.left.data();
-                        const Integer* tops = m.top.data();
-                        const std::uint32_t* codes = m.code.data();
+                        const Integer* lefts = m.Left();
+                        const Integer* tops = m.Top();
+                        const std::uint32_t* codes = m.Code();
                         for (Integer k = 0; k < n; ++k) {
                             if (codes[k] & PointMirror::kGap) {
                                 s.havePrevious = false;
@@ -394,14 +402,17 @@ void cCurve::DrawCartesian(Graphics& g)
                         list->joinPen = pen;
                     }
                     std::uint32_t anyCode = 0;
-                    for (Integer k = 0; k < n; ++k) anyCode |= m.code[std::size_t(k)];
+                    const Integer* lefts = m.Left();
+                    const Integer* tops = m.Top();
+                    const std::uint32_t* codes = m.Code();
+                    for (Integer k = 0; k < n; ++k) anyCode |= codes[k];
                     for (Integer i = 1; i <= n && (anyCode & ~PointMirror::kFlags) != PointMirror::kNothing; ++i) {
                         const std::size_t k = std::size_t(i - 1);
-                        const Integer left = m.left[k], topEdge = m.top[k];
-                        const std::uint32_t code = m.code[k] & ~PointMirror::kFlags;
+                        const Integer left = lefts[k], topEdge = tops[k];
+                        const std::uint32_t code = codes[k] & ~PointMirror::kFlags;
                         if (code == PointMirror::kNothing) continue;
                         const bool inRegion = RL <= left && left <= right && RT <= topEdge && topEdge <= bottom;
-                        if (!(inRegion && (m.code[k] & PointMirror::kInRange))) continue;
+                        if (!(inRegion && (codes[k] & PointMirror::kInRange))) continue;
                         if (code == PointMirror::kOwnDrawing)
                             ownDrawing(i);
                         else
@@ -417,9 +428,7 @@ void cCurve::DrawCartesian(Graphics& g)
                     bool keep = true;
                     std::shared_ptr<PointMirror> m = mirror_ ? mirror_ : std::make_shared<PointMirror>();
                     mirror_.reset();
-                    m->left.resize(std::size_t(std::max<Integer>(n, 0)));
-                    m->top.resize(m->left.size());
-                    m->code.resize(m->left.size());
+                    m->Resize(std::size_t(std::max<Integer>(n, 0)));
                     m->styles.clear();
                     const NodeCurveLink* ours = link_.get();
                     for (Integer i = 1; i <= n; ++i) {
@@ -451,10 +460,14 @@ void cCurve::DrawCartesian(Graphics& g)
                     }
                     if (keep) {
                         drawList_ = list;
-                        *m = PointMirror{revision_,  store_.fingerprint, n,          edits_,
-                                         H.MinValue, H.MaxValue,         V.MinValue, V.MaxValue,
-                                         std::move(m->left), std::move(m->top), std::move(m->code),
-                                         std::move(m->styles)};
+                        m->revision = revision_;
+                        m->fingerprint = store_.fingerprint;
+                        m->count = n;
+                        m->editsAt = edits_;
+                        m->hMin = H.MinValue;
+                        m->hMax = H.MaxValue;
+                        m->vMin = V.MinValue;
+                        m->vMax = V.MaxValue;
                         mirror_ = m;
                     } else {
                         drawList_.reset();
@@ -502,13 +515,21 @@ PointMirror* cCurve::CurrentMirror() noexcept
     return m;
 }
 
+PointMirror* cCurve::MirrorToFollow() noexcept
+{
+    if (!StoreCurrent()) return nullptr;
+    PointMirror* m = CurrentMirror();
+    if (!m || m->editsAt != edits_ || m->Size() != std::size_t(std::max<Integer>(m->count, 0))) return nullptr;
+    return m;
+}
+
 bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
 {
     std::vector<const cNode*> written;
     if (!EditedSince(m.editsAt, written)) return false;
     // Each style met anew takes a place in the table: past a bound, the next
     // full pass makes a compact one.
-    if (m.styles.size() > m.code.size() + 1024) return false;
+    if (m.styles.size() > m.Size() + 1024) return false;
     std::sort(written.begin(), written.end());
     written.erase(std::unique(written.begin(), written.end()), written.end());
 
@@ -524,4 +545,19 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
     }
     m.editsAt = edits_;
     return true;
+}
+
+void cCurve::ReadAppended(PointMirror& m, PlainMarkers& classifier)
+{
+    const cAxis& V = *VerticalAxis;
+    const cAxis& H = *HorizontalAxis;
+    const Ref<cNode>* nodes = std::as_const(Node).Data();
+    const std::size_t size = m.Size();
+    // The entries' places are the mapping's (or the points' own when they were
+    // appended); only the markers are read.
+    for (std::size_t k = size - std::min(m.unread, size); k < size; ++k) {
+        if (!(m.Code()[k] & PointMirror::kUnread)) continue;
+        ClassifyAt(*nodes[k + 1].Raw(), k, m, classifier, V, H);
+    }
+    m.unread = 0;
 }

@@ -27,7 +27,7 @@ void cCurve::AddNode(const Ref<cNode>& node)
         // Results owed from before the append are those of the points without
         // the new one: due now unless the append works them out again anyway,
         // and that computation does not depend on them.
-        if (debt_.owed) {
+        if (Owed()) {
             FiniteCounts after = finite_;
             after.x += IsFinite(node->XValue) ? 1 : 0;
             after.y += IsFinite(node->YValue) ? 1 : 0;
@@ -41,10 +41,37 @@ void cCurve::AddNode(const Ref<cNode>& node)
                 values_.Drop();
             }
         }
+        // The look at the collection and the drawing's copy of the points follow
+        // the append when they stood for the points before it (the new point's
+        // marker is read by the next drawing).
+        const bool storeFollows = StoreCurrent();
+        PointMirror* follow = MirrorToFollow();
         {
             QuietNodes quiet(*this);
-            if (Node.UBound() < 0) Node.Redim(0);
-            Node.Append(node);
+            const bool keep = keepPlacesDue_;
+            keepPlacesDue_ = true;
+            try {
+                if (Node.UBound() < 0) Node.Redim(0);
+                Node.Append(node);
+            } catch (...) {
+                keepPlacesDue_ = keep;
+                throw;
+            }
+            keepPlacesDue_ = keep;
+        }
+        if (storeFollows) StoreAppended(node.Raw());
+        if (follow) {
+            try {
+                // Its place as it stands (read before the point reports to this
+                // curve, so no other place falls due).
+                const std::uint32_t flags = (HasPlace(*node) ? 0u : PointMirror::kGap) |
+                                            (typeid(*node) != typeid(cNode) || node->thePolygon ? PointMirror::kOwnMove : 0u);
+                follow->AppendUnread(node->Left, node->Top, flags);
+                follow->count = NodeCount();
+                follow->fingerprint = store_.fingerprint;
+            } catch (const std::exception&) {
+                mirror_.reset();
+            }
         }
         Adopt(*node);
         SumsCached.Stored() = false;
@@ -53,7 +80,18 @@ void cCurve::AddNode(const Ref<cNode>& node)
         // constant time per point while nothing else changed. Owed results stay
         // owed: worked out later they are those of all points, the new one
         // included, exactly as this computation would give them.
-        if (autoCalculateStats && !debt_.owed) CalculateAllStats();
+        if (autoCalculateStats) {
+            if (!Owed()) {
+                CalculateAllStats();
+            } else if (!extremesDebt_.owed) {
+                CalcMaxMinValues();
+            } else if (!debt_.owed) {
+                LinearRegression();
+                Correlation();
+                StandardDeviations();
+                CalcSumsWeighted();
+            }
+        }
         piePercentagesCalculated = false;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException"));
@@ -63,7 +101,8 @@ void cCurve::AddNode(const Ref<cNode>& node)
 void cCurve::DeleteNode(Integer index)
 {
     try {
-        if (index < 1 || index > NodeCount()) return;
+        const Integer n = NodeCount();
+        if (index < 1 || index > n) return;
         const Ref<cNode> removed = std::as_const(Node)(index);
         // Whether the results after the removal can be owed; owed results from
         // before it are due now unless they can be left out (the computation
@@ -73,12 +112,36 @@ void cCurve::DeleteNode(Integer index)
             after.x -= IsFinite(removed->XValue) ? 1 : 0;
             after.y -= IsFinite(removed->YValue) ? 1 : 0;
         }
-        const bool owe = removed && !mayHoldNil_ && typeid(*this) == typeid(cCurve) && CanOwe(NodeCount() - 1, after);
+        const bool owe = removed && !mayHoldNil_ && typeid(*this) == typeid(cCurve) && CanOwe(n - 1, after);
         if (!owe) SettleResults();
+
+        // Removing the first point: the look at the collection, the drawing's
+        // copy of the points and the places due to them follow (the others keep
+        // their entries), and the extremes when none of them is the removed
+        // point's.
+        const bool front = index == 1 && removed;
+        const bool storeFollows = front && StoreCurrent();
+        PointMirror* follow = front ? MirrorToFollow() : nullptr;
+        const bool placesFollow = link_->placesDue && placesFrom_ && placesFrom_.get() == follow;
+        if (follow && link_->placesDue && !placesFollow) follow = nullptr;
+        if (placesFollow && placesCount_ >= 1 && follow->Size() >= 1 && !(follow->Code()[0] & PointMirror::kOwnMove)) {
+            // The leaving point takes the place due to it.
+            removed->Left.SetQuietly(follow->Left()[0]);
+            removed->Top.SetQuietly(follow->Top()[0]);
+        }
+        const bool extremesFollow = owe && front && ShiftExtremes(n, *removed);
         {
             // The first points go without moving the others (Array::Remove).
             QuietNodes quiet(*this);
-            Node.Remove(index);
+            const bool keep = keepPlacesDue_;
+            keepPlacesDue_ = follow != nullptr;
+            try {
+                Node.Remove(index);
+            } catch (...) {
+                keepPlacesDue_ = keep;
+                throw;
+            }
+            keepPlacesDue_ = keep;
         }
         if (values_.valid && values_.Count() == NodeCount() + 1) values_.Remove(index);
         else values_.Drop();
@@ -86,6 +149,15 @@ void cCurve::DeleteNode(Integer index)
         // again; else it is looked for.
         if (removed && (removed.Shared().use_count() == 1 || Node.IndexOf(removed, 1) < 0)) Release(*removed);
         ValuesChanged();
+        if (storeFollows) StoreDroppedFront(removed.Raw(), n);
+        if (extremesFollow) extremes_.revision = revision_;
+        if (follow) {
+            follow->DropFront();
+            follow->count = NodeCount();
+            follow->revision = revision_;
+            follow->fingerprint = store_.fingerprint;
+            if (placesFollow && placesCount_ > 0) --placesCount_;
+        }
         SumsCached.Stored() = false;
         piePercentagesCalculated = false;
         barGraphGap = -1;
@@ -96,7 +168,10 @@ void cCurve::DeleteNode(Integer index)
         // CalculateAllStats runs when it always did).
         if (owe) {
             finite_ = after;
+            const bool extremesOwed = extremesDebt_.owed;
             OweResults();
+            // Extremes moved down at once are not owed.
+            if (extremesFollow) extremesDebt_.owed = extremesOwed;
         } else {
             finite_.known = false;
             CalculateAllStats();
@@ -138,13 +213,19 @@ void cCurve::ClearAllNodes()
 template <class Use>
 decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 {
-    if (!link_->placesDue || !placesFrom_ || i < 1 || i > placesCount_ || i > NodeCount()) return use();
+    if (!link_->placesDue || !placesFrom_ || i < 1 || i > NodeCount()) return use();
+    cNode* node = std::as_const(Node)(i).Raw();
+    if (!node) return use();
+    // A point appended after the mapping has no place due: it stands where it is.
     const PointMirror& m = *placesFrom_;
     const std::size_t k = std::size_t(i - 1);
-    cNode* node = std::as_const(Node)(i).Raw();
-    if (!node || k >= m.left.size() || (m.code[k] & PointMirror::kOwnMove)) return use();
-    node->Left.SetQuietly(m.left[k]);
-    node->Top.SetQuietly(m.top[k]);
+    if (i <= placesCount_) {
+        if (k >= m.Size()) return use();
+        if (!(m.Code()[k] & PointMirror::kOwnMove)) {
+            node->Left.SetQuietly(m.Left()[k]);
+            node->Top.SetQuietly(m.Top()[k]);
+        }
+    }
     struct HeldBack {
         NodeCurveLink& link;
         ~HeldBack() { link.placesDue = true; }
@@ -167,7 +248,8 @@ bool cCurve::CanOwe(Integer count, const FiniteCounts& counts) const noexcept
 {
     // The settings the owed results stand for must be today's, and the points
     // must give every result anew (see finite_).
-    if (debt_.owed && (debt_.visible != bool(Visible) || debt_.errorBars != bool(NodesShowErrorBars))) return false;
+    for (const CurveResultsDebt* part : {&debt_, &extremesDebt_})
+        if (part->owed && (part->visible != bool(Visible) || part->errorBars != bool(NodesShowErrorBars))) return false;
     return finite_.known && counts.known && count >= 1 && counts.x > 0 && counts.y > 0;
 }
 

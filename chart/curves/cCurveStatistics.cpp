@@ -249,34 +249,63 @@ void cCurve::CalcSumsWeighted()
 {
 }
 
-void SettleCurveResults(cCurve& curve) noexcept { curve.SettleResults(); }
+void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept
+{
+    if (part.extremes)
+        curve.SettleExtremes();
+    else
+        curve.SettleSums();
+}
 
 void cCurve::OweResults() noexcept
 {
-    debt_.owed = true;
-    debt_.visible = Visible;
-    debt_.errorBars = NodesShowErrorBars;
+    for (CurveResultsDebt* part : {&debt_, &extremesDebt_}) {
+        part->owed = true;
+        part->visible = Visible;
+        part->errorBars = NodesShowErrorBars;
+    }
     // As CalculateAllStats leaves it.
     autoCalculateStats = true;
 }
 
 void cCurve::SettleResults() noexcept
 {
+    // In CalculateAllStats' order; the two parts read nothing of each other.
+    SettleSums();
+    SettleExtremes();
+}
+
+void cCurve::SettleSums() noexcept
+{
     if (!debt_.owed) return;
     debt_.owed = false;
-    // The settings as they stood when the results fell due; the curve's own
-    // visibility tells nobody when written.
     // The switch of automatic statistics was set when they fell due; a host may
     // have set it since, which stands.
+    const bool automatic = autoCalculateStats;
+    try {
+        LinearRegression();
+        Correlation();
+        StandardDeviations();
+        CalcSumsWeighted();
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("Error. Exception"));
+    }
+    autoCalculateStats = automatic;
+}
+
+void cCurve::SettleExtremes() noexcept
+{
+    if (!extremesDebt_.owed) return;
+    extremesDebt_.owed = false;
+    // The settings as they stood when the extremes fell due; the curve's own
+    // visibility tells nobody when written.
     const bool visible = Visible;
     const bool errorBars = NodesShowErrorBars;
-    const bool automatic = autoCalculateStats;
-    Visible = debt_.visible;
-    NodesShowErrorBars = debt_.errorBars;
-    CalculateAllStats();
+    Visible = extremesDebt_.visible;
+    NodesShowErrorBars = extremesDebt_.errorBars;
+    CalcMaxMinValues();
     Visible = visible;
     NodesShowErrorBars = errorBars;
-    autoCalculateStats = automatic;
 }
 
 Boolean cCurve::Lowess(Integer)

@@ -136,9 +136,43 @@ bool cCurve::ExtremesCurrent(Integer n) const noexcept
            extremes_.upTo >= 1 && extremes_.upTo <= n;
 }
 
+bool cCurve::ShiftExtremes(Integer n, const cNode& removed) noexcept
+{
+    // Without error bars each extreme is the greatest (least) finite value and
+    // the last (X) or first (Y) point holding it, whatever the order of the
+    // points before: a pass over points 2 … n gives what the kept fold holds,
+    // one place down, unless point 1 holds an extreme. (With error bars the
+    // seed's own value takes part, so the seed matters.) An invisible curve's
+    // extremes are not worked out at all.
+    if (!Visible || NodesShowErrorBars || extremesDebt_.owed || !ExtremesCurrent(n) || extremes_.upTo != n || n < 2)
+        return false;
+    ExtremesFold& f = extremes_;
+    if (!f.seededX || !f.seededY) return false;
+    if (f.maxXPos <= 1 || f.minXPos <= 1 || f.maxYPos <= 1 || f.minYPos <= 1) return false;
+    --f.upTo;
+    --f.maxXPos;
+    --f.minXPos;
+    --f.maxYPos;
+    --f.minYPos;
+    if (IsFinite(removed.XValue)) --f.finiteX;
+    if (IsFinite(removed.YValue)) --f.finiteY;
+    MaxXValue.Stored() = f.maxX;
+    MinXValue.Stored() = f.minX;
+    MaxYValue.Stored() = f.maxY;
+    MinYValue.Stored() = f.minY;
+    MaxXNodePos.Stored() = f.maxXPos;
+    MinXNodePos.Stored() = f.minXPos;
+    MaxYNodePos.Stored() = f.maxYPos;
+    MinYNodePos.Stored() = f.minYPos;
+    return true;
+}
+
 void cCurve::CalcMaxMinValues()
 {
     try {
+        // Owed extremes first (with the settings they fell due with): a pass
+        // below then continues from them.
+        SettleExtremes();
         if (!Visible) return;
         const Integer n = Node.UBound();
         if (n < 1) {
@@ -463,9 +497,9 @@ void cCurve::SyncWithAxis()
                     // Everything the loop reads, in locals (the points are not read).
                     const Double* xs = values_.X();
                     const Double* ys = values_.Y();
-                    Integer* lefts = m->left.data();
-                    Integer* tops = m->top.data();
-                    std::uint32_t* codes = m->code.data();
+                    Integer* lefts = m->Left();
+                    Integer* tops = m->Top();
+                    std::uint32_t* codes = m->Code();
                     const Integer regionLeft = region.Left, regionTop = region.Top;
                     const Double hMin = h.MinValue, hScale = h.PixelsPerUnit;
                     const Double vMax = v.MaxValue, vScale = v.PixelsPerUnit;
@@ -566,9 +600,9 @@ void cCurve::SyncWithAxis()
                                   PixelAt(region.Top, ScaledDifference(v.MaxValue, y, v.PixelsPerUnit)));
                         if (m) {
                             const std::size_t k = std::size_t(i - 1);
-                            m->left[k] = node.Left;
-                            m->top[k] = node.Top;
-                            std::uint32_t& code = m->code[k];
+                            m->Left()[k] = node.Left;
+                            m->Top()[k] = node.Top;
+                            std::uint32_t& code = m->Code()[k];
                             if ((code & ~PointMirror::kFlags) != PointMirror::kNothing) {
                                 const bool inRange = !(code & PointMirror::kGap) && vMin <= y && y <= v.MaxValue &&
                                                      h.MinValue <= x && x <= hMax;

@@ -608,9 +608,10 @@ TEST_P(WriteAfterPan, TheNextDrawingShowsIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, WriteAfterPan,
-    ::testing::Values(
+// The drawn fields of a point, each written directly by a host.
+std::vector<PointWrite> PointWrites()
+{
+    return {
         PointWrite{"Visible", [](cNode& p) { p.Visible = !p.Visible; }},
         PointWrite{"goForeColor", [](cNode& p) { p.goForeColor = RGB(200, 100, 0); }},
         PointWrite{"Left", [](cNode& p) { p.Left = p.Left + 9; }},
@@ -646,8 +647,83 @@ INSTANTIATE_TEST_SUITE_P(
                        p.Width = 13;
                        p.Left = left;
                    }},
-        PointWrite{"XValue not a number", [](cNode& p) { p.XValue = std::numeric_limits<Double>::quiet_NaN(); }}),
-    TestNameOf<PointWrite>);
+        PointWrite{"XValue not a number", [](cNode& p) { p.XValue = std::numeric_limits<Double>::quiet_NaN(); }}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, WriteAfterPan, ::testing::ValuesIn(PointWrites()), TestNameOf<PointWrite>);
+
+// While a curve streams (points appended at the end, the first ones deleted),
+// a host writes one drawn field of a point it just appended: before the next
+// mapping and drawing, or after them. The next drawing shows it exactly as
+// the plain drawing does.
+class WriteAfterStream : public ::testing::TestWithParam<PointWrite> {};
+
+TEST_P(WriteAfterStream, TheNextDrawingShowsIt)
+{
+    const CurveKind kinds[] = {{"line and markers", true, 1, false, true, false, false, 1500, true},
+                               {"scatter", false, 0, false, true, false, false, 1500, true}};
+    for (const CurveKind& kind : kinds) {
+        for (const bool drawnFirst : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (drawnFirst ? ", drawn before the write" : ", written at once"));
+            CurveScene scene(20, 15, 200, 140);
+            std::mt19937 rng(7u);
+            MakeCurve(scene, kind, rng);
+            scene.chart->GraphRegion->goForeColor = kGrey;
+            cCurve& curve = *scene.curve;
+            for (cAxis* axis : {scene.xAxis.Raw(), scene.yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+            const Ref<cCurve> twin = New<cCurve>(scene.chart.get(), "Twin", kRed);
+            twin->HorizontalAxis = scene.xAxis;
+            twin->VerticalAxis = scene.yAxis;
+            scene.Ranges(0.0, 100.0, 0.0, 100.0);
+            curve.SyncWithAxis();
+            const Ref<Picture> before = Drawing(scene);
+            // Twenty points stream in; the last one stands in the middle of the
+            // region with a marker that shows.
+            const Ref<cNode> style = curve.CloneLastNode();
+            Ref<cNode> point;
+            for (int k = 0; k < 20; ++k) {
+                point = style->Clone();
+                point->XValue = 40.0 + k;
+                point->YValue = 30.0 + k % 7;
+                if (k == 19) {
+                    point->XValue = 60.0;
+                    point->YValue = 50.0;
+                    point->Visible = true;
+                    point->Shape = "square";
+                    point->Width = point->Height = 9;
+                    point->PenSize = 1;
+                    point->Transparent = false;
+                    point->goForeColor = kGreen;
+                }
+                curve.AddNode(point);
+                curve.DeleteNode(1);
+            }
+            curve.SyncWithAxis();
+            Ref<Picture> streamed;
+            if (drawnFirst) {
+                streamed = Drawing(scene);
+                EXPECT_TRUE(FirstDifference(before, streamed).Found()) << "the stream does not show";
+            } else {
+                // A second step that reads nothing in between: the points of the
+                // first one are still unread when the host writes.
+                const Ref<cNode> added = style->Clone();
+                added->XValue = 80.0;
+                added->YValue = 20.0;
+                curve.AddNode(added);
+                curve.DeleteNode(1);
+                curve.SyncWithAxis();
+            }
+            GetParam().apply(*point);
+            const Ref<Picture> after = Drawing(scene);
+            const Difference d = FirstDifference(after, PlainTwinDrawing(scene, twin, point->ShowErrorBars));
+            EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+            if (streamed) EXPECT_TRUE(FirstDifference(streamed, after).Found()) << "the write does not show";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, WriteAfterStream, ::testing::ValuesIn(PointWrites()), TestNameOf<PointWrite>);
+
 
 // After a pan the points' places are read as the mapping gave them, whether
 // the curve drew before (its mapping then works the places out in its own copy)
@@ -688,6 +764,56 @@ TEST(PlacesAfterPan, EveryPointReadsThePlaceItsValuesMapTo)
     EXPECT_NE(expected, middleLeft);
     scenes[0].reset();
     EXPECT_EQ(Integer(middle->Left), expected);
+}
+
+// A stream between mappings: the points that stay, the ones streamed in and the
+// ones that left read the places a curve that keeps nothing gives them, whether
+// the curve drew in between (its mapping then works the places out in its own
+// copy, which follows the appends and removals) or not.
+TEST(PlacesAfterStream, StayingArrivingAndLeavingPointsReadThePlacesTheirValuesMapTo)
+{
+    const CurveKind kind{"line and markers", true, 1, false, true, false, false, 400, true};
+    std::unique_ptr<CurveScene> scenes[2];
+    std::vector<Ref<cNode>> left[2];
+    for (int s = 0; s < 2; ++s) {
+        scenes[s] = std::make_unique<CurveScene>(20, 15, 200, 140);
+        std::mt19937 rng(5u);
+        MakeCurve(*scenes[s], kind, rng);
+        cCurve& curve = *scenes[s]->curve;
+        for (cAxis* axis : {scenes[s]->xAxis.Raw(), scenes[s]->yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+        curve.SyncWithAxis();
+        const Ref<cNode> style = curve.CloneLastNode();
+        Double nextX = 101.0;
+        for (int round = 0; round < 4; ++round) {
+            if (s == 0) Drawing(*scenes[s]);  // the first one keeps what it drew
+            for (int k = 0; k < 30; ++k) {
+                const Ref<cNode> added = style->Clone();
+                added->XValue = nextX;
+                added->YValue = Double((k * 37) % 100);
+                nextX += 0.25;
+                curve.AddNode(added);
+                left[s].push_back(std::as_const(curve.Node)(1));
+                curve.DeleteNode(1);
+            }
+            scenes[s]->xAxis->MinValue = scenes[s]->xAxis->MinValue + 7.5;
+            scenes[s]->xAxis->MaxValue = scenes[s]->xAxis->MaxValue + 7.5;
+            curve.SyncWithAxis();
+        }
+    }
+    cCurve& drawn = *scenes[0]->curve;
+    cCurve& plain = *scenes[1]->curve;
+    ASSERT_EQ(drawn.NodeCount(), plain.NodeCount());
+    for (Integer i = 1; i <= drawn.NodeCount(); ++i) {
+        const cNode& a = *std::as_const(drawn.Node)(i);
+        const cNode& b = *std::as_const(plain.Node)(i);
+        ASSERT_EQ(Integer(a.Left), Integer(b.Left)) << "point " << i;
+        ASSERT_EQ(Integer(a.Top), Integer(b.Top)) << "point " << i;
+    }
+    ASSERT_EQ(left[0].size(), left[1].size());
+    for (std::size_t k = 0; k < left[0].size(); ++k) {
+        ASSERT_EQ(Integer(left[0][k]->Left), Integer(left[1][k]->Left)) << "point " << k + 1 << " that left";
+        ASSERT_EQ(Integer(left[0][k]->Top), Integer(left[1][k]->Top)) << "point " << k + 1 << " that left";
+    }
 }
 
 // The mapping in the drawing's copy works the ordinary places out many at a time
