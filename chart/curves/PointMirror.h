@@ -60,12 +60,15 @@ struct PointMirror {
         top.resize(n);
         code.resize(n);
         unread = 0;
+        PlacesRewritten();
     }
     void DropFront() noexcept
     {
         if (Size() == 0) return;
         ++head;
         if (unread > Size()) unread = Size();
+        for (Mapped* mapped : {&leftsMapped, &topsMapped})
+            if (mapped->upTo > 0) --mapped->upTo;
         // The free entries never outnumber the others for long.
         if (head >= 64 && head > Size()) Compact();
     }
@@ -79,6 +82,18 @@ struct PointMirror {
     }
     // The last `unread` entries are of appended points whose markers are not read.
     std::size_t unread = 0;
+
+    // The first `upTo` entries' lefts (tops) are the mapping's of their values
+    // with this scale: a mapping with the same one need not work them out again.
+    struct Mapped {
+        bool valid = false;
+        Double from = 0.0, scale = 0.0;
+        Integer origin = 0;
+        std::size_t upTo = 0;
+        bool Same(Double f, Double s, Integer o) const noexcept { return valid && from == f && scale == s && origin == o; }
+    } leftsMapped, topsMapped;
+    // An entry's place was written from elsewhere.
+    void PlacesRewritten() noexcept { leftsMapped = topsMapped = Mapped{}; }
     std::vector<PlainMarkers::Style> styles;
 
     bool SameRanges(Double h0, Double h1, Double v0, Double v1) const noexcept

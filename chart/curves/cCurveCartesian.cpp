@@ -383,6 +383,13 @@ void cCurve::DrawCartesian(Graphics& g)
                         const Integer* lefts = m.Left();
                         const Integer* tops = m.Top();
                         const std::uint32_t* codes = m.Code();
+                        // A solid line's upright segments in one column merge
+                        // into one (JoinSegments): along a run of three or more
+                        // points in one column, the segments after the first
+                        // only widen it to the run's lowest and highest ends, so
+                        // they are added as one segment from the one to the
+                        // other, which merges to the same.
+                        const bool runs = LinePattern.isEmpty();
                         for (Integer k = 0; k < n; ++k) {
                             if (codes[k] & PointMirror::kGap) {
                                 s.havePrevious = false;
@@ -397,6 +404,31 @@ void cCurve::DrawCartesian(Graphics& g)
                                 if (!(s.cx == x && (x == low || x == high))) join.Add(s.px, s.py, bx, by);
                             }
                             s = JoinState{true, x, bx, by};
+                            if (!runs || k + 2 >= n) continue;
+                            const Integer column = lefts[k];
+                            if (lefts[k + 1] != column || lefts[k + 2] != column ||
+                                ((codes[k + 1] | codes[k + 2]) & PointMirror::kGap))
+                                continue;
+                            // Point k + 1 as above (the run's first upright segment).
+                            const Integer firstBy = JoinEnd(ClampOnto(tops[k + 1], top, foot), d);
+                            const bool edge = x == low || x == high;
+                            if (!edge) join.Add(bx, by, bx, firstBy);
+                            // The rest of the run, from point k + 1 on (so that it
+                            // overlaps the first segment, or continues a row that
+                            // absorbed it): ends move with the tops, so the lowest
+                            // and highest tops give the lowest and highest ends.
+                            Integer r = k + 2;
+                            Integer least = std::min(tops[k + 1], tops[r]), most = std::max(tops[k + 1], tops[r]);
+                            while (r + 1 < n && lefts[r + 1] == column && !(codes[r + 1] & PointMirror::kGap)) {
+                                ++r;
+                                least = std::min(least, tops[r]);
+                                most = std::max(most, tops[r]);
+                            }
+                            if (!edge)
+                                join.Add(bx, JoinEnd(ClampOnto(least, top, foot), d), bx,
+                                         JoinEnd(ClampOnto(most, top, foot), d));
+                            s = JoinState{true, x, bx, JoinEnd(ClampOnto(tops[r], top, foot), d)};
+                            k = r;
                         }
                         joinState = s;
                         list->joinPen = pen;
@@ -537,6 +569,8 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
     const cAxis& H = *HorizontalAxis;
     const Ref<cNode>* nodes = std::as_const(Node).Data();
     const Integer n = m.count;
+    // Their places are read from the points.
+    m.PlacesRewritten();
     // The points are found by their handles (a point may be held more than once).
     for (Integer i = 1; i <= n; ++i) {
         const cNode* p = nodes[std::size_t(i)].Raw();

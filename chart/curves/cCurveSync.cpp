@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/Numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -103,6 +104,80 @@ void MapOnto(const Double* values, Integer n, Double from, Double scale, bool re
             pixels[k] = reversed ? PixelAt(origin, ScaledDifference(from, values[k], scale))
                                  : PixelAt(origin, ScaledDifference(values[k], from, scale));
     }
+}
+
+// The greatest and least finite values of values[0 … n − 1] and how many are
+// finite (extremes of ±infinity when none is).
+struct FiniteSpan {
+    Double max = -std::numeric_limits<Double>::infinity();
+    Double min = std::numeric_limits<Double>::infinity();
+    Integer count = 0;
+};
+
+FiniteSpan SpanOf(const Double* values, Integer n) noexcept
+{
+    FiniteSpan span;
+    Integer k = 0;
+#if defined(__SSE2__)
+    {
+        const __m128d zero = _mm_setzero_pd();
+        const __m128d low = _mm_set1_pd(-std::numeric_limits<Double>::infinity());
+        const __m128d high = _mm_set1_pd(std::numeric_limits<Double>::infinity());
+        __m128d mx = low, mn = high;
+        Integer count = 0;
+        for (; k + 2 <= n; k += 2) {
+            const __m128d v = _mm_loadu_pd(values + k);
+            // v − v is 0 for a finite value and not a number otherwise.
+            const __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(v, v), zero);
+            const int bits = _mm_movemask_pd(finite);
+            count += (bits & 1) + (bits >> 1);
+            mx = _mm_max_pd(mx, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, low)));
+            mn = _mm_min_pd(mn, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, high)));
+        }
+        alignas(16) Double a[2], b[2];
+        _mm_store_pd(a, mx);
+        _mm_store_pd(b, mn);
+        span.max = std::max(a[0], a[1]);
+        span.min = std::min(b[0], b[1]);
+        span.count = count;
+    }
+#endif
+    for (; k < n; ++k) {
+        const Double v = values[k];
+        if (!IsFinite(v)) continue;
+        ++span.count;
+        if (span.max < v) span.max = v;
+        if (v < span.min) span.min = v;
+    }
+    return span;
+}
+
+// The first (last) k with values[k] == target; −1 when there is none.
+Integer FirstEqual(const Double* values, Integer n, Double target) noexcept
+{
+    Integer k = 0;
+#if defined(__SSE2__)
+    const __m128d t = _mm_set1_pd(target);
+    for (; k + 2 <= n; k += 2)
+        if (const int bits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + k), t))) return k + ((bits & 1) ? 0 : 1);
+#endif
+    for (; k < n; ++k)
+        if (values[k] == target) return k;
+    return -1;
+}
+
+Integer LastEqual(const Double* values, Integer n, Double target) noexcept
+{
+    Integer k = n;
+#if defined(__SSE2__)
+    const __m128d t = _mm_set1_pd(target);
+    for (; k - 2 >= 0; k -= 2)
+        if (const int bits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + k - 2), t)))
+            return k - 2 + ((bits & 2) ? 1 : 0);
+#endif
+    while (--k >= 0)
+        if (values[k] == target) return k;
+    return -1;
 }
 
 // The auto-size margin: (k − 1) × the data's range, computed so that a range
@@ -352,7 +427,35 @@ void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& 
             }
         }
     };
-    if (const ValueCopy* copy = Values(n); copy && !bars) {
+    const ValueCopy* copy = Values(n);
+    if (copy && !bars && start == 1 && !seededX && !seededY) {
+        // A pass over all points in the copy: without error bars each extreme
+        // is the greatest (least) finite value, held by the last (X) or first
+        // (Y) point that has it, so the values are found first, many at a
+        // time, and then the point that holds each; the value is that point's
+        // own (of 0 and -0, the one the fold would keep).
+        const Double* xs = copy->X();
+        const Double* ys = copy->Y();
+        const FiniteSpan sx = SpanOf(xs, n);
+        const FiniteSpan sy = SpanOf(ys, n);
+        finiteX += sx.count;
+        finiteY += sy.count;
+        if (sx.count > 0) {
+            seededX = true;
+            maxXPos = LastEqual(xs, n, sx.max) + 1;
+            minXPos = LastEqual(xs, n, sx.min) + 1;
+            maxX = xs[maxXPos - 1];
+            minX = xs[minXPos - 1];
+        }
+        if (sy.count > 0) {
+            seededY = true;
+            maxYPos = FirstEqual(ys, n, sy.max) + 1;
+            minYPos = FirstEqual(ys, n, sy.min) + 1;
+            maxY = ys[maxYPos - 1];
+            minY = ys[minYPos - 1];
+        }
+        BackgroundTasks(std::uint64_t(n));
+    } else if (copy && !bars) {
         // Every point is the curve's and its values are in the copy.
         const Double* xs = copy->X();
         const Double* ys = copy->Y();
@@ -505,20 +608,37 @@ void cCurve::SyncWithAxis()
                     const Double vMax = v.MaxValue, vScale = v.PixelsPerUnit;
                     // Whether some point's Move does more, and whether some point
                     // paints something.
-                    std::uint32_t anyCode = 0;
-                    for (Integer k = 0; k < n; ++k) anyCode |= codes[k];
+                    // (The points appended since the last drawing come last; their
+                    // markers are read, and their range marks worked out, by
+                    // the next drawing.)
+                    const Integer read = n - Integer(std::min<std::size_t>(m->unread, std::size_t(n)));
+                    std::uint32_t anyCode = 0, anyRead = 0;
+                    for (Integer k = 0; k < read; ++k) anyRead |= codes[k];
+                    anyCode = anyRead;
+                    for (Integer k = read; k < n; ++k) anyCode |= codes[k];
                     if (xs && ys && !(anyCode & PointMirror::kOwnMove)) {
                         // No point is moved by its own Move: the places are worked
                         // out in one pass without branches over the copy, and the
                         // rare ones off the ordinary (a value or a pixel beyond the
                         // range of an Integer, a difference that overflows) again
                         // with the full rule.
-                        MapOnto(xs, n, hMin, hScale, false, regionLeft, lefts);
-                        MapOnto(ys, n, vMax, vScale, true, regionTop, tops);
-                        if ((anyCode & ~PointMirror::kFlags) != PointMirror::kNothing) {
+                        // Entries already mapped with the same scale (all but the
+                        // points appended since, when only the other axis moved)
+                        // are left as they are.
+                        const auto map = [n](PointMirror::Mapped& mapped, const Double* values, Double from,
+                                             Double scale, bool reversed, Integer origin, Integer* pixels) {
+                            const Integer done = mapped.Same(from, scale, origin)
+                                                     ? Integer(std::min<std::size_t>(mapped.upTo, std::size_t(n)))
+                                                     : 0;
+                            MapOnto(values + done, n - done, from, scale, reversed, origin, pixels + done);
+                            mapped = PointMirror::Mapped{true, from, scale, origin, std::size_t(n)};
+                        };
+                        map(m->leftsMapped, xs, hMin, hScale, false, regionLeft, lefts);
+                        map(m->topsMapped, ys, vMax, vScale, true, regionTop, tops);
+                        if ((anyRead & ~PointMirror::kFlags) != PointMirror::kNothing) {
                             // Some point paints something: its range mark follows
                             // its values.
-                            for (Integer k = 0; k < n; ++k) {
+                            for (Integer k = 0; k < read; ++k) {
                                 const std::uint32_t code = codes[k];
                                 if ((code & ~PointMirror::kFlags) == PointMirror::kNothing) continue;
                                 const Double x = xs[k], y = ys[k];
@@ -529,6 +649,7 @@ void cCurve::SyncWithAxis()
                         }
                         BackgroundTasks(std::uint64_t(n));
                     } else {
+                        m->PlacesRewritten();
                         for (Integer i = 1; i <= n; ++i) {
                             const std::size_t k = std::size_t(i - 1);
                             const Double x = xs ? xs[k] : Double(handles[std::size_t(i)]->XValue);
@@ -577,6 +698,7 @@ void cCurve::SyncWithAxis()
                         }
                     }
                     const NodeCurveLink* ours = link_.get();
+                    if (m) m->PlacesRewritten();
                     for (Integer i = 1; i <= n; ++i) {
                         if (i + 8 <= n) {
                             if (const cNode* ahead = handles[std::size_t(i + 8)].Raw()) {
