@@ -13,6 +13,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
+#include "platform/VectorUnits.h"
 #include "platform/Numeric.h"
 #include "platform/Text.h"
 
@@ -228,6 +229,7 @@ void cCurve::DrawCartesian(Graphics& g)
         // What the join and the points paint is kept while nothing it depends on
         // changes; filled areas and labels are always drawn afresh.
         CheckNodeStore();
+        SettleVectorUnits();
         const CartesianDrawKey key{revision_,    edits_,        store_.fingerprint, n,       region.Left,
                                    region.Top,   region.Width,  region.Height,      H.MinValue, H.MaxValue,
                                    V.MinValue,   V.MaxValue,    J,                  Join,    LinePattern,

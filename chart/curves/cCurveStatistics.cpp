@@ -14,6 +14,7 @@
 
 #include "platform/BackgroundTask.h"
 #include "platform/Messages.h"
+#include "platform/VectorUnits.h"
 
 #include <cmath>
 #include <exception>
@@ -24,6 +25,7 @@ void cCurve::CalcSums()
 {
     try {
         if (SumsCached) return;
+        SettleVectorUnits();
         SumX = 0.0;
         SumY = 0.0;
         sumx2 = 0.0;

@@ -10,6 +10,7 @@
 
 #include "platform/BackgroundTask.h"
 #include "platform/Messages.h"
+#include "platform/VectorUnits.h"
 #include "platform/Numeric.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ Integer PixelAt(Integer origin, Double offset) noexcept
 void MapOnto(const Double* values, Integer n, Double from, Double scale, bool reversed, Integer origin,
              Integer* pixels) noexcept
 {
+    SettleVectorUnits();
     const Double o = Double(origin);
     bool unusual = false;
     Integer k = 0;
@@ -116,6 +118,7 @@ struct FiniteSpan {
 
 FiniteSpan SpanOf(const Double* values, Integer n) noexcept
 {
+    SettleVectorUnits();
     FiniteSpan span;
     Integer k = 0;
 #if defined(__SSE2__)
@@ -366,6 +369,7 @@ void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& 
 {
     // The X and Y passes of CalcMaxMinValues, step for step, in one loop: the
     // two folds share nothing, so interleaving them changes no result.
+    SettleVectorUnits();
     Double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
     Integer maxXPos = 1, minXPos = 1, maxYPos = 1, minYPos = 1;
     if (seededX) {
