@@ -186,8 +186,27 @@ void NodeValueWriting(cCurve& curve) noexcept { curve.SettleResults(); }
 
 void cCurve::ValueCopy::Append(Double vx, Double vy)
 {
+    const bool stillAscending = ascending == 1 && IsFinite(vx) && (Count() == 0 || X()[Count() - 1] <= vx);
     x.push_back(vx);
-    y.push_back(vy);
+    try {
+        y.push_back(vy);
+    } catch (...) {
+        x.pop_back();
+        throw;
+    }
+    if (ascending == 1) ascending = stillAscending ? 1 : 0;
+}
+
+bool cCurve::ValueCopy::AscendingX() noexcept
+{
+    if (ascending < 0) {
+        const Integer n = Count();
+        const Double* xs = X();
+        bool up = true;
+        for (Integer k = 0; k < n && up; ++k) up = IsFinite(xs[k]) && (k == 0 || xs[k - 1] <= xs[k]);
+        ascending = up ? 1 : 0;
+    }
+    return ascending == 1;
 }
 
 void cCurve::ValueCopy::Remove(Integer index)

@@ -340,8 +340,14 @@ private:
             x.clear();
             y.clear();
             head = 0;
+            ascending = -1;
         }
         void Append(Double vx, Double vy);
+        // Every X is a finite number and none is less than the one before
+        // (worked out once, then kept by appends and removals).
+        bool AscendingX() noexcept;
+        // 1, 0, or -1 while not known.
+        int ascending = -1;
         void Remove(Integer index);
     } values_;
     // The copy when it holds exactly the n points.

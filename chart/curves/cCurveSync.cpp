@@ -226,10 +226,29 @@ bool cCurve::ShiftExtremes(Integer n, const cNode& removed) noexcept
         return false;
     ExtremesFold& f = extremes_;
     if (!f.seededX || !f.seededY) return false;
-    if (f.maxXPos <= 1 || f.minXPos <= 1 || f.maxYPos <= 1 || f.minYPos <= 1) return false;
+    if (f.maxXPos <= 1 || f.maxYPos <= 1 || f.minYPos <= 1) return false;
+    Integer minXPos = f.minXPos - 1;
+    Double minX = f.minX;
+    if (f.minXPos <= 1) {
+        // Point 1 holds the least X. Of finite X that never fall (a series
+        // along time), the least of the rest is point 2's, held by the last
+        // point with the same X (found a few steps on, or worked out later).
+        if (f.minXPos != 1) return false;
+        ValueCopy* copy = values_.valid && values_.Count() == n ? &values_ : nullptr;
+        if (!copy || !copy->AscendingX()) return false;
+        const Double* xs = copy->X();
+        Integer j = 1;
+        constexpr Integer kSteps = 64;
+        while (j + 1 < n && xs[j + 1] == xs[1])
+            if (++j > kSteps) return false;
+        minX = xs[j];
+        // Point j + 1 until now, one place down.
+        minXPos = j;
+    }
     --f.upTo;
     --f.maxXPos;
-    --f.minXPos;
+    f.minXPos = minXPos;
+    f.minX = minX;
     --f.maxYPos;
     --f.minYPos;
     if (IsFinite(removed.XValue)) --f.finiteX;

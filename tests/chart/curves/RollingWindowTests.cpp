@@ -151,6 +151,35 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A series along time: X never falls, so the least X leaves with point 1 at
+// every deletion and is found again among the next points. Repeated X (the
+// last point holding the least one holds it), then a falling and a missing X
+// (no longer a series along time) must still give a full pass's extremes.
+TEST(RollingWindow, TheLeastXOfASeriesAlongTimeFollowsEachDeletion)
+{
+    const Ref<cCurve> lazy = New<cCurve>();
+    const Ref<cCurve> eager = New<EagerCurve>();
+    lazy->Visible = true;
+    eager->Visible = true;
+    Integer next = 0;
+    const auto add = [&](Double x) {
+        const Double y = Double((next * 37) % 101);
+        lazy->AddNode(NodeAt(x, y));
+        eager->AddNode(NodeAt(x, y));
+        ++next;
+    };
+    for (int i = 0; i < 90; ++i) add(Double(i / 3));
+    for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE("deletion " + std::to_string(k));
+        if (k == 20) add(-5.0);
+        else if (k == 30) add(std::numeric_limits<Double>::quiet_NaN());
+        else add(Double((90 + k) / 3));
+        lazy->DeleteNode(1);
+        eager->DeleteNode(1);
+        ExpectSameResults(*lazy, *eager);
+    }
+}
+
 // Points without a finite X or Y leave the extremes as the last computation
 // left them (and an empty curve its means): a window whose finite points all
 // leave must still end with the results of the last computation that had some.
