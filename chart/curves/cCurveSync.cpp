@@ -457,26 +457,20 @@ void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& 
         // (Y) point that has it, so the values are found first, many at a
         // time, and then the point that holds each; the value is that point's
         // own (of 0 and -0, the one the fold would keep).
-        const Double* xs = copy->X();
-        const Double* ys = copy->Y();
-        const FiniteSpan sx = SpanOf(xs, n);
-        const FiniteSpan sy = SpanOf(ys, n);
-        finiteX += sx.count;
-        finiteY += sy.count;
-        if (sx.count > 0) {
-            seededX = true;
-            maxXPos = LastEqual(xs, n, sx.max) + 1;
-            minXPos = LastEqual(xs, n, sx.min) + 1;
-            maxX = xs[maxXPos - 1];
-            minX = xs[minXPos - 1];
-        }
-        if (sy.count > 0) {
-            seededY = true;
-            maxYPos = FirstEqual(ys, n, sy.max) + 1;
-            minYPos = FirstEqual(ys, n, sy.min) + 1;
-            maxY = ys[maxYPos - 1];
-            minY = ys[minYPos - 1];
-        }
+        const auto axis = [n](const Double* values, bool lastHolds, Integer& finite, bool& seeded, Double& max,
+                              Double& min, Integer& maxPos, Integer& minPos) {
+            const FiniteSpan span = SpanOf(values, n);
+            finite += span.count;
+            if (span.count == 0) return;
+            seeded = true;
+            const auto holder = [&](Double v) { return (lastHolds ? LastEqual : FirstEqual)(values, n, v) + 1; };
+            maxPos = holder(span.max);
+            minPos = holder(span.min);
+            max = values[maxPos - 1];
+            min = values[minPos - 1];
+        };
+        axis(copy->X(), true, finiteX, seededX, maxX, minX, maxXPos, minXPos);
+        axis(copy->Y(), false, finiteY, seededY, maxY, minY, maxYPos, minYPos);
         BackgroundTasks(std::uint64_t(n));
     } else if (copy && !bars) {
         // Every point is the curve's and its values are in the copy.

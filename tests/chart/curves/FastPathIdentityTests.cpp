@@ -260,6 +260,17 @@ class KeptDrawing : public ::testing::TestWithParam<Change> {};
 // The scene of these tests: a curve of the given kind whose points are its own
 // (as its first computation over them makes them), with one point in the middle
 // of the region showing a marker of its own. The same every time it is made.
+// A filled green square of 9 pixels that shows.
+void ShowAsGreenSquare(cNode& point)
+{
+    point.Visible = true;
+    point.Shape = "square";
+    point.Width = point.Height = 9;
+    point.PenSize = 1;
+    point.Transparent = false;
+    point.goForeColor = kGreen;
+}
+
 std::unique_ptr<CurveScene> KeptScene(const CurveKind& kind, Integer& index)
 {
     auto scene = std::make_unique<CurveScene>(20, 15, 200, 140);
@@ -273,12 +284,7 @@ std::unique_ptr<CurveScene> KeptScene(const CurveKind& kind, Integer& index)
     target.XValue = 40.0;
     target.YValue = 60.0;
     scene->Place(target);
-    target.Visible = true;
-    target.Shape = "square";
-    target.Width = target.Height = 9;
-    target.PenSize = 1;
-    target.Transparent = false;
-    target.goForeColor = kGreen;
+    ShowAsGreenSquare(target);
     return scene;
 }
 
@@ -564,34 +570,47 @@ void PrintTo(const PointWrite& w, std::ostream* os) { *os << w.name; }
 
 class WriteAfterPan : public ::testing::TestWithParam<PointWrite> {};
 
+// The curves the write tests draw: a line with markers, and markers alone.
+std::vector<CurveKind> WriteKinds()
+{
+    return {{"line and markers", true, 1, false, true, false, false, 1500, true},
+            {"scatter", false, 0, false, true, false, false, 1500, true}};
+}
+
+// The scene of a write test: the curve on fixed ranges 0 … 100, and the twin
+// that draws the same points plainly.
+Ref<cCurve> WriteScene(CurveScene& scene, const CurveKind& kind, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    MakeCurve(scene, kind, rng);
+    scene.chart->GraphRegion->goForeColor = kGrey;
+    for (cAxis* axis : {scene.xAxis.Raw(), scene.yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+    const Ref<cCurve> twin = New<cCurve>(scene.chart.get(), "Twin", kRed);
+    twin->HorizontalAxis = scene.xAxis;
+    twin->VerticalAxis = scene.yAxis;
+    scene.Ranges(0.0, 100.0, 0.0, 100.0);
+    return twin;
+}
+
+// The point the test writes: at (60, 50) with a green square that shows.
+void ShowInTheMiddle(cNode& point)
+{
+    point.XValue = 60.0;
+    point.YValue = 50.0;
+    ShowAsGreenSquare(point);
+}
+
 TEST_P(WriteAfterPan, TheNextDrawingShowsIt)
 {
-    const CurveKind kinds[] = {{"line and markers", true, 1, false, true, false, false, 1500, true},
-                               {"scatter", false, 0, false, true, false, false, 1500, true}};
-    for (const CurveKind& kind : kinds) {
+    for (const CurveKind& kind : WriteKinds()) {
         SCOPED_TRACE(kind.name);
         CurveScene scene(20, 15, 200, 140);
-        std::mt19937 rng(99u);
-        MakeCurve(scene, kind, rng);
-        scene.chart->GraphRegion->goForeColor = kGrey;
+        const Ref<cCurve> twin = WriteScene(scene, kind, 99u);
         cCurve& curve = *scene.curve;
-        for (cAxis* axis : {scene.xAxis.Raw(), scene.yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
-        const Ref<cCurve> twin = New<cCurve>(scene.chart.get(), "Twin", kRed);
-        twin->HorizontalAxis = scene.xAxis;
-        twin->VerticalAxis = scene.yAxis;
-        scene.Ranges(0.0, 100.0, 0.0, 100.0);
         // A point in the middle of the region after the pan below, with a marker
         // that shows.
-        const Integer index = curve.NodeCount() / 2;
-        const Ref<cNode> point = std::as_const(curve.Node)(index);
-        point->XValue = 60.0;
-        point->YValue = 50.0;
-        point->Visible = true;
-        point->Shape = "square";
-        point->Width = point->Height = 9;
-        point->PenSize = 1;
-        point->Transparent = false;
-        point->goForeColor = kGreen;
+        const Ref<cNode> point = std::as_const(curve.Node)(curve.NodeCount() / 2);
+        ShowInTheMiddle(*point);
         curve.SyncWithAxis();
         const Ref<Picture> before = Drawing(scene);
         // The pan: every point moves 12 units to the left on the screen.
@@ -660,21 +679,12 @@ class WriteAfterStream : public ::testing::TestWithParam<PointWrite> {};
 
 TEST_P(WriteAfterStream, TheNextDrawingShowsIt)
 {
-    const CurveKind kinds[] = {{"line and markers", true, 1, false, true, false, false, 1500, true},
-                               {"scatter", false, 0, false, true, false, false, 1500, true}};
-    for (const CurveKind& kind : kinds) {
+    for (const CurveKind& kind : WriteKinds()) {
         for (const bool drawnFirst : {false, true}) {
             SCOPED_TRACE(std::string(kind.name) + (drawnFirst ? ", drawn before the write" : ", written at once"));
             CurveScene scene(20, 15, 200, 140);
-            std::mt19937 rng(7u);
-            MakeCurve(scene, kind, rng);
-            scene.chart->GraphRegion->goForeColor = kGrey;
+            const Ref<cCurve> twin = WriteScene(scene, kind, 7u);
             cCurve& curve = *scene.curve;
-            for (cAxis* axis : {scene.xAxis.Raw(), scene.yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
-            const Ref<cCurve> twin = New<cCurve>(scene.chart.get(), "Twin", kRed);
-            twin->HorizontalAxis = scene.xAxis;
-            twin->VerticalAxis = scene.yAxis;
-            scene.Ranges(0.0, 100.0, 0.0, 100.0);
             curve.SyncWithAxis();
             const Ref<Picture> before = Drawing(scene);
             // Twenty points stream in; the last one stands in the middle of the
@@ -685,16 +695,7 @@ TEST_P(WriteAfterStream, TheNextDrawingShowsIt)
                 point = style->Clone();
                 point->XValue = 40.0 + k;
                 point->YValue = 30.0 + k % 7;
-                if (k == 19) {
-                    point->XValue = 60.0;
-                    point->YValue = 50.0;
-                    point->Visible = true;
-                    point->Shape = "square";
-                    point->Width = point->Height = 9;
-                    point->PenSize = 1;
-                    point->Transparent = false;
-                    point->goForeColor = kGreen;
-                }
+                if (k == 19) ShowInTheMiddle(*point);
                 curve.AddNode(point);
                 curve.DeleteNode(1);
             }
