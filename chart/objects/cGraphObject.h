@@ -6,6 +6,7 @@
 //
 // Every element is drawn through goDraw, which draws the shared parts in a fixed
 // order and calls the element's own Event_Draw for its content.
+#include "chart/objects/CompactText.h"
 #include "chart/objects/NodeCurveLink.h"
 #include "chart/objects/SharedLook.h"
 #include "chart/objects/WatchedField.h"
@@ -42,6 +43,7 @@ struct GraphObjectLook {
     Ref<Picture> ShadowPicture;
     BackRef<cOrvex> BaseOX;
     String OutLinePatternString;
+    Ref<Picture> BackGroundPicture;
     Double ShadowOpacity = 0.5;
     Double ShadowAngle = 0.5;
     Double ShadowSoftness = 0.5;
@@ -69,9 +71,9 @@ struct GraphObjectFields {
     static std::size_t FieldOffset() noexcept;
     static void FieldWritten(GraphObjectFields& block, FieldEffect effect) noexcept
     {
-        block.watch_.Report(effect, block);
+        if (cCurve* curve = block.CurveLink.Curve()) NodeFieldChanged(*curve, effect, block);
     }
-    static void FieldReading(const GraphObjectFields& block) noexcept { block.watch_.PlaceDue(); }
+    static void FieldReading(const GraphObjectFields& block) noexcept { block.CurveLink.PlaceDue(); }
     const GraphObjectLook& LookStore() const noexcept { return objectLook_.Get(); }
     GraphObjectLook& OwnLookStore() { return objectLook_.Own(); }
 
@@ -90,7 +92,9 @@ struct GraphObjectFields {
     Field<kShadow, Boolean> HasShadow = false;
     Field<kDebug, Boolean> DebugMode = false;
     Field<kOutline, Boolean> DrawOutline = false;
-    Field<kPicture, Ref<Picture>> BackGroundPicture;
+    [[no_unique_address]] LookField<GraphObjectFields, kPicture, GraphObjectLook, Ref<Picture>,
+                                    &GraphObjectLook::BackGroundPicture, kWatched, FieldEffect::Drawing>
+        BackGroundPicture;
 
     [[no_unique_address]] Look<kOutlineColour, Color, &GraphObjectLook::DrawOutlineColour> DrawOutlineColour;
     [[no_unique_address]] Look<kTextSize, Integer, &GraphObjectLook::TextSize> TextSize;
@@ -112,8 +116,9 @@ struct GraphObjectFields {
     [[no_unique_address]] Look<kShadowAngle, Double, &GraphObjectLook::ShadowAngle> ShadowAngle;
     [[no_unique_address]] Look<kShadowSoftness, Double, &GraphObjectLook::ShadowSoftness> ShadowSoftness;
 
-    // Where writes are reported (nowhere unless a point's curve holds the object).
-    FieldWatch watch_;
+    // Where writes are reported: the curve that holds the object as a point, set
+    // by the curve when it takes the point in (nowhere for any other object).
+    CurveLinkSlot CurveLink;
     // The shared display settings.
     SharedLook<GraphObjectLook> objectLook_;
 };
@@ -190,5 +195,6 @@ public:
     // Creation values; goInit sets the display settings to its own values.
     // (The box, colour, visibility and the shared display settings are in the
     // field block above.)
-    String Text;
+    // The label: a point's own number, most often (short texts take no allocation).
+    CompactText Text;
 };

@@ -41,7 +41,6 @@ SharedLook<NodeLook> ClosedLook(Integer pen)
 cNode::cNode(const String& text, Double x, Double y, Integer width, Integer height, const String& shape,
              Ref<goPolygon> polygon, Color colour, Ref<Picture> picture, Boolean transparent)
 {
-    watch_.Attach(&CurveLink);
     try {
         goInit();
         Text = text;
@@ -78,7 +77,6 @@ cNode::cNode(const String& text, Double x, Double y, Integer width, Integer heig
 
 cNode::cNode(Double x, Double y)
 {
-    watch_.Attach(&CurveLink);
     try {
         goInit();
         Text = String();
@@ -97,7 +95,6 @@ cNode::cNode(Double x, Double y)
 
 cNode::cNode(CloneOf, const cNode& from, Ref<goPolygon> polygon)
 {
-    watch_.Attach(&CurveLink);
     goInit();
     Text = from.Text;
     XValue = from.XValue;

@@ -89,19 +89,11 @@ struct NodeFields {
     NodeRareValues& MakeRareStore() { return rare_.Make(); }
     const NodeLook& LookStore() const noexcept { return markerLook_.Get(); }
     NodeLook& OwnLookStore() { return markerLook_.Own(); }
-    static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept
-    {
-        if (block.CurveLink && block.CurveLink->curve) NodeFieldChanged(*block.CurveLink->curve, effect, block);
-    }
-    static void FieldWriting(NodeFields& block) noexcept
-    {
-        if (block.CurveLink && block.CurveLink->curve) NodeValueWriting(*block.CurveLink->curve);
-    }
+    // Through the point's curve link (defined after cNode, which holds it).
+    static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept;
+    static void FieldWriting(NodeFields& block) noexcept;
     template <int Id, class T>
     using Field = WatchedField<NodeFields, Id, T, FieldEffect::Drawing>;
-
-    // The curve this point belongs to, set by the curve when it takes the point in.
-    NodeCurveLinkRef CurveLink;
 
     // X and Y: a change makes the curve's sums, extremes and mapping stale.
     WatchedField<NodeFields, kX, Double, FieldEffect::Sums> XValue;
@@ -237,6 +229,16 @@ private:
     Integer MarkerAngle() const noexcept { return markerLook_.Get().markerAngle; }
     void SetMarkerAngle(Integer angle);
 };
+
+inline void NodeFields::FieldWritten(NodeFields& block, FieldEffect effect) noexcept
+{
+    if (cCurve* curve = static_cast<cNode&>(block).CurveLink.Curve()) NodeFieldChanged(*curve, effect, block);
+}
+
+inline void NodeFields::FieldWriting(NodeFields& block) noexcept
+{
+    if (cCurve* curve = static_cast<cNode&>(block).CurveLink.Curve()) NodeValueWriting(*curve);
+}
 
 // A point whose X and Y are finite numbers has a place in an x-y graph; any other
 // point is not drawn there, is not hit by the pointer, and the join line has a
