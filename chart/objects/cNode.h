@@ -4,9 +4,11 @@
 // picture. (Left, Top) is the pixel centre of the marker and (Width, Height) its
 // size.
 //
-// A chart may hold a million points, so a point keeps only its fields: polygon,
-// picture and date are shared references, and nothing is allocated while a point
-// is drawn, hit-tested or moved.
+// A chart may hold a million points, so a point keeps only its own values: its
+// marker look and display settings are shared with the points that look alike
+// (SharedLook.h), its rarely set values take no room until set, polygon, picture
+// and date are shared references, and nothing is allocated while a point is
+// drawn, hit-tested or moved.
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/goPolygon.h"
 #include "chart/objects/NodeCurveLink.h"
