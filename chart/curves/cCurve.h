@@ -399,7 +399,7 @@ private:
     };
 
     // The link the curve's points share; its curve is cleared when the curve goes.
-    NodeCurveLinkRef link_ = std::make_shared<NodeCurveLink>();
+    NodeCurveLinkRef link_ = MakeNodeCurveLink();
     // Counts changes of the points other than appends: value writes, deletions,
     // exchanges, clearing. A kept computation is current while it is unchanged.
     std::uint64_t revision_ = 0;

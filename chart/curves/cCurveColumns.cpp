@@ -172,7 +172,7 @@ void cCurve::DrawColumn2D(Graphics& g)
         const Int64 lowerEnd = Int64(node.Top) + node.Height + node.TextSize;
         const double aboveTop = node.Top - node.TextSize / 2.0;
         if (ShowNodeLabels || ShowNodeValue) {
-            text.Text = ShowNodeLabels ? (ShowNodeValue ? node.Text + " " + Str(node.YValue) : node.Text)
+            text.Text = ShowNodeLabels ? (ShowNodeValue ? node.Text + " " + Str(node.YValue) : node.Text.Value())
                                        : Str(node.YValue);
             text.Rotation = ShowNodeRotationRadians;
             const Integer lift = LabelLift(Turn(text.Rotation), g.StringWidth(text.Text));
@@ -222,7 +222,7 @@ void cCurve::DrawColumn2DHorizontal(Graphics& g)
         const Integer y = toInt(node.Top + node.Height / 2.0);
         const Int64 barEnd = Int64(node.Left) + node.Width + 5;
         if (ShowNodeLabels || ShowNodeValue) {
-            text.Text = ShowNodeLabels ? (ShowNodeValue ? node.Text + " " + Str(node.XValue) : node.Text)
+            text.Text = ShowNodeLabels ? (ShowNodeValue ? node.Text + " " + Str(node.XValue) : node.Text.Value())
                                        : Str(node.XValue);
             text.Rotation = ShowNodeRotationRadians;
             const Integer shift = toInt(std::cos(Turn(text.Rotation)) * (g.StringWidth(text.Text) / 2.0));

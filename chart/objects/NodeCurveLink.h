@@ -5,7 +5,10 @@
 // points that changed since they were worked out.
 #include "chart/objects/WatchedField.h"
 
-#include <memory>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 
 class cCurve;
 struct GraphObjectFields;
@@ -19,8 +22,62 @@ struct NodeCurveLink {
     // Left and Top are written when one of them is first read or written
     // (NodePlacesDue).
     bool placesDue = false;
+    // How many hold the link (the curve and its points).
+    std::atomic<std::uint32_t> holders{0};
 };
-using NodeCurveLinkRef = std::shared_ptr<NodeCurveLink>;
+
+// A shared handle of a curve link: one pointer, the count kept in the link.
+class NodeCurveLinkRef {
+public:
+    NodeCurveLinkRef() noexcept = default;
+    NodeCurveLinkRef(std::nullptr_t) noexcept {}
+    NodeCurveLinkRef(const NodeCurveLinkRef& other) noexcept : link_(other.link_) { Hold(); }
+    NodeCurveLinkRef(NodeCurveLinkRef&& other) noexcept : link_(std::exchange(other.link_, nullptr)) {}
+    NodeCurveLinkRef& operator=(const NodeCurveLinkRef& other) noexcept
+    {
+        NodeCurveLinkRef copy(other);
+        std::swap(link_, copy.link_);
+        return *this;
+    }
+    NodeCurveLinkRef& operator=(NodeCurveLinkRef&& other) noexcept
+    {
+        NodeCurveLinkRef taken(std::move(other));
+        std::swap(link_, taken.link_);
+        return *this;
+    }
+    ~NodeCurveLinkRef() { reset(); }
+
+    // A new link held by this handle only.
+    static NodeCurveLinkRef Make()
+    {
+        NodeCurveLinkRef ref;
+        ref.link_ = new NodeCurveLink();
+        ref.Hold();
+        return ref;
+    }
+
+    NodeCurveLink* get() const noexcept { return link_; }
+    NodeCurveLink* operator->() const noexcept { return link_; }
+    NodeCurveLink& operator*() const noexcept { return *link_; }
+    explicit operator bool() const noexcept { return link_ != nullptr; }
+    void reset() noexcept
+    {
+        if (link_ && link_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete link_;
+        link_ = nullptr;
+    }
+    friend bool operator==(const NodeCurveLinkRef& a, const NodeCurveLinkRef& b) noexcept { return a.link_ == b.link_; }
+    friend bool operator==(const NodeCurveLinkRef& a, std::nullptr_t) noexcept { return a.link_ == nullptr; }
+
+private:
+    void Hold() const noexcept
+    {
+        if (link_) link_->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    NodeCurveLink* link_ = nullptr;
+};
+
+inline NodeCurveLinkRef MakeNodeCurveLink() { return NodeCurveLinkRef::Make(); }
 
 // Called when a field of one of the curve's points changed; `block` is the field
 // block of that point. Defined with the curve.
@@ -32,27 +89,36 @@ void NodePlacesDue(cCurve& curve) noexcept;
 // changes. Defined with the curve.
 void NodeValueWriting(cCurve& curve) noexcept;
 
-// Where a graph object's field block reports its writes: the link of the point
-// the block belongs to, or nothing. It belongs to its object: a copy of an object
-// starts without one, and assigning one object to another keeps the target's.
-class FieldWatch {
+// The link of the curve a graph object is a point of (nil for any other object);
+// the object's writes are reported through it. It belongs to its object: a copy
+// of an object starts without one, and assigning one object to another keeps the
+// target's.
+class CurveLinkSlot {
 public:
-    FieldWatch() = default;
-    FieldWatch(const FieldWatch&) noexcept {}
-    FieldWatch& operator=(const FieldWatch&) noexcept { return *this; }
-
-    void Attach(const NodeCurveLinkRef* link) noexcept { link_ = link; }
-    void Report(FieldEffect effect, const GraphObjectFields& block) const noexcept
+    CurveLinkSlot() noexcept = default;
+    CurveLinkSlot(const CurveLinkSlot&) noexcept {}
+    CurveLinkSlot& operator=(const CurveLinkSlot&) noexcept { return *this; }
+    CurveLinkSlot& operator=(const NodeCurveLinkRef& link) noexcept
     {
-        if (link_ && *link_ && (*link_)->curve) NodeFieldChanged(*(*link_)->curve, effect, block);
+        link_ = link;
+        return *this;
     }
+
+    NodeCurveLink* get() const noexcept { return link_.get(); }
+    NodeCurveLink* operator->() const noexcept { return link_.get(); }
+    explicit operator bool() const noexcept { return static_cast<bool>(link_); }
+    void reset() noexcept { link_.reset(); }
+    friend bool operator==(const CurveLinkSlot& a, std::nullptr_t) noexcept { return a.get() == nullptr; }
+
+    // The curve the object reports to, or nil.
+    cCurve* Curve() const noexcept { return link_ ? link_->curve : nullptr; }
     // Before the object's place is read or written: the place its curve's last
     // mapping gave it is written first.
     void PlaceDue() const noexcept
     {
-        if (link_ && *link_ && (*link_)->placesDue && (*link_)->curve) NodePlacesDue(*(*link_)->curve);
+        if (link_ && link_->placesDue && link_->curve) NodePlacesDue(*link_->curve);
     }
 
 private:
-    const NodeCurveLinkRef* link_ = nullptr;
+    NodeCurveLinkRef link_;
 };

@@ -9,6 +9,7 @@
 // and reads and writes the value in the block's side store, which is made on the
 // first write of a value other than zero. Reading a field that was never set
 // gives the zero value of its type.
+#include "chart/objects/WatchedField.h"
 #include "platform/Types.h"
 
 #include <cstddef>
@@ -19,8 +20,11 @@
 //   template <int Id> static std::size_t FieldOffset() noexcept;   (offsetof)
 //   const Store* RareStore() const noexcept;   (nil while nothing is set)
 //   Store& MakeRareStore();
-// and Member points at the value in Store.
-template <class Owner, int Id, class Store, class T, T Store::*Member>
+// and Member points at the value in Store. A watched field (Watched true) reports
+// a write with a new value like a WatchedField with the same effect, so Owner
+// also provides FieldWritten and, for Sums or Extremes, FieldWriting.
+template <class Owner, int Id, class Store, class T, T Store::*Member, bool Watched = false,
+          FieldEffect Effect = FieldEffect::Drawing>
 class RareField {
 public:
     RareField() = default;
@@ -30,8 +34,17 @@ public:
     RareField& operator=(const T& v)
     {
         Owner& owner = OwnerOf();
-        if (const Store* s = owner.RareStore(); !s && v == T()) return *this;
-        owner.MakeRareStore().*Member = v;
+        if constexpr (Watched) {
+            const Store* s = owner.RareStore();
+            if (watched_detail::Same(s ? s->*Member : T(), v)) return *this;
+            // The owner learns of the write while the old value still stands.
+            if constexpr (Effect == FieldEffect::Sums || Effect == FieldEffect::Extremes) Owner::FieldWriting(owner);
+            owner.MakeRareStore().*Member = v;
+            Owner::FieldWritten(owner, Effect);
+        } else {
+            if (const Store* s = owner.RareStore(); !s && v == T()) return *this;
+            owner.MakeRareStore().*Member = v;
+        }
         return *this;
     }
 
@@ -69,6 +82,16 @@ public:
         requires std::is_arithmetic_v<T>
     {
         return *this = T(*this) - d;
+    }
+    RareField& operator*=(const T& d)
+        requires std::is_arithmetic_v<T>
+    {
+        return *this = T(*this) * d;
+    }
+    RareField& operator/=(const T& d)
+        requires std::is_floating_point_v<T>
+    {
+        return *this = T(*this) / d;
     }
 
 private:

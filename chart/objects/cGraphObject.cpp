@@ -107,33 +107,56 @@ void cGraphObject::Position(Integer Left, Integer Top, Integer Width, Integer He
     this->Width = Width;
 }
 
+GraphObjectLook GraphObjectLook::AtInit()
+{
+    GraphObjectLook look;
+    look.DrawOutlineColour = RGB(0, 0, 0);
+    // Literals: no text is allocated, however many objects are made.
+    look.OutLinePatternString = QStringLiteral("");
+    look.IsDraggable = false;
+    look.CanDragVertical = true;
+    look.CanDragHorizontal = true;
+    look.IsResizeable = true;
+    look.HasGradient = false;
+    look.ScaleBackGroundPicture = false;
+    look.VerticalAngle = 0;
+    look.TextSize = 10;
+    look.TextFont = QStringLiteral("System");
+    look.SteepnessFactor = 300;
+    look.ShadowColor = RGB(204, 204, 204);
+    look.ShadowPicture.Reset();
+    look.ShadowDistance = 5;
+    look.ShadowOpacity = 0.5;
+    look.ShadowAngle = 0.5;
+    look.ShadowSoftness = 0.5;
+    return look;
+}
+
+bool GraphObjectLook::ShadowsAtInit() const noexcept
+{
+    // Bitwise for the doubles, as a write tells them apart.
+    const auto same = [](Double a, Double b) { return watched_detail::Same(a, b); };
+    return ShadowColor == RGB(204, 204, 204) && ShadowPicture.IsNil() && ShadowDistance == 5 &&
+           same(ShadowOpacity, 0.5) && same(ShadowAngle, 0.5) && same(ShadowSoftness, 0.5);
+}
+
 void cGraphObject::goInit()
 {
     DrawOutline = false;
-    DrawOutlineColour = RGB(0, 0, 0);
     goForeColor = RGB(255, 255, 255);
-    // Literals: no text is allocated, however many objects are made.
-    OutLinePatternString = QStringLiteral("");
-    IsDraggable = false;
     Visible = true;
     DebugMode = false;
-    CanDragVertical = true;
-    CanDragHorizontal = true;
-    IsResizeable = true;
     HasBackgroundColor = false;
-    HasGradient = false;
     BackGroundPicture.Reset();
-    ScaleBackGroundPicture = false;
-    VerticalAngle = 0;
-    TextSize = 10;
-    TextFont = QStringLiteral("System");
-    SteepnessFactor = 300;
-    ShadowColor = RGB(204, 204, 204);
-    ShadowPicture.Reset();
-    ShadowDistance = 5;
-    ShadowOpacity = 0.5;
-    ShadowAngle = 0.5;
-    ShadowSoftness = 0.5;
+
+    // The display settings all at once: every object so set shares one look (the
+    // owner, which goInit keeps, aside).
+    static const SharedLook<GraphObjectLook> atInit = SharedLook<GraphObjectLook>::Of(GraphObjectLook::AtInit());
+    if (objectLook_.SameAs(atInit)) return;
+    GraphObjectLook wanted = atInit.Get();
+    wanted.BaseOX = objectLook_.Get().BaseOX;
+    if (wanted == objectLook_.Get()) return;
+    objectLook_ = wanted.BaseOX.IsNil() ? atInit : SharedLook<GraphObjectLook>::Of(wanted);
 }
 
 void cGraphObject::Destructor()

@@ -6,7 +6,9 @@
 //
 // Every element is drawn through goDraw, which draws the shared parts in a fixed
 // order and calls the element's own Event_Draw for its content.
+#include "chart/objects/CompactText.h"
 #include "chart/objects/NodeCurveLink.h"
+#include "chart/objects/SharedLook.h"
 #include "chart/objects/WatchedField.h"
 
 #include "platform/Color.h"
@@ -17,25 +19,68 @@
 #include <cstddef>
 #include <memory>
 
-class cOrvex;
 class Graphics;
+
+class cOrvex;
+
+// The display settings that nearly all objects share, kept once for all objects
+// with the same settings (SharedLook.h). Default values: an object's creation
+// values.
+struct GraphObjectLook {
+    Color DrawOutlineColour = RGB(0, 0, 0);
+    Integer TextSize = 0;
+    Integer VerticalAngle = 0;
+    Integer SteepnessFactor = 0;
+    Color ShadowColor = RGB(0, 0, 0);
+    Integer ShadowDistance = 4;
+    Boolean HasGradient = false;
+    Boolean IsDraggable = false;
+    Boolean CanDragVertical = false;
+    Boolean CanDragHorizontal = false;
+    Boolean IsResizeable = false;
+    Boolean ScaleBackGroundPicture = false;
+    String TextFont;
+    Ref<Picture> ShadowPicture;
+    BackRef<cOrvex> BaseOX;
+    String OutLinePatternString;
+    Ref<Picture> BackGroundPicture;
+    Double ShadowOpacity = 0.5;
+    Double ShadowAngle = 0.5;
+    Double ShadowSoftness = 0.5;
+
+    // The settings goInit gives.
+    static GraphObjectLook AtInit();
+    // True when the shadow settings are those goInit gives.
+    bool ShadowsAtInit() const noexcept;
+    bool operator==(const GraphObjectLook&) const = default;
+};
 
 // The fields that tell whether and where an object paints: the box, the colour,
 // visibility and what goDraw paints besides the object's own content. Writing one
 // with a new value tells the curve the object is a point of (WatchedField.h).
 // (Packed first in the object: a curve's drawing reads these of every point.)
+// Then the shared display settings, which take no room in the object.
 struct GraphObjectFields {
-    enum Id { kTop, kLeft, kWidth, kHeight, kForeColor, kVisible, kBackground, kShadow, kDebug, kOutline, kPicture };
+    enum Id {
+        kTop, kLeft, kWidth, kHeight, kForeColor, kVisible, kBackground, kShadow, kDebug, kOutline, kPicture,
+        kOutlineColour, kTextSize, kVerticalAngle, kSteepness, kShadowColor, kShadowDistance, kGradient, kDraggable,
+        kDragVertical, kDragHorizontal, kResizeable, kScalePicture, kTextFont, kShadowPicture, kBaseOX,
+        kOutlinePattern, kShadowOpacity, kShadowAngle, kShadowSoftness
+    };
     template <int Id>
     static std::size_t FieldOffset() noexcept;
     static void FieldWritten(GraphObjectFields& block, FieldEffect effect) noexcept
     {
-        block.watch_.Report(effect, block);
+        if (cCurve* curve = block.CurveLink.Curve()) NodeFieldChanged(*curve, effect, block);
     }
-    static void FieldReading(const GraphObjectFields& block) noexcept { block.watch_.PlaceDue(); }
+    static void FieldReading(const GraphObjectFields& block) noexcept { block.CurveLink.PlaceDue(); }
+    const GraphObjectLook& LookStore() const noexcept { return objectLook_.Get(); }
+    GraphObjectLook& OwnLookStore() { return objectLook_.Own(); }
 
     template <int Id, class T>
     using Field = WatchedField<GraphObjectFields, Id, T, FieldEffect::Drawing>;
+    template <int Id, class T, T GraphObjectLook::*Member>
+    using Look = LookField<GraphObjectFields, Id, GraphObjectLook, T, Member>;
 
     WatchedField<GraphObjectFields, kTop, Integer, FieldEffect::Place> Top = 0;
     WatchedField<GraphObjectFields, kLeft, Integer, FieldEffect::Place> Left = 0;
@@ -47,10 +92,35 @@ struct GraphObjectFields {
     Field<kShadow, Boolean> HasShadow = false;
     Field<kDebug, Boolean> DebugMode = false;
     Field<kOutline, Boolean> DrawOutline = false;
-    Field<kPicture, Ref<Picture>> BackGroundPicture;
+    [[no_unique_address]] LookField<GraphObjectFields, kPicture, GraphObjectLook, Ref<Picture>,
+                                    &GraphObjectLook::BackGroundPicture, kWatched, FieldEffect::Drawing>
+        BackGroundPicture;
 
-    // Where writes are reported (nowhere unless a point's curve holds the object).
-    FieldWatch watch_;
+    [[no_unique_address]] Look<kOutlineColour, Color, &GraphObjectLook::DrawOutlineColour> DrawOutlineColour;
+    [[no_unique_address]] Look<kTextSize, Integer, &GraphObjectLook::TextSize> TextSize;
+    [[no_unique_address]] Look<kVerticalAngle, Integer, &GraphObjectLook::VerticalAngle> VerticalAngle;
+    [[no_unique_address]] Look<kSteepness, Integer, &GraphObjectLook::SteepnessFactor> SteepnessFactor;
+    [[no_unique_address]] Look<kShadowColor, Color, &GraphObjectLook::ShadowColor> ShadowColor;
+    [[no_unique_address]] Look<kShadowDistance, Integer, &GraphObjectLook::ShadowDistance> ShadowDistance;
+    [[no_unique_address]] Look<kGradient, Boolean, &GraphObjectLook::HasGradient> HasGradient;
+    [[no_unique_address]] Look<kDraggable, Boolean, &GraphObjectLook::IsDraggable> IsDraggable;
+    [[no_unique_address]] Look<kDragVertical, Boolean, &GraphObjectLook::CanDragVertical> CanDragVertical;
+    [[no_unique_address]] Look<kDragHorizontal, Boolean, &GraphObjectLook::CanDragHorizontal> CanDragHorizontal;
+    [[no_unique_address]] Look<kResizeable, Boolean, &GraphObjectLook::IsResizeable> IsResizeable;
+    [[no_unique_address]] Look<kScalePicture, Boolean, &GraphObjectLook::ScaleBackGroundPicture> ScaleBackGroundPicture;
+    [[no_unique_address]] Look<kTextFont, String, &GraphObjectLook::TextFont> TextFont;
+    [[no_unique_address]] Look<kShadowPicture, Ref<Picture>, &GraphObjectLook::ShadowPicture> ShadowPicture;
+    [[no_unique_address]] Look<kBaseOX, BackRef<cOrvex>, &GraphObjectLook::BaseOX> BaseOX;
+    [[no_unique_address]] Look<kOutlinePattern, String, &GraphObjectLook::OutLinePatternString> OutLinePatternString;
+    [[no_unique_address]] Look<kShadowOpacity, Double, &GraphObjectLook::ShadowOpacity> ShadowOpacity;
+    [[no_unique_address]] Look<kShadowAngle, Double, &GraphObjectLook::ShadowAngle> ShadowAngle;
+    [[no_unique_address]] Look<kShadowSoftness, Double, &GraphObjectLook::ShadowSoftness> ShadowSoftness;
+
+    // Where writes are reported: the curve that holds the object as a point, set
+    // by the curve when it takes the point in (nowhere for any other object).
+    CurveLinkSlot CurveLink;
+    // The shared display settings.
+    SharedLook<GraphObjectLook> objectLook_;
 };
 ORVEX_WATCHED_OFFSET(GraphObjectFields, kTop, Top)
 ORVEX_WATCHED_OFFSET(GraphObjectFields, kLeft, Left)
@@ -63,9 +133,28 @@ ORVEX_WATCHED_OFFSET(GraphObjectFields, kShadow, HasShadow)
 ORVEX_WATCHED_OFFSET(GraphObjectFields, kDebug, DebugMode)
 ORVEX_WATCHED_OFFSET(GraphObjectFields, kOutline, DrawOutline)
 ORVEX_WATCHED_OFFSET(GraphObjectFields, kPicture, BackGroundPicture)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kOutlineColour, DrawOutlineColour)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kTextSize, TextSize)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kVerticalAngle, VerticalAngle)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kSteepness, SteepnessFactor)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kShadowColor, ShadowColor)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kShadowDistance, ShadowDistance)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kGradient, HasGradient)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kDraggable, IsDraggable)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kDragVertical, CanDragVertical)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kDragHorizontal, CanDragHorizontal)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kResizeable, IsResizeable)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kScalePicture, ScaleBackGroundPicture)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kTextFont, TextFont)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kShadowPicture, ShadowPicture)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kBaseOX, BaseOX)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kOutlinePattern, OutLinePatternString)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kShadowOpacity, ShadowOpacity)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kShadowAngle, ShadowAngle)
+ORVEX_WATCHED_OFFSET(GraphObjectFields, kShadowSoftness, ShadowSoftness)
 static_assert(std::is_standard_layout_v<GraphObjectFields>);
 
-class cGraphObject : public std::enable_shared_from_this<cGraphObject>, public GraphObjectFields {
+class cGraphObject : public GraphObjectFields {
 public:
     // Only the creation values below: invisible, black, no box. The zoom undo
     // record is made this way and keeps them.
@@ -104,29 +193,8 @@ public:
     virtual void Event_Draw(Graphics& g);
 
     // Creation values; goInit sets the display settings to its own values.
-    // (Ordered for memory: what drawing reads for every object comes first, and the
-    // fields are packed without gaps; a chart may hold a million data points.)
-    // (Top, Left, Width, Height, goForeColor, Visible, HasBackgroundColor,
-    // HasShadow, DebugMode, DrawOutline and BackGroundPicture are in the field
-    // block above.)
-    Color DrawOutlineColour = RGB(0, 0, 0);
-    Integer TextSize = 0;
-    Integer VerticalAngle = 0;
-    Integer SteepnessFactor = 0;
-    Color ShadowColor = RGB(0, 0, 0);
-    Integer ShadowDistance = 4;
-    Boolean HasGradient = false;
-    Boolean IsDraggable = false;
-    Boolean CanDragVertical = false;
-    Boolean CanDragHorizontal = false;
-    Boolean IsResizeable = false;
-    Boolean ScaleBackGroundPicture = false;
-    String TextFont;
-    Ref<Picture> ShadowPicture;
-    BackRef<cOrvex> BaseOX;
-    String Text;
-    String OutLinePatternString;
-    Double ShadowOpacity = 0.5;
-    Double ShadowAngle = 0.5;
-    Double ShadowSoftness = 0.5;
+    // (The box, colour, visibility and the shared display settings are in the
+    // field block above.)
+    // The label: a point's own number, most often (short texts take no allocation).
+    CompactText Text;
 };

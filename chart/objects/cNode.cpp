@@ -7,40 +7,68 @@
 
 #include <exception>
 
+namespace {
+
+// The marker look of a point made by position only; all such points share it.
+const SharedLook<NodeLook>& CircleLook()
+{
+    static const SharedLook<NodeLook> circle = [] {
+        NodeLook look;
+        look.Shape = QStringLiteral("Circle");
+        look.ErrorBarCapWidth = -1;
+        return SharedLook<NodeLook>::Of(look);
+    }();
+    return circle;
+}
+
+// The look Close leaves with pen size `pen`; the common one is shared.
+SharedLook<NodeLook> ClosedLook(Integer pen)
+{
+    static const SharedLook<NodeLook> closed = [] {
+        NodeLook look;
+        look.ErrorBarCapWidth = -1;
+        look.Transparent = true;
+        return SharedLook<NodeLook>::Of(look);
+    }();
+    if (pen == closed.Get().PenSize) return closed;
+    NodeLook look = closed.Get();
+    look.PenSize = pen;
+    return SharedLook<NodeLook>::Of(look);
+}
+
+}  // namespace
+
 cNode::cNode(const String& text, Double x, Double y, Integer width, Integer height, const String& shape,
              Ref<goPolygon> polygon, Color colour, Ref<Picture> picture, Boolean transparent)
 {
-    watch_.Attach(&CurveLink);
     try {
         goInit();
         Text = text;
         XValue = x;
         YValue = y;
-        ErrorBarCapWidth = -1;
-        Shape = shape;
+        // The marker settings in one look of this point's own.
+        NodeLook look;
+        look.ErrorBarCapWidth = -1;
+        look.Shape = shape;
+        look.NodePict = picture;
+        look.Transparent = transparent;
+        look.thePolygon = polygon;
+        markerLook_ = SharedLook<NodeLook>::Of(look);
         goForeColor = colour;
-        NodePict = picture;
         Width = width;
         Height = height;
         Highlight = false;
-        Transparent = transparent;
         if (picture) {
             Width = picture->Width();
             Height = picture->Height();
             picture->SetTransparent(1);
         }
-        thePolygon = std::move(polygon);
         if (thePolygon) {
             // The size asked for, not a picture's: a polygon overrides the picture's size.
             thePolygon->Resize(Double(width), Double(height));
             Height = SaturateInt(Int64(thePolygon->BottomEdge()) - thePolygon->TopEdge());
             Width = SaturateInt(Int64(thePolygon->RightEdge()) - thePolygon->LeftEdge());
         }
-        ShowErrorBars = false;
-        XErrorLowerLimit = 0.0;
-        YErrorLowerLimit = 0.0;
-        XErrorUpperLimit = 0.0;
-        YErrorUpperLimit = 0.0;
         piePercentage = 0.0;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException in cNode constructor"));
@@ -49,87 +77,79 @@ cNode::cNode(const String& text, Double x, Double y, Integer width, Integer heig
 
 cNode::cNode(Double x, Double y)
 {
-    watch_.Attach(&CurveLink);
     try {
         goInit();
         Text = String();
         XValue = x;
         YValue = y;
-        ErrorBarCapWidth = -1;
-        Shape = QStringLiteral("Circle");
+        markerLook_ = CircleLook();
         goForeColor = RGB(0, 0, 0);
-        NodePict.Reset();
         Width = 2;
         Height = 2;
         Highlight = false;
-        Transparent = false;
-        thePolygon.Reset();
-        ShowErrorBars = false;
-        XErrorLowerLimit = 0.0;
-        YErrorLowerLimit = 0.0;
-        XErrorUpperLimit = 0.0;
-        YErrorUpperLimit = 0.0;
         piePercentage = 0.0;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException in cNode constructor"));
     }
 }
 
+cNode::cNode(CloneOf, const cNode& from, Ref<goPolygon> polygon)
+{
+    goInit();
+    Text = from.Text;
+    XValue = from.XValue;
+    YValue = from.YValue;
+    // The display settings are copied, all but the shadow's, which keep goInit's:
+    // a point that copies a copy shares the look with it.
+    const GraphObjectLook& theirs = from.objectLook_.Get();
+    if (theirs.ShadowsAtInit()) {
+        objectLook_ = from.objectLook_;
+    } else {
+        GraphObjectLook mine = theirs;
+        const GraphObjectLook init = GraphObjectLook::AtInit();
+        mine.ShadowColor = init.ShadowColor;
+        mine.ShadowPicture = init.ShadowPicture;
+        mine.ShadowDistance = init.ShadowDistance;
+        mine.ShadowOpacity = init.ShadowOpacity;
+        mine.ShadowAngle = init.ShadowAngle;
+        mine.ShadowSoftness = init.ShadowSoftness;
+        objectLook_ = SharedLook<GraphObjectLook>::Of(mine);
+    }
+    // The marker look is shared, with the polygon (the turn it carries included)
+    // of the copy's own when there is one.
+    markerLook_ = from.markerLook_;
+    if (polygon) {
+        polygon->Resize(Double(from.Width), Double(from.Height));
+        markerLook_.Own().thePolygon = std::move(polygon);
+    }
+    goForeColor = from.goForeColor;
+    HasBackgroundColor = from.HasBackgroundColor;
+    DrawOutline = from.DrawOutline;
+    Visible = from.Visible;
+    DebugMode = from.DebugMode;
+    BackGroundPicture = from.BackGroundPicture;
+    Left = from.Left;
+    Top = from.Top;
+    Height = from.Height;
+    Width = from.Width;
+    DateX = from.DateX;
+    Highlight = from.Highlight;
+    piePercentage = from.piePercentage;
+    ZValue = from.ZValue;
+    XErrorLowerLimit = from.XErrorLowerLimit;
+    YErrorLowerLimit = from.YErrorLowerLimit;
+    XErrorUpperLimit = from.XErrorUpperLimit;
+    YErrorUpperLimit = from.YErrorUpperLimit;
+}
+
 Ref<cNode> cNode::Clone()
 {
     try {
-        // The copy gets a polygon of its own, copied before the constructor sizes it:
-        // copying must never change this point's marker (the legend copies points on
-        // every redraw).
+        // The copy gets a polygon of its own: copying must never change this
+        // point's marker (the legend copies points on every redraw).
         Ref<goPolygon> polygon;
         if (thePolygon) polygon = thePolygon->ClonePoly();
-        // The constructor makes a picture transparent; the picture is shared, so its
-        // mode is put back as this point had it.
-        const Integer pictureMode = NodePict ? NodePict->Transparent() : 0;
-
-        Ref<cNode> copy = New<cNode>(Text, XValue, YValue, Width, Height, Shape, polygon, goForeColor, NodePict,
-                                     Transparent);
-        if (NodePict) NodePict->SetTransparent(pictureMode);
-
-        copy->IsDraggable = IsDraggable;
-        copy->goForeColor = goForeColor;
-        copy->HasBackgroundColor = HasBackgroundColor;
-        copy->HasGradient = HasGradient;
-        copy->DrawOutline = DrawOutline;
-        copy->DrawOutlineColour = DrawOutlineColour;
-        copy->OutLinePatternString = OutLinePatternString;
-        copy->Visible = Visible;
-        copy->DebugMode = DebugMode;
-        copy->CanDragVertical = CanDragVertical;
-        copy->CanDragHorizontal = CanDragHorizontal;
-        copy->IsResizeable = IsResizeable;
-        copy->ScaleBackGroundPicture = ScaleBackGroundPicture;
-        copy->BackGroundPicture = BackGroundPicture;
-        copy->VerticalAngle = VerticalAngle;
-        copy->TextFont = TextFont;
-        copy->TextSize = TextSize;
-        copy->SteepnessFactor = SteepnessFactor;
-        copy->Left = Left;
-        copy->Top = Top;
-        copy->Height = Height;
-        copy->Width = Width;
-        copy->PenSize = PenSize;
-        copy->BaseOX = BaseOX;
-        copy->Shape = Shape;
-        copy->Transparent = Transparent;
-        copy->DateX = DateX;
-        copy->ErrorBarCapWidth = ErrorBarCapWidth;
-        copy->Highlight = Highlight;
-        copy->piePercentage = piePercentage;
-        copy->ShowErrorBars = ShowErrorBars;
-        copy->ZValue = ZValue;
-        copy->XErrorLowerLimit = XErrorLowerLimit;
-        copy->YErrorLowerLimit = YErrorLowerLimit;
-        copy->XErrorUpperLimit = XErrorUpperLimit;
-        copy->YErrorUpperLimit = YErrorUpperLimit;
-        // The copied polygon and picture carry this point's turn.
-        copy->markerAngle_ = markerAngle_;
-        return copy;
+        return Ref<cNode>(std::make_shared<cNode>(CloneOf{}, *this, std::move(polygon)));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException"));
         return nullptr;
@@ -144,16 +164,18 @@ void cNode::Close()
         Text = String();
         XValue = 0.0;
         YValue = 0.0;
-        ErrorBarCapWidth = -1;
-        Shape = String();
-        NodePict.Reset();
+        // The marker settings at once (shared by the closed points), each
+        // changed watched setting reported as its own write would be.
+        const NodeLook& before = markerLook_.Get();
+        const int changed = int(!(before.Shape == String())) + int(before.NodePict.Raw() != nullptr) +
+                            int(before.Transparent != true) + int(before.thePolygon.Raw() != nullptr) +
+                            int(before.ShowErrorBars != false);
+        SharedLook<NodeLook> closed = ClosedLook(before.PenSize);
+        if (!(closed.Get() == before)) markerLook_ = std::move(closed);
+        for (int i = 0; i < changed; ++i) NodeFields::FieldWritten(*this, FieldEffect::Drawing);
         Width = 0;
         Height = 0;
         Highlight = false;
-        Transparent = true;
-        thePolygon.Reset();
-        markerAngle_ = 0;
-        ShowErrorBars = false;
         XErrorLowerLimit = 0.0;
         YErrorLowerLimit = 0.0;
         XErrorUpperLimit = 0.0;

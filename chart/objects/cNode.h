@@ -4,13 +4,16 @@
 // picture. (Left, Top) is the pixel centre of the marker and (Width, Height) its
 // size.
 //
-// A chart may hold a million points, so a point keeps only its fields: polygon,
-// picture and date are shared references, and nothing is allocated while a point
-// is drawn, hit-tested or moved.
+// A chart may hold a million points, so a point keeps only its own values: its
+// marker look and display settings are shared with the points that look alike
+// (SharedLook.h), its rarely set values take no room until set, polygon, picture
+// and date are shared references, and nothing is allocated while a point is
+// drawn, hit-tested or moved.
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/goPolygon.h"
 #include "chart/objects/NodeCurveLink.h"
 #include "chart/objects/RareField.h"
+#include "chart/objects/SharedLook.h"
 #include "chart/objects/WatchedField.h"
 #include "platform/Date.h"
 #include "platform/Numeric.h"
@@ -20,6 +23,10 @@
 // of them is first set (RareField.h).
 struct NodeRareValues {
     Ref<Date> DateX;
+    Double XErrorLowerLimit = 0.0;
+    Double YErrorUpperLimit = 0.0;
+    Double XErrorUpperLimit = 0.0;
+    Double YErrorLowerLimit = 0.0;
     Double ZValue = 0.0;
     Double ZError = 0.0;
     Double piePercentage = 0.0;
@@ -49,6 +56,22 @@ private:
     NodeRareValues* values_ = nullptr;
 };
 
+// How a point's marker looks, kept once for all points that look alike
+// (SharedLook.h). Default values: a point's creation values.
+struct NodeLook {
+    String Shape;
+    Ref<goPolygon> thePolygon;
+    Ref<Picture> NodePict;
+    Integer ErrorBarCapWidth = 0;
+    Integer PenSize = 1;
+    Boolean Transparent = false;
+    Boolean ShowErrorBars = false;
+    // The turn, in degrees, that the polygon or picture already carries (cNode::RotateNode).
+    Integer markerAngle = 0;
+
+    bool operator==(const NodeLook&) const = default;
+};
+
 // The point's fields that its curve's kept results depend on: the data values and
 // error limits, and what tells whether and how its marker paints. Writing one
 // with a new value tells the point's curve (WatchedField.h). Also the point's
@@ -56,7 +79,7 @@ private:
 struct NodeFields {
     enum Id {
         kX, kY, kXLower, kYUpper, kXUpper, kYLower, kPen, kHighlight, kTransparent, kBars, kShape, kPolygon, kPict,
-        kDate, kZ, kZError, kPie, kInverseSquare, kYWeighted, kXWeighted, kXWeightedDistance, kXScaledDistance
+        kCapWidth, kDate, kZ, kZError, kPie, kInverseSquare, kYWeighted, kXWeighted, kXWeightedDistance, kXScaledDistance
     };
     template <int Id>
     static std::size_t FieldOffset() noexcept;
@@ -66,44 +89,48 @@ struct NodeFields {
     NodeFields& operator=(const NodeFields&) = delete;
     const NodeRareValues* RareStore() const noexcept { return rare_.Get(); }
     NodeRareValues& MakeRareStore() { return rare_.Make(); }
-    static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept
-    {
-        if (block.CurveLink && block.CurveLink->curve) NodeFieldChanged(*block.CurveLink->curve, effect, block);
-    }
-    static void FieldWriting(NodeFields& block) noexcept
-    {
-        if (block.CurveLink && block.CurveLink->curve) NodeValueWriting(*block.CurveLink->curve);
-    }
+    const NodeLook& LookStore() const noexcept { return markerLook_.Get(); }
+    NodeLook& OwnLookStore() { return markerLook_.Own(); }
+    // Through the point's curve link (defined after cNode, which holds it).
+    static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept;
+    static void FieldWriting(NodeFields& block) noexcept;
     template <int Id, class T>
     using Field = WatchedField<NodeFields, Id, T, FieldEffect::Drawing>;
-
-    // The curve this point belongs to, set by the curve when it takes the point in.
-    NodeCurveLinkRef CurveLink;
 
     // X and Y: a change makes the curve's sums, extremes and mapping stale.
     WatchedField<NodeFields, kX, Double, FieldEffect::Sums> XValue;
     WatchedField<NodeFields, kY, Double, FieldEffect::Sums> YValue;
-    // Error bar lengths (distances from the value, not positions).
-    WatchedField<NodeFields, kXLower, Double, FieldEffect::Extremes> XErrorLowerLimit;
-    WatchedField<NodeFields, kYUpper, Double, FieldEffect::Extremes> YErrorUpperLimit;
-    WatchedField<NodeFields, kXUpper, Double, FieldEffect::Extremes> XErrorUpperLimit;
-    WatchedField<NodeFields, kYLower, Double, FieldEffect::Extremes> YErrorLowerLimit;
-    // Pen width and height of the marker.
-    Field<kPen, Integer> PenSize = 1;
+    // Whether the point is drawn highlighted.
     Field<kHighlight, Boolean> Highlight = false;
+
+    template <int Id, class T, T NodeLook::*Member>
+    using Look = LookField<NodeFields, Id, NodeLook, T, Member, kWatched, FieldEffect::Drawing>;
+    // Pen width and height of the marker.
+    [[no_unique_address]] Look<kPen, Integer, &NodeLook::PenSize> PenSize;
     // Shape or polygon: outline only (True) or filled; picture: white shows through.
-    Field<kTransparent, Boolean> Transparent = false;
-    Field<kBars, Boolean> ShowErrorBars = false;
+    [[no_unique_address]] Look<kTransparent, Boolean, &NodeLook::Transparent> Transparent;
+    [[no_unique_address]] Look<kBars, Boolean, &NodeLook::ShowErrorBars> ShowErrorBars;
     // Marker name, compared without regard to case; "bar" changes the hit test.
-    Field<kShape, String> Shape;
+    [[no_unique_address]] Look<kShape, String, &NodeLook::Shape> Shape;
     // Marker outline in pixels; drawn and hit-tested instead of Shape. Shared with
     // whoever handed it over.
-    Field<kPolygon, Ref<goPolygon>> thePolygon;
+    [[no_unique_address]] Look<kPolygon, Ref<goPolygon>, &NodeLook::thePolygon> thePolygon;
     // Picture drawn as the marker instead of polygon and shape; shared.
-    Field<kPict, Ref<Picture>> NodePict;
+    [[no_unique_address]] Look<kPict, Ref<Picture>, &NodeLook::NodePict> NodePict;
+    // Cap size of the error bars; negative: none set (the curve uses Width div 2).
+    [[no_unique_address]] LookField<NodeFields, kCapWidth, NodeLook, Integer, &NodeLook::ErrorBarCapWidth>
+        ErrorBarCapWidth;
 
     template <int Id, class T, T NodeRareValues::*Member>
     using Rare = RareField<NodeFields, Id, NodeRareValues, T, Member>;
+    template <int Id, Double NodeRareValues::*Member>
+    using RareLimit = RareField<NodeFields, Id, NodeRareValues, Double, Member, kWatched, FieldEffect::Extremes>;
+    // Error bar lengths (distances from the value, not positions); most points
+    // have none.
+    [[no_unique_address]] RareLimit<kXLower, &NodeRareValues::XErrorLowerLimit> XErrorLowerLimit;
+    [[no_unique_address]] RareLimit<kYUpper, &NodeRareValues::YErrorUpperLimit> YErrorUpperLimit;
+    [[no_unique_address]] RareLimit<kXUpper, &NodeRareValues::XErrorUpperLimit> XErrorUpperLimit;
+    [[no_unique_address]] RareLimit<kYLower, &NodeRareValues::YErrorLowerLimit> YErrorLowerLimit;
     // Date of a point added by date; shared.
     [[no_unique_address]] Rare<kDate, Ref<Date>, &NodeRareValues::DateX> DateX;
     [[no_unique_address]] Rare<kZ, Double, &NodeRareValues::ZValue> ZValue;
@@ -117,6 +144,8 @@ struct NodeFields {
     [[no_unique_address]] Rare<kXWeightedDistance, Double, &NodeRareValues::xWeightedDistance> xWeightedDistance;
     [[no_unique_address]] Rare<kXScaledDistance, Double, &NodeRareValues::xScaledDistance> xScaledDistance;
 
+    // The shared marker look.
+    SharedLook<NodeLook> markerLook_;
     // The side store of the rare values. (A member like the others: the block
     // keeps one access level, which its fixed layout needs.)
     NodeRareStore rare_;
@@ -134,6 +163,7 @@ ORVEX_WATCHED_OFFSET(NodeFields, kBars, ShowErrorBars)
 ORVEX_WATCHED_OFFSET(NodeFields, kShape, Shape)
 ORVEX_WATCHED_OFFSET(NodeFields, kPolygon, thePolygon)
 ORVEX_WATCHED_OFFSET(NodeFields, kPict, NodePict)
+ORVEX_WATCHED_OFFSET(NodeFields, kCapWidth, ErrorBarCapWidth)
 ORVEX_WATCHED_OFFSET(NodeFields, kDate, DateX)
 ORVEX_WATCHED_OFFSET(NodeFields, kZ, ZValue)
 ORVEX_WATCHED_OFFSET(NodeFields, kZError, ZError)
@@ -185,16 +215,32 @@ public:
     cNode(const cNode&) = delete;
     cNode& operator=(const cNode&) = delete;
 
-    // (The watched fields and the rarely set values are in the block above.)
-
-    // Cap size of the error bars; negative: none set (the curve uses Width div 2).
-    Integer ErrorBarCapWidth = 0;
+    // (The watched fields, the marker look and the rarely set values are in the
+    // block above.)
 
 private:
-    // The turn, in degrees, that the current polygon or picture already carries
-    // from earlier calls of RotateNode, so that a turn applies only what is missing.
-    Integer markerAngle_ = 0;
+    struct CloneOf {};
+
+public:
+    // The copy Clone makes (only Clone can name the tag), sharing this point's
+    // looks where the copy's settings are the same.
+    cNode(CloneOf, const cNode& from, Ref<goPolygon> polygon);
+
+private:
+    // The turn the current polygon or picture carries (NodeLook::markerAngle).
+    Integer MarkerAngle() const noexcept { return markerLook_.Get().markerAngle; }
+    void SetMarkerAngle(Integer angle);
 };
+
+inline void NodeFields::FieldWritten(NodeFields& block, FieldEffect effect) noexcept
+{
+    if (cCurve* curve = static_cast<cNode&>(block).CurveLink.Curve()) NodeFieldChanged(*curve, effect, block);
+}
+
+inline void NodeFields::FieldWriting(NodeFields& block) noexcept
+{
+    if (cCurve* curve = static_cast<cNode&>(block).CurveLink.Curve()) NodeValueWriting(*curve);
+}
 
 // A point whose X and Y are finite numbers has a place in an x-y graph; any other
 // point is not drawn there, is not hit by the pointer, and the join line has a

@@ -146,10 +146,10 @@ void cNode::RotateNode()
 
     // Only the part of the turn the marker does not carry yet is applied, so the
     // marker always stands at VerticalAngle however often it is turned.
-    const Integer missing = NormalisedTurn(Int64(VerticalAngle) - markerAngle_);
+    const Integer missing = NormalisedTurn(Int64(VerticalAngle) - MarkerAngle());
     if (thePolygon) {
         thePolygon->RotateAroundCentre(Double(missing));
-        markerAngle_ = NormalisedTurn(VerticalAngle);
+        SetMarkerAngle(NormalisedTurn(VerticalAngle));
     } else if (NodePict) {
         // A picture turns by quarter turns only. Any other angle keeps the picture as
         // it is (never a blank one), and a turn that cannot be made changes nothing.
@@ -159,7 +159,12 @@ void cNode::RotateNode()
             if (!turned || turned == NodePict) return;
             NodePict = std::move(turned);
         }
-        markerAngle_ = NormalisedTurn(VerticalAngle);
+        SetMarkerAngle(NormalisedTurn(VerticalAngle));
     }
     // A point with neither polygon nor picture only changes its VerticalAngle.
+}
+
+void cNode::SetMarkerAngle(Integer angle)
+{
+    if (markerLook_.Get().markerAngle != angle) markerLook_.Own().markerAngle = angle;
 }

@@ -42,7 +42,7 @@ void cLegend::Event_TextDraw(Graphics& g)
 {
     if (BaseOX.IsNil()) return;
     try {
-        auto self = std::static_pointer_cast<cLegend>(weak_from_this().lock());
+        auto self = weak_from_this().lock();
         if (BaseOX->FIreLegendDrawEvent(g, Ref<cLegend>(self))) return;
         if (!Text.isEmpty()) return;
         DrawRows(g);

@@ -7,9 +7,12 @@
 // them. The host may draw the legend itself through the chart's DrawLegend event.
 #include "chart/text/cText.h"
 
+#include <memory>
+
 class cOrvex;
 
-class cLegend : public cText {
+// Hands itself to the host's legend-draw handler, so it knows its own handle.
+class cLegend : public cText, public std::enable_shared_from_this<cLegend> {
 public:
     // A legend of the given chart: goInit's defaults, no text, the platform's
     // default text size, black names, outlined, 30 × 30, showing node markers.

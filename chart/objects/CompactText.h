@@ -1,0 +1,105 @@
+#pragma once
+// A text field that takes the room of one pointer and allocates nothing for a
+// short text.
+//
+// A chart may hold a million points, and each point is labelled with its own
+// number ("1", "2", …). A text of up to seven Latin-1 characters is kept inside the
+// field; a longer one is kept in a text of its own on the heap. Reading the field
+// makes a String; writing takes one.
+#include "platform/Types.h"
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+class CompactText {
+public:
+    static constexpr int kInlineLength = 7;
+
+    CompactText() noexcept = default;
+    CompactText(const String& s) : bits_(Encode(s)) {}
+    CompactText(const CompactText& other) : bits_(other.IsHeld() ? Encode(*other.Held()) : other.bits_) {}
+    CompactText(CompactText&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
+    ~CompactText() { Free(); }
+
+    CompactText& operator=(const CompactText& other)
+    {
+        if (this != &other) Replace(other.IsHeld() ? Encode(*other.Held()) : other.bits_);
+        return *this;
+    }
+    CompactText& operator=(CompactText&& other) noexcept
+    {
+        if (this != &other) Replace(std::exchange(other.bits_, 0));
+        return *this;
+    }
+    CompactText& operator=(const String& s)
+    {
+        Replace(Encode(s));
+        return *this;
+    }
+    // Anything a String can be made from (a literal, a QLatin1String …).
+    template <class U>
+        requires(!std::is_same_v<std::remove_cvref_t<U>, String> &&
+                 !std::is_same_v<std::remove_cvref_t<U>, CompactText> && std::is_constructible_v<String, U &&>)
+    CompactText& operator=(U&& v)
+    {
+        return *this = String(std::forward<U>(v));
+    }
+
+    operator String() const { return Value(); }
+    String Value() const
+    {
+        if (bits_ == 0) return String();
+        if (IsHeld()) return *Held();
+        const int n = InlineLength();
+        char chars[kInlineLength];
+        for (int i = 0; i < n; ++i) chars[i] = char(static_cast<unsigned char>(bits_ >> (8 * (i + 1))));
+        return String::fromLatin1(chars, n);
+    }
+
+    bool isEmpty() const noexcept { return bits_ == 0 || (IsHeld() ? Held()->isEmpty() : InlineLength() == 0); }
+    qsizetype size() const noexcept { return bits_ == 0 ? 0 : IsHeld() ? Held()->size() : InlineLength(); }
+    qsizetype length() const noexcept { return size(); }
+    std::string toStdString() const { return Value().toStdString(); }
+    QByteArray toUtf8() const { return Value().toUtf8(); }
+
+    friend bool operator==(const CompactText& a, const CompactText& b) { return a.Value() == b.Value(); }
+    friend bool operator==(const CompactText& a, const String& b) { return a.Value() == b; }
+
+private:
+    // 0: empty; low bit set: inline (length in bits 1–3, characters in bytes 1–7);
+    // otherwise the address of a String of its own.
+    static std::uint64_t Encode(const String& s)
+    {
+        if (s.isEmpty()) return 0;
+        if (s.size() <= kInlineLength) {
+            std::uint64_t bits = 1u | (std::uint64_t(s.size()) << 1);
+            bool latin1 = true;
+            for (qsizetype i = 0; i < s.size() && latin1; ++i) {
+                const char16_t c = s[i].unicode();
+                latin1 = c < 256;
+                bits |= std::uint64_t(c & 0xFF) << (8 * (i + 1));
+            }
+            if (latin1) return bits;
+        }
+        return std::uint64_t(reinterpret_cast<std::uintptr_t>(new String(s)));
+    }
+
+    bool IsHeld() const noexcept { return bits_ != 0 && (bits_ & 1u) == 0; }
+    const String* Held() const noexcept { return reinterpret_cast<const String*>(std::uintptr_t(bits_)); }
+    int InlineLength() const noexcept { return int((bits_ >> 1) & 7u); }
+
+    void Replace(std::uint64_t bits) noexcept
+    {
+        Free();
+        bits_ = bits;
+    }
+    void Free() noexcept
+    {
+        if (IsHeld()) delete Held();
+        bits_ = 0;
+    }
+
+    std::uint64_t bits_ = 0;
+};

@@ -1,0 +1,234 @@
+#pragma once
+// The display settings that nearly all objects of a kind share, kept once.
+//
+// A chart may hold a million points, and almost all of them look alike: same
+// font, shadow, drag permissions, marker shape. Each object keeps one pointer to
+// a reference-counted look; objects with the same look point at the same one, and
+// a copy of an object shares it. The first write of a different value to a shared
+// look gives the writing object a copy of its own (copy on write), so a write is
+// seen by that object only.
+//
+// Each setting is an empty member (LookField) that finds its object the way a
+// WatchedField does (its place inside the object's standard-layout field block)
+// and reads or writes the setting in the block's look. A watched setting reports
+// a write with a new value like a WatchedField with the same effect.
+#include "chart/objects/WatchedField.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+// A copy-on-write holder of a look. Nil stands for the look's creation values
+// (T's default member values), which are never allocated.
+template <class T>
+class SharedLook {
+public:
+    SharedLook() noexcept = default;
+    SharedLook(const SharedLook& other) noexcept : box_(other.box_) { Hold(); }
+    SharedLook(SharedLook&& other) noexcept : box_(std::exchange(other.box_, nullptr)) {}
+    SharedLook& operator=(const SharedLook& other) noexcept
+    {
+        SharedLook copy(other);
+        std::swap(box_, copy.box_);
+        return *this;
+    }
+    SharedLook& operator=(SharedLook&& other) noexcept
+    {
+        SharedLook taken(std::move(other));
+        std::swap(box_, taken.box_);
+        return *this;
+    }
+    ~SharedLook() { Drop(); }
+
+    // A look of its own holding `value`.
+    static SharedLook Of(const T& value)
+    {
+        SharedLook look;
+        look.box_ = new Box(value);
+        return look;
+    }
+
+    const T& Get() const noexcept { return box_ ? box_->value : Creation(); }
+    // The look for writing: copied first when another object shares it.
+    T& Own()
+    {
+        if (!box_)
+            box_ = new Box(Creation());
+        else if (box_->refs.load(std::memory_order_acquire) != 1) {
+            Box* own = new Box(box_->value);
+            Drop();
+            box_ = own;
+        }
+        return box_->value;
+    }
+    // True when both hold the same look object (or both the creation values).
+    bool SameAs(const SharedLook& other) const noexcept { return box_ == other.box_; }
+
+    static const T& Creation() noexcept
+    {
+        static const T creation{};
+        return creation;
+    }
+
+private:
+    struct Box {
+        explicit Box(const T& v) : value(v) {}
+        std::atomic<std::uint32_t> refs{1};
+        T value;
+    };
+
+    void Hold() const noexcept
+    {
+        if (box_) box_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    void Drop() noexcept
+    {
+        if (box_ && box_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete box_;
+        box_ = nullptr;
+    }
+
+    Box* box_ = nullptr;
+};
+
+// Says that a LookField tells nobody of its writes.
+inline constexpr bool kUnwatched = false;
+inline constexpr bool kWatched = true;
+
+// Owner is the standard-layout field block holding the field; it provides
+//   template <int Id> static std::size_t FieldOffset() noexcept;   (offsetof)
+//   const Store& LookStore() const noexcept;
+//   Store& OwnLookStore();   (the look for writing, copied when shared)
+// and, for a watched field,
+//   static void FieldWritten(Owner&, FieldEffect) noexcept;
+// Member points at the setting in Store.
+template <class Owner, int Id, class Store, class T, T Store::*Member, bool Watched = kUnwatched,
+          FieldEffect Effect = FieldEffect::Drawing>
+class LookField {
+public:
+    LookField() = default;
+    // Copying the block copies its look; the field itself holds nothing.
+    LookField(const LookField&) noexcept {}
+
+    LookField& operator=(const LookField& other) { return Set(T(other.Value())); }
+    LookField& operator=(const T& v) { return Set(v); }
+    template <class U>
+        requires(!std::is_same_v<std::remove_cvref_t<U>, T> && !std::is_same_v<std::remove_cvref_t<U>, LookField> &&
+                 std::is_constructible_v<T, U &&>)
+    LookField& operator=(U&& v)
+    {
+        return Set(T(std::forward<U>(v)));
+    }
+
+    operator const T&() const noexcept { return Value(); }
+    const T& Value() const noexcept { return OwnerOf().LookStore().*Member; }
+
+    // Member access of the value: a reference hands on to the object it holds.
+    decltype(auto) operator->() const noexcept
+    {
+        if constexpr (watched_detail::HasArrow<T>)
+            return (Value());
+        else
+            return &Value();
+    }
+    decltype(auto) operator*() const
+        requires watched_detail::HasArrow<T>
+    {
+        return *Value();
+    }
+    auto Raw() const noexcept
+        requires watched_detail::HasRaw<T>
+    {
+        return Value().Raw();
+    }
+    bool IsNil() const noexcept
+        requires watched_detail::HasRaw<T>
+    {
+        return Value().Raw() == nullptr;
+    }
+    void Reset()
+        requires watched_detail::HasRaw<T>
+    {
+        Set(T());
+    }
+    explicit operator bool() const noexcept
+        requires(!std::is_arithmetic_v<T> && std::is_constructible_v<bool, const T&>)
+    {
+        return static_cast<bool>(Value());
+    }
+    // Text settings answer the questions hosts ask of a text.
+    bool isEmpty() const noexcept
+        requires requires(const T& t) { t.isEmpty(); }
+    {
+        return Value().isEmpty();
+    }
+    auto toStdString() const
+        requires requires(const T& t) { t.toStdString(); }
+    {
+        return Value().toStdString();
+    }
+
+    LookField& operator+=(const T& d)
+        requires std::is_arithmetic_v<T>
+    {
+        return Set(T(Value() + d));
+    }
+    LookField& operator-=(const T& d)
+        requires std::is_arithmetic_v<T>
+    {
+        return Set(T(Value() - d));
+    }
+    LookField& operator*=(const T& d)
+        requires std::is_arithmetic_v<T>
+    {
+        return Set(T(Value() * d));
+    }
+    LookField& operator/=(const T& d)
+        requires std::is_floating_point_v<T>
+    {
+        return Set(T(Value() / d));
+    }
+    LookField& operator++()
+        requires std::is_arithmetic_v<T>
+    {
+        return Set(T(Value() + 1));
+    }
+    LookField& operator--()
+        requires std::is_arithmetic_v<T>
+    {
+        return Set(T(Value() - 1));
+    }
+    T operator++(int)
+        requires std::is_arithmetic_v<T>
+    {
+        const T old = Value();
+        Set(T(old + 1));
+        return old;
+    }
+    T operator--(int)
+        requires std::is_arithmetic_v<T>
+    {
+        const T old = Value();
+        Set(T(old - 1));
+        return old;
+    }
+
+private:
+    // Only a new value is a write: the same value leaves a shared look shared.
+    LookField& Set(const T& v)
+    {
+        Owner& owner = OwnerOf();
+        if (watched_detail::Same(owner.LookStore().*Member, v)) return *this;
+        owner.OwnLookStore().*Member = v;
+        if constexpr (Watched) Owner::FieldWritten(owner, Effect);
+        return *this;
+    }
+
+    Owner& OwnerOf() const noexcept
+    {
+        auto* self = reinterpret_cast<std::byte*>(const_cast<LookField*>(this));
+        return *std::launder(reinterpret_cast<Owner*>(self - Owner::template FieldOffset<Id>()));
+    }
+};
