@@ -469,6 +469,15 @@ private:
     // places due to the points (the change moves none of the points they are
     // due to).
     bool keepPlacesDue_ = false;
+    struct KeepPlacesDue {
+        cCurve& c;
+        bool was;
+        KeepPlacesDue(cCurve& curve, bool keep) noexcept : c(curve), was(curve.keepPlacesDue_)
+        {
+            c.keepPlacesDue_ = keep;
+        }
+        ~KeepPlacesDue() { c.keepPlacesDue_ = was; }
+    };
 
     // The state of the pass of CalcSums over points 1 … upTo, accumulated in point
     // order, so that appending a point continues it and gives exactly (bit for

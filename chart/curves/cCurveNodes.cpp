@@ -48,16 +48,10 @@ void cCurve::AddNode(const Ref<cNode>& node)
         PointMirror* follow = MirrorToFollow();
         {
             QuietNodes quiet(*this);
-            const bool keep = keepPlacesDue_;
-            keepPlacesDue_ = true;
-            try {
-                if (Node.UBound() < 0) Node.Redim(0);
-                Node.Append(node);
-            } catch (...) {
-                keepPlacesDue_ = keep;
-                throw;
-            }
-            keepPlacesDue_ = keep;
+            // The append moves none of the points whose places are due.
+            KeepPlacesDue keep(*this, true);
+            if (Node.UBound() < 0) Node.Redim(0);
+            Node.Append(node);
         }
         if (storeFollows) StoreAppended(node.Raw());
         if (follow) {
@@ -133,15 +127,8 @@ void cCurve::DeleteNode(Integer index)
         {
             // The first points go without moving the others (Array::Remove).
             QuietNodes quiet(*this);
-            const bool keep = keepPlacesDue_;
-            keepPlacesDue_ = follow != nullptr;
-            try {
-                Node.Remove(index);
-            } catch (...) {
-                keepPlacesDue_ = keep;
-                throw;
-            }
-            keepPlacesDue_ = keep;
+            KeepPlacesDue keep(*this, follow != nullptr);
+            Node.Remove(index);
         }
         if (values_.valid && values_.Count() == NodeCount() + 1) values_.Remove(index);
         else values_.Drop();
