@@ -81,7 +81,7 @@ private:
 
     void Step()
     {
-        switch (in_.Pick(40)) {
+        switch (in_.Pick(42)) {
         case 0: chart_.AddCurve(CurveName()); break;
         case 1: if (RoomForNodes(1)) { ++added_; chart_.AddNode(CurveIndex(), in_.Value(), in_.Value()); } break;
         case 2: if (RoomForNodes(1)) { ++added_; chart_.AddNode(CurveName(), in_.Value(), in_.Value()); } break;
@@ -247,6 +247,38 @@ private:
             if (auto c = SomeCurve()) {
                 auto other = SomeCurve();
                 if (other) chart_.AddCurveSeparator(c, other);
+            }
+            break;
+        case 39:
+            // A rolling window: points appended at the end (along time, or
+            // anywhere) and the first ones deleted, drawn in between or not.
+            if (const Integer i = CurveIndex(); i >= 1 && i <= chart_.Curve.UBound() && chart_.Curve(i)) {
+                const Ref<cCurve> c = chart_.Curve(i);
+                const Integer count = 1 + in_.Byte() % 40;
+                const bool alongTime = in_.Bool();
+                Double x = c->NodeCount() > 0 ? Double(c->GetLastNode()->XValue) : 0.0;
+                for (Integer k = 0; k < count && RoomForNodes(1); ++k) {
+                    ++added_;
+                    x = alongTime ? x + 1.0 : in_.Value();
+                    chart_.AddNode(i, x, in_.Value());
+                    if (in_.Byte() < 220) c->DeleteNode(1);
+                    else c->DeleteNode(in_.Int());
+                }
+                if (in_.Bool()) chart_.ChartResized();
+            }
+            break;
+        case 40:
+            // The host writes a point's place or display settings directly.
+            if (auto c = SomeCurve(); c && c->NodeCount() > 0) {
+                auto node = c->Node(1 + in_.Byte() % c->NodeCount());
+                switch (in_.Pick(6)) {
+                case 0: node->Left = in_.Int(); node->Top = in_.Int(); break;
+                case 1: node->Move(in_.Int(), in_.Int()); break;
+                case 2: node->Visible = in_.Bool(); node->Highlight = in_.Bool(); break;
+                case 3: node->Shape = in_.Text({"circle", "square", "none", "bar", ""}); break;
+                case 4: node->Width = in_.Int(); node->Height = in_.Int(); node->goForeColor = Color(in_.U32()); break;
+                default: node->PenSize = in_.Int(); node->Transparent = in_.Bool(); node->ShowErrorBars = in_.Bool(); break;
+                }
             }
             break;
         default:
