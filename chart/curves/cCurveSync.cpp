@@ -301,76 +301,53 @@ void cCurve::CalcMaxMinValues()
             // as one over the points (each point is read once), on local copies.
             FoldBoth(start, n, bars, seededX, seededY, finiteX, finiteY);
         } else {
-            // X pass. Without error bars the tests are non-strict (the last of equal
-            // values wins); with them strict (the first wins). The minimum's seed is
-            // one above the seed point's X.
-            if (seededX) {
-                MaxXValue = extremes_.maxX;
-                MinXValue = extremes_.minX;
-                MaxXNodePos = extremes_.maxXPos;
-                MinXNodePos = extremes_.minXPos;
-            } else {
-                MaxXNodePos = 1;
-                MinXNodePos = 1;
-            }
-            for (Integer i = start; i <= n; ++i) {
-                cNode& node = *std::as_const(Node)(i);
-                Adopt(node);
-                const Double x = node.XValue;
-                if (IsFinite(x)) ++finiteX;
-                if (!seededX) {
-                    if (!IsFinite(x)) continue;
-                    seededX = true;
-                    MaxXValue = x;
-                    MinXValue = x + 1.0;
-                    MaxXNodePos = i;
-                    MinXNodePos = i;
+            // One axis's pass over points start … n, X first and then Y (a
+            // missing point fails the X pass before Y is touched). X without
+            // error bars takes non-strict tests (the last of equal values wins),
+            // otherwise they are strict (the first wins); X's minimum is seeded
+            // one above the seed point's value.
+            const auto pass = [&](bool isX, bool& seeded, Integer& finite) {
+                CurveResult<Double>& max = isX ? MaxXValue : MaxYValue;
+                CurveResult<Double>& min = isX ? MinXValue : MinYValue;
+                CurveResult<Integer>& maxPos = isX ? MaxXNodePos : MaxYNodePos;
+                CurveResult<Integer>& minPos = isX ? MinXNodePos : MinYNodePos;
+                if (seeded) {
+                    max = isX ? extremes_.maxX : extremes_.maxY;
+                    min = isX ? extremes_.minX : extremes_.minY;
+                    maxPos = isX ? extremes_.maxXPos : extremes_.maxYPos;
+                    minPos = isX ? extremes_.minXPos : extremes_.minYPos;
+                } else {
+                    maxPos = 1;
+                    minPos = 1;
                 }
-                const Double upper = bars ? x + node.XErrorUpperLimit : x;
-                const Double lower = bars ? x - node.XErrorLowerLimit : x;
-                if (IsFinite(upper) && (bars ? MaxXValue < upper : MaxXValue <= upper)) {
-                    MaxXValue = upper;
-                    MaxXNodePos = i;
+                const bool lastWins = isX && !bars;
+                for (Integer i = start; i <= n; ++i) {
+                    cNode& node = *std::as_const(Node)(i);
+                    if (isX) Adopt(node);
+                    const Double v = isX ? node.XValue : node.YValue;
+                    if (IsFinite(v)) ++finite;
+                    if (!seeded) {
+                        if (!IsFinite(v)) continue;
+                        seeded = true;
+                        max = v;
+                        min = isX ? v + 1.0 : v;
+                        maxPos = i;
+                        minPos = i;
+                    }
+                    const Double upper = bars ? v + (isX ? node.XErrorUpperLimit : node.YErrorUpperLimit) : v;
+                    const Double lower = bars ? v - (isX ? node.XErrorLowerLimit : node.YErrorLowerLimit) : v;
+                    if (IsFinite(upper) && (lastWins ? max <= upper : max < upper)) {
+                        max = upper;
+                        maxPos = i;
+                    }
+                    if (IsFinite(lower) && (lastWins ? lower <= min : lower < min)) {
+                        min = lower;
+                        minPos = i;
+                    }
                 }
-                if (IsFinite(lower) && (bars ? lower < MinXValue : lower <= MinXValue)) {
-                    MinXValue = lower;
-                    MinXNodePos = i;
-                }
-            }
-
-            // Y pass: strict tests (the first of equal values wins).
-            if (seededY) {
-                MaxYValue = extremes_.maxY;
-                MinYValue = extremes_.minY;
-                MaxYNodePos = extremes_.maxYPos;
-                MinYNodePos = extremes_.minYPos;
-            } else {
-                MaxYNodePos = 1;
-                MinYNodePos = 1;
-            }
-            for (Integer i = start; i <= n; ++i) {
-                const cNode& node = *std::as_const(Node)(i);
-                const Double y = node.YValue;
-                if (IsFinite(y)) ++finiteY;
-                if (!seededY) {
-                    if (!IsFinite(y)) continue;
-                    seededY = true;
-                    MaxYValue = y;
-                    MinYValue = y;
-                    MaxYNodePos = i;
-                    MinYNodePos = i;
-                }
-                const Double upper = bars ? y + node.YErrorUpperLimit : y;
-                const Double lower = bars ? y - node.YErrorLowerLimit : y;
-                if (IsFinite(upper) && MaxYValue < upper) {
-                    MaxYValue = upper;
-                    MaxYNodePos = i;
-                }
-                if (IsFinite(lower) && lower < MinYValue) {
-                    MinYValue = lower;
-                    MinYNodePos = i;
-                }
-            }
+            };
+            pass(true, seededX, finiteX);
+            pass(false, seededY, finiteY);
         }
 
         extremes_ = ExtremesFold{true,        revision_,   n,           bars,        seededX,    seededY,

@@ -113,7 +113,9 @@ TEST(CurveExtremes, AValueWrittenAfterwardsIsSeen)
 TEST(CurveExtremes, NilNodeIsReportedAndTheXPassKeepsWhatItFound)
 {
     const Ref<cCurve> c = New<cCurve>();
-    AddPoints(*c, {{1, 1}, {4, 2}});
+    AddPoints(*c, {{1, 1}, {4, 2}, {4, 3}});
+    // A value written: the passes start again from point 1.
+    c->Node(1)->XValue = 0.5;
     c->Node.Append(nullptr);
     c->MaxYValue = -50;
     c->piePercentagesCalculated = true;
@@ -122,6 +124,12 @@ TEST(CurveExtremes, NilNodeIsReportedAndTheXPassKeepsWhatItFound)
     EXPECT_EQ(c->MaxXValue, 4.0);
     EXPECT_EQ(c->MaxYValue, -50.0);
     EXPECT_TRUE(c->piePercentagesCalculated);
+    // The pass the nil point stops keeps the tie rules: the last of equal X
+    // wins, and with error bars the first.
+    EXPECT_EQ(c->MaxXNodePos, 3);
+    c->NodesShowErrorBars = true;
+    c->CalcMaxMinValues();
+    EXPECT_EQ(c->MaxXNodePos, 2);
 }
 
 // ---- Synchronisation -----------------------------------------------------------------
