@@ -3,6 +3,7 @@
 // watched fields report their writes through it to the curve, so that the
 // curve's kept sums, extremes, pixel places and drawing lists are never used for
 // points that changed since they were worked out.
+#include "chart/objects/CountedHandle.h"
 #include "chart/objects/WatchedField.h"
 
 #include <atomic>
@@ -27,55 +28,7 @@ struct NodeCurveLink {
 };
 
 // A shared handle of a curve link: one pointer, the count kept in the link.
-class NodeCurveLinkRef {
-public:
-    NodeCurveLinkRef() noexcept = default;
-    NodeCurveLinkRef(std::nullptr_t) noexcept {}
-    NodeCurveLinkRef(const NodeCurveLinkRef& other) noexcept : link_(other.link_) { Hold(); }
-    NodeCurveLinkRef(NodeCurveLinkRef&& other) noexcept : link_(std::exchange(other.link_, nullptr)) {}
-    NodeCurveLinkRef& operator=(const NodeCurveLinkRef& other) noexcept
-    {
-        NodeCurveLinkRef copy(other);
-        std::swap(link_, copy.link_);
-        return *this;
-    }
-    NodeCurveLinkRef& operator=(NodeCurveLinkRef&& other) noexcept
-    {
-        NodeCurveLinkRef taken(std::move(other));
-        std::swap(link_, taken.link_);
-        return *this;
-    }
-    ~NodeCurveLinkRef() { reset(); }
-
-    // A new link held by this handle only.
-    static NodeCurveLinkRef Make()
-    {
-        NodeCurveLinkRef ref;
-        ref.link_ = new NodeCurveLink();
-        ref.Hold();
-        return ref;
-    }
-
-    NodeCurveLink* get() const noexcept { return link_; }
-    NodeCurveLink* operator->() const noexcept { return link_; }
-    NodeCurveLink& operator*() const noexcept { return *link_; }
-    explicit operator bool() const noexcept { return link_ != nullptr; }
-    void reset() noexcept
-    {
-        if (link_ && link_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete link_;
-        link_ = nullptr;
-    }
-    friend bool operator==(const NodeCurveLinkRef& a, const NodeCurveLinkRef& b) noexcept { return a.link_ == b.link_; }
-    friend bool operator==(const NodeCurveLinkRef& a, std::nullptr_t) noexcept { return a.link_ == nullptr; }
-
-private:
-    void Hold() const noexcept
-    {
-        if (link_) link_->holders.fetch_add(1, std::memory_order_relaxed);
-    }
-
-    NodeCurveLink* link_ = nullptr;
-};
+using NodeCurveLinkRef = CountedHandle<NodeCurveLink>;
 
 inline NodeCurveLinkRef MakeNodeCurveLink() { return NodeCurveLinkRef::Make(); }
 

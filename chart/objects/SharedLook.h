@@ -12,6 +12,7 @@
 // WatchedField does (its place inside the object's standard-layout field block)
 // and reads or writes the setting in the block's look. A watched setting reports
 // a write with a new value like a WatchedField with the same effect.
+#include "chart/objects/CountedHandle.h"
 #include "chart/objects/WatchedField.h"
 
 #include <atomic>
@@ -26,28 +27,11 @@
 template <class T>
 class SharedLook {
 public:
-    SharedLook() noexcept = default;
-    SharedLook(const SharedLook& other) noexcept : box_(other.box_) { Hold(); }
-    SharedLook(SharedLook&& other) noexcept : box_(std::exchange(other.box_, nullptr)) {}
-    SharedLook& operator=(const SharedLook& other) noexcept
-    {
-        SharedLook copy(other);
-        std::swap(box_, copy.box_);
-        return *this;
-    }
-    SharedLook& operator=(SharedLook&& other) noexcept
-    {
-        SharedLook taken(std::move(other));
-        std::swap(box_, taken.box_);
-        return *this;
-    }
-    ~SharedLook() { Drop(); }
-
     // A look of its own holding `value`.
     static SharedLook Of(const T& value)
     {
         SharedLook look;
-        look.box_ = new Box(value);
+        look.box_ = CountedHandle<Box>::Make(value);
         return look;
     }
 
@@ -56,12 +40,9 @@ public:
     T& Own()
     {
         if (!box_)
-            box_ = new Box(Creation());
-        else if (box_->refs.load(std::memory_order_acquire) != 1) {
-            Box* own = new Box(box_->value);
-            Drop();
-            box_ = own;
-        }
+            box_ = CountedHandle<Box>::Make(Creation());
+        else if (!box_.Alone())
+            box_ = CountedHandle<Box>::Make(box_->value);
         return box_->value;
     }
     // True when both hold the same look object (or both the creation values).
@@ -76,21 +57,11 @@ public:
 private:
     struct Box {
         explicit Box(const T& v) : value(v) {}
-        std::atomic<std::uint32_t> refs{1};
+        std::atomic<std::uint32_t> holders{0};
         T value;
     };
 
-    void Hold() const noexcept
-    {
-        if (box_) box_->refs.fetch_add(1, std::memory_order_relaxed);
-    }
-    void Drop() noexcept
-    {
-        if (box_ && box_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete box_;
-        box_ = nullptr;
-    }
-
-    Box* box_ = nullptr;
+    CountedHandle<Box> box_;
 };
 
 // Says that a LookField tells nobody of its writes.
