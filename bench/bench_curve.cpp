@@ -7,6 +7,10 @@
 // layout runs it (one pass of all curves per axis), after the plot region changed,
 // so that every point has to move.
 // SyncUnchanged: one more synchronisation with nothing changed.
+// RestyleAllNodes: the curve's settings written to every point in turn (shape,
+// font, pen size, error-bar switch), as the inspector's controls do; the counter
+// is the heap growth per point they leave (points that looked alike keep sharing
+// one look, so it stays near 0).
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
@@ -16,6 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+
+#include <malloc.h>
 
 #include <cmath>
 #include <memory>
@@ -98,8 +104,31 @@ void SyncUnchanged(benchmark::State& state)
     }
 }
 
+void RestyleAllNodes(benchmark::State& state)
+{
+    const Integer n = Integer(state.range(0));
+    const std::unique_ptr<cOrvex> chart = OpenBenchChart();
+    chart->AddCurve(QStringLiteral("Bench"));
+    cCurve& curve = *chart->Curve(1);
+    Fill(curve, n);
+    const auto heap = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    const double before = heap();
+    bool odd = false;
+    for (auto _ : state) {
+        odd = !odd;
+        curve.ChangeShapeAllNodes(odd ? QStringLiteral("square") : QStringLiteral("circle"), nullptr);
+        curve.ChangeTextFontAllNodes(odd ? QStringLiteral("Serif") : QStringLiteral("Sans"));
+        curve.ChangeAllNodePenSize(odd ? 2 : 1);
+        curve.NodesShowErrorBars = odd;
+        curve.ShowErrors();
+    }
+    state.counters["bytes_per_node"] = (heap() - before) / double(n);
+    PerNode(state, n);
+}
+
 }  // namespace
 
 BENCHMARK(AddNodes)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChartLayout)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SyncUnchanged)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kNanosecond);
+BENCHMARK(RestyleAllNodes)->Arg(100000)->Unit(benchmark::kMillisecond);

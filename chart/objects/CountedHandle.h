@@ -41,6 +41,15 @@ public:
         return handle;
     }
 
+    // Another handle of an object that handles already hold.
+    static CountedHandle Share(T* object) noexcept
+    {
+        CountedHandle handle;
+        handle.p_ = object;
+        handle.Hold();
+        return handle;
+    }
+
     T* get() const noexcept { return p_; }
     T* operator->() const noexcept { return p_; }
     T& operator*() const noexcept { return *p_; }

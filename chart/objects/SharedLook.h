@@ -6,7 +6,11 @@
 // a reference-counted look; objects with the same look point at the same one, and
 // a copy of an object shares it. The first write of a different value to a shared
 // look gives the writing object a copy of its own (copy on write), so a write is
-// seen by that object only.
+// seen by that object only. A shared look remembers the last copy a write of one
+// setting made from it: the next object that makes the same write from the same
+// look takes that copy instead of making one, so a write over a million points
+// that looked alike (a new shape, the chart let go when it closes) leaves them
+// sharing one new look, not a million.
 //
 // Each setting is an empty member (LookField) that finds its object the way a
 // WatchedField does (its place inside the object's standard-layout field block)
@@ -43,7 +47,30 @@ public:
             box_ = CountedHandle<Box>::Make(Creation());
         else if (!box_.Alone())
             box_ = CountedHandle<Box>::Make(box_->value);
+        ++box_->version;
         return box_->value;
+    }
+    // Sets one setting (Id names it) to v. From a shared look, the copy the last
+    // write of the same setting to the same value made is taken when neither
+    // look was written since; else a copy is made and remembered.
+    template <int Id, class M>
+    void Write(M T::*member, const M& v)
+    {
+        if (!box_ || box_.Alone()) {
+            Own().*member = v;
+            return;
+        }
+        Box& from = *box_;
+        Box* to = from.next;
+        if (to && from.nextId == Id && from.version == from.versionAtNext && to->version == from.nextVersionAtNext &&
+            watched_detail::Same(to->value.*member, v)) {
+            box_ = CountedHandle<Box>::Share(to);
+            return;
+        }
+        CountedHandle<Box> made = CountedHandle<Box>::Make(from.value);
+        made->value.*member = v;
+        from.Remember(Id, *made);
+        box_ = std::move(made);
     }
     // True when both hold the same look object (or both the creation values).
     bool SameAs(const SharedLook& other) const noexcept { return box_ == other.box_; }
@@ -57,8 +84,37 @@ public:
 private:
     struct Box {
         explicit Box(const T& v) : value(v) {}
+        Box(const Box&) = delete;
+        Box& operator=(const Box&) = delete;
+        // The remembered copy forgets this look, and this look the one it
+        // remembers (the links hold nothing alive).
+        ~Box()
+        {
+            if (next) next->prev = nullptr;
+            if (prev) prev->next = nullptr;
+        }
+        void Remember(int id, Box& made) noexcept
+        {
+            if (next) next->prev = nullptr;
+            if (made.prev) made.prev->next = nullptr;
+            next = &made;
+            made.prev = this;
+            nextId = id;
+            versionAtNext = version;
+            nextVersionAtNext = made.version;
+        }
+
         std::atomic<std::uint32_t> holders{0};
         T value;
+        // Counts the writes made in this look itself (by its only holder).
+        std::uint32_t version = 0;
+        // The copy the last write of setting nextId from this look made, and
+        // both looks' write counts then; `prev` is the look that remembers this
+        // one. (Looks are written by the thread that owns the chart objects.)
+        Box* next = nullptr;
+        Box* prev = nullptr;
+        int nextId = -1;
+        std::uint32_t versionAtNext = 0, nextVersionAtNext = 0;
     };
 
     CountedHandle<Box> box_;
@@ -71,7 +127,7 @@ inline constexpr bool kWatched = true;
 // Owner is the standard-layout field block holding the field; it provides
 //   template <int Id> static std::size_t FieldOffset() noexcept;   (offsetof)
 //   const Store& LookStore() const noexcept;
-//   Store& OwnLookStore();   (the look for writing, copied when shared)
+//   SharedLook<Store>& LookHolder() noexcept;
 // and, for a watched field,
 //   static void FieldWritten(Owner&, FieldEffect) noexcept;
 // Member points at the setting in Store.
@@ -192,7 +248,7 @@ private:
     {
         Owner& owner = OwnerOf();
         if (watched_detail::Same(owner.LookStore().*Member, v)) return *this;
-        owner.OwnLookStore().*Member = v;
+        owner.LookHolder().template Write<Id>(Member, v);
         if constexpr (Watched) Owner::FieldWritten(owner, Effect);
         return *this;
     }

@@ -75,7 +75,7 @@ struct GraphObjectFields {
     }
     static void FieldReading(const GraphObjectFields& block) noexcept { block.CurveLink.PlaceDue(); }
     const GraphObjectLook& LookStore() const noexcept { return objectLook_.Get(); }
-    GraphObjectLook& OwnLookStore() { return objectLook_.Own(); }
+    SharedLook<GraphObjectLook>& LookHolder() noexcept { return objectLook_; }
 
     template <int Id, class T>
     using Field = WatchedField<GraphObjectFields, Id, T, FieldEffect::Drawing>;

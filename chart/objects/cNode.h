@@ -90,7 +90,7 @@ struct NodeFields {
     const NodeRareValues* RareStore() const noexcept { return rare_.Get(); }
     NodeRareValues& MakeRareStore() { return rare_.Make(); }
     const NodeLook& LookStore() const noexcept { return markerLook_.Get(); }
-    NodeLook& OwnLookStore() { return markerLook_.Own(); }
+    SharedLook<NodeLook>& LookHolder() noexcept { return markerLook_; }
     // Through the point's curve link (defined after cNode, which holds it).
     static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept;
     static void FieldWriting(NodeFields& block) noexcept;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // A chart may hold a million points: a point must stay small.
 static_assert(sizeof(cNode) <= 104, "a data point grew");
@@ -98,6 +99,65 @@ INSTANTIATE_TEST_SUITE_P(
         LookWrite{"opacity", [](cNode& n) { n.ShadowOpacity = 0.25; },
                   [](const cNode& n) { return n.ShadowOpacity == 0.25; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same write made to many points that share a look leaves them sharing one
+// new look; a write that differs, or a look written in place since, gives a
+// look of its own with exactly the settings its point had.
+TEST(SharedLook, TheSameWriteToManyPointsMakesOneLook)
+{
+    Copies c;
+    std::vector<Ref<cNode>> points;
+    for (int i = 0; i < 50; ++i) points.push_back(c.first->Clone());
+    for (const Ref<cNode>& p : points) {
+        p->Shape = "square";
+        p->TextFont = "Serif";
+        p->BaseOX = nullptr;
+    }
+    for (const Ref<cNode>& p : points) {
+        EXPECT_TRUE(ShareLooks(*p, *points.front()));
+        EXPECT_EQ(String(p->Shape), "square");
+        EXPECT_EQ(String(p->TextFont), "Serif");
+        EXPECT_EQ(Integer(p->PenSize), 2);
+    }
+    // The points that were not written keep the look they shared.
+    EXPECT_TRUE(ShareLooks(*c.first, *c.second));
+    EXPECT_EQ(String(c.second->Shape), "circle");
+    EXPECT_EQ(String(c.second->TextFont), "Mono");
+
+    // Another value of the same setting: a look of its own.
+    c.first->Shape = "ring";
+    EXPECT_EQ(String(c.first->Shape), "ring");
+    EXPECT_FALSE(c.first->markerLook_.SameAs(points.front()->markerLook_));
+
+    // A look written in place after the remembered write is not taken for it:
+    // the next point that makes that write keeps its own other settings.
+    const Ref<cNode> a = c.source->Clone();
+    Ref<cNode> b = c.source->Clone();
+    a->Shape = "diamond";
+    a->PenSize = 7;  // a alone holds the copy: written in place
+    b->Shape = "diamond";
+    EXPECT_EQ(Integer(b->PenSize), 2);
+    EXPECT_EQ(Integer(a->PenSize), 7);
+    EXPECT_EQ(String(c.source->Shape), "circle");
+    // The look that remembers a copy can go first, or the copy: nothing dangles.
+    Ref<cNode> e = b->Clone(), f = b->Clone(), g = b->Clone();
+    e->Shape = "star";
+    f->Shape = "star";
+    EXPECT_TRUE(e->markerLook_.SameAs(f->markerLook_));
+    c = Copies();
+    b = nullptr;
+    g->Shape = "star";  // g alone holds the look that remembers e's and f's
+    EXPECT_EQ(String(g->Shape), "star");
+    g = nullptr;  // the remembering look goes
+    Ref<cNode> h = e->Clone();
+    h->Shape = "moon";
+    h = nullptr;  // the remembered copy goes
+    e->Shape = "moon";
+    EXPECT_EQ(String(f->Shape), "star");
+    f->Shape = "moon";  // (its look is now its own: written in place)
+    EXPECT_EQ(String(e->Shape), "moon");
+    EXPECT_EQ(String(f->Shape), "moon");
+}
 
 TEST(SharedLook, ACopyTakesGoInitShadowsAndItsOwnCopiesShareAgain)
 {
