@@ -12,7 +12,8 @@
 // DragPointLine: one step of dragging a point of the line with the mouse (the
 // point moves by a pixel, the chart is drawn without mapping the points anew).
 // PanLine / PanScatter: the X range moved right by 1 % of its width, then a
-// redraw: every point moves on the screen.
+// redraw: every point moves on the screen. HoverPanLine: the same with the
+// pointer moved over the plot before each pan.
 // StreamLine / StreamScatter: 1,000 points appended at the end (the chart's
 // AddNode) and the first 1,000 deleted (the curve's DeleteNode(1)), one of each
 // in turn, then a redraw.
@@ -138,7 +139,9 @@ void RenderLineZoomed(benchmark::State& state)
     state.SetItemsProcessed(Int64(state.iterations()) * n);
 }
 
-void Pan(benchmark::State& state, bool line)
+// With `hover`, the pointer is moved over the plot (the chart looks for a point
+// under it, for its tip) between the redraws.
+void Pan(benchmark::State& state, bool line, bool hover = false)
 {
     const Integer n = Integer(state.range(0));
     const std::unique_ptr<cOrvex> chart = OpenChart(line);
@@ -147,7 +150,10 @@ void Pan(benchmark::State& state, bool line)
     cAxis& x = *chart->Xaxis;
     x.AutoSizeMin = false;
     x.AutoSizeMax = false;
+    const cGraphObject& region = *chart->GraphRegion;
+    Integer k = 0;
     for (auto _ : state) {
+        if (hover) chart->Event_MouseMove(region.Left + 10 + (++k % 50), region.Top + 5);
         const Double step = (x.MaxValue - x.MinValue) * workload::kPanStep;
         x.MinValue = x.MinValue + step;
         x.MaxValue = x.MaxValue + step;
@@ -158,6 +164,7 @@ void Pan(benchmark::State& state, bool line)
 
 void PanLine(benchmark::State& state) { Pan(state, true); }
 void PanScatter(benchmark::State& state) { Pan(state, false); }
+void HoverPanLine(benchmark::State& state) { Pan(state, true, true); }
 
 void Stream(benchmark::State& state, bool line)
 {
@@ -214,6 +221,7 @@ BENCHMARK(RenderLineZoomed)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchma
 BENCHMARK(DragPointLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PanLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PanScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HoverPanLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -14,6 +14,8 @@
 #include "platform/Numeric.h"
 #include "platform/Text.h"
 
+#include <utility>
+
 using namespace InterfaceGuards;
 
 namespace {
@@ -190,13 +192,13 @@ void cOrvex::AddColouredNode(Double x, Double y, Color colour, const String& tit
     BoundsAndNil([&] {
         const Integer i = LastCurveOrUntitled(*this, RGB(0, 0, 0));
         const Ref<cCurve> curve = Curve(i);
-        const Ref<cNode> lastBefore = curve->NodeCount() >= 1 ? curve->Node(curve->NodeCount()) : nullptr;
+        const Ref<cNode> lastBefore = curve->NodeCount() >= 1 ? std::as_const(curve->Node)(curve->NodeCount()) : nullptr;
         AddColouredNode(i, x, y, colour);
         // Titles the node just added, which is now the last one. When the rolling
         // window removed it at once (MaxNodes 0) there is no new node to title, and
         // neither an older node nor the template node takes the title.
         const Integer after = curve->NodeCount();
-        if (after >= 1 && !(curve->Node(after) == lastBefore)) NodeChangeTitle(title, after, i);
+        if (after >= 1 && !(std::as_const(curve->Node)(after) == lastBefore)) NodeChangeTitle(title, after, i);
     });
 }
 

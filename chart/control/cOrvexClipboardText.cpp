@@ -9,6 +9,8 @@
 #include "platform/Format.h"
 #include "platform/Text.h"
 
+#include <utility>
+
 using namespace InterfaceGuards;
 
 namespace {
@@ -50,7 +52,7 @@ void cOrvex::CurveCopyToClipboard(Integer curveIndex)
             const Ref<cCurve> curve = Curve(curveIndex);
             String text = curve->Text + kLineEnd;
             for (Integer n = 1; n <= curve->NodeCount() && !OverLimit(text); ++n) {
-                const Ref<cNode> node = curve->Node(n);
+                const Ref<cNode> node = std::as_const(curve->Node)(n);
                 if (!node) continue;
                 text += XText(node->XValue) + QStringLiteral(", ") + YText(node->YValue) + kLineEnd;
             }
@@ -76,7 +78,7 @@ void cOrvex::CurveCopyAllToClipboard(Boolean onlyVisible)
                 if (!text.isEmpty()) text += kLineEnd;
                 text += curve->Text + QStringLiteral(": ");
                 for (Integer n = 1; n <= curve->NodeCount() && !OverLimit(text); ++n) {
-                    const Ref<cNode> node = curve->Node(n);
+                    const Ref<cNode> node = std::as_const(curve->Node)(n);
                     if (!node) continue;
                     text += XText(node->XValue) + QStringLiteral(", ") + YText(node->YValue) + QStringLiteral("; ");
                 }

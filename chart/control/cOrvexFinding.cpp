@@ -9,6 +9,8 @@
 #include "chart/text/cAxis.h"
 #include "platform/Text.h"
 
+#include <utility>
+
 using namespace InterfaceGuards;
 
 Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
@@ -63,7 +65,7 @@ Ref<cNode> cOrvex::CurveGetLastNode(Integer curveIndex)
         if (curveIndex < 1 || curveIndex > NumberOfCurves()) return;
         const Ref<cCurve> curve = Curve(curveIndex);
         // With no nodes this is element 0: the template node, or nil.
-        result = curve->Node(curve->NodeCount());
+        result = std::as_const(curve->Node)(curve->NodeCount());
     });
     return result;
 }
@@ -91,7 +93,7 @@ Ref<cNode> cOrvex::GetNode(Integer curveIndex, Integer nodeIndex)
             if (curveIndex < 1 || curveIndex > NumberOfCurves()) return;
             const Ref<cCurve> curve = Curve(curveIndex);
             if (nodeIndex < 0 || nodeIndex > curve->NodeCount()) return;
-            result = curve->Node(nodeIndex);
+            result = std::as_const(curve->Node)(nodeIndex);
         },
         kOrvexException);
     return result;

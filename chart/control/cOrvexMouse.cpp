@@ -25,6 +25,8 @@
 
 #if __has_include("platform/EditField.h")
 #include "platform/EditField.h"
+
+#include <utility>
 #define ORVEX_CHART_HAS_EDITFIELD 1
 #endif
 
@@ -97,13 +99,13 @@ bool ShowTipForNodeUnderPointer(cOrvex& chart, Integer X, Integer Y)
         // Held by value: the host's handler below may change the chart's curves.
         const Ref<cCurve> curve = chart.Curve(chart.CurveDrawOrder(i));
         if (!curve || !curve->Visible) continue;
-        const Integer count = curve->NodeCount();
-        for (Integer j = 1; j <= count; ++j) {
-            const Ref<cNode>& node = curve->Node(j);
-            if (!node || !node->Visible || !node->IsWithIn(X, Y)) continue;
-            // An x-y point without a finite place is not drawn, so the pointer cannot be over it.
-            if (curve->CurveType == chart.k2DCartesian && !HasPlace(*node)) continue;
-
+        // An x-y point without a finite place is not drawn, so the pointer cannot be over it.
+        const bool xy = curve->CurveType == chart.k2DCartesian;
+        // Read only, in one pass: looking at the points changes nothing the curve keeps.
+        const Integer j = curve->FirstNodeWhere(
+            [&](cNode& node) { return node.Visible && node.IsWithIn(X, Y) && (!xy || HasPlace(node)); });
+        if (j > 0) {
+            const Ref<cNode> node = std::as_const(curve->Node)(j);
             if (chart.ToolTipOverNode == node) return true;
             const Ref<cNode> hit = node;
             chart.ToolTipOverNode = hit;
@@ -297,7 +299,7 @@ void cOrvex::Event_MouseUp(Integer X, Integer Y)
                     if (!curve->Visible || curve->Node.UBound() < 1) continue;
                     const Integer count = curve->NodeCount();
                     for (Integer j = 1; j <= count; ++j) {
-                        const Ref<cNode> node = curve->Node(j);
+                        const Ref<cNode> node = std::as_const(curve->Node)(j);
                         if (!node->IsWithIn(X, Y)) continue;
                         if (curve->CurveType == k2DCartesian && !HasPlace(*node)) continue;
                         if (NodeDoubleClick && NodeDoubleClick(i, j, X, Y, node)) return stopHere();

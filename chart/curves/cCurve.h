@@ -31,6 +31,7 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -159,6 +160,13 @@ public:
     virtual void ChangeAllNodePenSize(Integer size);
     // HasShadow of every data point (nil elements are stepped over).
     virtual void ChangeHasShadowAllNodes(Boolean flag);
+
+    // The index of the first data point (lowest index) that `hit` accepts, or 0.
+    // Nil elements are stepped over. Each point is handed over standing where
+    // the last mapping put it, without first writing every other point's place
+    // (so one pass over the points, not two, when their places are still due);
+    // `hit` must read no other point.
+    Integer FirstNodeWhere(const std::function<bool(cNode&)>& hit);
 
     // Sorts the data points first … last by XValue, ascending along the index for
     // direction 1 and descending for -1. Equal values keep their order, and

@@ -197,6 +197,20 @@ void cCurve::ClearAllNodes()
     }
 }
 
+namespace {
+
+// While held, reading or writing a point's place writes no place due to the
+// points; they are all due again afterwards.
+struct PlacesHeldBack {
+    NodeCurveLink& link;
+    explicit PlacesHeldBack(NodeCurveLink& l) noexcept : link(l) { link.placesDue = false; }
+    ~PlacesHeldBack() { link.placesDue = true; }
+    PlacesHeldBack(const PlacesHeldBack&) = delete;
+    PlacesHeldBack& operator=(const PlacesHeldBack&) = delete;
+};
+
+}  // namespace
+
 template <class Use>
 decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 {
@@ -213,12 +227,49 @@ decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
             node->Top.SetQuietly(m.Top()[k]);
         }
     }
-    struct HeldBack {
-        NodeCurveLink& link;
-        ~HeldBack() { link.placesDue = true; }
-    } held{*link_};
-    link_->placesDue = false;
+    PlacesHeldBack held(*link_);
     return use();
+}
+
+Integer cCurve::FirstNodeWhere(const std::function<bool(cNode&)>& hit)
+{
+    const Integer n = NodeCount();
+    const Ref<cNode>* nodes = std::as_const(Node).Data();
+    const PointMirror* m = link_->placesDue ? placesFrom_.get() : nullptr;
+    const Integer due = m ? std::min(placesCount_, Integer(m->Size())) : 0;
+    if (m) {
+        // A point of a class of its own may read anything: then the places go
+        // first. (The mirror marks those it maps; the points appended since are
+        // looked at themselves.)
+        const std::uint32_t* codes = m->Code();
+        for (Integer k = 0; k < due && m; ++k)
+            if (codes[k] & PointMirror::kOwnMove) m = nullptr;
+        for (Integer i = due + 1; i <= n && m; ++i)
+            if (nodes[std::size_t(i)] && typeid(*nodes[std::size_t(i)]) != typeid(cNode)) m = nullptr;
+        if (!m) PlacesDue();
+    }
+    if (!m) {
+        // (Checked access: a point's own hit test might change the collection.)
+        const Array<Ref<cNode>>& points = Node;
+        for (Integer i = 1; i <= n; ++i)
+            if (const Ref<cNode>& node = points(i); node && hit(*node)) return i;
+        return 0;
+    }
+    // Each point takes the place due to it just before it is looked at; the
+    // others stay due meanwhile (and all still count as due afterwards). Only
+    // plain points are here, whose hit test reads the point alone.
+    PlacesHeldBack held(*link_);
+    for (Integer i = 1; i <= n; ++i) {
+        cNode* node = nodes[std::size_t(i)].Raw();
+        if (!node) continue;
+        const std::size_t k = std::size_t(i - 1);
+        if (i <= due) {
+            node->Left.SetQuietly(m->Left()[k]);
+            node->Top.SetQuietly(m->Top()[k]);
+        }
+        if (hit(*node)) return i;
+    }
+    return 0;
 }
 
 void cCurve::CountFinite(const cNode* node, Integer sign) noexcept

@@ -9,6 +9,8 @@
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
 
+#include <utility>
+
 namespace {
 
 // The curve's data point at index, or nil when the index names no data point:
@@ -17,7 +19,7 @@ namespace {
 Ref<cNode> DataPointAt(cCurve& curve, Integer index)
 {
     if (index == 0) return nullptr;
-    return curve.Node(index);
+    return std::as_const(curve.Node)(index);
 }
 
 // Midway between two pixel positions, halved as a Double.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -144,6 +145,75 @@ TEST_F(ChartFindTest, RemoveINFnNANGivesZeroForNonFiniteValues)
     } cases[] = {{std::nan(""), 0.0}, {-std::nan(""), 0.0}, {inf, 0.0}, {-inf, 0.0}, {12.5, 12.5}, {-12.5, -12.5},
                  {0.0, 0.0}, {1e308, 1e308}};
     for (const auto& c : cases) EXPECT_EQ(chart.removeINFnNAN(c.in), c.out) << c.in;
+}
+
+}  // namespace
+
+namespace {
+
+using ChartReadTest = ChartTest;
+
+// Looking points up, copying them as text and looking for the point under the
+// pointer hand no collection out for writing, so nothing the curve keeps for its
+// points (value copy, statistics, drawing) has to be worked out again.
+TEST_F(ChartReadTest, ReadingPointsLeavesTheCollectionUnwritten)
+{
+    const Ref<cCurve> curve = CurveWith("S", {{1, 1}, {2, 4}, {3, 9}, {4, 16}});
+    chart.ChartResized();
+    const std::uint64_t writes = curve->Node.Writes();
+    EXPECT_EQ(chart.GetNode(1, 3).Raw(), std::as_const(curve->Node)(3).Raw());
+    EXPECT_EQ(chart.GetNode("S", 2).Raw(), std::as_const(curve->Node)(2).Raw());
+    EXPECT_EQ(chart.CurveGetLastNode(1).Raw(), std::as_const(curve->Node)(4).Raw());
+    EXPECT_EQ(chart.CurveGetLastNode("S").Raw(), std::as_const(curve->Node)(4).Raw());
+    chart.CurveCopyToClipboard(1);
+    const cNode& third = *std::as_const(curve->Node)(3);
+    chart.Event_MouseMove(third.Left, third.Top);
+    EXPECT_EQ(chart.ToolTipOverNode.Raw(), &third);
+    chart.Event_MouseMove(chart.GraphRegion->Left + 1, chart.GraphRegion->Top + 1);
+    EXPECT_EQ(curve->Node.Writes(), writes);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// An open chart whose curve "S" holds 40 points and was panned: the mapping
+// worked the points' places out without writing them into the points yet.
+struct PannedChart {
+    CountingChart chart;
+    Ref<cCurve> curve;
+    PannedChart()
+    {
+        chart.SetSize(600, 400);
+        static_cast<Canvas&>(chart).Open();
+        chart.AddCurve("S");
+        for (Integer i = 1; i <= 40; ++i) chart.AddNode(1, Double(i), Double((i * 7) % 13));
+        curve = chart.Curve(1);
+        chart.ChartResized();
+        chart.Xaxis->AutoSizeMin = false;
+        chart.Xaxis->AutoSizeMax = false;
+        chart.Xaxis->MinValue = chart.Xaxis->MinValue + 3.0;
+        chart.Xaxis->MaxValue = chart.Xaxis->MaxValue + 3.0;
+        chart.ChartResized();
+    }
+};
+
+// The point under the pointer is found among places still due, and every point
+// then stands where the mapping put it.
+TEST(ChartReadAfterPan, ThePointerFindsThePointAtItsDuePlace)
+{
+    PannedChart a, b;
+    const cNode& target = *std::as_const(b.curve->Node)(17);
+    a.chart.Event_MouseMove(target.Left, target.Top);
+    ASSERT_FALSE(a.chart.ToolTipOverNode.IsNil());
+    EXPECT_EQ(a.chart.ToolTipOverNode.Raw(), std::as_const(a.curve->Node)(17).Raw());
+    for (Integer i = 1; i <= 40; ++i) {
+        const cNode& p = *std::as_const(a.curve->Node)(i);
+        const cNode& q = *std::as_const(b.curve->Node)(i);
+        EXPECT_EQ(Integer(p.Left), Integer(q.Left)) << i;
+        EXPECT_EQ(Integer(p.Top), Integer(q.Top)) << i;
+    }
 }
 
 }  // namespace
