@@ -23,10 +23,10 @@
 #include "platform/Picture.h"
 #include "platform/RGBSurface.h"
 
+#include <utility>
+
 #if __has_include("platform/EditField.h")
 #include "platform/EditField.h"
-
-#include <utility>
 #define ORVEX_CHART_HAS_EDITFIELD 1
 #endif
 
