@@ -101,9 +101,9 @@ bool ShowTipForNodeUnderPointer(cOrvex& chart, Integer X, Integer Y)
         if (!curve || !curve->Visible) continue;
         // An x-y point without a finite place is not drawn, so the pointer cannot be over it.
         const bool xy = curve->CurveType == chart.k2DCartesian;
-        // Read only, in one pass: looking at the points changes nothing the curve keeps.
-        const Integer j = curve->FirstNodeWhere(
-            [&](cNode& node) { return node.Visible && node.IsWithIn(X, Y) && (!xy || HasPlace(node)); });
+        // Read only: looking at the points changes nothing the curve keeps.
+        const Integer j = curve->FirstNodeNear(
+            X, Y, [&](cNode& node) { return node.Visible && node.IsWithIn(X, Y) && (!xy || HasPlace(node)); });
         if (j > 0) {
             const Ref<cNode> node = std::as_const(curve->Node)(j);
             if (chart.ToolTipOverNode == node) return true;

@@ -60,6 +60,7 @@ struct PointMirror {
         top.resize(n);
         code.resize(n);
         unread = 0;
+        extent = 0;
         PlacesRewritten();
     }
     void DropFront() noexcept
@@ -95,6 +96,10 @@ struct PointMirror {
     // An entry's place was written from elsewhere.
     void PlacesRewritten() noexcept { leftsMapped = topsMapped = Mapped{}; }
     std::vector<PlainMarkers::Style> styles;
+    // The largest Width or Height among the points whose markers were read
+    // since the copy was made (a bound: a point's box reaches no farther from
+    // its place; a box with a negative side holds no pixel).
+    Int64 extent = 0;
 
     bool SameRanges(Double h0, Double h1, Double v0, Double v1) const noexcept
     {

@@ -161,12 +161,13 @@ public:
     // HasShadow of every data point (nil elements are stepped over).
     virtual void ChangeHasShadowAllNodes(Boolean flag);
 
-    // The index of the first data point (lowest index) that `hit` accepts, or 0.
-    // Nil elements are stepped over. Each point is handed over standing where
-    // the last mapping put it, without first writing every other point's place
-    // (so one pass over the points, not two, when their places are still due);
-    // `hit` must read no other point.
-    Integer FirstNodeWhere(const std::function<bool(cNode&)>& hit);
+    // The index of the first data point (lowest index) that `accept` takes
+    // among those whose marker box might hold the pixel (x, y), or 0. Nil
+    // elements are stepped over. `accept` makes the exact test and must read
+    // no other point: while the drawing's copy of the points stands for them,
+    // only the points near (x, y) are read, each standing where the last
+    // mapping put it, without first writing every other point's place.
+    Integer FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept);
 
     // Sorts the data points first … last by XValue, ascending along the index for
     // direction 1 and descending for -1. Equal values keep their order, and

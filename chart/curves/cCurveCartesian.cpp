@@ -172,11 +172,13 @@ struct PointLook {
     bool inRange = false;
 };
 
-// The marker part of LookAt: entry k's code, its place left as it is.
+// The marker part of LookAt: entry k's code, its place left as it is (and the
+// copy's bound of the box sides).
 PointLook ClassifyAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers& classifier, const cAxis& V,
                      const cAxis& H)
 {
     PointLook look;
+    m.extent = std::max({m.extent, Int64(node.Width), Int64(node.Height)});
     const std::uint32_t gap = HasPlace(node) ? 0u : PointMirror::kGap;
     const std::uint32_t ownMove = typeid(node) != typeid(cNode) || node.thePolygon ? PointMirror::kOwnMove : 0u;
     look.kind = node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, look.style);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -231,43 +232,57 @@ decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
     return use();
 }
 
-Integer cCurve::FirstNodeWhere(const std::function<bool(cNode&)>& hit)
+Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept)
 {
     const Integer n = NodeCount();
-    const Ref<cNode>* nodes = std::as_const(Node).Data();
-    const PointMirror* m = link_->placesDue ? placesFrom_.get() : nullptr;
-    const Integer due = m ? std::min(placesCount_, Integer(m->Size())) : 0;
-    if (m) {
-        // A point of a class of its own may read anything: then the places go
-        // first. (The mirror marks those it maps; the points appended since are
-        // looked at themselves.)
-        const std::uint32_t* codes = m->Code();
-        for (Integer k = 0; k < due && m; ++k)
-            if (codes[k] & PointMirror::kOwnMove) m = nullptr;
-        for (Integer i = due + 1; i <= n && m; ++i)
-            if (nodes[std::size_t(i)] && typeid(*nodes[std::size_t(i)]) != typeid(cNode)) m = nullptr;
-        if (!m) PlacesDue();
-    }
-    if (!m) {
-        // (Checked access: a point's own hit test might change the collection.)
+    // The drawing's copy of the points, when it stands for every point as it
+    // is (no place or display field written since) and every point is a plain
+    // one (no polygon, no class of its own): it holds each point's place, due
+    // or already written, and the largest box side among the points.
+    const PointMirror* m = CurrentMirror();
+    if (m && (m->editsAt != edits_ || m->Size() != std::size_t(n))) m = nullptr;
+    if (m && link_->placesDue && placesFrom_.get() != m) m = nullptr;
+    // Without it, every point is looked at where it stands. (Checked access: a
+    // point's own hit test might change the collection.)
+    const auto everyPoint = [&]() -> Integer {
+        PlacesDue();
         const Array<Ref<cNode>>& points = Node;
         for (Integer i = 1; i <= n; ++i)
-            if (const Ref<cNode>& node = points(i); node && hit(*node)) return i;
+            if (const Ref<cNode>& node = points(i); node && accept(*node)) return i;
         return 0;
-    }
-    // Each point takes the place due to it just before it is looked at; the
-    // others stay due meanwhile (and all still count as due afterwards). Only
-    // plain points are here, whose hit test reads the point alone.
-    PlacesHeldBack held(*link_);
-    for (Integer i = 1; i <= n; ++i) {
-        cNode* node = nodes[std::size_t(i)].Raw();
-        if (!node) continue;
-        const std::size_t k = std::size_t(i - 1);
-        if (i <= due) {
-            node->Left.SetQuietly(m->Left()[k]);
-            node->Top.SetQuietly(m->Top()[k]);
+    };
+    if (!m) return everyPoint();
+    // A point's box reaches no farther from its place than its larger side, so
+    // only the points that near (x, y) are looked at, and those appended since
+    // the copy last read the markers. Each takes the place due to it just
+    // before; the others' places stay due (and all still count as due after).
+    // A point with a polygon or of a class of its own before the first hit
+    // sends the look back to every point.
+    const Ref<cNode>* nodes = std::as_const(Node).Data();
+    const Integer* lefts = m->Left();
+    const Integer* tops = m->Top();
+    const std::uint32_t* codes = m->Code();
+    const Int64 reach = m->extent;
+    const Integer due = link_->placesDue ? std::min(placesCount_, n) : 0;
+    std::optional<PlacesHeldBack> held;
+    if (due > 0) held.emplace(*link_);
+    for (Integer k = 0; k < n; ++k) {
+        if (codes[k] & PointMirror::kOwnMove) {
+            held.reset();
+            return everyPoint();
         }
-        if (hit(*node)) return i;
+        if (!(codes[k] & PointMirror::kUnread)) {
+            const Int64 dx = Int64(x) - lefts[k];
+            const Int64 dy = Int64(y) - tops[k];
+            if (dx > reach || -dx > reach || dy > reach || -dy > reach) continue;
+        }
+        cNode* node = nodes[std::size_t(k) + 1].Raw();
+        if (!node) continue;
+        if (k < due) {
+            node->Left.SetQuietly(lefts[k]);
+            node->Top.SetQuietly(tops[k]);
+        }
+        if (accept(*node)) return k + 1;
     }
     return 0;
 }

@@ -17,8 +17,11 @@
 #include "platform/Date.h"
 #include "platform/Exceptions.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <utility>
 
 namespace {
 
@@ -81,7 +84,7 @@ private:
 
     void Step()
     {
-        switch (in_.Pick(42)) {
+        switch (in_.Pick(43)) {
         case 0: chart_.AddCurve(CurveName()); break;
         case 1: if (RoomForNodes(1)) { ++added_; chart_.AddNode(CurveIndex(), in_.Value(), in_.Value()); } break;
         case 2: if (RoomForNodes(1)) { ++added_; chart_.AddNode(CurveName(), in_.Value(), in_.Value()); } break;
@@ -281,6 +284,26 @@ private:
                 }
             }
             break;
+        case 41:
+            // The pointer moves over the chart: the tip names the point that a
+            // look at every point, each standing at its place, names.
+            if (chart_.GraphRegion) {
+                const cGraphObject& r = *chart_.GraphRegion;
+                Int64 x = in_.Bool() ? in_.Int() : Int64(r.Left) + in_.Byte() * 3;
+                Int64 y = in_.Bool() ? in_.Int() : Int64(r.Top) + in_.Byte() * 2;
+                // Often next to a point (reading its place first writes the
+                // places still due).
+                if (auto c = SomeCurve(); c && c->NodeCount() > 0 && in_.Bool()) {
+                    if (const Ref<cNode>& p = std::as_const(c->Node)(1 + in_.Byte() % c->NodeCount())) {
+                        x = Int64(p->Left) + in_.Byte() % 9 - 4;
+                        y = Int64(p->Top) + in_.Byte() % 9 - 4;
+                    }
+                }
+                const auto pixel = [](Int64 v) { return Integer(std::clamp<Int64>(v, INT32_MIN, INT32_MAX)); };
+                chart_.Event_MouseMove(pixel(x), pixel(y));
+                CheckTip(pixel(x), pixel(y));
+            }
+            break;
         default:
             if (auto a = chart_.GetAXIS(AxisName())) {
                 a->ShowTicks = in_.Bool();
@@ -288,6 +311,31 @@ private:
             }
             break;
         }
+    }
+
+    // The point under (x, y) as the pointer's look-up must find it: the curve
+    // drawn last first, in it the lowest index; only visible points, and on an
+    // x-y curve only those with a place.
+    void CheckTip(Integer x, Integer y)
+    {
+        if (!chart_.ShowNodeInfo || chart_.ShowMagnifyingGlass || chart_.ignoreMouseMove || chart_.MouseMove) return;
+        if (!chart_.GraphRegion->IsWithIn(x, y)) return;
+        Ref<cNode> expected;
+        try {
+            for (Integer i = chart_.Curve.UBound(); i >= 1 && !expected; --i) {
+                const Ref<cCurve> c = chart_.Curve(chart_.CurveDrawOrder(i));
+                if (!c || !c->Visible) continue;
+                const bool xy = c->CurveType == chart_.k2DCartesian;
+                const Array<Ref<cNode>>& nodes = c->Node;
+                for (Integer j = 1; j <= c->NodeCount() && !expected; ++j) {
+                    const Ref<cNode>& p = nodes(j);
+                    if (p && p->Visible && p->IsWithIn(x, y) && (!xy || HasPlace(*p))) expected = p;
+                }
+            }
+        } catch (const std::exception&) {
+            return;
+        }
+        if (!(chart_.ToolTipOverNode == expected)) __builtin_trap();
     }
 
     FuzzInput& in_;

@@ -2,8 +2,13 @@
 // the template node at node index 0, and -1 / nil / "" for what is not there.
 #include "ChartFixture.h"
 
+#include "chart/objects/goPolygon.h"
+
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <ostream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -178,18 +183,20 @@ TEST_F(ChartReadTest, ReadingPointsLeavesTheCollectionUnwritten)
 
 namespace {
 
-// An open chart whose curve "S" holds 40 points and was panned: the mapping
-// worked the points' places out without writing them into the points yet.
+// An open chart whose curve "S" holds 40 points, set up by `style` before the
+// first drawing, and was then panned: the mapping worked the points' places out
+// without writing them into the points yet.
 struct PannedChart {
     CountingChart chart;
     Ref<cCurve> curve;
-    PannedChart()
+    explicit PannedChart(const std::function<void(cCurve&)>& style)
     {
         chart.SetSize(600, 400);
         static_cast<Canvas&>(chart).Open();
         chart.AddCurve("S");
         for (Integer i = 1; i <= 40; ++i) chart.AddNode(1, Double(i), Double((i * 7) % 13));
         curve = chart.Curve(1);
+        style(*curve);
         chart.ChartResized();
         chart.Xaxis->AutoSizeMin = false;
         chart.Xaxis->AutoSizeMax = false;
@@ -197,23 +204,88 @@ struct PannedChart {
         chart.Xaxis->MaxValue = chart.Xaxis->MaxValue + 3.0;
         chart.ChartResized();
     }
+    cNode& Point(Integer i) const { return *std::as_const(curve->Node)(i); }
 };
 
-// The point under the pointer is found among places still due, and every point
-// then stands where the mapping put it.
-TEST(ChartReadAfterPan, ThePointerFindsThePointAtItsDuePlace)
+struct PointerCase {
+    const char* name;
+    std::function<void(cCurve&)> style;
+};
+
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
+
+class PointerAfterPan : public ::testing::TestWithParam<PointerCase> {};
+
+// Over a grid of pixels of the plot, the tip names the point that a look at
+// every point standing at its place names: the lowest index whose box holds the
+// pixel (visible points with a place only). Afterwards every point stands where
+// the mapping put it.
+TEST_P(PointerAfterPan, FindsThePointAPassOverEveryPlacedPointFinds)
 {
-    PannedChart a, b;
-    const cNode& target = *std::as_const(b.curve->Node)(17);
-    a.chart.Event_MouseMove(target.Left, target.Top);
-    ASSERT_FALSE(a.chart.ToolTipOverNode.IsNil());
-    EXPECT_EQ(a.chart.ToolTipOverNode.Raw(), std::as_const(a.curve->Node)(17).Raw());
+    PannedChart a(GetParam().style), b(GetParam().style);
+    const cGraphObject& region = *b.chart.GraphRegion;
+    int hits = 0;
+    for (Integer y = region.Top; y <= region.Top + region.Height; y += 7) {
+        for (Integer x = region.Left; x <= region.Left + region.Width; x += 7) {
+            Integer expected = 0;
+            for (Integer i = 1; i <= 40 && expected == 0; ++i) {
+                cNode& p = b.Point(i);
+                if (p.Visible && p.IsWithIn(x, y) && HasPlace(p)) expected = i;
+            }
+            a.chart.Event_MouseMove(x, y);
+            Integer found = 0;
+            for (Integer i = 1; i <= 40; ++i)
+                if (a.chart.ToolTipOverNode.Raw() == &a.Point(i)) found = i;
+            ASSERT_EQ(found, expected) << "at " << x << ", " << y;
+            hits += expected > 0;
+        }
+    }
+    EXPECT_GT(hits, 3);
     for (Integer i = 1; i <= 40; ++i) {
-        const cNode& p = *std::as_const(a.curve->Node)(i);
-        const cNode& q = *std::as_const(b.curve->Node)(i);
-        EXPECT_EQ(Integer(p.Left), Integer(q.Left)) << i;
-        EXPECT_EQ(Integer(p.Top), Integer(q.Top)) << i;
+        EXPECT_EQ(Integer(a.Point(i).Left), Integer(b.Point(i).Left)) << i;
+        EXPECT_EQ(Integer(a.Point(i).Top), Integer(b.Point(i).Top)) << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, PointerAfterPan,
+    ::testing::Values(
+        PointerCase{"Plain", [](cCurve& c) { c.ChangeSizeAllNodes(8, 8); }},
+        PointerCase{"OneLargeMarker",
+                    [](cCurve& c) {
+                        c.ChangeSizeAllNodes(6, 6);
+                        c.Node(9)->Width = 150;
+                        c.Node(9)->Height = 90;
+                    }},
+        PointerCase{"HiddenPoints",
+                    [](cCurve& c) {
+                        c.ChangeSizeAllNodes(40, 40);
+                        c.Node(3)->Visible = false;
+                        c.Node(4)->Visible = false;
+                    }},
+        PointerCase{"Bars",
+                    [](cCurve& c) {
+                        c.ChangeSizeAllNodes(10, 10);
+                        c.Node(12)->Shape = "bar";
+                        c.Node(12)->Width = 60;
+                        c.Node(12)->Height = 45;
+                    }},
+        PointerCase{"PolygonMarker",
+                    [](cCurve& c) {
+                        c.ChangeSizeAllNodes(10, 10);
+                        const Ref<goPolygon> square = New<goPolygon>();
+                        square->AddPoint(0, 0);
+                        square->AddPoint(30, 0);
+                        square->AddPoint(30, 30);
+                        square->AddPoint(0, 30);
+                        c.Node(20)->thePolygon = square;
+                        c.Node(20)->Move(c.Node(20)->Left, c.Node(20)->Top);
+                    }},
+        PointerCase{"NegativeSize",
+                    [](cCurve& c) {
+                        c.ChangeSizeAllNodes(12, 12);
+                        c.Node(15)->Width = -70;
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
