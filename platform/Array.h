@@ -25,15 +25,21 @@ class Array {
 public:
     // Called with its argument before the elements can change.
     using WriteHook = void (*)(void*) noexcept;
+    // Called with its argument before the elements are read (an owner that
+    // makes its elements only when they are first asked for makes them here).
+    using ReadHook = void (*)(void*) noexcept;
 
     Array() = default;
     Array(std::initializer_list<T> items) : v_(items) {}
     explicit Array(std::vector<T> items) : v_(std::move(items)) {}
     // A copy holds the elements only (no hook).
     Array(const Array& other) : v_(other.begin(), other.end()) {}
-    Array(Array&& other) noexcept : v_(std::move(other.v_)), head_(other.head_)
+    Array(Array&& other) noexcept
     {
         other.BeforeWrite();
+        other.FillUnmade();
+        v_ = std::move(other.v_);
+        head_ = other.head_;
         other.v_.clear();
         other.head_ = 0;
         ++other.writes_;
@@ -47,6 +53,7 @@ public:
         ++writes_;
         v_.assign(other.begin(), other.end());
         head_ = 0;
+        unmade_ = 0;
         return *this;
     }
     Array& operator=(Array&& other) noexcept
@@ -54,6 +61,8 @@ public:
         if (this == &other) return *this;
         BeforeWrite();
         other.BeforeWrite();
+        other.FillUnmade();
+        unmade_ = 0;
         ++writes_;
         ++other.writes_;
         v_ = std::move(other.v_);
@@ -70,6 +79,9 @@ public:
         hook_ = hook;
         hookArg_ = arg;
     }
+    // read(arg) runs before every reading of the elements (not of the count);
+    // the argument is the write hook's.
+    void SetReadHook(ReadHook read) noexcept { readHook_ = read; }
 
     // Makes an array whose last index is ubound (-1 for an empty one).
     static Array WithUBound(Integer ubound)
@@ -80,8 +92,28 @@ public:
     }
 
     Integer UBound() const noexcept { return Count() - 1; }
-    Integer Count() const noexcept { return Integer(v_.size() - head_); }
-    bool IsEmpty() const noexcept { return v_.size() == head_; }
+    Integer Count() const noexcept { return Integer(v_.size() - head_ + unmade_); }
+    bool IsEmpty() const noexcept { return Count() == 0; }
+
+    // Elements at the end that the owner has not made yet. They count, and the
+    // hooks, which run before any element is read or written, are the owner's
+    // moment to make them (MakeUnmade); any still unmade after the hooks read
+    // as T(). Appending one runs the write hook and counts a write.
+    void AppendUnmade()
+    {
+        BeforeWrite();
+        ++writes_;
+        ++unmade_;
+    }
+    // The first unmade element becomes `item` (the owner's own work: no hook
+    // runs and no write is counted).
+    void MakeUnmade(T item)
+    {
+        v_.push_back(std::move(item));
+        --unmade_;
+    }
+    // The elements made, which RawData holds: the first Made() of Count().
+    Integer Made() const noexcept { return Integer(v_.size() - head_); }
 
     T& operator()(Integer i) { return At(i); }
     const T& operator()(Integer i) const { return At(i); }
@@ -91,21 +123,35 @@ public:
     {
         if (i < 0 || i >= Count()) throw OutOfBoundsException();
         BeforeWrite();
+        FillUnmade();
         ++writes_;
         return v_[head_ + std::size_t(i)];
     }
     const T& At(Integer i) const
     {
         if (i < 0 || i >= Count()) throw OutOfBoundsException();
+        BeforeRead();
+        FillUnmade();
         return v_[head_ + std::size_t(i)];
     }
     bool InRange(Integer i) const noexcept { return i >= 0 && i < Count(); }
     // The elements in order, Count() of them, for reading.
-    const T* Data() const noexcept { return v_.data() + head_; }
+    const T* Data() const noexcept
+    {
+        BeforeRead();
+        FillUnmade();
+        return v_.data() + head_;
+    }
+    // The elements made (Made() of them) without running either hook and
+    // without counting a write: for the owner, which keeps its own account of
+    // what it reads and writes.
+    const T* RawData() const noexcept { return v_.data() + head_; }
+    T* RawData() noexcept { return v_.data() + head_; }
 
     void Append(T item)
     {
         BeforeWrite();
+        FillUnmade();
         ++writes_;
         v_.push_back(std::move(item));
     }
@@ -113,16 +159,22 @@ public:
     {
         if (i < 0 || i > Count()) throw OutOfBoundsException();
         BeforeWrite();
+        FillUnmade();
         ++writes_;
         v_.insert(v_.begin() + std::ptrdiff_t(head_) + i, std::move(item));
     }
     // Removes element i; the elements before it move up one place when they are
-    // fewer than the ones after it.
+    // fewer than the ones after it. An element still unmade after the hook
+    // goes as one of the unmade (they are alike until made).
     void Remove(Integer i)
     {
         if (i < 0 || i >= Count()) throw OutOfBoundsException();
         BeforeWrite();
         ++writes_;
+        if (i >= Made()) {
+            --unmade_;
+            return;
+        }
         const auto first = v_.begin() + std::ptrdiff_t(head_);
         if (i < Count() / 2) {
             std::move_backward(first, first + i, first + i + 1);
@@ -139,6 +191,7 @@ public:
     {
         if (ubound < -1) throw OutOfBoundsException();
         BeforeWrite();
+        FillUnmade();
         ++writes_;
         v_.resize(head_ + std::size_t(ubound + 1));
     }
@@ -148,6 +201,7 @@ public:
         ++writes_;
         v_.clear();
         head_ = 0;
+        unmade_ = 0;
     }
     void Reserve(Integer n)
     {
@@ -156,6 +210,8 @@ public:
 
     Integer IndexOf(const T& item, Integer start = 0) const
     {
+        BeforeRead();
+        FillUnmade();
         for (Integer i = std::max<Integer>(start, 0); i < Count(); ++i)
             if (v_[head_ + std::size_t(i)] == item) return i;
         return -1;
@@ -164,27 +220,42 @@ public:
     auto begin() noexcept
     {
         BeforeWrite();
+        FillUnmade();
         ++writes_;
         return v_.begin() + std::ptrdiff_t(head_);
     }
     auto end() noexcept
     {
         BeforeWrite();
+        FillUnmade();
         ++writes_;
         return v_.end();
     }
-    auto begin() const noexcept { return v_.begin() + std::ptrdiff_t(head_); }
-    auto end() const noexcept { return v_.end(); }
+    auto begin() const noexcept
+    {
+        BeforeRead();
+        FillUnmade();
+        return v_.begin() + std::ptrdiff_t(head_);
+    }
+    auto end() const noexcept
+    {
+        BeforeRead();
+        FillUnmade();
+        return v_.end();
+    }
     // The elements as a vector (element i at index i).
     std::vector<T>& Vector() noexcept
     {
         BeforeWrite();
+        FillUnmade();
         ++writes_;
         Compact();
         return v_;
     }
     const std::vector<T>& Vector() const noexcept
     {
+        BeforeRead();
+        FillUnmade();
         Compact();
         return v_;
     }
@@ -199,6 +270,17 @@ private:
     {
         if (hook_) hook_(hookArg_);
     }
+    void BeforeRead() const noexcept
+    {
+        if (readHook_) readHook_(hookArg_);
+    }
+    // The elements the owner did not make read as T().
+    void FillUnmade() const
+    {
+        if (unmade_ == 0) return;
+        v_.resize(v_.size() + unmade_);
+        unmade_ = 0;
+    }
     // Moves the elements to the vector's start (the same elements: no write).
     void Compact() const noexcept
     {
@@ -212,7 +294,10 @@ private:
     mutable std::vector<T> v_;
     // Index in v_ of element 0; the places before it are empty.
     mutable std::size_t head_ = 0;
+    // Elements counted after v_'s, not made yet.
+    mutable std::size_t unmade_ = 0;
     std::uint64_t writes_ = 0;
     WriteHook hook_ = nullptr;
+    ReadHook readHook_ = nullptr;
     void* hookArg_ = nullptr;
 };

@@ -54,9 +54,7 @@ void cOrvex::ReleaseBackReferences() noexcept
 {
     for (const Ref<cCurve>& c : Curve) {
         if (c.IsNil()) continue;
-        c.Raw()->BaseOX.Reset();
-        for (const Ref<cNode>& n : c.Raw()->Node)
-            if (!n.IsNil()) n.Raw()->BaseOX.Reset();
+        c.Raw()->ForgetChart();
     }
     for (const Ref<cAxis>& a : Axis)
         if (!a.IsNil()) a.Raw()->BaseOX.Reset();

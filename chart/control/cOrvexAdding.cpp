@@ -3,7 +3,9 @@
 // "Untitled Curve" when there is none). Nothing here lays out or redraws.
 //
 // Every node-adding member except AddNode(x, y, title) and AddDefaultNode ends in
-// AddNode(curve number, node), which applies the curve's MaxNodes rolling window.
+// AddNode(curve number, node), which applies the curve's MaxNodes rolling window;
+// on a chart of this class, AddNode(curve number, x, y) has the curve append the
+// copy itself and applies the same window.
 #include "chart/control/InterfaceGuards.h"
 #include "chart/control/cOrvex.h"
 
@@ -14,6 +16,7 @@
 #include "platform/Numeric.h"
 #include "platform/Text.h"
 
+#include <typeinfo>
 #include <utility>
 
 using namespace InterfaceGuards;
@@ -98,6 +101,18 @@ Ref<cNode> cOrvex::NodeCloneLast(Integer curveIndex) { return Curve(curveIndex)-
 void cOrvex::AddNode(Integer curveIndex, Double x, Double y)
 {
     BoundsAndNil([&] {
+        if (typeid(*this) == typeid(cOrvex) && ValidCurve(curveIndex, NumberOfCurves())) {
+            // The curve appends the copy itself (making its object only when
+            // someone reads the points), then the rolling window as below.
+            const Ref<cCurve> curve = Curve(curveIndex);
+            if (!curve->AddCopyOfLast(x, y, AddSat(curve->NodeCount(), 1))) {
+                MsgBox(kCopyEmpty);
+                return;
+            }
+            if (curve->MaxNodes != -1.0 && Double(curve->NodeCount()) > curve->MaxNodes) curve->DeleteNode(1);
+            return;
+        }
+        // A chart of a class of its own may do more in AddNode(curve, node).
         const Ref<cNode> node = CopyOfLastNode(*this, curveIndex);
         if (!node) return;
         node->XValue = x;

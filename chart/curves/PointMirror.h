@@ -10,6 +10,7 @@
 // It is used only while the points, their values and their display fields are
 // those it was made from; their writes are reported (WatchedField.h).
 #include "chart/curves/PlainMarkers.h"
+#include "chart/curves/PodVector.h"
 
 #include "platform/Types.h"
 
@@ -115,7 +116,7 @@ private:
         code.erase(code.begin(), code.begin() + std::ptrdiff_t(head));
         head = 0;
     }
-    std::vector<Integer> left, top;
-    std::vector<std::uint32_t> code;
+    PodVector<Integer> left, top;
+    PodVector<std::uint32_t> code;
     std::size_t head = 0;
 };

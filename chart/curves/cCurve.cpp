@@ -23,6 +23,7 @@ cCurve::cCurve()
 {
     link_->curve = this;
     Node.SetWriteHook(&cCurve::NodesHandedOut, this);
+    Node.SetReadHook(&cCurve::NodesRead);
     goInit();
     SetChartFreeDefaults();
     CurveType = 1;  // the Cartesian code, as the chart's SetConstants gives it
@@ -35,6 +36,7 @@ cCurve::cCurve(cOrvex* chart, const String& name)
 {
     link_->curve = this;
     Node.SetWriteHook(&cCurve::NodesHandedOut, this);
+    Node.SetReadHook(&cCurve::NodesRead);
     try {
         if (!chart) MsgBox(QStringLiteral("The cCurve constructor is missing a vital reference - OrvexCanvas"));
         BaseOX = chart;
@@ -83,7 +85,8 @@ cCurve::cCurve(cOrvex* chart, const String& name, Color colour) : cCurve(chart, 
 cCurve::~cCurve()
 {
     // Points that outlive the curve stand where its last mapping put them and
-    // tell nobody any more.
+    // tell nobody any more. (The points not made yet are held by nobody.)
+    lazy_.Clear();
     PlacesDue();
     link_->curve = nullptr;
     cCurve::Destructor();
@@ -249,6 +252,8 @@ void cCurve::PlacesDue() noexcept
 void cCurve::NodesHandedOut(void* self) noexcept
 {
     cCurve& curve = *static_cast<cCurve*>(self);
+    // Anyone else's change may touch any element: every point is made first.
+    if (!curve.quietNodes_) curve.Materialise();
     // Whatever happens to the collection, its points first take their places
     // (unless it is the curve's own change that keeps them).
     if (!curve.keepPlacesDue_) curve.PlacesDue();
@@ -263,6 +268,8 @@ void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
 {
     switch (effect) {
     case FieldEffect::Sums:
+        // (The points not made yet take their values from the copy first.)
+        Materialise();
         finite_.known = false;
         values_.Drop();
         SumsCached = false;
@@ -311,10 +318,13 @@ void cCurve::Adopt(cNode& node) noexcept
     // A point taken from another curve no longer reports to that one: what it
     // kept of the point cannot be trusted any more.
     if (node.CurveLink && node.CurveLink->curve) {
-        node.CurveLink->curve->PlacesDue();
-        node.CurveLink->curve->ValuesChanged();
-        // Its writes no longer reach that curve: its copy of the values goes.
-        node.CurveLink->curve->values_.Drop();
+        cCurve& other = *node.CurveLink->curve;
+        other.PlacesDue();
+        other.ValuesChanged();
+        // Its writes no longer reach that curve: its copy of the values goes
+        // (after its points not made yet have taken theirs from it).
+        other.Materialise();
+        other.values_.Drop();
     }
     node.CurveLink = link_;
 }
@@ -349,22 +359,26 @@ void cCurve::CheckNodeStore() noexcept
     const Integer n = Node.UBound() < 1 ? 0 : Node.UBound();
     // Nothing was handed out for writing since the last look: the same points.
     if (store_.valid && store_.writes == Node.Writes() && store_.count == n) return;
-    const Ref<cNode>* v = std::as_const(Node).Data();
+    // (The elements of the points not made yet are nil, and are not missing.)
+    const Ref<cNode>* v = Node.RawData();
+    const Integer lazyFirst = LazyFirst();
+    // The handle of point i (the ones not made yet count as nil).
+    const auto handle = [&](Integer i) { return i < lazyFirst ? v[std::size_t(i)].Raw() : nullptr; };
     const auto mix = MixHandle;
     std::uint64_t sum = 0, sumOfSums = 0;
     const auto fingerprint = [&] { return Fingerprint(sum, sumOfSums); };
     const Integer seen = store_.count <= n ? store_.count : 0;
     bool nil = false;
     for (Integer i = 1; i <= seen; ++i) {
-        const cNode* p = v[std::size_t(i)].Raw();
-        nil |= !p;
+        const cNode* p = handle(i);
+        nil |= !p && i < lazyFirst;
         sum += mix(p);
         sumOfSums += sum;
     }
     const std::uint64_t seenBefore = fingerprint();
     for (Integer i = seen + 1; i <= n; ++i) {
-        const cNode* p = v[std::size_t(i)].Raw();
-        nil |= !p;
+        const cNode* p = handle(i);
+        nil |= !p && i < lazyFirst;
         sum += mix(p);
         sumOfSums += sum;
     }
@@ -372,6 +386,21 @@ void cCurve::CheckNodeStore() noexcept
     mayHoldNil_ = nil;
     if (store_.count > n || (seen > 0 && seenBefore != store_.fingerprint)) ValuesChanged();
     store_ = StoreLook{true, n, fingerprint(), Node.Writes(), sum, sumOfSums};
+}
+
+void cCurve::RetakeStoreLook() noexcept
+{
+    const Integer n = Node.UBound() < 1 ? 0 : Node.UBound();
+    const Ref<cNode>* v = Node.RawData();
+    const Integer made = std::min(n, Node.Made() - 1);
+    std::uint64_t sum = 0, sumOfSums = 0;
+    for (Integer i = 1; i <= made; ++i) {
+        sum += MixHandle(v[std::size_t(i)].Raw());
+        sumOfSums += sum;
+    }
+    // The ones not made yet count as nil handles, which add nothing to the sum.
+    sumOfSums += sum * std::uint64_t(n - std::max<Integer>(made, 0));
+    store_ = StoreLook{true, n, Fingerprint(sum, sumOfSums), Node.Writes(), sum, sumOfSums};
 }
 
 bool cCurve::StoreCurrent() const noexcept

@@ -21,6 +21,8 @@
 // below (AddNode, DeleteNode, ClearAllNodes, Sort, Swap); elements appended to
 // Node directly are taken in at the next computation.
 #include "chart/curves/CurveResult.h"
+#include "chart/curves/LazyPoints.h"
+#include "chart/curves/PodVector.h"
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/cNode.h"
 #include "chart/objects/goPolygon.h"
@@ -30,9 +32,11 @@
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class cAxis;
@@ -160,6 +164,17 @@ public:
     virtual void ChangeAllNodePenSize(Integer size);
     // HasShadow of every data point (nil elements are stepped over).
     virtual void ChangeHasShadowAllNodes(Boolean flag);
+
+    // Appends a copy of the last data point (as CloneLastNode makes it) with the
+    // values x and y and the title Str(label), as AddNode would; False (and
+    // nothing changed) when the copy could not be made. The point object may be
+    // made only when the collection is first read: what anyone reads of it is
+    // what it would have been.
+    bool AddCopyOfLast(Double x, Double y, Integer label);
+
+    // Lets go of the chart: BaseOX of the curve and of every data point is
+    // cleared (the chart is going).
+    void ForgetChart() noexcept;
 
     // The index of the first data point (lowest index) that `accept` takes
     // among those whose marker box might hold the pixel (x, y), or 0. Nil
@@ -337,7 +352,7 @@ private:
     // and the next full pass over the points makes it again.
     struct ValueCopy {
         bool valid = false;
-        std::vector<Double> x, y;
+        PodVector<Double> x, y;
         // The entry of point 1; the ones before it are free.
         std::size_t head = 0;
         Integer Count() const noexcept { return Integer(x.size() - head); }
@@ -389,12 +404,40 @@ private:
     // Removing point 1 of n leaves the kept extremes exact when none of them is
     // held by it: they are moved down one place at once (True), as a pass over
     // the remaining points would give them.
-    bool ShiftExtremes(Integer n, const cNode& removed) noexcept;
+    bool ShiftExtremes(Integer n, Double removedX, Double removedY) noexcept;
     // Told by Node before anyone changes it or takes it for writing: owed results
     // are worked out first, and unless it is the curve's own collection work
     // (quietNodes_), the collection may now hold a nil element and the counts
     // of finite values are no longer known.
     static void NodesHandedOut(void* curve) noexcept;
+    // Told by Node before anyone reads its elements: the points not made yet
+    // are made.
+    static void NodesRead(void* curve) noexcept;
+
+    // The points added as copies whose objects are not made yet: the last
+    // lazy_.Count() elements of Node, its unmade ones (Array::AppendUnmade).
+    // Their values are in values_, which holds every point's while any is not
+    // made: whatever would drop it makes them first.
+    LazyPoints lazy_;
+    bool materialising_ = false;
+    // The index of the first of them (NodeCount() + 1 when there are none).
+    Integer LazyFirst() const noexcept { return Node.Made(); }
+    // Makes their objects, as AddNode would have appended them, in the places
+    // they hold now. A failure leaves the rest still to be made.
+    void Materialise() noexcept;
+    // The place the last of them stands at now (the one due to it, or the one
+    // it was added at).
+    std::pair<Integer, Integer> LastLazyPlace() const noexcept;
+    // Makes the drawing's copy of the points and the copy of their values anew
+    // from the points (not read often: see mirrorRestartedAt_), so that the
+    // appends that follow can follow them; False when they cannot.
+    bool RestartMirror();
+    // The count of points at the last restart.
+    Integer mirrorRestartedAt_ = 0;
+    // A copy of the last of them, as CloneLastNode makes it; nil after a failure.
+    Ref<cNode> CopyOfLastLazy();
+    // After an append: the statistics kept up to date while autoCalculateStats.
+    void StatsAfterAppend();
     bool quietNodes_ = false;
     // The collection may hold a nil element: results cannot be owed (working
     // them out would fail, which must show when it did). CheckNodeStore, which
@@ -467,6 +510,8 @@ private:
     } store_;
     // The look still stands for the collection (nothing else changed it since).
     bool StoreCurrent() const noexcept;
+    // A new look at the same collection, with the handles it holds now.
+    void RetakeStoreLook() noexcept;
     // The curve's own append of `node`, or removal of point 1 (`node`) from
     // `before` points, carried into the look without reading the collection.
     void StoreAppended(const cNode* node) noexcept;

@@ -571,14 +571,17 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
 
     const cAxis& V = *VerticalAxis;
     const cAxis& H = *HorizontalAxis;
-    const Ref<cNode>* nodes = std::as_const(Node).Data();
+    // (The points not made yet were written by nobody: they are not among the
+    // written.)
+    const Ref<cNode>* nodes = Node.RawData();
     const Integer n = m.count;
     // Their places are read from the points.
     m.PlacesRewritten();
     // The points are found by their handles (a point may be held more than once).
-    for (Integer i = 1; i <= n; ++i) {
+    const Integer made = std::min(n, Node.Made() - 1);
+    for (Integer i = 1; i <= made; ++i) {
         const cNode* p = nodes[std::size_t(i)].Raw();
-        if (!std::binary_search(written.begin(), written.end(), p)) continue;
+        if (!p || !std::binary_search(written.begin(), written.end(), p)) continue;
         LookAt(*p, std::size_t(i - 1), m, classifier, V, H);
     }
     m.editsAt = edits_;
@@ -589,13 +592,31 @@ void cCurve::ReadAppended(PointMirror& m, PlainMarkers& classifier)
 {
     const cAxis& V = *VerticalAxis;
     const cAxis& H = *HorizontalAxis;
-    const Ref<cNode>* nodes = std::as_const(Node).Data();
+    const Ref<cNode>* nodes = Node.RawData();
     const std::size_t size = m.Size();
+    const std::size_t lazyFrom = std::size_t(LazyFirst() - 1);
+    // The points not made yet share their marker with the copy they were made
+    // from: it is read once, and each takes its own gap and range marks.
+    std::uint32_t lazyCode = 0;
+    bool lazyRead = false;
     // The entries' places are the mapping's (or the points' own when they were
     // appended); only the markers are read.
     for (std::size_t k = size - std::min(m.unread, size); k < size; ++k) {
         if (!(m.Code()[k] & PointMirror::kUnread)) continue;
-        ClassifyAt(*nodes[k + 1].Raw(), k, m, classifier, V, H);
+        if (k < lazyFrom) {
+            ClassifyAt(*nodes[k + 1].Raw(), k, m, classifier, V, H);
+            continue;
+        }
+        if (!lazyRead) {
+            ClassifyAt(*lazy_.pattern, k, m, classifier, V, H);
+            lazyCode = m.Code()[k] & ~PointMirror::kFlags;
+            lazyRead = true;
+        }
+        const Double x = values_.X()[k], y = values_.Y()[k];
+        const std::uint32_t gap = IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap;
+        const bool inRange = lazyCode != PointMirror::kNothing && !gap && V.MinValue <= y && y <= V.MaxValue &&
+                             H.MinValue <= x && x <= H.MaxValue;
+        m.Code()[k] = lazyCode | gap | (inRange ? PointMirror::kInRange : 0u);
     }
     m.unread = 0;
 }

@@ -24,6 +24,8 @@ void cCurve::AddNode(const Ref<cNode>& node)
                    QStringLiteral("' did not add the last Node as the Node supplied was nil"));
             return;
         }
+        // The points not made yet come before this one.
+        Materialise();
         if (!node->BaseOX) node->BaseOX = BaseOX;
         // Results owed from before the append are those of the points without
         // the new one: due now unless the append works them out again anyway,
@@ -71,25 +73,29 @@ void cCurve::AddNode(const Ref<cNode>& node)
         Adopt(*node);
         SumsCached.Stored() = false;
         barGraphGap = -1;
-        // The kept sums and extremes continue over the new point, so this costs
-        // constant time per point while nothing else changed. Owed results stay
-        // owed: worked out later they are those of all points, the new one
-        // included, exactly as this computation would give them.
-        if (autoCalculateStats) {
-            if (!Owed()) {
-                CalculateAllStats();
-            } else if (!extremesDebt_.owed) {
-                CalcMaxMinValues();
-            } else if (!debt_.owed) {
-                LinearRegression();
-                Correlation();
-                StandardDeviations();
-                CalcSumsWeighted();
-            }
-        }
+        StatsAfterAppend();
         piePercentagesCalculated = false;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException"));
+    }
+}
+
+void cCurve::StatsAfterAppend()
+{
+    // The kept sums and extremes continue over the new point, so this costs
+    // constant time per point while nothing else changed. Owed results stay
+    // owed: worked out later they are those of all points, the new one
+    // included, exactly as this computation would give them.
+    if (!autoCalculateStats) return;
+    if (!Owed()) {
+        CalculateAllStats();
+    } else if (!extremesDebt_.owed) {
+        CalcMaxMinValues();
+    } else if (!debt_.owed) {
+        LinearRegression();
+        Correlation();
+        StandardDeviations();
+        CalcSumsWeighted();
     }
 }
 
@@ -98,39 +104,54 @@ void cCurve::DeleteNode(Integer index)
     try {
         const Integer n = NodeCount();
         if (index < 1 || index > n) return;
-        const Ref<cNode> removed = std::as_const(Node)(index);
+        // The points not made yet stay so when the first point goes while
+        // the drawing's copy of the points follows; any other removal makes
+        // them first.
+        if (lazy_.Count() > 0) {
+            PointMirror* m = index == 1 ? MirrorToFollow() : nullptr;
+            if (!m || (link_->placesDue && placesFrom_.get() != m)) Materialise();
+        }
+        const bool lazyFront = index == 1 && lazy_.Count() == n;
+        const Ref<cNode> removed = lazyFront ? Ref<cNode>() : Node.RawData()[index];
+        // (Its values, from the point or from where the points not made yet
+        // keep them.)
+        const bool present = removed || lazyFront;
+        const Double removedX = lazyFront ? values_.X()[0] : removed ? Double(removed->XValue) : 0.0;
+        const Double removedY = lazyFront ? values_.Y()[0] : removed ? Double(removed->YValue) : 0.0;
         // Whether the results after the removal can be owed; owed results from
         // before it are due now unless they can be left out (the computation
         // after the removal does not depend on them).
         FiniteCounts after = finite_;
-        if (removed) {
-            after.x -= IsFinite(removed->XValue) ? 1 : 0;
-            after.y -= IsFinite(removed->YValue) ? 1 : 0;
+        if (present) {
+            after.x -= IsFinite(removedX) ? 1 : 0;
+            after.y -= IsFinite(removedY) ? 1 : 0;
         }
-        const bool owe = removed && !mayHoldNil_ && typeid(*this) == typeid(cCurve) && CanOwe(n - 1, after);
+        const bool owe = present && !mayHoldNil_ && typeid(*this) == typeid(cCurve) && CanOwe(n - 1, after);
         if (!owe) SettleResults();
 
         // Removing the first point: the look at the collection, the drawing's
         // copy of the points and the places due to them follow (the others keep
         // their entries), and the extremes when none of them is the removed
         // point's.
-        const bool front = index == 1 && removed;
+        const bool front = index == 1 && present;
         const bool storeFollows = front && StoreCurrent();
         PointMirror* follow = front ? MirrorToFollow() : nullptr;
         const bool placesFollow = link_->placesDue && placesFrom_ && placesFrom_.get() == follow;
         if (follow && link_->placesDue && !placesFollow) follow = nullptr;
-        if (placesFollow && placesCount_ >= 1 && follow->Size() >= 1 && !(follow->Code()[0] & PointMirror::kOwnMove)) {
+        if (removed && placesFollow && placesCount_ >= 1 && follow->Size() >= 1 &&
+            !(follow->Code()[0] & PointMirror::kOwnMove)) {
             // The leaving point takes the place due to it.
             removed->Left.SetQuietly(follow->Left()[0]);
             removed->Top.SetQuietly(follow->Top()[0]);
         }
-        const bool extremesFollow = owe && front && ShiftExtremes(n, *removed);
+        const bool extremesFollow = owe && front && ShiftExtremes(n, removedX, removedY);
         {
             // The first points go without moving the others (Array::Remove).
             QuietNodes quiet(*this);
             KeepPlacesDue keep(*this, follow != nullptr);
             Node.Remove(index);
         }
+        if (lazyFront) lazy_.DropFront();
         if (values_.valid && values_.Count() == NodeCount() + 1) values_.Remove(index);
         else values_.Drop();
         // A point held by nobody but this function is not in the collection
@@ -174,8 +195,10 @@ void cCurve::ClearAllNodes()
     try {
         // Closing empties the points (their values become 0), so the sums and the
         // pie percentages no longer describe the curve; the other results keep
-        // their values until they are computed again.
+        // their values until they are computed again. (The points not made yet
+        // are held by nobody: they need no closing.)
         SettleResults();
+        lazy_.Clear();
         ValuesChanged();
         SumsCached = false;
         piePercentagesCalculated = false;
@@ -310,6 +333,7 @@ Ref<cNode> cCurve::CloneLastNode()
 {
     try {
         const Integer n = NodeCount();
+        if (n > 0 && lazy_.Count() > 0) return CopyOfLastLazy();
         const Array<Ref<cNode>>& nodes = Node;
         // The copy reads only this point's place: the others stay due (the
         // legend copies the last point at every redraw).

@@ -62,7 +62,6 @@ void cCurve::CalcSums()
             start = sums_.upTo + 1;
         }
         sums_.valid = false;
-        const Ref<cNode>* nodes = std::as_const(Node).Data();
         // One point's step, in point order.
         const auto add = [&](Integer i, Double x, Double y) {
             SumX.Stored() += x;
@@ -91,6 +90,7 @@ void cCurve::CalcSums()
             // Every point is the curve's and its values are in the copy.
             for (Integer i = start; i <= n; ++i) add(i, copy->X()[i - 1], copy->Y()[i - 1]);
         } else {
+            const Ref<cNode>* nodes = std::as_const(Node).Data();
             for (Integer i = start; i <= n; ++i) {
                 // The points lie apart in memory: the ones a little ahead are
                 // fetched while this one is added.

@@ -214,7 +214,7 @@ bool cCurve::ExtremesCurrent(Integer n) const noexcept
            extremes_.upTo >= 1 && extremes_.upTo <= n;
 }
 
-bool cCurve::ShiftExtremes(Integer n, const cNode& removed) noexcept
+bool cCurve::ShiftExtremes(Integer n, Double removedX, Double removedY) noexcept
 {
     // Without error bars each extreme is the greatest (least) finite value and
     // the last (X) or first (Y) point holding it, whatever the order of the
@@ -251,8 +251,8 @@ bool cCurve::ShiftExtremes(Integer n, const cNode& removed) noexcept
     f.minX = minX;
     --f.maxYPos;
     --f.minYPos;
-    if (IsFinite(removed.XValue)) --f.finiteX;
-    if (IsFinite(removed.YValue)) --f.finiteY;
+    if (IsFinite(removedX)) --f.finiteX;
+    if (IsFinite(removedY)) --f.finiteY;
     MaxXValue.Stored() = f.maxX;
     MinXValue.Stored() = f.minX;
     MaxYValue.Stored() = f.maxY;
@@ -455,7 +455,9 @@ void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& 
         const Double* ys = copy->Y();
         for (Integer i = start; i <= n; ++i) step(i, xs[i - 1], ys[i - 1], nullptr);
     } else {
-        // A pass over all points makes the copy of their values.
+        // A pass over all points makes the copy of their values (the points
+        // not made yet are made first, from it).
+        Materialise();
         const bool makeCopy = start == 1;
         if (makeCopy) {
             values_.Drop();
@@ -581,7 +583,9 @@ void cCurve::SyncWithAxis()
                         c.editLogBase_ = c.edits_;
                     }
                 } pause(*this);
-                const Ref<cNode>* handles = std::as_const(Node).Data();
+                // (Read only for a point whose Move does more, which the
+                // points not made yet never are.)
+                const Ref<cNode>* handles = Node.RawData();
                 // The values come from the curve's copy while it holds them (a
                 // point's own Move could write one, which drops the copy).
                 const bool copied = !pie && Values(n);
@@ -656,8 +660,11 @@ void cCurve::SyncWithAxis()
                                 node.Move(left, top);
                                 lefts[k] = node.Left;
                                 tops[k] = node.Top;
-                                // A Move that wrote a value dropped the copy.
+                                // A Move that wrote a value dropped the copy
+                                // (and made the points not made yet: the
+                                // handles may have moved).
                                 if (!values_.valid) xs = ys = nullptr;
+                                handles = Node.RawData();
                             } else {
                                 lefts[k] = left;
                                 tops[k] = top;
@@ -677,6 +684,10 @@ void cCurve::SyncWithAxis()
                     ++edits_;
                     ++placeEdits_;
                 } else {
+                    // Every point is moved as an object: the ones not made yet
+                    // are made.
+                    Materialise();
+                    handles = Node.RawData();
                     // Without a copy of the values, this pass makes one: it reads
                     // every point's values anyway. It holds only while every point
                     // tells this curve of its writes.

@@ -1,0 +1,61 @@
+#pragma once
+// The points a curve added as copies of its last point with new values (the
+// chart's AddNode(curve, x, y)) and whose objects nobody has asked for yet.
+//
+// Each such point differs from the point it copied only in its values, its
+// title (the count of points when it came, plus one) and its place (the one
+// the point it copied stood at). The curve keeps the values in its copy of
+// all points' values; kept here are one frozen copy of the first one's
+// original (`pattern`) and the titles and places, in runs: along a run the
+// place is the same and the title grows by a fixed step (points added one
+// after another, or one in and one out, as a rolling window does). The
+// objects are made when the collection is first read.
+#include "chart/objects/cNode.h"
+
+#include "platform/Ref.h"
+#include "platform/Types.h"
+
+#include <cstdint>
+#include <deque>
+
+class LazyPoints {
+public:
+    // The copy every point here was made from (nil while there are none).
+    Ref<cNode> pattern;
+
+    Integer Count() const noexcept { return Integer(end_ - begin_); }
+    // The last point's title number and the place it was added at.
+    Integer LastLabel() const noexcept { return runs_.back().LabelAt(end_ - 1); }
+    Integer LastLeft() const noexcept { return runs_.back().left; }
+    Integer LastTop() const noexcept { return runs_.back().top; }
+
+    // One more point at the end. Strong guarantee: a failure changes nothing.
+    void Append(Integer left, Integer top, Integer label);
+    // Forgets the first point, or the last.
+    void DropFront() noexcept;
+    void DropBack() noexcept;
+    void Clear() noexcept;
+
+    // Walks the points in order, giving each its title number and place.
+    template <class Visit>
+    void ForEach(Visit visit) const
+    {
+        std::size_t r = 0;
+        for (std::uint64_t p = begin_; p < end_; ++p) {
+            while (r + 1 < runs_.size() && runs_[r + 1].from <= p) ++r;
+            const Run& run = runs_[r];
+            visit(run.LabelAt(p), run.left, run.top);
+        }
+    }
+
+private:
+    struct Run {
+        std::uint64_t from = 0;  // the number of its first point
+        Integer left = 0, top = 0;
+        Integer label = 0, step = 0;
+        Integer LabelAt(std::uint64_t p) const noexcept { return label + step * Integer(p - from); }
+    };
+    // The points are numbered in the order they came: begin_ … end_ - 1.
+    std::uint64_t begin_ = 0, end_ = 0;
+    std::deque<Run> runs_;
+};

@@ -1,0 +1,290 @@
+// Points added by value (AddNode(curve, x, y)) on a plain chart: the curve keeps
+// them as values until someone reads the collection. A chart of a class of its
+// own appends each as an object at once. Driven through the same steps, the two
+// must show the same pictures and statistics at every step, and the same points
+// whenever the points are read.
+#include "chart/control/cOrvex.h"
+
+#include "chart/curves/LazyPoints.h"
+#include "chart/curves/cCurve.h"
+#include "chart/objects/cNode.h"
+#include "chart/text/cAxis.h"
+#include "chart/text/cLegend.h"
+
+#include "platform/RGBSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Appends every point as an object (its class is not the chart's own).
+class EagerChart : public cOrvex {};
+
+const String kName = QStringLiteral("Data");
+
+bool Same(Double a, Double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+
+struct Twins {
+    cOrvex lazy;
+    EagerChart eager;
+    Twins(bool line)
+    {
+        for (cOrvex* chart : Both()) {
+            chart->SetSize(300, 200);
+            static_cast<Canvas&>(*chart).Open();
+            chart->Legend->Visible = true;
+            chart->AddCurve(kName);
+            const Ref<cCurve> curve = chart->GetCurve(kName);
+            curve->Join = line;
+        }
+    }
+    std::vector<cOrvex*> Both() { return {&lazy, &eager}; }
+    void Each(const std::function<void(cOrvex&, cCurve&)>& step)
+    {
+        for (cOrvex* chart : Both()) step(*chart, *chart->GetCurve(kName));
+    }
+};
+
+// The pictures and the statistics agree (reading neither reads a point).
+void ExpectSameDrawingAndResults(Twins& t, const std::string& when)
+{
+    SCOPED_TRACE(when);
+    t.Each([](cOrvex& chart, cCurve&) { chart.ChartResized(); });
+    const Ref<RGBSurface> a = t.lazy.CachePicture->RGBSurface(), b = t.eager.CachePicture->RGBSurface();
+    for (Integer y = 0; y < t.lazy.CachePicture->Height(); ++y)
+        for (Integer x = 0; x < t.lazy.CachePicture->Width(); ++x)
+            ASSERT_TRUE(a->Pixel(x, y) == b->Pixel(x, y)) << "first difference at " << x << "," << y;
+    cCurve& p = *t.lazy.GetCurve(kName);
+    cCurve& q = *t.eager.GetCurve(kName);
+    ASSERT_EQ(p.NodeCount(), q.NodeCount());
+    const std::vector<std::pair<const char*, std::pair<Double, Double>>> results = {
+        {"SumX", {p.SumX, q.SumX}},           {"SumY", {p.SumY, q.SumY}},
+        {"SumXY", {p.SumXY, q.SumXY}},        {"Slope", {p.Slope, q.Slope}},
+        {"Intercept", {p.Intercept, q.Intercept}}, {"RegCoeff", {p.RegCoeff, q.RegCoeff}},
+        {"sdX", {p.sdX, q.sdX}},              {"sdY", {p.sdY, q.sdY}},
+        {"corr", {p.corr, q.corr}},           {"MaxXValue", {p.MaxXValue, q.MaxXValue}},
+        {"MinXValue", {p.MinXValue, q.MinXValue}}, {"MaxYValue", {p.MaxYValue, q.MaxYValue}},
+        {"MinYValue", {p.MinYValue, q.MinYValue}}};
+    for (const auto& [name, values] : results) EXPECT_TRUE(Same(values.first, values.second)) << name;
+    EXPECT_EQ(Integer(p.MaxXNodePos), Integer(q.MaxXNodePos));
+    EXPECT_EQ(Integer(p.MinYNodePos), Integer(q.MinYNodePos));
+}
+
+// Every point reads alike, field by field (this reads the points).
+void ExpectSamePoints(Twins& t, const std::string& when)
+{
+    SCOPED_TRACE(when);
+    cCurve& p = *t.lazy.GetCurve(kName);
+    cCurve& q = *t.eager.GetCurve(kName);
+    ASSERT_EQ(p.NodeCount(), q.NodeCount());
+    for (Integer i = 1; i <= p.NodeCount(); ++i) {
+        const Ref<cNode> a = p.Node(i), b = q.Node(i);
+        ASSERT_TRUE(a && b) << "point " << i;
+        SCOPED_TRACE("point " + std::to_string(i));
+        EXPECT_TRUE(Same(a->XValue, b->XValue));
+        EXPECT_TRUE(Same(a->YValue, b->YValue));
+        EXPECT_EQ(a->Text, b->Text);
+        EXPECT_EQ(Integer(a->Left), Integer(b->Left));
+        EXPECT_EQ(Integer(a->Top), Integer(b->Top));
+        EXPECT_EQ(Integer(a->Width), Integer(b->Width));
+        EXPECT_EQ(Integer(a->Height), Integer(b->Height));
+        EXPECT_EQ(a->Shape, b->Shape);
+        EXPECT_TRUE(a->goForeColor == b->goForeColor);
+        EXPECT_EQ(a->BaseOX.Raw() == &t.lazy, b->BaseOX.Raw() == &t.eager);
+        // The point reports its writes to its curve: a value written shows in
+        // the sums.
+        p.CalcSums();
+        const Double sum = p.SumX;
+        a->XValue = a->XValue + 1000.0;
+        b->XValue = b->XValue + 1000.0;
+        p.CalcSums();
+        q.CalcSums();
+        EXPECT_FALSE(Same(Double(p.SumX), sum)) << "the curve did not see the write";
+        EXPECT_TRUE(Same(Double(p.SumX), Double(q.SumX)));
+        a->XValue = a->XValue - 1000.0;
+        b->XValue = b->XValue - 1000.0;
+        if (i > 12 && i < p.NodeCount() - 12) i += 17;  // the ends and a sample between
+    }
+}
+
+struct Scenario {
+    const char* name;
+    bool line;
+    // After which steps the points are read (and so made); -1: only at the end.
+    int readAfter;
+};
+
+class PointsByValue : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(PointsByValue, ShowWhatPointsAppendedAsObjectsShow)
+{
+    const Scenario& s = GetParam();
+    Twins t(s.line);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    Double nextX = 0.0;
+    // n points, the same values for both charts; now and then a value that is
+    // not a number, and a run of points in one place.
+    const auto add = [&](int n) {
+        std::vector<std::pair<Double, Double>> points;
+        for (int k = 0; k < n; ++k) {
+            Double y = 50.0 + 40.0 * std::sin(nextX / 7.0) + unit(rng);
+            if (rng() % 53 == 0) y = std::numeric_limits<Double>::quiet_NaN();
+            points.emplace_back(nextX, y);
+            nextX += rng() % 11 == 0 ? 0.0 : 0.5;
+        }
+        t.Each([&](cOrvex& chart, cCurve&) {
+            for (const auto& [x, y] : points) chart.AddNode(kName, x, y);
+        });
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"built (the first point styled, as every later one copies it)",
+         [&] {
+             add(1);
+             t.Each([&](cOrvex& chart, cCurve&) {
+                 const Ref<cNode> first = chart.GetNode(kName, 1);
+                 first->Shape = s.line ? QStringLiteral("none") : QStringLiteral("square");
+                 first->Width = 5;
+                 first->Height = 5;
+                 first->goForeColor = RGB(0, 0, 200);
+             });
+             add(400);
+         }},
+        {"panned",
+         [&] {
+             t.Each([](cOrvex& chart, cCurve&) {
+                 chart.Xaxis->AutoSizeMin = false;
+                 chart.Xaxis->AutoSizeMax = false;
+                 chart.Xaxis->MinValue = chart.Xaxis->MinValue + 13.0;
+                 chart.Xaxis->MaxValue = chart.Xaxis->MaxValue + 13.0;
+             });
+         }},
+        {"streamed", [&] {
+             for (int k = 0; k < 6; ++k) {
+                 add(10);
+                 t.Each([](cOrvex&, cCurve& curve) {
+                     for (int j = 0; j < 10; ++j) curve.DeleteNode(1);
+                 });
+             }
+         }},
+        {"rolling window", [&] {
+             t.Each([](cOrvex&, cCurve& curve) { curve.MaxNodes = 300.0; });
+             add(150);
+         }},
+        {"error bars shown", [&] {
+             t.Each([](cOrvex&, cCurve& curve) { curve.NodesShowErrorBars = true; });
+             add(20);
+             t.Each([](cOrvex&, cCurve& curve) { curve.NodesShowErrorBars = false; });
+         }},
+        {"a point added as an object, then more by value", [&] {
+             t.Each([&](cOrvex& chart, cCurve&) {
+                 const Ref<cNode> node = New<cNode>(nextX, 20.0);
+                 chart.AddNode(1, node);
+             });
+             add(30);
+         }},
+        {"a point in the middle deleted", [&] {
+             t.Each([](cOrvex&, cCurve& curve) { curve.DeleteNode(curve.NodeCount() / 2); });
+             add(5);
+         }},
+        {"cleared and built again", [&] {
+             t.Each([](cOrvex& chart, cCurve&) { chart.CurveClearAllNodes(1); });
+             add(60);
+         }},
+    };
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        steps[k].second();
+        ExpectSameDrawingAndResults(t, steps[k].first);
+        if (HasFatalFailure()) return;
+        if (s.readAfter < 0 || std::size_t(s.readAfter) != k) continue;
+        // Some points appended since the drawing stand where the point they
+        // copied stood.
+        add(7);
+        ExpectSamePoints(t, steps[k].first);
+        // A point read and written after it was made shows in the next picture.
+        t.Each([](cOrvex& chart, cCurve& curve) { chart.GetNode(kName, curve.NodeCount() - 3)->Width = 15; });
+        ExpectSameDrawingAndResults(t, steps[k].first + ", then a point widened");
+    }
+    add(7);
+    ExpectSamePoints(t, "at the end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PointsByValue,
+                         ::testing::Values(Scenario{"line_read_only_at_the_end", true, -1},
+                                           Scenario{"scatter_read_only_at_the_end", false, -1},
+                                           Scenario{"line_read_after_the_pan", true, 1},
+                                           Scenario{"scatter_read_after_the_stream", false, 2},
+                                           Scenario{"scatter_read_after_the_window", false, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The copy of the last point made for the legend (every redraw) and by the
+// chart's copy call is the point that reading the collection shows.
+TEST(PointsByValueCopies, TheCopyOfTheLastPointIsThePointAsRead)
+{
+    cOrvex chart;
+    chart.SetSize(300, 200);
+    static_cast<Canvas&>(chart).Open();
+    chart.AddCurve(kName);
+    for (int k = 0; k < 50; ++k) chart.AddNode(kName, Double(k), Double(k % 7));
+    chart.ChartResized();
+    for (int k = 50; k < 60; ++k) chart.AddNode(kName, Double(k), Double(k % 7));
+    const Ref<cNode> copy = chart.NodeCloneLast(1);
+    const Ref<cNode> last = chart.GetNode(kName, 60);
+    EXPECT_TRUE(Same(copy->XValue, last->XValue));
+    EXPECT_TRUE(Same(copy->YValue, last->YValue));
+    EXPECT_EQ(copy->Text, last->Text);
+    EXPECT_EQ(copy->Text, QStringLiteral("60"));
+    EXPECT_EQ(Integer(copy->Left), Integer(last->Left));
+    EXPECT_EQ(Integer(copy->Top), Integer(last->Top));
+    EXPECT_FALSE(copy == last);
+}
+
+// The titles and places kept for the points not made yet, in runs.
+TEST(LazyPointsRuns, GiveEachPointItsTitleAndPlace)
+{
+    struct Point {
+        Integer left, top, label;
+    };
+    const Integer big = std::numeric_limits<Integer>::max();
+    const std::vector<std::pair<const char*, std::vector<Point>>> cases = {
+        {"titles counting up in one place", {{1, 2, 5}, {1, 2, 6}, {1, 2, 7}, {1, 2, 8}}},
+        {"one title again and again (a rolling window)", {{1, 2, 9}, {1, 2, 9}, {1, 2, 9}}},
+        {"a step broken", {{1, 2, 5}, {1, 2, 6}, {1, 2, 8}, {1, 2, 10}, {1, 2, 3}}},
+        {"places changing", {{1, 2, 5}, {3, 2, 6}, {3, 2, 7}, {3, 4, 8}, {1, 2, 9}}},
+        {"titles at the ends of the range", {{0, 0, big - 1}, {0, 0, big}, {0, 0, -big}, {0, 0, big}}},
+    };
+    for (const auto& [name, points] : cases) {
+        SCOPED_TRACE(name);
+        for (std::size_t dropped = 0; dropped <= points.size(); ++dropped) {
+            LazyPoints lazy;
+            for (const Point& p : points) lazy.Append(p.left, p.top, p.label);
+            for (std::size_t k = 0; k < dropped; ++k) lazy.DropFront();
+            ASSERT_EQ(lazy.Count(), Integer(points.size() - dropped));
+            std::size_t k = dropped;
+            lazy.ForEach([&](Integer label, Integer left, Integer top) {
+                ASSERT_LT(k, points.size());
+                EXPECT_EQ(label, points[k].label) << "point " << k;
+                EXPECT_EQ(left, points[k].left) << "point " << k;
+                EXPECT_EQ(top, points[k].top) << "point " << k;
+                ++k;
+            });
+            EXPECT_EQ(k, points.size());
+            if (lazy.Count() > 0) {
+                EXPECT_EQ(lazy.LastLabel(), points.back().label);
+                // The last one dropped leaves the one before it last.
+                lazy.DropBack();
+                if (lazy.Count() > 0) EXPECT_EQ(lazy.LastLabel(), points[points.size() - 2].label);
+            }
+        }
+    }
+}
+
+}  // namespace
