@@ -107,7 +107,11 @@ double Val(const String& text)
     return negative ? -value : value;
 }
 
-bool SameText(const String& a, const String& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameText(const String& a, const String& b)
+{
+    // The same text as it stands is the usual case, and a plain comparison.
+    return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 Array<String> Split(const String& text, const String& separator)
 {

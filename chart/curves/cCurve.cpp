@@ -237,8 +237,11 @@ void cCurve::PlacesDue() noexcept
     link_->placesDue = false;
     const std::shared_ptr<PointMirror> m = std::move(placesFrom_);
     if (!m) return;
-    const Ref<cNode>* nodes = std::as_const(Node).Data();
-    const Integer n = std::min(placesCount_, Integer(m->Size()));
+    // The points not made yet are made first, so that they too take the
+    // places due to them.
+    Materialise();
+    const Ref<cNode>* nodes = Node.RawData();
+    const Integer n = std::min({placesCount_, Integer(m->Size()), Node.Made() - 1});
     for (Integer i = 1; i <= n && i <= NodeCount(); ++i) {
         cNode* node = nodes[std::size_t(i)].Raw();
         const std::size_t k = std::size_t(i - 1);

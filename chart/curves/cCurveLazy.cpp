@@ -47,9 +47,10 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
             after.y += finiteY ? 1 : 0;
             if (!autoCalculateStats || !CanOwe(NodeCount() + 1, after)) SettleResults();
         }
-        const Integer n = NodeCount();
-        if (lazy_.Count() == 0 && !(MirrorToFollow() && Values(n))) RestartMirror();
+        // (NodeCount, as this class has it.)
+        const Integer n = std::max<Integer>(Node.UBound(), 0);
         PointMirror* follow = MirrorToFollow();
+        if (lazy_.Count() == 0 && !(follow && Values(n)) && RestartMirror()) follow = MirrorToFollow();
         if (!follow || !Values(n)) {
             // Nothing follows the appends without reading the points: the
             // point is made now (and the ones before it).
@@ -97,7 +98,7 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         StoreAppended(nullptr);
         try {
             follow->AppendUnread(left, top, finiteX && finiteY ? 0u : PointMirror::kGap);
-            follow->count = NodeCount();
+            follow->count = n + 1;
             follow->fingerprint = store_.fingerprint;
         } catch (const std::exception&) {
             mirror_.reset();
@@ -108,7 +109,7 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         // worked out when first read (or before what they depend on changes),
         // from the kept passes, they are exactly what working them out now
         // would give, and loading many points pays one pass.
-        if (autoCalculateStats && !mayHoldNil_ && CanOwe(NodeCount(), finite_))
+        if (autoCalculateStats && !mayHoldNil_ && CanOwe(n + 1, finite_))
             OweResults();
         else
             StatsAfterAppend();

@@ -112,7 +112,7 @@ void cCurve::DeleteNode(Integer index)
             if (!m || (link_->placesDue && placesFrom_.get() != m)) Materialise();
         }
         const bool lazyFront = index == 1 && lazy_.Count() == n;
-        const Ref<cNode> removed = lazyFront ? Ref<cNode>() : Node.RawData()[index];
+        const Ref<cNode> removed = index < Node.Made() ? Node.RawData()[index] : Ref<cNode>();
         // (Its values, from the point or from where the points not made yet
         // keep them.)
         const bool present = removed || lazyFront;
@@ -144,6 +144,9 @@ void cCurve::DeleteNode(Integer index)
             removed->Left.SetQuietly(follow->Left()[0]);
             removed->Top.SetQuietly(follow->Top()[0]);
         }
+        // Extremes owed since points were appended are worked out first when
+        // the kept fold reaches them (a few steps): then they can follow.
+        if (owe && front && extremesDebt_.owed && ExtremesCurrent(n)) SettleExtremes();
         const bool extremesFollow = owe && front && ShiftExtremes(n, removedX, removedY);
         {
             // The first points go without moving the others (Array::Remove).

@@ -160,6 +160,64 @@ TEST(ArrayTest, WriteHookRunsBeforeEachChange)
     EXPECT_EQ(seen.counts.size(), 5u);
 }
 
+// Elements appended unmade count at once; the owner makes them when the hooks
+// say someone is about to read or write; those it leaves unmade read as T().
+TEST(ArrayTest, UnmadeElementsAreMadeBeforeAnyoneReadsThem)
+{
+    struct Owner {
+        Array<Integer> a{10, 20};
+        bool make = true;
+        int reads = 0;
+        static void Make(void* p) noexcept
+        {
+            auto& o = *static_cast<Owner*>(p);
+            ++o.reads;
+            if (!o.make) return;
+            while (o.a.Made() < o.a.Count()) o.a.MakeUnmade(o.a.Made() * 10 + 10);
+        }
+        // The owner's own appends leave the others unmade.
+        void Append()
+        {
+            const bool was = make;
+            make = false;
+            a.AppendUnmade();
+            make = was;
+        }
+    } o;
+    o.a.SetWriteHook(&Owner::Make, &o);
+    o.a.SetReadHook(&Owner::Make);
+    o.Append();
+    o.Append();
+    EXPECT_EQ(o.a.Count(), 4);
+    EXPECT_EQ(o.a.Made(), 2);
+    // The count and the owner's own access read nothing.
+    EXPECT_EQ(o.a.UBound(), 3);
+    EXPECT_EQ(o.a.RawData()[1], 20);
+    const Array<Integer>& view = o.a;
+    EXPECT_EQ(view(3), 40);
+    EXPECT_EQ(o.a.Made(), 4);
+    EXPECT_GT(o.reads, 0);
+
+    // Copies, searches and iteration all see them made.
+    o.Append();
+    EXPECT_EQ(view.IndexOf(50), 4);
+    o.Append();
+    const Array<Integer> copy = o.a;
+    EXPECT_EQ(copy.Vector(), (std::vector<Integer>{10, 20, 30, 40, 50, 60}));
+
+    // Left unmade by the owner, they read as 0; removing one leaves the rest.
+    o.make = false;
+    o.a.AppendUnmade();
+    o.a.AppendUnmade();
+    o.a.Remove(7);
+    EXPECT_EQ(o.a.Count(), 7);
+    EXPECT_EQ(view(6), 0);
+    EXPECT_EQ(o.a.Made(), 7);
+    Array<Integer> moved = std::move(o.a);
+    EXPECT_EQ(moved.Count(), 7);
+    EXPECT_TRUE(o.a.IsEmpty());
+}
+
 TEST(ArrayTest, OutOfRangeRaisesInsteadOfCrashing)
 {
     Array<Integer> a{1, 2, 3};
