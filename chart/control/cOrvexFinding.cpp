@@ -18,7 +18,9 @@ Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
     Integer result = -1;
     BoundsAndNil([&] {
         for (Integer i = 1; i <= Curve.UBound(); ++i) {
-            if (SameText(Curve(i)->Text, name)) {
+            // (The text as it stands is the usual match, and makes no String.)
+            const CompactText& text = Curve(i)->Text;
+            if (text.Equals(name) || SameText(text, name)) {
                 result = i;
                 return;
             }

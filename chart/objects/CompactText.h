@@ -65,7 +65,16 @@ public:
     QByteArray toUtf8() const { return Value().toUtf8(); }
 
     friend bool operator==(const CompactText& a, const CompactText& b) { return a.Value() == b.Value(); }
-    friend bool operator==(const CompactText& a, const String& b) { return a.Value() == b; }
+    friend bool operator==(const CompactText& a, const String& b) { return a.Equals(b); }
+    // The same text as s, character for character, without making a String.
+    bool Equals(const String& s) const noexcept
+    {
+        if (IsHeld()) return *Held() == s;
+        if (s.size() != size()) return false;
+        for (qsizetype i = 0; i < s.size(); ++i)
+            if (s[i].unicode() != char16_t((bits_ >> (8 * (i + 1))) & 0xFF)) return false;
+        return true;
+    }
 
 private:
     // 0: empty; low bit set: inline (length in bits 1–3, characters in bytes 1–7);

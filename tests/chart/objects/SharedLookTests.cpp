@@ -259,6 +259,9 @@ TEST(CompactText, KeepsEveryTextAsWritten)
         EXPECT_EQ(String(assigned), s) << s.toStdString();
         CompactText moved(std::move(assigned));
         EXPECT_EQ(moved.toStdString(), s.toStdString());
+        // Compared as it stands with every case: equal only to its own text.
+        for (const String& other : cases) EXPECT_EQ(moved.Equals(other), other == s) << s.toStdString();
+        EXPECT_FALSE(moved.Equals(s + "x")) << s.toStdString();
     }
 }
 
