@@ -11,7 +11,8 @@
 // Where the operations live: the object, the node collection, the settings given
 // to every node, the statistics and the mapping onto the axes are in cCurve*.cpp
 // of the curve itself (cCurve.cpp, cCurveNodes.cpp, cCurveNodeSettings.cpp,
-// cCurveStatistics.cpp, cCurveSync.cpp); the five drawings are in
+// cCurveStatistics.cpp, cCurveSync.cpp; points appended as copies and made
+// only when read, cCurveLazy.cpp); the five drawings are in
 // cCurveCartesian.cpp, cCurveColumns.cpp, cCurvePie.cpp and cCurvePolar.cpp.
 //
 // Caches. The sums, the extremes, the mapping of the points onto the axes and
