@@ -281,7 +281,9 @@ TEST(LazyPointsRuns, GiveEachPointItsTitleAndPlace)
                 EXPECT_EQ(lazy.LastLabel(), points.back().label);
                 // The last one dropped leaves the one before it last.
                 lazy.DropBack();
-                if (lazy.Count() > 0) EXPECT_EQ(lazy.LastLabel(), points[points.size() - 2].label);
+                if (lazy.Count() > 0) {
+                    EXPECT_EQ(lazy.LastLabel(), points[points.size() - 2].label);
+                }
             }
         }
     }
