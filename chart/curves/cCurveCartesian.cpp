@@ -413,7 +413,9 @@ void cCurve::DrawCartesian(Graphics& g)
                             if (lefts[k + 1] != column || lefts[k + 2] != column ||
                                 ((codes[k + 1] | codes[k + 2]) & PointMirror::kGap))
                                 continue;
-                            // Point k + 1 as above (the run's first upright segment).
+                            // Point k + 1 as above (the run's first upright segment;
+                            // point k has a place, so the join takes the pen).
+                            pen = true;
                             const Integer firstBy = JoinEnd(ClampOnto(tops[k + 1], top, foot), d);
                             const bool edge = x == low || x == high;
                             if (!edge) join.Add(bx, by, bx, firstBy);

@@ -16,12 +16,16 @@
 
 #include "platform/Date.h"
 #include "platform/Exceptions.h"
+#include "platform/Picture.h"
+#include "platform/RGBSurface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,7 @@ public:
             chart_.ChartResized();
             chart_.DrawGraph();
         });
+        Guarded([this] { CheckMakingPointsChangesNothing(); });
     }
 
 private:
@@ -336,6 +341,68 @@ private:
             return;
         }
         if (!(chart_.ToolTipOverNode == expected)) __builtin_trap();
+    }
+
+    // Points added by value are kept as values until someone reads the
+    // collection. Reading every curve's points (which makes them) changes
+    // neither the next picture nor any result; nor does having the curves work
+    // everything out again from the point objects (which also checks the
+    // drawings and results kept from before against fresh ones).
+    void CheckMakingPointsChangesNothing()
+    {
+        const auto picture = [this] {
+            chart_.ChartResized();
+            std::vector<std::uint32_t> pixels;
+            if (!chart_.CachePicture) return pixels;
+            const Ref<RGBSurface> s = chart_.CachePicture->RGBSurface();
+            for (Integer y = 0; y < chart_.CachePicture->Height(); ++y)
+                for (Integer x = 0; x < chart_.CachePicture->Width(); ++x) pixels.push_back(s->Pixel(x, y).Value());
+            return pixels;
+        };
+        const auto curves = [this] {
+            std::vector<Ref<cCurve>> all;
+            for (Integer i = 1; i <= chart_.Curve.UBound(); ++i)
+                if (const Ref<cCurve> c = std::as_const(chart_.Curve)(i)) all.push_back(c);
+            return all;
+        };
+        const auto results = [&] {
+            std::vector<Double> r;
+            for (const Ref<cCurve>& c : curves()) {
+                c->CalculateAllStats();
+                for (const Double v : {Double(c->SumX), Double(c->SumY), Double(c->SumXY), Double(c->Slope),
+                                       Double(c->sdY), Double(c->MaxXValue), Double(c->MinXValue),
+                                       Double(c->MaxYValue), Double(c->MinYValue), Double(c->NodeCount())})
+                    r.push_back(v);
+            }
+            return r;
+        };
+        // Bit for bit (a result that is not a number equals its own bits).
+        const auto same = [](const std::vector<Double>& a, const std::vector<Double>& b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](Double x, Double y) {
+                return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+            });
+        };
+        // Once to let the axes settle on the data, then compared.
+        results();
+        picture();
+        const std::vector<Double> resultsBefore = results();
+        const std::vector<std::uint32_t> before = picture();
+        bool nil = false;
+        for (const Ref<cCurve>& c : curves()) {
+            const Array<Ref<cNode>>& nodes = c->Node;
+            for (Integer j = 1; j <= nodes.UBound(); ++j) nil = nil || !nodes(j);
+        }
+        if (picture() != before || !same(results(), resultsBefore)) __builtin_trap();
+        // A collection holding nil points fails its passes part way: left out.
+        if (nil) return;
+        // Exchanging two points twice leaves them as they were and has every
+        // result, place and drawing worked out again from the points.
+        for (const Ref<cCurve>& c : curves()) {
+            if (c->NodeCount() < 2) continue;
+            c->Swap(1, 2);
+            c->Swap(1, 2);
+        }
+        if (!same(results(), resultsBefore) || picture() != before) __builtin_trap();
     }
 
     FuzzInput& in_;

@@ -547,6 +547,36 @@ TEST_P(KeptDrawingInMotion, EveryDrawingMatchesThePlainDrawing)
     }
 }
 
+// A line whose points stand in one pixel column from its first point on: the
+// drawing worked out from the copy of the places after a pan draws the upright
+// join as the plain drawing does (it once left the whole join out).
+TEST(KeptDrawingOneColumn, ALineInOneColumnFromItsFirstPointIsDrawn)
+{
+    for (const bool withTail : {false, true}) {
+        SCOPED_TRACE(withTail ? "then leaving the column" : "all in the column");
+        CurveScene scene(20, 15, 200, 140);
+        cCurve& curve = *scene.curve;
+        curve.Join = true;
+        curve.JoinLineWidth = 1;
+        curve.goForeColor = kRed;
+        for (cAxis* axis : {scene.xAxis.Raw(), scene.yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+        scene.Ranges(0.0, 100.0, 0.0, 100.0);
+        for (int k = 0; k < 12; ++k) scene.Add(50.0, 5.0 + 8.0 * k);
+        if (withTail) scene.Add(70.0, 40.0);
+        curve.SyncWithAxis();
+        (void)Drawing(scene);
+        // A pan: the places are worked out in the copy, and so is the drawing.
+        scene.Ranges(3.0, 103.0, 0.0, 100.0);
+        curve.SyncWithAxis();
+        const Ref<Picture> kept = Drawing(scene);
+        const Ref<cCurve> twin = New<cCurve>(scene.chart.get(), "Twin", kRed);
+        twin->HorizontalAxis = scene.xAxis;
+        twin->VerticalAxis = scene.yAxis;
+        const Difference d = FirstDifference(kept, PlainTwinDrawing(scene, twin));
+        EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Motions, KeptDrawingInMotion,
     ::testing::Values(
