@@ -437,6 +437,10 @@ private:
     Integer mirrorRestartedAt_ = 0;
     // A copy of the last of them, as CloneLastNode makes it; nil after a failure.
     Ref<cNode> CopyOfLastLazy();
+    // Before an append of a point with these values: results owed from before
+    // are those of the points without it, due now unless the append works them
+    // out again anyway and that computation does not depend on them.
+    void SettleBeforeAppend(Double x, Double y);
     // After an append: the statistics kept up to date while autoCalculateStats.
     void StatsAfterAppend();
     bool quietNodes_ = false;

@@ -40,13 +40,7 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
     if (typeid(*this) != typeid(cCurve)) return appendCopy(CloneLastNode());
     try {
         const bool finiteX = IsFinite(x), finiteY = IsFinite(y);
-        // Results owed from before the append, as AddNode settles them.
-        if (Owed()) {
-            FiniteCounts after = finite_;
-            after.x += finiteX ? 1 : 0;
-            after.y += finiteY ? 1 : 0;
-            if (!autoCalculateStats || !CanOwe(NodeCount() + 1, after)) SettleResults();
-        }
+        SettleBeforeAppend(x, y);
         // (NodeCount, as this class has it.)
         const Integer n = std::max<Integer>(Node.UBound(), 0);
         PointMirror* follow = MirrorToFollow();

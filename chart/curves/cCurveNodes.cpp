@@ -27,15 +27,7 @@ void cCurve::AddNode(const Ref<cNode>& node)
         // The points not made yet come before this one.
         Materialise();
         if (!node->BaseOX) node->BaseOX = BaseOX;
-        // Results owed from before the append are those of the points without
-        // the new one: due now unless the append works them out again anyway,
-        // and that computation does not depend on them.
-        if (Owed()) {
-            FiniteCounts after = finite_;
-            after.x += IsFinite(node->XValue) ? 1 : 0;
-            after.y += IsFinite(node->YValue) ? 1 : 0;
-            if (!autoCalculateStats || !CanOwe(NodeCount() + 1, after)) SettleResults();
-        }
+        SettleBeforeAppend(node->XValue, node->YValue);
         CountFinite(node.Raw(), 1);
         if (values_.valid) {
             try {
@@ -78,6 +70,15 @@ void cCurve::AddNode(const Ref<cNode>& node)
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException"));
     }
+}
+
+void cCurve::SettleBeforeAppend(Double x, Double y)
+{
+    if (!Owed()) return;
+    FiniteCounts after = finite_;
+    after.x += IsFinite(x) ? 1 : 0;
+    after.y += IsFinite(y) ? 1 : 0;
+    if (!autoCalculateStats || !CanOwe(NodeCount() + 1, after)) SettleResults();
 }
 
 void cCurve::StatsAfterAppend()
