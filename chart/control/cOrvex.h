@@ -24,10 +24,9 @@
 #include "platform/Array.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
-
-#include <functional>
 
 class cAxis;
 class cCurve;
@@ -148,22 +147,25 @@ public:
     Ref<::Picture> MagnifyingGlassMask;
     Boolean ShowMagnifyingGlass = false;
 
-    // ---- Events raised to the host (a missing handler: False / "") --------------
+    // ---- Events raised to the host (a missing handler: nothing, False or "") ---
 
-    std::function<void()> Open;
-    std::function<Boolean(Integer x, Integer y)> DoubleClick;
-    std::function<void()> Resized;
-    std::function<Boolean(Integer x, Integer y)> MouseDown;
-    std::function<String(Integer x, Integer y, const Ref<cCurve>& curve, Integer position, const Ref<cNode>& node,
-                         Integer nodeIndex)>
+    template <class Signature>
+    using HostEvent = ::Event<cOrvex, Signature>;
+
+    HostEvent<void()> Open;
+    HostEvent<Boolean(Integer x, Integer y)> DoubleClick;
+    HostEvent<void()> Resized;
+    HostEvent<Boolean(Integer x, Integer y)> MouseDown;
+    HostEvent<String(Integer x, Integer y, const Ref<cCurve>& curve, Integer position, const Ref<cNode>& node,
+                     Integer nodeIndex)>
         MouseOverNode;
-    std::function<Boolean(Integer curveIndex, Integer nodeIndex, Integer x, Integer y, const Ref<cNode>& node)>
+    HostEvent<Boolean(Integer curveIndex, Integer nodeIndex, Integer x, Integer y, const Ref<cNode>& node)>
         NodeDoubleClick;
-    std::function<void()> UpdateMajorTickFormatSpec;
-    std::function<Boolean(Integer axisIndex, Integer x, Integer y, const Ref<cAxis>& axis)> DoubleClickAXISlabel;
-    std::function<void(::Graphics& g)> Paint;
-    std::function<void(Integer x, Integer y)> MouseMove;
-    std::function<Boolean(::Graphics& g, const Ref<cLegend>& legend)> DrawLegend;
+    HostEvent<void()> UpdateMajorTickFormatSpec;
+    HostEvent<Boolean(Integer axisIndex, Integer x, Integer y, const Ref<cAxis>& axis)> DoubleClickAXISlabel;
+    HostEvent<void(::Graphics& g)> Paint;
+    HostEvent<void(Integer x, Integer y)> MouseMove;
+    HostEvent<Boolean(::Graphics& g, const Ref<cLegend>& legend)> DrawLegend;
 
     // ---- Canvas events handled by the control -----------------------------------
 
@@ -307,8 +309,4 @@ private:
 
     // Clears the back references of the objects the control owns.
     void ReleaseBackReferences() noexcept;
-
-    // True while Event_Paint runs: the rendering then reaches the screen with the
-    // paint itself and asks for no further one.
-    Boolean painting_ = false;
 };
