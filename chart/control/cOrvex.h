@@ -4,14 +4,27 @@
 // cached picture and reports to its host through events.
 //
 // Life of a control: made (collections hold only their unused element 0), given
-// its layout values, then opened. Opening is Canvas::Open() (the window that holds
-// the control calls it); it runs Event_Open, which sets every default, makes the
-// plot region, the five axes "X", "Y", "X2", "Y2", "Z", the title and the legend,
-// raises the host's Open event and lays the chart out. It does not draw: the first
-// paint renders the chart.
+// its layout values, then opened. Opening runs Event_Open once: it sets every
+// default, makes the plot region, the five axes "X", "Y", "X2", "Y2", "Z", the
+// title and the legend, raises the host's Open event and lays the chart out at the
+// control's size of that moment. It does not draw: the first paint renders the
+// chart.
 //
-// Note: the member `Open` below is the host's Open event; to open the control call
-// Canvas::Open() (through a Canvas reference, as the window does).
+// Opening a chart. A framework window opens the controls it holds when it opens.
+// A host that puts the chart into a Qt layout of its own gives it its size first,
+// then opens it with OpenControl():
+//
+//     cOrvex chart;
+//     chart.Open = [&] { ... };            // the host's handlers, if any
+//     layout->addWidget(chart.Widget());
+//     hostWidget.show();                   // the layout sizes the chart's widget
+//     chart.OpenControl();                 // opened at that size
+//     chart.AddNode("Prices", 1.0, 2.5);   // ... the host's data, then
+//     chart.ChartResized();                // lays out and draws
+//
+// and calls ChartResized() again whenever its layout changes the chart's size.
+// The chart's events (below) are the host's to attach; only the chart raises
+// them, so `chart.Open()` does not compile: Open is the event, not the opening.
 //
 // Where the operations live: opening, painting, the graph-type codes, the
 // double-click interval, text width, axis lookup and visibility, AddAxis, SetRange,
