@@ -77,3 +77,27 @@ TEST(ChartInAHostLayoutTest, OpenedTheDocumentedWayItFillsItsPlaceAndDraws)
 }
 
 }  // namespace
+
+namespace {
+
+// A host that forgets to open the chart gets the chart's messages (here recorded,
+// never a modal box in a test) and a chart that goes on working once opened.
+TEST(ChartInAHostLayoutTest, AChartUsedBeforeItIsOpenedReportsAndGoesOn)
+{
+    ScopedFakeEnvironment env;
+    ScopedFakeScreens screens{{ScreenInfo(0, 0, 1024, 768, 0, 0, 1024, 768, 32)}};
+    cOrvex chart;
+    chart.SetSize(300, 200);
+    chart.AddNode("Prices", 1.0, 2.0);
+    chart.ChartResized();
+    chart.DrawGraph();
+    EXPECT_EQ(TestMessages().messages, QStringList({"Error. Exception", "Error. nilObjectException"}));
+    TestMessages().messages.clear();
+    chart.OpenControl();
+    chart.AddNode("Prices", 1.0, 2.0);
+    chart.ChartResized();
+    EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
+    EXPECT_EQ(chart.NumberOfCurves(), 1);
+}
+
+}  // namespace
