@@ -36,6 +36,8 @@ public:
     void SetMouseCursor(const Ref<::MouseCursor>& cursor);
 
     // The control's own drawing surface (its backing picture, the control's size).
+    // A control larger than the largest picture has no backing picture (nil) and
+    // paints nothing; its surface then only measures text (NewMeasuringSurface).
     Ref<::Graphics> Graphics();
     Ref<Picture> BackingPicture();
     // Asks for a paint (Event_Paint follows from the event loop).

@@ -122,6 +122,15 @@ Graphics::Graphics(std::shared_ptr<PixelStore> store) : store_(std::move(store))
 
 Graphics::~Graphics() = default;
 
+Ref<Graphics> NewMeasuringSurface()
+{
+    // Made directly, not through NewPicture, so that it exists whatever the
+    // largest picture is.
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(0xFFFFFFFFu);
+    return Ref<Graphics>(std::make_shared<Graphics>(std::make_shared<PixelStore>(std::move(pixel), 32)));
+}
+
 Integer Graphics::Width() const noexcept { return store_->Width(); }
 Integer Graphics::Height() const noexcept { return store_->Height(); }
 

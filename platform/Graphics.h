@@ -136,3 +136,8 @@ private:
     std::optional<QFontMetrics> metrics_;
     std::optional<QFontMetricsF> metricsF_;
 };
+
+// A 1 × 1 drawing surface for measuring text, for a window or a control that has
+// no picture of its own size (none is needed, or it is larger than the largest
+// picture): text measures as on any surface, and what is drawn on it shows nowhere.
+Ref<Graphics> NewMeasuringSurface();

@@ -157,8 +157,11 @@ Ref<Picture> cStyledText::RenderRuns(Integer scratchWidth, Integer scratchHeight
         }
         BackgroundTask();
     }
-    const Integer advance = x;
-    const Integer bandHeight = AddSat(ascent, descent);
+    // A line longer (or a band taller) than the largest picture is cut to it: the
+    // picture keeps the line's start, and shows no more of the line than the
+    // scratch picture held anyway.
+    const Integer bandHeight = std::min(AddSat(ascent, descent), CurrentPictureLimits().maxSide);
+    const Integer advance = std::min(x, LargestPictureLength(bandHeight));
 
     Ref<Picture> result =
         angle == 270 ? NewPicture(bandHeight, advance, depth) : NewPicture(advance, bandHeight, depth);
