@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -240,6 +241,23 @@ void Graphics::FillBox(Int64 x, Int64 y, Int64 width, Int64 height)
                                 ToQColor(foreColor_));
 }
 
+void Graphics::FillBoxes(const std::vector<QRect>& boxes)
+{
+    // Below this many boxes the painter's own fill is as quick.
+    constexpr std::size_t kDirectFill = 64;
+    if (boxes.size() < kDirectFill) {
+        for (const QRect& box : boxes) FillBox(box.x(), box.y(), box.width(), box.height());
+        return;
+    }
+    QImage& image = store_->ImageForWriting();
+    const QRgb ink = ToQColor(foreColor_).rgb();
+    for (const QRect& box : boxes)
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(row + box.left(), row + box.left() + box.width(), ink);
+        }
+}
+
 void Graphics::FillArea(const QPolygonF& polygon)
 {
     if (polygon.size() < 3) return;
@@ -326,6 +344,13 @@ void Graphics::DrawLines(const Array<Integer>& segments)
         Int64 x, y, w, h;
     } pending{0, 0, 0, 0};
     bool havePending = false;
+    // The merged boxes, cut to the surface (those off it are dropped).
+    std::vector<QRect> boxes;
+    const auto keepBox = [&](const Box& b) {
+        const Int64 left = std::max<Int64>(b.x, 0), top = std::max<Int64>(b.y, 0);
+        const Int64 right = std::min<Int64>(b.x + b.w, Width()), bottom = std::min<Int64>(b.y + b.h, Height());
+        if (left < right && top < bottom) boxes.emplace_back(int(left), int(top), int(right - left), int(bottom - top));
+    };
     const auto addBox = [&](Int64 x, Int64 y, Int64 w, Int64 h) {
         if (havePending) {
             Box& p = pending;
@@ -341,7 +366,7 @@ void Graphics::DrawLines(const Array<Integer>& segments)
                 p.w = right - p.x;
                 return;
             }
-            FillBox(p.x, p.y, p.w, p.h);
+            keepBox(p);
         }
         pending = Box{x, y, w, h};
         havePending = true;
@@ -355,7 +380,8 @@ void Graphics::DrawLines(const Array<Integer>& segments)
         else
             StrokeLine(x1, y1, x2, y2, &lines);
     }
-    if (havePending) FillBox(pending.x, pending.y, pending.w, pending.h);
+    if (havePending) keepBox(pending);
+    FillBoxes(boxes);
     if (!lines.empty()) Painter(Mode::Line).drawLines(lines.data(), int(lines.size()));
 }
 
@@ -520,9 +546,14 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, Integer x, Integer y, In
 void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
 {
     if (shape.Text.isEmpty() || !Safe(x) || !Safe(y)) return;
-    const QFont font = MakeFont(shape.TextFont, toInt(shape.TextSize), false, false, false, !store_->Bilevel());
+    const Integer size = toInt(shape.TextSize);
+    if (!shapeFont_ || shapeFont_->size != size || shapeFont_->name != shape.TextFont) {
+        const QFont made = MakeFont(shape.TextFont, size, false, false, false, !store_->Bilevel());
+        shapeFont_.emplace(ShapeFont{shape.TextFont, size, made, QFontMetricsF(made)});
+    }
+    const QFont& font = shapeFont_->font;
     const String text = TextInFont(shape.TextFont, shape.Text);
-    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    const double width = shapeFont_->metrics.horizontalAdvance(text);
     const double turn = IsFinite(shape.Rotation) ? std::fmod(shape.Rotation, 2.0 * std::numbers::pi) : 0.0;
     QPainter& painter = Painter(Mode::Any);
     painter.save();

@@ -126,12 +126,21 @@ void DotLine(Graphics* g, Integer x1, Integer y1, Integer x2, Integer y2, const 
                 kLast = std::min<Int64>(R - 1, Int64(std::floor(hi / n)) + 1);
             }
         }
+        // Every mark is one line of the same colour and pen: they are collected and
+        // drawn in one call, which gives the pixels of one DrawLine each.
+        Array<Integer> marks = Array<Integer>::WithUBound(0);
+        const auto mark = [&marks](Integer xa, Integer ya, Integer xb, Integer yb) {
+            marks.Append(xa);
+            marks.Append(ya);
+            marks.Append(xb);
+            marks.Append(yb);
+        };
         for (Int64 k = kFirst; k <= kLast; ++k) {
             const double base = double(k * n);
             for (Integer r = 0; r < pairs; ++r) {
                 const double first = base + runs[2 * r];
                 const double last = base + runs[2 * r + 1];
-                Surface(g).DrawLine(p.X(last), p.Y(last), p.X(first), p.Y(first));
+                mark(p.X(last), p.Y(last), p.X(first), p.Y(first));
             }
         }
 
@@ -142,8 +151,9 @@ void DotLine(Graphics* g, Integer x1, Integer y1, Integer x2, Integer y2, const 
             const double d = double(R * n + m);
             const Integer x = p.X(d);
             const Integer y = p.Y(d);
-            Surface(g).DrawLine(x, y, x, y);
+            mark(x, y, x, y);
         }
+        if (marks.UBound() > 0) Surface(g).DrawLines(marks);
     } catch (const std::exception&) {
         MsgBox("An exception has occurred in DotLine");
     }
