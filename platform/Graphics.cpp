@@ -251,9 +251,11 @@ void Graphics::FillBoxes(const std::vector<QRect>& boxes)
     }
     QImage& image = store_->ImageForWriting();
     const QRgb ink = ToQColor(foreColor_).rgb();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (const QRect& box : boxes)
         for (int y = box.top(); y <= box.bottom(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y);
             std::fill(row + box.left(), row + box.left() + box.width(), ink);
         }
 }

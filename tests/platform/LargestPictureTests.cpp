@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -83,6 +84,8 @@ TEST(LargestPicture, ACanvasPastTheLargestPicturePaintsNothingAndStillMeasuresTe
     canvas.Open();
     canvas.Widget()->resize(100, 51);
     canvas.Widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas.Widget()));
+    canvas.paints = 0;
 
     EXPECT_TRUE(canvas.BackingPicture().IsNil());
     const Ref<Picture> normal = NewPicture(10, 10, 32);

@@ -6,6 +6,9 @@
 
 #include "support/ScopedPictureLimits.h"
 
+#include "chart/curves/cCurve.h"
+#include "chart/text/cText.h"
+
 #include "platform/Clipboard.h"
 #include "platform/RGBSurface.h"
 
