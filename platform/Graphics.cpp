@@ -243,9 +243,10 @@ void Graphics::FillBox(Int64 x, Int64 y, Int64 width, Int64 height)
 
 void Graphics::FillBoxes(const std::vector<QRect>& boxes)
 {
-    // Below this many boxes the painter's own fill is as quick.
+    // Below this many boxes the painter's own fill is as quick. Pictures hold
+    // 32-bit pixels, which the direct writes rely on.
     constexpr std::size_t kDirectFill = 64;
-    if (boxes.size() < kDirectFill) {
+    if (boxes.size() < kDirectFill || store_->Image().format() != QImage::Format_RGB32) {
         for (const QRect& box : boxes) FillBox(box.x(), box.y(), box.width(), box.height());
         return;
     }
