@@ -549,14 +549,9 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, Integer x, Integer y, In
 void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
 {
     if (shape.Text.isEmpty() || !Safe(x) || !Safe(y)) return;
-    const Integer size = toInt(shape.TextSize);
-    if (!shapeFont_ || shapeFont_->size != size || shapeFont_->name != shape.TextFont) {
-        const QFont made = MakeFont(shape.TextFont, size, false, false, false, !store_->Bilevel());
-        shapeFont_.emplace(ShapeFont{shape.TextFont, size, made, QFontMetricsF(made)});
-    }
-    const QFont& font = shapeFont_->font;
+    const QFont font = MakeFont(shape.TextFont, toInt(shape.TextSize), false, false, false, !store_->Bilevel());
     const String text = TextInFont(shape.TextFont, shape.Text);
-    const double width = shapeFont_->metrics.horizontalAdvance(text);
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
     const double turn = IsFinite(shape.Rotation) ? std::fmod(shape.Rotation, 2.0 * std::numbers::pi) : 0.0;
     QPainter& painter = Painter(Mode::Any);
     painter.save();

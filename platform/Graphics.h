@@ -140,15 +140,6 @@ private:
     std::optional<QFont> font_;
     std::optional<QFontMetrics> metrics_;
     std::optional<QFontMetricsF> metricsF_;
-    // The font of the last StringShape drawn and its measures, kept while the
-    // shapes drawn keep its name and size (a run of tick labels shares one).
-    struct ShapeFont {
-        String name;
-        Integer size;
-        QFont font;
-        QFontMetricsF metrics;
-    };
-    std::optional<ShapeFont> shapeFont_;
 };
 
 // A 1 × 1 drawing surface for measuring text, for a window or a control that has

@@ -602,41 +602,4 @@ TEST_F(GraphicsTest, ManyUprightSegmentsInOneCallInkWhatOneLineEachWould)
     }
 }
 
-// Text shapes in several fonts and sizes, one after another on one surface,
-// ink what each ink alone on a fresh surface (the surface keeps the last
-// shape's font for the next).
-TEST_F(GraphicsTest, TextShapesInTurnInkAsEachOnAFreshSurface)
-{
-    struct ShapeCase {
-        const char* font;
-        Double size;
-        const char* text;
-        Integer x, y;
-    };
-    const ShapeCase shapes[] = {{"System", 9, "100", 20, 15},     {"System", 9, "250", 20, 30},
-                                {"System", 12, "-3.5", 60, 20},   {"SmallSystem", 12, "-3.5", 60, 40},
-                                {"System", 9, "1000", 100, 15},   {"System", 0, "Wide text", 115, 57},
-                                {"System", 9, "7", 20, 45}};
-    const Ref<Picture> together = NewPicture(160, 60, 32);
-    Ref<Picture> expected = NewPicture(160, 60, 32);
-    for (const ShapeCase& c : shapes) {
-        StringShape shape;
-        shape.TextFont = c.font;
-        shape.TextSize = c.size;
-        shape.Text = c.text;
-        shape.FillColor = RGB(0, 0, 0);
-        together->Graphics()->DrawObject(shape, c.x, c.y);
-        const Ref<Picture> alone = NewPicture(160, 60, 32);
-        alone->Graphics()->DrawObject(shape, c.x, c.y);
-        // The shapes do not overlap: each one's pixels are the fresh surface's.
-        for (Integer y = 0; y < 60; ++y)
-            for (Integer x = 0; x < 160; ++x) {
-                const Color pixel = alone->Graphics()->Pixel(x, y);
-                if (!(pixel == RGB(255, 255, 255))) expected->Graphics()->SetPixel(x, y, pixel);
-            }
-    }
-    EXPECT_TRUE(SamePixels(together, expected));
-    EXPECT_GT(CountInk(together), 100);
-}
-
 }  // namespace
