@@ -26,6 +26,15 @@ struct Element {
     QStringView text;         // Literal text; ExponentMark: the letter as written
 };
 
+// Whether a character may stand for something other than itself.
+bool MayStartElement(QChar c)
+{
+    switch (c.unicode()) {
+    case '\\': case '0': case '#': case '.': case '-': case 'E': case 'e': return true;
+    default: return false;
+    }
+}
+
 // Calls visit(element) for each element of the section, in order.
 template <typename Visit>
 void ForEachElement(QStringView p, Visit&& visit)
@@ -59,7 +68,11 @@ void ForEachElement(QStringView p, Visit&& visit)
         } else if (c == QLatin1Char('-')) {
             e.kind = Kind::Sign;
         } else {
-            e.text = p.mid(i, 1);
+            // A run of characters that can only stand for themselves is one literal.
+            qsizetype end = i + 1;
+            while (end < n && !MayStartElement(p[end])) ++end;
+            e.text = p.mid(i, end - i);
+            i = end - 1;
         }
         visit(e);
     }
@@ -122,7 +135,7 @@ Section ParseSection(QStringView p)
         case Kind::Point: s.hasPoint = true; break;
         case Kind::ExponentMark: s.scientific = true; break;
         case Kind::Literal:
-            if (!e.escaped && e.text.size() == 1 && e.text[0] == QLatin1Char('%')) s.percent = true;
+            if (!e.escaped && e.text.contains(QLatin1Char('%'))) s.percent = true;
             break;
         case Kind::Sign: break;
         }
