@@ -160,6 +160,9 @@ void Canvas::EnsureBacking()
 Ref<::Graphics> Canvas::Graphics()
 {
     EnsureBacking();
+    // A control larger than the largest picture has no backing: text still
+    // measures, and what is drawn shows nowhere.
+    if (backing_.IsNil()) return NewMeasuringSurface();
     if (!inPaint_) ShowBacking();
     return backing_->Graphics();
 }

@@ -45,6 +45,8 @@ public:
 
     // The control's own drawing surface (its backing picture, the control's size).
     // Outside Event_Paint, what is drawn on it is shown from the event loop as drawn.
+    // A control larger than the largest picture has no backing picture (nil) and
+    // paints nothing; its surface then only measures text (NewMeasuringSurface).
     Ref<::Graphics> Graphics();
     Ref<Picture> BackingPicture();
     // Asks for a paint: Event_Paint follows from the event loop, then the result is shown.

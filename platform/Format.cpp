@@ -7,23 +7,79 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace {
 
 enum class Zone { Integer, Fraction, Exponent };
 enum class Kind { Literal, Sign, Digit, Point, ExponentMark };
 
-struct Token {
+// One element of a section's pattern, as the lexer meets it. Nothing is stored:
+// the section is read once to count its placeholders and once more to render, so
+// a pattern of any length costs time in proportion to it and no memory per
+// character.
+struct Element {
     Kind kind = Kind::Literal;
     Zone zone = Zone::Integer;
-    bool zeroDigit = false;    // Digit: "0" (always shown) rather than "#"
-    bool plusAlways = false;   // ExponentMark: "E+" rather than "E-"
-    QString text;              // Literal text; ExponentMark: the letter as written
+    bool zeroDigit = false;   // Digit: "0" (always shown) rather than "#"
+    bool plusAlways = false;  // ExponentMark: "E+" rather than "E-"
+    bool escaped = false;     // Literal: written after a backslash
+    QStringView text;         // Literal text; ExponentMark: the letter as written
 };
 
+// Whether a character may stand for something other than itself.
+bool MayStartElement(QChar c)
+{
+    switch (c.unicode()) {
+    case '\\': case '0': case '#': case '.': case '-': case 'E': case 'e': return true;
+    default: return false;
+    }
+}
+
+// Calls visit(element) for each element of the section, in order.
+template <typename Visit>
+void ForEachElement(QStringView p, Visit&& visit)
+{
+    Zone zone = Zone::Integer;
+    const qsizetype n = p.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = p[i];
+        Element e;
+        e.zone = zone;
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 >= n) break;  // a trailing backslash escapes nothing
+            qsizetype len = 1;
+            if (p[i + 1].isHighSurrogate() && i + 2 < n && p[i + 2].isLowSurrogate()) len = 2;
+            e.text = p.mid(i + 1, len);
+            e.escaped = true;
+            i += len;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            e.kind = Kind::Digit;
+            e.zeroDigit = c == QLatin1Char('0');
+        } else if (c == QLatin1Char('.') && zone == Zone::Integer) {
+            e.kind = Kind::Point;
+            zone = Zone::Fraction;
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && zone != Zone::Exponent && i + 1 < n &&
+                   (p[i + 1] == QLatin1Char('+') || p[i + 1] == QLatin1Char('-'))) {
+            e.kind = Kind::ExponentMark;
+            e.text = p.mid(i, 1);
+            e.plusAlways = p[i + 1] == QLatin1Char('+');
+            zone = Zone::Exponent;
+            ++i;
+        } else if (c == QLatin1Char('-')) {
+            e.kind = Kind::Sign;
+        } else {
+            // A run of characters that can only stand for themselves is one literal.
+            qsizetype end = i + 1;
+            while (end < n && !MayStartElement(p[end])) ++end;
+            e.text = p.mid(i, end - i);
+            i = end - 1;
+        }
+        visit(e);
+    }
+}
+
 struct Section {
-    std::vector<Token> tokens;
+    QStringView pattern;
     bool percent = false;
     bool scientific = false;
     bool hasPoint = false;
@@ -37,87 +93,53 @@ struct Section {
     bool ShowsNumber() const { return integerDigits > 0 || fractionDigits > 0 || hasPoint || scientific; }
 };
 
-// Splits the pattern at each ";" that is not escaped.
-std::vector<QStringView> SplitSections(QStringView pattern)
+// The section for the value: the second one (up to the next ";" that is not
+// escaped) for a negative value when it is not empty, the first one otherwise.
+QStringView SectionFor(QStringView pattern, bool negative)
 {
-    std::vector<QStringView> sections;
+    bool split = false;  // a first ";" was met
     qsizetype start = 0;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == QLatin1Char('\\')) {
             ++i;  // the escaped character, whatever it is, is no separator
         } else if (pattern[i] == QLatin1Char(';')) {
-            sections.push_back(pattern.mid(start, i - start));
+            const QStringView section = pattern.mid(start, i - start);
+            if (!split && !negative) return section;
+            if (split) return section.isEmpty() ? pattern.first(start - 1) : section;
+            split = true;
             start = i + 1;
         }
     }
-    sections.push_back(pattern.mid(start));
-    return sections;
-}
-
-void AppendLiteral(Section& s, QStringView text)
-{
-    if (!s.tokens.empty() && s.tokens.back().kind == Kind::Literal) {
-        s.tokens.back().text += text;
-    } else {
-        Token t;
-        t.text = text.toString();
-        s.tokens.push_back(std::move(t));
-    }
+    if (!split) return pattern;
+    const QStringView second = pattern.mid(start);
+    return second.isEmpty() ? pattern.first(start - 1) : second;
 }
 
 Section ParseSection(QStringView p)
 {
     Section s;
-    Zone zone = Zone::Integer;
-    const qsizetype n = p.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = p[i];
-        if (c == QLatin1Char('\\')) {
-            if (i + 1 >= n) break;  // a trailing backslash escapes nothing
-            qsizetype len = 1;
-            if (p[i + 1].isHighSurrogate() && i + 2 < n && p[i + 2].isLowSurrogate()) len = 2;
-            AppendLiteral(s, p.mid(i + 1, len));
-            i += len;
-        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
-            Token t;
-            t.kind = Kind::Digit;
-            t.zone = zone;
-            t.zeroDigit = c == QLatin1Char('0');
-            if (zone == Zone::Integer) {
+    s.pattern = p;
+    ForEachElement(p, [&s](const Element& e) {
+        switch (e.kind) {
+        case Kind::Digit:
+            if (e.zone == Zone::Integer) {
                 ++s.integerDigits;
-                s.integerZero = s.integerZero || t.zeroDigit;
-            } else if (zone == Zone::Fraction) {
-                if (t.zeroDigit) s.lastFractionZero = s.fractionDigits;
+                s.integerZero = s.integerZero || e.zeroDigit;
+            } else if (e.zone == Zone::Fraction) {
+                if (e.zeroDigit) s.lastFractionZero = s.fractionDigits;
                 ++s.fractionDigits;
-            } else if (t.zeroDigit) {
+            } else if (e.zeroDigit) {
                 ++s.exponentZeros;
             }
-            s.tokens.push_back(std::move(t));
-        } else if (c == QLatin1Char('.') && zone == Zone::Integer) {
-            Token t;
-            t.kind = Kind::Point;
-            s.tokens.push_back(std::move(t));
-            s.hasPoint = true;
-            zone = Zone::Fraction;
-        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && zone != Zone::Exponent && i + 1 < n &&
-                   (p[i + 1] == QLatin1Char('+') || p[i + 1] == QLatin1Char('-'))) {
-            Token t;
-            t.kind = Kind::ExponentMark;
-            t.text = QString(c);
-            t.plusAlways = p[i + 1] == QLatin1Char('+');
-            s.tokens.push_back(std::move(t));
-            s.scientific = true;
-            zone = Zone::Exponent;
-            ++i;
-        } else if (c == QLatin1Char('-')) {
-            Token t;
-            t.kind = Kind::Sign;
-            s.tokens.push_back(std::move(t));
-        } else {
-            if (c == QLatin1Char('%')) s.percent = true;
-            AppendLiteral(s, p.mid(i, 1));
+            break;
+        case Kind::Point: s.hasPoint = true; break;
+        case Kind::ExponentMark: s.scientific = true; break;
+        case Kind::Literal:
+            if (!e.escaped && e.text.contains(QLatin1Char('%'))) s.percent = true;
+            break;
+        case Kind::Sign: break;
         }
-    }
+    });
     return s;
 }
 
@@ -162,9 +184,9 @@ Digits ComputeDigits(const Section& s, DecimalDigits d)
     return out;
 }
 
-QString ExponentText(const Token& mark, std::int64_t exponent, std::int64_t minDigits)
+QString ExponentText(const Element& mark, std::int64_t exponent, std::int64_t minDigits)
 {
-    QString text = mark.text;
+    QString text = mark.text.toString();
     if (exponent < 0) text += QLatin1Char('-');
     else if (mark.plusAlways) text += QLatin1Char('+');
     std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
@@ -187,6 +209,7 @@ QString Render(const Section& s, const DecimalDigits& magnitude, bool valueNegat
     // all that remain. Without integer placeholders they stand before the point (or
     // the exponent).
     QString out;
+    out.reserve(s.pattern.size() + qsizetype(integer.size()));
     std::int64_t integerIndex = 0;  // integer placeholders seen so far
     std::int64_t fractionIndex = 0;
     bool integerPlaced = s.integerDigits > 0;
@@ -196,7 +219,7 @@ QString Render(const Section& s, const DecimalDigits& magnitude, bool valueNegat
             integerPlaced = true;
         }
     };
-    for (const Token& t : s.tokens) {
+    ForEachElement(s.pattern, [&](const Element& t) {
         switch (t.kind) {
         case Kind::Literal:
             out += t.text;
@@ -234,7 +257,7 @@ QString Render(const Section& s, const DecimalDigits& magnitude, bool valueNegat
             // Exponent placeholders were written with the exponent mark.
             break;
         }
-    }
+    });
     placeLooseInteger();
     return out;
 }
@@ -244,10 +267,8 @@ QString Render(const Section& s, const DecimalDigits& magnitude, bool valueNegat
 String Format(double value, const String& pattern)
 {
     if (pattern.isEmpty() || !std::isfinite(value)) return Str(value);
-    const std::vector<QStringView> sections = SplitSections(pattern);
     const bool negative = value < 0;
-    const bool useNegativeSection = negative && sections.size() >= 2 && !sections[1].isEmpty();
-    const Section section = ParseSection(useNegativeSection ? sections[1] : sections[0]);
+    const Section section = ParseSection(SectionFor(pattern, negative));
 
     DecimalDigits magnitude = DecimalDigits::FromDouble(value);
     magnitude.negative = false;

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,15 @@ Graphics::Graphics(std::shared_ptr<PixelStore> store) : store_(std::move(store))
 
 Graphics::~Graphics() = default;
 
+Ref<Graphics> NewMeasuringSurface()
+{
+    // Made directly, not through NewPicture, so that it exists whatever the
+    // largest picture is.
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(0xFFFFFFFFu);
+    return Ref<Graphics>(std::make_shared<Graphics>(std::make_shared<PixelStore>(std::move(pixel), 32)));
+}
+
 Integer Graphics::Width() const noexcept { return store_->Width(); }
 Integer Graphics::Height() const noexcept { return store_->Height(); }
 
@@ -231,6 +241,26 @@ void Graphics::FillBox(Int64 x, Int64 y, Int64 width, Int64 height)
                                 ToQColor(foreColor_));
 }
 
+void Graphics::FillBoxes(const std::vector<QRect>& boxes)
+{
+    // Below this many boxes the painter's own fill is as quick. Pictures hold
+    // 32-bit pixels, which the direct writes rely on.
+    constexpr std::size_t kDirectFill = 64;
+    if (boxes.size() < kDirectFill || store_->Image().format() != QImage::Format_RGB32) {
+        for (const QRect& box : boxes) FillBox(box.x(), box.y(), box.width(), box.height());
+        return;
+    }
+    QImage& image = store_->ImageForWriting();
+    const QRgb ink = ToQColor(foreColor_).rgb();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const QRect& box : boxes)
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(bits + stride * y);
+            std::fill(row + box.left(), row + box.left() + box.width(), ink);
+        }
+}
+
 void Graphics::FillArea(const QPolygonF& polygon)
 {
     if (polygon.size() < 3) return;
@@ -317,6 +347,13 @@ void Graphics::DrawLines(const Array<Integer>& segments)
         Int64 x, y, w, h;
     } pending{0, 0, 0, 0};
     bool havePending = false;
+    // The merged boxes, cut to the surface (those off it are dropped).
+    std::vector<QRect> boxes;
+    const auto keepBox = [&](const Box& b) {
+        const Int64 left = std::max<Int64>(b.x, 0), top = std::max<Int64>(b.y, 0);
+        const Int64 right = std::min<Int64>(b.x + b.w, Width()), bottom = std::min<Int64>(b.y + b.h, Height());
+        if (left < right && top < bottom) boxes.emplace_back(int(left), int(top), int(right - left), int(bottom - top));
+    };
     const auto addBox = [&](Int64 x, Int64 y, Int64 w, Int64 h) {
         if (havePending) {
             Box& p = pending;
@@ -332,7 +369,7 @@ void Graphics::DrawLines(const Array<Integer>& segments)
                 p.w = right - p.x;
                 return;
             }
-            FillBox(p.x, p.y, p.w, p.h);
+            keepBox(p);
         }
         pending = Box{x, y, w, h};
         havePending = true;
@@ -346,7 +383,8 @@ void Graphics::DrawLines(const Array<Integer>& segments)
         else
             StrokeLine(x1, y1, x2, y2, &lines);
     }
-    if (havePending) FillBox(pending.x, pending.y, pending.w, pending.h);
+    if (havePending) keepBox(pending);
+    FillBoxes(boxes);
     if (!lines.empty()) Painter(Mode::Line).drawLines(lines.data(), int(lines.size()));
 }
 

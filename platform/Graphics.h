@@ -29,6 +29,7 @@ class PixelStore;
 class QPainter;
 class QPolygonF;
 class QLine;
+class QRect;
 
 class Graphics {
 public:
@@ -112,6 +113,10 @@ private:
     const QFontMetricsF& MetricsF();
 
     void FillBox(Int64 x, Int64 y, Int64 width, Int64 height);
+    // Boxes lying wholly on the surface, all in the current colour. Many (the dots
+    // of a dense dotted grid) are written straight into the pixels: for an
+    // opaque colour that is exactly what filling them one by one gives.
+    void FillBoxes(const std::vector<QRect>& boxes);
     // One line of the current pen. With a batch, the 1-pixel lines it is made of
     // are collected there instead of drawn (the caller draws them all at once).
     void StrokeLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2, std::vector<QLine>* batch = nullptr);
@@ -136,3 +141,8 @@ private:
     std::optional<QFontMetrics> metrics_;
     std::optional<QFontMetricsF> metricsF_;
 };
+
+// A 1 × 1 drawing surface for measuring text, for a window or a control that has
+// no picture of its own size (none is needed, or it is larger than the largest
+// picture): text measures as on any surface, and what is drawn on it shows nowhere.
+Ref<Graphics> NewMeasuringSurface();

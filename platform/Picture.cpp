@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 Picture::Picture(std::shared_ptr<PixelStore> store) : store_(std::move(store))
 {
     if (!store_) throw NilObjectException();
@@ -28,13 +30,34 @@ const QImage& Picture::Image() const { return store_->Image(); }
 
 namespace {
 
+PictureLimits& Limits() noexcept
+{
+    static PictureLimits limits;
+    return limits;
+}
+
 bool SizeAllowed(Integer width, Integer height)
 {
-    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
-           Int64(width) * Int64(height) <= kMaxPicturePixels;
+    return width > 0 && height > 0 && width <= LargestPictureLength(height);
 }
 
 }  // namespace
+
+PictureLimits CurrentPictureLimits() noexcept { return Limits(); }
+
+PictureLimits SetPictureLimits(PictureLimits limits) noexcept
+{
+    const PictureLimits previous = Limits();
+    Limits() = {std::max<Integer>(limits.maxSide, 0), std::max<Int64>(limits.maxPixels, 0)};
+    return previous;
+}
+
+Integer LargestPictureLength(Integer across) noexcept
+{
+    const PictureLimits limits = Limits();
+    if (across <= 0 || across > limits.maxSide) return 0;
+    return Integer(std::min<Int64>(limits.maxSide, limits.maxPixels / across));
+}
 
 Ref<Picture> NewPicture(Integer width, Integer height, Integer depth)
 {

@@ -46,13 +46,23 @@ private:
     Integer transparent_ = 0;
 };
 
-// The largest side and the largest number of pixels a picture may have; larger
-// requests give nil instead of exhausting memory.
-inline constexpr Integer kMaxPictureSide = 32768;
-inline constexpr Int64 kMaxPicturePixels = Int64(1) << 26;
+// The largest picture the platform makes: no side longer than maxSide and no more
+// than maxPixels pixels in all. Larger requests give nil instead of exhausting
+// memory. One setting for the process; tests lower it so that the cases past the
+// largest picture run at small sizes.
+struct PictureLimits {
+    Integer maxSide = 32768;
+    Int64 maxPixels = Int64(1) << 26;
+};
+PictureLimits CurrentPictureLimits() noexcept;
+// Replaces the limits (negative values count as 0); returns the previous ones.
+PictureLimits SetPictureLimits(PictureLimits limits) noexcept;
+// The longest a picture may be along one side when the other side is `across`
+// pixels: 0 when no picture that wide can be made.
+Integer LargestPictureLength(Integer across) noexcept;
 
-// A new white picture, or nil when width or height is ≤ 0, too large, the depth
-// is ≤ 0, or the memory cannot be had.
+// A new white picture, or nil when width or height is ≤ 0, beyond the limits, the
+// depth is ≤ 0, or the memory cannot be had.
 Ref<Picture> NewPicture(Integer width, Integer height, Integer depth);
 
 // Platform-internal: a depth-32 picture holding a copy of an image (resources,

@@ -320,11 +320,7 @@ void Window::BackgroundPressed(Integer x, Integer y)
     if (constructed_ && !closed_) Event_MouseDown(x, y);
 }
 
-Ref<::Graphics> Window::Graphics()
-{
-    const Ref<Picture> picture = NewPicture(std::max<Integer>(width_, 1), std::max<Integer>(height_, 1), 32);
-    return picture->Graphics();
-}
+Ref<::Graphics> Window::Graphics() { return NewMeasuringSurface(); }
 
 QWidget* Window::Widget() const { return widget_; }
 QWidget* Window::ContentWidget() const { return widget_->Content(); }

@@ -93,7 +93,8 @@ public:
     void Close();
     Boolean IsClosed() const noexcept { return closed_; }
 
-    // A drawing surface in the window's font, for measuring text.
+    // A drawing surface in the window's font, for measuring text. It is not of the
+    // window's size: a window may be larger than the largest picture.
     Ref<::Graphics> Graphics();
 
     void AddMenuHandler(const String& itemName, MenuHandlers::Handler handler)

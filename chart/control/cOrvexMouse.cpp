@@ -130,6 +130,8 @@ void PaintMagnifyingGlass(cOrvex& chart, Integer X, Integer Y)
     if (!chart.MagnifyingGlass) chart.MagnifyingGlass = NewPicture(kGlassSide, kGlassSide, 32);
     if (!chart.MagnifyingGlass) return;
     chart.DrawGraph();
+    // A chart larger than the largest picture has none to magnify.
+    if (!chart.CachePicture) return;
     const Integer w = chart.MagnifyingGlass->Width();
     const Integer h = chart.MagnifyingGlass->Height();
     chart.MagnifyingGlass->Graphics()->DrawPicture(chart.CachePicture, 0, 0, w, h, SubSat(X, 25), SubSat(Y, 25), w, h);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -126,24 +127,41 @@ void DotLine(Graphics* g, Integer x1, Integer y1, Integer x2, Integer y2, const 
                 kLast = std::min<Int64>(R - 1, Int64(std::floor(hi / n)) + 1);
             }
         }
+        // Every mark is one line of the same colour and pen: they are collected and
+        // drawn in one call, which gives the pixels of one DrawLine each.
+        Array<Integer> marks = Array<Integer>::WithUBound(0);
+        std::vector<Integer>& v = marks.Vector();  // a local list: no hooks to run
+        const Int64 t = L - R * n;
+        // Only with a surface are the repetitions cut to it; without one the first
+        // mark fails.
+        if (g) v.reserve(std::size_t(1 + 4 * (std::max<Int64>(0, kLast - kFirst + 1) * pairs + t)));
+        const auto mark = [&v, g](Integer xa, Integer ya, Integer xb, Integer yb) {
+            Surface(g);
+            v.push_back(xa);
+            v.push_back(ya);
+            v.push_back(xb);
+            v.push_back(yb);
+        };
+        // The runs' ends, read once rather than through the checked list per mark.
+        const std::vector<double> ends(runs.RawData(), runs.RawData() + 2 * pairs);
         for (Int64 k = kFirst; k <= kLast; ++k) {
             const double base = double(k * n);
-            for (Integer r = 0; r < pairs; ++r) {
-                const double first = base + runs[2 * r];
-                const double last = base + runs[2 * r + 1];
-                Surface(g).DrawLine(p.X(last), p.Y(last), p.X(first), p.Y(first));
+            for (std::size_t e = 0; e < ends.size(); e += 2) {
+                const double first = base + ends[e];
+                const double last = base + ends[e + 1];
+                mark(p.X(last), p.Y(last), p.X(first), p.Y(first));
             }
         }
 
         // The partial repetition at the end, mark by mark.
-        const Int64 t = L - R * n;
         for (Integer m = 1; m <= t; ++m) {
             if (!IsInk(pattern[m - 1])) continue;
             const double d = double(R * n + m);
             const Integer x = p.X(d);
             const Integer y = p.Y(d);
-            Surface(g).DrawLine(x, y, x, y);
+            mark(x, y, x, y);
         }
+        if (marks.UBound() > 0) Surface(g).DrawLines(marks);
     } catch (const std::exception&) {
         MsgBox("An exception has occurred in DotLine");
     }

@@ -4,8 +4,8 @@
 // line, repeated from the start of the line to its end. The start point itself
 // (distance 0) is never inked; the end point is at distance L, the line's length.
 //
-// The lines are drawn with the surface's DrawLine in its current colour and pen;
-// neither is changed.
+// The marks are drawn in the surface's current colour and pen, all in one
+// DrawLines call (the pixels of one DrawLine each); neither is changed.
 #include "platform/Array.h"
 #include "platform/Types.h"
 

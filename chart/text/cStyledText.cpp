@@ -157,8 +157,11 @@ Ref<Picture> cStyledText::RenderRuns(Integer scratchWidth, Integer scratchHeight
         }
         BackgroundTask();
     }
-    const Integer advance = x;
-    const Integer bandHeight = AddSat(ascent, descent);
+    // A line longer (or a band taller) than the largest picture is cut to it: the
+    // picture keeps the line's start, and shows no more of the line than the
+    // scratch picture held anyway.
+    const Integer bandHeight = std::min(AddSat(ascent, descent), CurrentPictureLimits().maxSide);
+    const Integer advance = std::min(x, LargestPictureLength(bandHeight));
 
     Ref<Picture> result =
         angle == 270 ? NewPicture(bandHeight, advance, depth) : NewPicture(advance, bandHeight, depth);
@@ -175,11 +178,16 @@ Ref<Picture> cStyledText::RenderRuns(Integer scratchWidth, Integer scratchHeight
     const Integer bandTop = SubSat(baseline, ascent);
     if (angle == 270) {
         // A quarter turn counter-clockwise: the first character ends at the bottom.
-        // The result is fresh white, so only the other colours need writing.
+        // The result is fresh white, so only the other colours need writing, and
+        // only the rows and columns that fall on the scratch picture can hold any:
+        // result (column, row) comes from scratch (h − 1 − row, bandTop + column).
         Ref<RGBSurface> source = scratch->RGBSurface();
         Ref<RGBSurface> target = result->RGBSurface();
-        for (Integer row = 0; row < h; ++row) {
-            for (Integer column = 0; column < w; ++column) {
+        const Integer firstRow = Integer(std::max<Int64>(0, Int64(h) - scratch->Width()));
+        const Integer firstColumn = Integer(std::clamp<Int64>(-Int64(bandTop), 0, w));
+        const Integer endColumn = Integer(std::clamp<Int64>(Int64(scratch->Height()) - bandTop, 0, w));
+        for (Integer row = firstRow; row < h; ++row) {
+            for (Integer column = firstColumn; column < endColumn; ++column) {
                 const Color pixel = source->Pixel(h - 1 - row, AddSat(bandTop, column));
                 if (!(pixel == Colors::White)) target->SetPixel(column, row, pixel);
                 BackgroundTask();

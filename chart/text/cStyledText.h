@@ -18,7 +18,7 @@ public:
 
     // Renders the runs on a scratch picture of the given size and depth and
     // returns the line's band as a new transparent picture (turned for angle 270),
-    // or nil. The runs are not changed.
+    // cut to the largest picture, or nil. The runs are not changed.
     virtual Ref<Picture> ReturnStyleTextPicture(Integer scratchWidth, Integer scratchHeight, Integer depth,
                                                 Integer angle);
     // Removes every run.

@@ -219,6 +219,39 @@ TEST(Format, LongPatternsTakeLinearTime)
     EXPECT_LT(elapsed, std::chrono::seconds(5));
 }
 
+// A pattern of a million characters of each kind of element: the text comes back
+// whole and right. The pattern is read twice and never stored per character, so
+// each call takes time in proportion to the pattern and the text.
+TEST(Format, PatternsOfAMillionCharactersOfEachElement)
+{
+    constexpr qsizetype n = 1000000;
+    const auto times = [](const char* piece, qsizetype count) { return QString(piece).repeated(count); };
+    const struct {
+        const char* name;
+        String pattern;
+        double value;
+        String expected;
+    } cases[] = {
+        {"always-shown digits", times("0", n), 1234.5678, times("0", n - 4) + "1235"},
+        {"significant digits", times("#", n), 1234.5678, "1235"},
+        {"decimal places shown where significant", "0." + times("#", n), 1234.5678, "1234.5678"},
+        {"decimal places always shown", "0." + times("0", n), 1.5, "1.5" + times("0", n - 1)},
+        {"literal characters", times("x", n), 5, times("x", n)},
+        {"escaped characters", times("\\0", n / 2), 5, times("0", n / 2)},
+        {"minus signs", times("-", n), -5, times("-", n)},
+        {"section separators", times(";", n), -5, ""},
+        {"exponent digits", "0E+" + times("0", n), 5, "5E+" + times("0", n)},
+        {"percent signs", "0" + times("%", n), 0.5, "50" + times("%", n)},
+        {"exponent marks", times("E+", n / 2), 5, "5E+0" + times("E+", n / 2 - 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const String text = Format(c.value, c.pattern);
+        EXPECT_EQ(text.size(), c.expected.size());
+        EXPECT_TRUE(text == c.expected) << text.left(40).toStdString();
+    }
+}
+
 TEST(Format, MalformedPatternsNeverFail)
 {
     // Every prefix of every preset, as the user types it key by key, and some junk.

@@ -547,4 +547,59 @@ TEST(GraphicsDepth2, TextIsPureBlackInkOnWhite)
     EXPECT_TRUE(OnlyBlackAndWhite(picture));
 }
 
+// Dense dotted grids hand DrawLines many upright pieces at once, which are then
+// written straight into the pixels: the picture is the one that a DrawLine per
+// segment gives, for every pen, with pieces touching, overlapping, cut by the
+// edges or wholly off the surface.
+TEST_F(GraphicsTest, ManyUprightSegmentsInOneCallInkWhatOneLineEachWould)
+{
+    struct PenCase {
+        Integer width, height;
+    };
+    for (const PenCase pen : {PenCase{1, 1}, PenCase{2, 1}, PenCase{1, 3}, PenCase{4, 4}}) {
+        SCOPED_TRACE(std::to_string(pen.width) + "x" + std::to_string(pen.height));
+        Array<Integer> segments{0};
+        const auto add = [&segments](Integer x1, Integer y1, Integer x2, Integer y2) {
+            for (Integer v : {x1, y1, x2, y2}) segments.Append(v);
+        };
+        // A vertical dotted grid line on every column, and a horizontal one on
+        // every third row, as a tick per pixel draws them; then dots and dashes
+        // reaching over every edge and far off the surface.
+        for (Integer x = -3; x < 63; ++x)
+            for (Integer y = 1 + (x & 1); y < 50; y += 4) add(x, y + 1, x, y);
+        for (Integer y = 0; y < 50; y += 3)
+            for (Integer x = 1; x < 62; x += 4) add(x + 1, y, x, y);
+        for (Integer k = -5; k < 70; k += 7) {
+            add(k, -2, k, 3);
+            add(-4, k, 2, k);
+            add(k, 48, k, 55);
+            add(58, k, 200, k);
+            add(k, k, k, k);
+        }
+        add(-2000000000, 10, 2000000000, 10);
+        add(20, -2000000000, 20, 2000000000);
+        add(5000, 5000, 5000, 5003);
+        ASSERT_GT(segments.UBound() / 4, 1000);
+
+        const Ref<Picture> batched = NewPicture(60, 50, 32);
+        const Ref<Picture> single = NewPicture(60, 50, 32);
+        for (const Ref<Picture>& p : {batched, single}) {
+            p->Graphics()->SetForeColor(RGB(200, 30, 30));
+            p->Graphics()->SetPenWidth(pen.width);
+            p->Graphics()->SetPenHeight(pen.height);
+            p->Graphics()->FillRect(10, 10, 5, 5);  // drawn before, through the painter
+        }
+        batched->Graphics()->DrawLines(segments);
+        for (Integer k = 1; 4 * k <= segments.UBound(); ++k)
+            single->Graphics()->DrawLine(segments(4 * k - 3), segments(4 * k - 2), segments(4 * k - 1), segments(4 * k));
+        // Drawing goes on after the pixels were written directly.
+        for (const Ref<Picture>& p : {batched, single}) {
+            p->Graphics()->SetForeColor(RGB(0, 0, 255));
+            p->Graphics()->DrawLine(0, 0, 59, 49);
+        }
+        EXPECT_TRUE(SamePixels(batched, single));
+        EXPECT_GT(CountColor(batched, RGB(200, 30, 30), 0, 0, 60, 50), 1000);
+    }
+}
+
 }  // namespace

@@ -450,6 +450,42 @@ TEST_F(AxisDrawing, TickCountIsCappedAtOnePerPixel)
     EXPECT_TRUE(TestMessages().debugLog.isEmpty());
 }
 
+// A tick per pixel with the grid on: every row (or column) of the plot region
+// holds a dotted grid line, dot for dot, however many more ticks were asked
+// for. Long enough lines that their dots are filled all at once.
+TEST_F(AxisDrawing, ATickPerPixelDrawsEveryGridLineDotForDot)
+{
+    chart.GraphRegion->Position(20, 20, 360, 290);
+    chart.ShowHorizontalGrid = true;
+    chart.ShowVerticalGrid = true;
+    const struct {
+        const char* placement;
+        Integer majorTicks;
+    } cases[] = {{"left", 290}, {"left", 1000000000}, {"below", 360}, {"below", std::numeric_limits<Integer>::max()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.placement) + " " + std::to_string(c.majorTicks));
+        const Ref<cAxis> axis = MakeAxis(c.placement);
+        const bool left = axis->vertical;
+        if (left)
+            axis->Position(19, 20, 1, 290);
+        else
+            axis->Position(20, 310, 360, 10);
+        axis->NumberMajorTicks = c.majorTicks;
+        const Ref<Picture> p = Draw(axis);
+        const Ref<RGBSurface> pixels = p->RGBSurface();
+        Integer wrong = 0;
+        for (Integer y = 20; y < 310; ++y)
+            for (Integer x = 20; x < 380; ++x) {
+                // The pattern "1100" counted from each line's start: the left edge
+                // for the rows, the top edge for the columns.
+                const Integer d = left ? x - 20 : y - 20;
+                const bool dot = d % 4 == 1 || d % 4 == 2;
+                wrong += (pixels->Pixel(x, y) == kRed) != dot;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // An axis far longer than the picture (a plot region pushed out by huge insets)
 // with a tick per pixel: the drawing visits only the ticks near the picture, and
 // every tick mark on the picture is still drawn.

@@ -9,6 +9,7 @@
 #include "platform/RGBSurface.h"
 #include "support/Pixels.h"
 #include "support/RecordingSink.h"
+#include "support/ScopedPictureLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -329,17 +330,73 @@ TEST(StyledTextRendering, FailuresGiveNilWithTheirMessages)
     EXPECT_FALSE(text.ReturnStyleTextPicture(0, 100, 32, 0)) << "no scratch picture";
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 
-    // A line too long for any picture.
-    cStyledText wide;
-    wide.AddStyle(MakeRun(QString("W").repeated(5000)));
-    EXPECT_FALSE(wide.ReturnStyleTextPicture(1000, 1000, 32, 0));
-    EXPECT_EQ(TestMessages().messages, QStringList({"Error creating scratch drawing picture"}));
+    // A band that no picture can hold, however short the line.
+    {
+        const ScopedPictureLimits limits(10);
+        EXPECT_FALSE(text.ReturnStyleTextPicture(2, 2, 32, 0));
+        EXPECT_EQ(TestMessages().messages, QStringList({"Error creating scratch drawing picture"}));
+    }
 
     TestMessages().messages.clear();
     text.AddStyle(nullptr);
     EXPECT_FALSE(text.ReturnStyleTextPicture(1000, 1000, 32, 0));
     EXPECT_EQ(TestMessages().messages, QStringList({"Error.  Exception in CopyPrevStyle",
                                                     "Error.  Exception in ReturnStyleTextPicture"}));
+}
+
+struct LongLineCase {
+    const char* name;
+    Integer maxSide;
+    Int64 maxPixels;
+    Integer runs;
+    Integer textSize;
+    Integer angle;
+    Integer band, length;  // the expected picture along the band and along the line
+    bool inked;            // the scratch picture holds some of the line
+};
+
+// A line longer than the largest picture (the title had 10^5 runs, wider
+// than the longest side): the picture is cut to the largest one, keeps the line's
+// start, and no message is shown. The largest picture is lowered to keep it small.
+TEST(StyledTextRendering, ALineLongerThanTheLargestPictureIsCutToIt)
+{
+    const Integer band12 = Measure("System", 12).height;
+    const LongLineCase cases[] = {
+        {"longest side 64", 64, 64 * 64, 2000, 12, 0, band12, 64, true},
+        {"longest side 64, turned", 64, 64 * 64, 2000, 12, 270, band12, 64, true},
+        {"64 x 64 pixels in all", 32768, 64 * 64, 2000, 12, 0, band12, 64 * 64 / band12, true},
+        {"64 x 64 pixels in all, turned", 32768, 64 * 64, 2000, 12, 270, band12, 64 * 64 / band12, true},
+        // The baseline lies below a 64-pixel scratch picture: nothing of it shows.
+        {"a band taller than the longest side", 64, 64 * 64, 3, 100, 0, 64, 64, false},
+    };
+    for (const LongLineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cStyledText text;
+        Ref<cStyleRun> first = MakeRun("W", kRed);
+        first->TextSize = c.textSize;
+        text.AddStyle(first);
+        for (Integer i = 1; i < c.runs; ++i) text.AddString("Wi");
+        // The same line with no limit in the way, for comparison.
+        const Ref<Picture> whole = text.ReturnStyleTextPicture(64, 64, 32, c.angle);
+        ASSERT_TRUE(whole);
+
+        const ScopedPictureLimits limits(c.maxPixels, c.maxSide);
+        const Ref<Picture> cut = text.ReturnStyleTextPicture(64, 64, 32, c.angle);
+        ASSERT_TRUE(cut);
+        EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join(" | ").toStdString();
+        const bool turned = c.angle == 270;
+        EXPECT_EQ(turned ? cut->Width() : cut->Height(), c.band);
+        EXPECT_EQ(turned ? cut->Height() : cut->Width(), c.length);
+        EXPECT_EQ(cut->Transparent(), 1);
+        // The start of the line shows as in the whole picture.
+        EXPECT_EQ(CountInk(cut) > 0, c.inked);
+        const Integer shift = turned ? whole->Height() - cut->Height() : 0;
+        int differ = 0;
+        for (Integer y = 0; y < cut->Height(); ++y)
+            for (Integer x = 0; x < cut->Width(); ++x)
+                differ += !(PixelAt(cut, x, y) == PixelAt(whole, x, y + shift));
+        EXPECT_EQ(differ, 0);
+    }
 }
 
 }  // namespace
