@@ -97,9 +97,10 @@ TEST(LargestPicture, ACanvasPastTheLargestPicturePaintsNothingAndStillMeasuresTe
         EXPECT_EQ(surface->StringWidth("Measured text"), normal->Graphics()->StringWidth("Measured text"));
         EXPECT_EQ(surface->TextHeight(), normal->Graphics()->TextHeight());
     }
-    // A paint from code and one from Qt: the control's paint runs on a surface
-    // that shows nowhere, and nothing is reported.
+    // A paint from code and one through Qt's paint event: the control's paint
+    // runs on a surface that shows nowhere, and nothing is reported.
     canvas.PaintNow();
+    canvas.Refresh();
     canvas.Widget()->repaint();
     EXPECT_EQ(canvas.paints, 2);
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join(" | ").toStdString();
