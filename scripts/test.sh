@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the fuzz targets (clang with libFuzzer, in
 # build/fuzz) and the test configuration (Debug with AddressSanitizer and
-# UndefinedBehaviorSanitizer), and runs every test through CTest on Qt's offscreen
-# platform; the tests include a few seconds of fuzzing per fuzz target.
+# UndefinedBehaviorSanitizer; no benchmarks), and runs every test through CTest on
+# Qt's offscreen platform: each test program whole or in a few parts side by side,
+# the end-to-end checks under Xvfb and a few seconds of fuzzing per fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,7 +11,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DORVEX_FUZZ=ON \
   -DORVEX_TESTS=OFF -DORVEX_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "$jobs" --target fuzz_chart_api fuzz_text
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON -DORVEX_BENCH=ON \
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON -DORVEX_BENCH=OFF \
   -DORVEX_FUZZ_BINARY_DIR="$PWD/build/fuzz" >/dev/null
 cmake --build build/test -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
