@@ -22,8 +22,7 @@
 cCurve::cCurve()
 {
     link_->curve = this;
-    Node.SetWriteHook(&cCurve::NodesHandedOut, this);
-    Node.SetReadHook(&cCurve::NodesRead);
+    Node.Watch(this);
     goInit();
     SetChartFreeDefaults();
     CurveType = 1;  // the Cartesian code, as the chart's SetConstants gives it
@@ -35,8 +34,7 @@ cCurve::cCurve()
 cCurve::cCurve(cOrvex* chart, const String& name)
 {
     link_->curve = this;
-    Node.SetWriteHook(&cCurve::NodesHandedOut, this);
-    Node.SetReadHook(&cCurve::NodesRead);
+    Node.Watch(this);
     try {
         if (!chart) MsgBox(QStringLiteral("The cCurve constructor is missing a vital reference - OrvexCanvas"));
         BaseOX = chart;
@@ -252,20 +250,21 @@ void cCurve::PlacesDue() noexcept
     }
 }
 
-void cCurve::NodesHandedOut(void* self) noexcept
+void cCurve::ElementsChanging() noexcept
 {
-    cCurve& curve = *static_cast<cCurve*>(self);
     // Anyone else's change may touch any element: every point is made first.
-    if (!curve.quietNodes_) curve.Materialise();
+    if (!quietNodes_) Materialise();
     // Whatever happens to the collection, its points first take their places
     // (unless it is the curve's own change that keeps them).
-    if (!curve.keepPlacesDue_) curve.PlacesDue();
-    if (curve.quietNodes_) return;
-    curve.SettleResults();
-    curve.mayHoldNil_ = true;
-    curve.finite_.known = false;
-    curve.values_.Drop();
+    if (!keepPlacesDue_) PlacesDue();
+    if (quietNodes_) return;
+    SettleResults();
+    mayHoldNil_ = true;
+    finite_.known = false;
+    values_.Drop();
 }
+
+void cCurve::ElementHandedOut(Integer) noexcept { ElementsChanging(); }
 
 void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
 {

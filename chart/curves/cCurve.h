@@ -29,6 +29,7 @@
 #include "chart/objects/goPolygon.h"
 
 #include "platform/Array.h"
+#include "platform/ArrayWatcher.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
@@ -47,7 +48,7 @@ struct PointMirror;
 class PlainMarkers;
 class Graphics;
 
-class cCurve : public cGraphObject {
+class cCurve : public cGraphObject, private ArrayWatcher {
 public:
     // A curve that belongs to no chart: the constructor's defaults for everything
     // that does not come from a chart (CurveType is the Cartesian code 1), no axes,
@@ -410,10 +411,11 @@ private:
     // are worked out first, and unless it is the curve's own collection work
     // (quietNodes_), the collection may now hold a nil element and the counts
     // of finite values are no longer known.
-    static void NodesHandedOut(void* curve) noexcept;
+    void ElementsChanging() noexcept override;
+    void ElementHandedOut(Integer i) noexcept override;
     // Told by Node before anyone reads its elements: the points not made yet
     // are made.
-    static void NodesRead(void* curve) noexcept;
+    void ElementsRead() noexcept override;
 
     // The points added as copies whose objects are not made yet: the last
     // lazy_.Count() elements of Node, its unmade ones (Array::AppendUnmade).

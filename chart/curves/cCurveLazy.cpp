@@ -151,7 +151,7 @@ bool cCurve::RestartMirror()
     return true;
 }
 
-void cCurve::NodesRead(void* self) noexcept { static_cast<cCurve*>(self)->Materialise(); }
+void cCurve::ElementsRead() noexcept { Materialise(); }
 
 void cCurve::Materialise() noexcept
 {
