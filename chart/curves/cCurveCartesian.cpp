@@ -232,7 +232,7 @@ void cCurve::DrawCartesian(Graphics& g)
         // changes; filled areas and labels are always drawn afresh.
         CheckNodeStore();
         SettleVectorUnits();
-        const CartesianDrawKey key{revision_,    edits_,        store_.fingerprint, n,       region.Left,
+        const CartesianDrawKey key{points_.revision,    edits_.Edits(), points_.look.Fingerprint(), n,       region.Left,
                                    region.Top,   region.Width,  region.Height,      H.MinValue, H.MaxValue,
                                    V.MinValue,   V.MaxValue,    J,                  Join,    LinePattern,
                                    g.Width(),    g.Height()};
@@ -354,7 +354,8 @@ void cCurve::DrawCartesian(Graphics& g)
             }
         } else {
             bool nilPoint = false;
-            if (!(drawList_ && drawList_->key == key)) {
+            std::shared_ptr<CartesianDrawList> kept = drawing_.Matching(key);
+            if (!kept) {
                 // The lists: the join's segments, and in drawing order the plain
                 // shapes to paint (less the ones that would repaint pixels already
                 // holding their colour) and the points whose whole turn runs when
@@ -371,7 +372,7 @@ void cCurve::DrawCartesian(Graphics& g)
 
                 PointMirror* mirror = CurrentMirror();
                 if (mirror && !mirror->SameRanges(H.MinValue, H.MaxValue, V.MinValue, V.MaxValue)) mirror = nullptr;
-                if (mirror && mirror->editsAt != edits_ && !UpdateMirror(*mirror, decide)) mirror = nullptr;
+                if (mirror && mirror->editsAt != edits_.Edits() && !UpdateMirror(*mirror, decide)) mirror = nullptr;
                 if (mirror && mirror->unread) ReadAppended(*mirror, decide);
                 if (mirror) {
                     // Only the places changed, and the mapping brought the mirror
@@ -456,7 +457,7 @@ void cCurve::DrawCartesian(Graphics& g)
                         else
                             decide.DrawStyled(m.styles[code - PointMirror::kFirstStyle], left, topEdge);
                     }
-                    drawList_ = list;
+                    drawing_.Keep(list);
                 } else {
                     // One pass over the points works out both lists and the mirror.
                     // Both are kept only when every point reports its writes to
@@ -464,11 +465,11 @@ void cCurve::DrawCartesian(Graphics& g)
                     // places still due to the points: they are written first.
                     PlacesDue();
                     bool keep = true;
-                    std::shared_ptr<PointMirror> m = mirror_ ? mirror_ : std::make_shared<PointMirror>();
-                    mirror_.reset();
+                    std::shared_ptr<PointMirror> m = mapping_.mirror ? mapping_.mirror : std::make_shared<PointMirror>();
+                    mapping_.mirror.reset();
                     m->Resize(std::size_t(std::max<Integer>(n, 0)));
                     m->styles.clear();
-                    const NodeCurveLink* ours = link_.get();
+                    const NodeCurveLink* ours = points_.link.get();
                     for (Integer i = 1; i <= n; ++i) {
                         if (i + kPrefetchAhead <= n) PrefetchMarker(std::as_const(Node)(i + kPrefetchAhead).Raw());
                         const cNode* p = std::as_const(Node)(i).Raw();
@@ -497,29 +498,29 @@ void cCurve::DrawCartesian(Graphics& g)
                             decide.DrawStyled(look.style, node.Left, node.Top);
                     }
                     if (keep) {
-                        drawList_ = list;
-                        m->revision = revision_;
-                        m->fingerprint = store_.fingerprint;
+                        drawing_.Keep(list);
+                        m->revision = points_.revision;
+                        m->fingerprint = points_.look.Fingerprint();
                         m->count = n;
-                        m->editsAt = edits_;
+                        m->editsAt = edits_.Edits();
                         m->hMin = H.MinValue;
                         m->hMax = H.MaxValue;
                         m->vMin = V.MinValue;
                         m->vMax = V.MaxValue;
-                        mirror_ = m;
+                        mapping_.mirror = m;
                     } else {
-                        drawList_.reset();
+                        drawing_.Drop();
                     }
                 }
                 drawJoin(*list);
                 list->markers.Replay(g, [&](Integer i) { pointTurn(i, *std::as_const(Node)(i)); });
             } else {
-                const std::shared_ptr<CartesianDrawList> list = drawList_;
+                const std::shared_ptr<CartesianDrawList> list = kept;
                 drawJoin(*list);
                 list->markers.Replay(g, [&](Integer i) { pointTurn(i, *std::as_const(Node)(i)); });
             }
             // A point's own drawing that wrote its fields makes the list stale.
-            if (edits_ != key.edits || revision_ != key.revision) drawList_.reset();
+            if (edits_.Edits() != key.edits || points_.revision != key.revision) drawing_.Drop();
             if (nilPoint) throw NilObjectException();
         }
 
@@ -540,31 +541,26 @@ void cCurve::DrawCartesian(Graphics& g)
         if (ShowLineBestFit)
             DrawBestFitLine(g, *BaseOX, {Slope, Intercept, LinearRegressionLineColour}, V, H, RL, RT, RW, RH);
     } catch (const std::exception&) {
-        drawList_.reset();
+        drawing_.Drop();
         MsgBox("An exception has occurred in the Orvex::DrawCartesian");
     }
 }
 
 PointMirror* cCurve::CurrentMirror() noexcept
 {
-    PointMirror* m = mirror_.get();
-    if (!m || m->revision != revision_ || m->fingerprint != store_.fingerprint || m->count != Node.UBound())
-        return nullptr;
-    return m;
+    return mapping_.Current(points_.revision, points_.look.Fingerprint(), Node.UBound());
 }
 
 PointMirror* cCurve::MirrorToFollow() noexcept
 {
-    if (!StoreCurrent()) return nullptr;
-    PointMirror* m = CurrentMirror();
-    if (!m || m->editsAt != edits_ || m->Size() != std::size_t(std::max<Integer>(m->count, 0))) return nullptr;
-    return m;
+    if (!points_.look.Current(Node)) return nullptr;
+    return mapping_.ToFollow(points_.revision, points_.look.Fingerprint(), Node.UBound(), edits_.Edits());
 }
 
 bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
 {
     std::vector<const cNode*> written;
-    if (!EditedSince(m.editsAt, written)) return false;
+    if (!edits_.Since(m.editsAt, written)) return false;
     // Each style met anew takes a place in the table: past a bound, the next
     // full pass makes a compact one.
     if (m.styles.size() > m.Size() + 1024) return false;
@@ -586,7 +582,7 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
         if (!p || !std::binary_search(written.begin(), written.end(), p)) continue;
         LookAt(*p, std::size_t(i - 1), m, classifier, V, H);
     }
-    m.editsAt = edits_;
+    m.editsAt = edits_.Edits();
     return true;
 }
 
@@ -610,11 +606,11 @@ void cCurve::ReadAppended(PointMirror& m, PlainMarkers& classifier)
             continue;
         }
         if (!lazyRead) {
-            ClassifyAt(*lazy_.pattern, k, m, classifier, V, H);
+            ClassifyAt(*points_.lazy.pattern, k, m, classifier, V, H);
             lazyCode = m.Code()[k] & ~PointMirror::kFlags;
             lazyRead = true;
         }
-        const Double x = values_.X()[k], y = values_.Y()[k];
+        const Double x = points_.values.X()[k], y = points_.values.Y()[k];
         const std::uint32_t gap = IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap;
         const bool inRange = lazyCode != PointMirror::kNothing && !gap && V.MinValue <= y && y <= V.MaxValue &&
                              H.MinValue <= x && x <= H.MaxValue;

@@ -28,27 +28,27 @@ void cCurve::AddNode(const Ref<cNode>& node)
         Materialise();
         if (!node->BaseOX) node->BaseOX = BaseOX;
         SettleBeforeAppend(node->XValue, node->YValue);
-        CountFinite(node.Raw(), 1);
-        if (values_.valid) {
+        points_.finite = points_.finite.With(node->XValue, node->YValue, 1);
+        if (points_.values.Valid()) {
             try {
-                values_.Append(node->XValue, node->YValue);
+                points_.values.Append(node->XValue, node->YValue);
             } catch (const std::exception&) {
-                values_.Drop();
+                points_.values.Drop();
             }
         }
         // The look at the collection and the drawing's copy of the points follow
         // the append when they stood for the points before it (the new point's
         // marker is read by the next drawing).
-        const bool storeFollows = StoreCurrent();
+        const bool storeFollows = points_.look.Current(Node);
         PointMirror* follow = MirrorToFollow();
         {
-            QuietNodes quiet(*this);
+            PointStore::OwnChange own(points_);
             // The append moves none of the points whose places are due.
-            KeepPlacesDue keep(*this, true);
+            PointMapping::KeepDue keep(mapping_, true);
             if (Node.UBound() < 0) Node.Redim(0);
             Node.Append(node);
         }
-        if (storeFollows) StoreAppended(node.Raw());
+        if (storeFollows) points_.look.Appended(Node, node.Raw());
         if (follow) {
             try {
                 // Its place as it stands (read before the point reports to this
@@ -57,9 +57,9 @@ void cCurve::AddNode(const Ref<cNode>& node)
                                             (typeid(*node) != typeid(cNode) || node->thePolygon ? PointMirror::kOwnMove : 0u);
                 follow->AppendUnread(node->Left, node->Top, flags);
                 follow->count = NodeCount();
-                follow->fingerprint = store_.fingerprint;
+                follow->fingerprint = points_.look.Fingerprint();
             } catch (const std::exception&) {
-                mirror_.reset();
+                mapping_.mirror.reset();
             }
         }
         Adopt(*node);
@@ -74,11 +74,8 @@ void cCurve::AddNode(const Ref<cNode>& node)
 
 void cCurve::SettleBeforeAppend(Double x, Double y)
 {
-    if (!Owed()) return;
-    FiniteCounts after = finite_;
-    after.x += IsFinite(x) ? 1 : 0;
-    after.y += IsFinite(y) ? 1 : 0;
-    if (!autoCalculateStats || !CanOwe(NodeCount() + 1, after)) SettleResults();
+    if (!results_.Owed()) return;
+    if (!autoCalculateStats || !CanOwe(NodeCount() + 1, points_.finite.With(x, y, 1))) SettleResults();
 }
 
 void cCurve::StatsAfterAppend()
@@ -88,11 +85,11 @@ void cCurve::StatsAfterAppend()
     // owed: worked out later they are those of all points, the new one
     // included, exactly as this computation would give them.
     if (!autoCalculateStats) return;
-    if (!Owed()) {
+    if (!results_.Owed()) {
         CalculateAllStats();
-    } else if (!extremesDebt_.owed) {
+    } else if (!results_.extremes.owed) {
         CalcMaxMinValues();
-    } else if (!debt_.owed) {
+    } else if (!results_.sums.owed) {
         LinearRegression();
         Correlation();
         StandardDeviations();
@@ -108,26 +105,22 @@ void cCurve::DeleteNode(Integer index)
         // The points not made yet stay so when the first point goes while
         // the drawing's copy of the points follows; any other removal makes
         // them first.
-        if (lazy_.Count() > 0) {
+        if (points_.lazy.Count() > 0) {
             PointMirror* m = index == 1 ? MirrorToFollow() : nullptr;
-            if (!m || (link_->placesDue && placesFrom_.get() != m)) Materialise();
+            if (!m || (mapping_.Due() && mapping_.DueFrom() != m)) Materialise();
         }
-        const bool lazyFront = index == 1 && lazy_.Count() == n;
+        const bool lazyFront = index == 1 && points_.lazy.Count() == n;
         const Ref<cNode> removed = index < Node.Made() ? Node.RawData()[index] : Ref<cNode>();
         // (Its values, from the point or from where the points not made yet
         // keep them.)
         const bool present = removed || lazyFront;
-        const Double removedX = lazyFront ? values_.X()[0] : removed ? Double(removed->XValue) : 0.0;
-        const Double removedY = lazyFront ? values_.Y()[0] : removed ? Double(removed->YValue) : 0.0;
+        const Double removedX = lazyFront ? points_.values.X()[0] : removed ? Double(removed->XValue) : 0.0;
+        const Double removedY = lazyFront ? points_.values.Y()[0] : removed ? Double(removed->YValue) : 0.0;
         // Whether the results after the removal can be owed; owed results from
         // before it are due now unless they can be left out (the computation
         // after the removal does not depend on them).
-        FiniteCounts after = finite_;
-        if (present) {
-            after.x -= IsFinite(removedX) ? 1 : 0;
-            after.y -= IsFinite(removedY) ? 1 : 0;
-        }
-        const bool owe = present && !mayHoldNil_ && typeid(*this) == typeid(cCurve) && CanOwe(n - 1, after);
+        const FiniteCounts after = present ? points_.finite.With(removedX, removedY, -1) : points_.finite;
+        const bool owe = present && !points_.mayHoldNil && typeid(*this) == typeid(cCurve) && CanOwe(n - 1, after);
         if (!owe) SettleResults();
 
         // Removing the first point: the look at the collection, the drawing's
@@ -135,11 +128,11 @@ void cCurve::DeleteNode(Integer index)
         // their entries), and the extremes when none of them is the removed
         // point's.
         const bool front = index == 1 && present;
-        const bool storeFollows = front && StoreCurrent();
+        const bool storeFollows = front && points_.look.Current(Node);
         PointMirror* follow = front ? MirrorToFollow() : nullptr;
-        const bool placesFollow = link_->placesDue && placesFrom_ && placesFrom_.get() == follow;
-        if (follow && link_->placesDue && !placesFollow) follow = nullptr;
-        if (removed && placesFollow && placesCount_ >= 1 && follow->Size() >= 1 &&
+        const bool placesFollow = mapping_.DueWith(follow);
+        if (follow && mapping_.Due() && !placesFollow) follow = nullptr;
+        if (removed && placesFollow && mapping_.DueCount() >= 1 && follow->Size() >= 1 &&
             !(follow->Code()[0] & PointMirror::kOwnMove)) {
             // The leaving point takes the place due to it.
             removed->Left.SetQuietly(follow->Left()[0]);
@@ -147,29 +140,33 @@ void cCurve::DeleteNode(Integer index)
         }
         // Extremes owed since points were appended are worked out first when
         // the kept fold reaches them (a few steps): then they can follow.
-        if (owe && front && extremesDebt_.owed && ExtremesCurrent(n)) SettleExtremes();
-        const bool extremesFollow = owe && front && ShiftExtremes(n, removedX, removedY);
+        if (owe && front && results_.extremes.owed && results_.FoldCurrent(n, points_.revision, NodesShowErrorBars))
+            SettleExtremes();
+        // (An invisible curve's extremes are not worked out at all.)
+        const bool extremesFollow = owe && front && Visible && !NodesShowErrorBars &&
+                                    results_.ShiftFront(n, points_.revision, points_.values.For(n), removedX, removedY);
+        if (extremesFollow) StoreFold();
         {
             // The first points go without moving the others (Array::Remove).
-            QuietNodes quiet(*this);
-            KeepPlacesDue keep(*this, follow != nullptr);
+            PointStore::OwnChange own(points_);
+            PointMapping::KeepDue keep(mapping_, follow != nullptr);
             Node.Remove(index);
         }
-        if (lazyFront) lazy_.DropFront();
-        if (values_.valid && values_.Count() == NodeCount() + 1) values_.Remove(index);
-        else values_.Drop();
+        if (lazyFront) points_.lazy.DropFront();
+        if (points_.values.Valid() && points_.values.Count() == NodeCount() + 1) points_.values.Remove(index);
+        else points_.values.Drop();
         // A point held by nobody but this function is not in the collection
         // again; else it is looked for.
         if (removed && (removed.Shared().use_count() == 1 || Node.IndexOf(removed, 1) < 0)) Release(*removed);
         ValuesChanged();
-        if (storeFollows) StoreDroppedFront(removed.Raw(), n);
-        if (extremesFollow) extremes_.revision = revision_;
+        if (storeFollows) points_.look.DroppedFront(Node, removed.Raw(), n);
+        if (extremesFollow) results_.fold.revision = points_.revision;
         if (follow) {
             follow->DropFront();
             follow->count = NodeCount();
-            follow->revision = revision_;
-            follow->fingerprint = store_.fingerprint;
-            if (placesFollow && placesCount_ > 0) --placesCount_;
+            follow->revision = points_.revision;
+            follow->fingerprint = points_.look.Fingerprint();
+            if (placesFollow) mapping_.DueDroppedFront();
         }
         SumsCached.Stored() = false;
         piePercentagesCalculated = false;
@@ -180,13 +177,13 @@ void cCurve::DeleteNode(Integer index)
         // shows at once), as does a curve of a derived class (its own
         // CalculateAllStats runs when it always did).
         if (owe) {
-            finite_ = after;
-            const bool extremesOwed = extremesDebt_.owed;
+            points_.finite = after;
+            const bool extremesOwed = results_.extremes.owed;
             OweResults();
             // Extremes moved down at once are not owed.
-            if (extremesFollow) extremesDebt_.owed = extremesOwed;
+            if (extremesFollow) results_.extremes.owed = extremesOwed;
         } else {
-            finite_.known = false;
+            points_.finite.known = false;
             CalculateAllStats();
         }
     } catch (const std::exception&) {
@@ -202,11 +199,11 @@ void cCurve::ClearAllNodes()
         // their values until they are computed again. (The points not made yet
         // are held by nobody: they need no closing.)
         SettleResults();
-        lazy_.Clear();
+        points_.lazy.Clear();
         ValuesChanged();
         SumsCached = false;
         piePercentagesCalculated = false;
-        QuietNodes quiet(*this);
+        PointStore::OwnChange own(points_);
         for (Integer i = 0; i <= Node.UBound(); ++i) {
             Ref<cNode>& element = Node(i);
             if (element) {
@@ -217,45 +214,28 @@ void cCurve::ClearAllNodes()
             BackgroundTask();
         }
         Node.Redim(0);
-        mayHoldNil_ = false;
-        finite_ = FiniteCounts{true, 0, 0};
-        values_.Drop();
+        points_.mayHoldNil = false;
+        points_.finite = FiniteCounts{true, 0, 0};
+        points_.values.Drop();
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception"));
     }
 }
 
-namespace {
-
-// While held, reading or writing a point's place writes no place due to the
-// points; they are all due again afterwards.
-struct PlacesHeldBack {
-    NodeCurveLink& link;
-    explicit PlacesHeldBack(NodeCurveLink& l) noexcept : link(l) { link.placesDue = false; }
-    ~PlacesHeldBack() { link.placesDue = true; }
-    PlacesHeldBack(const PlacesHeldBack&) = delete;
-    PlacesHeldBack& operator=(const PlacesHeldBack&) = delete;
-};
-
-}  // namespace
-
 template <class Use>
 decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 {
-    if (!link_->placesDue || !placesFrom_ || i < 1 || i > NodeCount()) return use();
+    if (!mapping_.Due() || !mapping_.DueFrom() || i < 1 || i > NodeCount()) return use();
     cNode* node = std::as_const(Node)(i).Raw();
     if (!node) return use();
     // A point appended after the mapping has no place due: it stands where it is.
-    const PointMirror& m = *placesFrom_;
-    const std::size_t k = std::size_t(i - 1);
-    if (i <= placesCount_) {
-        if (k >= m.Size()) return use();
-        if (!(m.Code()[k] & PointMirror::kOwnMove)) {
-            node->Left.SetQuietly(m.Left()[k]);
-            node->Top.SetQuietly(m.Top()[k]);
-        }
+    if (i <= mapping_.DueCount() && std::size_t(i - 1) >= mapping_.DueFrom()->Size()) return use();
+    Integer left = 0, top = 0;
+    if (mapping_.PlaceDueTo(i, left, top)) {
+        node->Left.SetQuietly(left);
+        node->Top.SetQuietly(top);
     }
-    PlacesHeldBack held(*link_);
+    PointMapping::HoldBack held(mapping_);
     return use();
 }
 
@@ -267,8 +247,8 @@ Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNo
     // one (no polygon, no class of its own): it holds each point's place, due
     // or already written, and the largest box side among the points.
     const PointMirror* m = CurrentMirror();
-    if (m && (m->editsAt != edits_ || m->Size() != std::size_t(n))) m = nullptr;
-    if (m && link_->placesDue && placesFrom_.get() != m) m = nullptr;
+    if (m && (m->editsAt != edits_.Edits() || m->Size() != std::size_t(n))) m = nullptr;
+    if (m && mapping_.Due() && mapping_.DueFrom() != m) m = nullptr;
     // Without it, every point is looked at where it stands. (Checked access: a
     // point's own hit test might change the collection.)
     const auto everyPoint = [&]() -> Integer {
@@ -290,9 +270,9 @@ Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNo
     const Integer* tops = m->Top();
     const std::uint32_t* codes = m->Code();
     const Int64 reach = m->extent;
-    const Integer due = link_->placesDue ? std::min(placesCount_, n) : 0;
-    std::optional<PlacesHeldBack> held;
-    if (due > 0) held.emplace(*link_);
+    const Integer due = mapping_.Due() ? std::min(mapping_.DueCount(), n) : 0;
+    std::optional<PointMapping::HoldBack> held;
+    if (due > 0) held.emplace(mapping_);
     for (Integer k = 0; k < n; ++k) {
         if (codes[k] & PointMirror::kOwnMove) {
             held.reset();
@@ -314,30 +294,18 @@ Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNo
     return 0;
 }
 
-void cCurve::CountFinite(const cNode* node, Integer sign) noexcept
-{
-    if (!node) {
-        finite_.known = false;
-        return;
-    }
-    if (IsFinite(node->XValue)) finite_.x += sign;
-    if (IsFinite(node->YValue)) finite_.y += sign;
-}
-
 bool cCurve::CanOwe(Integer count, const FiniteCounts& counts) const noexcept
 {
     // The settings the owed results stand for must be today's, and the points
-    // must give every result anew (see finite_).
-    for (const CurveResultsDebt* part : {&debt_, &extremesDebt_})
-        if (part->owed && (part->visible != bool(Visible) || part->errorBars != bool(NodesShowErrorBars))) return false;
-    return finite_.known && counts.known && count >= 1 && counts.x > 0 && counts.y > 0;
+    // must give every result anew (see PointStore::finite).
+    return points_.finite.known && results_.CanOwe(count, counts, Visible, NodesShowErrorBars);
 }
 
 Ref<cNode> cCurve::CloneLastNode()
 {
     try {
         const Integer n = NodeCount();
-        if (n > 0 && lazy_.Count() > 0) return CopyOfLastLazy();
+        if (n > 0 && points_.lazy.Count() > 0) return CopyOfLastLazy();
         const Array<Ref<cNode>>& nodes = Node;
         // The copy reads only this point's place: the others stay due (the
         // legend copies the last point at every redraw).
