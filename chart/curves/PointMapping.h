@@ -126,22 +126,6 @@ public:
     private:
         NodeCurveLink& link_;
     };
-    // While set, a change of the collection by the curve itself leaves the
-    // places due to the points (the change moves none of the points they are
-    // due to).
-    bool keepDue = false;
-    class KeepDue {
-    public:
-        KeepDue(PointMapping& m, bool keep) noexcept : m_(m), was_(m.keepDue) { m_.keepDue = keep; }
-        ~KeepDue() { m_.keepDue = was_; }
-        KeepDue(const KeepDue&) = delete;
-        KeepDue& operator=(const KeepDue&) = delete;
-
-    private:
-        PointMapping& m_;
-        bool was_;
-    };
-
     // ---- The last mapping pass ----
     MappingStamp stamp;
     // The count of place and display writes when that pass stood for every point.

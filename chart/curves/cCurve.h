@@ -27,6 +27,7 @@
 #include "chart/curves/KeptResults.h"
 #include "chart/curves/PointMapping.h"
 #include "chart/curves/PointStore.h"
+#include "chart/curves/PointsChange.h"
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/cNode.h"
 #include "chart/objects/goPolygon.h"
@@ -341,31 +342,39 @@ private:
     EditLog edits_;
     KeptDrawing drawing_;
 
-    // ---- The collection's watcher (Node tells the curve) -------------------------
-    // Before anyone but the curve changes Node or takes it for writing: the
-    // points not made yet are made, the places due written and owed results
-    // worked out; the collection may then hold a nil element and the counts of
-    // finite values are no longer known.
+    // ---- The door: every change of the points (cCurveChanges.cpp) -------------------
+    // Tells each part what happened (PointsChange.h): PointsChanging while the
+    // points are still as they were (it works out, into the change, what
+    // follows it), PointsChanged after.
+    void PointsChanging(PointsChange& change) noexcept;
+    void PointsChanged(const PointsChange& change) noexcept;
+    // PointsChanging of a removal.
+    void Removing(PointsChange& change) noexcept;
+    // A change other than an append: the points revision moves on, so every
+    // kept computation starts again.
+    void MovedOn() noexcept;
+    // The mirror's flags of a point appended as an object.
+    static std::uint32_t MirrorFlags(const cNode& node) noexcept;
+    // Node tells the curve before anyone but the curve changes it or takes it
+    // for writing (a hand-out), and before anyone reads its elements (the
+    // points not made yet are made).
     void ElementsChanging() noexcept override;
     void ElementHandedOut(Integer i) noexcept override;
-    // Before anyone reads Node's elements: the points not made yet are made.
     void ElementsRead() noexcept override;
-
     // A point's field was written (see NodeFieldChanged).
     void FieldChanged(FieldEffect effect, const cNode* who) noexcept;
-    // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
-    // 17 without the chart).
-    void SetChartFreeDefaults();
-    // Makes a point one of this curve's: it tells this curve of its value changes.
-    void Adopt(cNode& node) noexcept;
-    // Makes a point tell this curve nothing any more (when it leaves the curve).
-    void Release(cNode& node) noexcept;
-    // A change other than an append: every kept computation starts again.
-    void ValuesChanged() noexcept;
     // Hosts may put points into Node directly. Anything but appends since the
     // last look (a point replaced, removed or moved) counts as a change of the
     // points; appended points are taken in by the next computation.
     void CheckNodeStore() noexcept;
+    // Makes a point one of this curve's: it tells this curve of its value changes.
+    void Adopt(cNode& node) noexcept;
+    // Makes a point tell this curve nothing any more (when it leaves the curve).
+    void Release(cNode& node) noexcept;
+
+    // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
+    // 17 without the chart).
+    void SetChartFreeDefaults();
 
     // ---- Points appended by value (cCurveLazy.cpp) --------------------------------
     // The index of the first point not made yet (NodeCount() + 1 when there are none).
@@ -383,7 +392,7 @@ private:
     // appends that follow can follow them; False when they cannot.
     bool RestartMirror();
 
-    // ---- The places due (cCurve.cpp, cCurveNodes.cpp) -----------------------------
+    // ---- The places due (cCurveChanges.cpp, cCurveNodes.cpp) ----------------------
     // Writes the places still due into the points.
     void PlacesDue() noexcept;
     // Writes the place still due of point i only, and keeps the others due
@@ -419,10 +428,6 @@ private:
     bool CanOwe(Integer count, const FiniteCounts& counts) const noexcept;
     // The kept fold, moved down one place, as the extremes' fields.
     void StoreFold() noexcept;
-    // Before an append of a point with these values: results owed from before
-    // are those of the points without it, due now unless the append works them
-    // out again anyway and that computation does not depend on them.
-    void SettleBeforeAppend(Double x, Double y);
     // After an append: the statistics kept up to date while autoCalculateStats.
     void StatsAfterAppend();
 };

@@ -39,42 +39,45 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
     // A class of its own may do more in its AddNode or CloneLastNode.
     if (typeid(*this) != typeid(cCurve)) return appendCopy(CloneLastNode());
     try {
-        const bool finiteX = IsFinite(x), finiteY = IsFinite(y);
-        SettleBeforeAppend(x, y);
+        PointsChange change(PointsChange::Kind::Appended);
+        change.x = x;
+        change.y = y;
+        PointsChanging(change);
         // (NodeCount, as this class has it.)
         const Integer n = std::max<Integer>(Node.UBound(), 0);
-        PointMirror* follow = MirrorToFollow();
-        if (points_.lazy.Count() == 0 && !(follow && points_.values.For(n)) && RestartMirror())
-            follow = MirrorToFollow();
-        if (!follow || !points_.values.For(n)) {
+        change.index = n + 1;
+        change.before = n;
+        if (points_.lazy.Count() == 0 && !(change.mirror && points_.values.For(n)) && RestartMirror()) {
+            change.mirror = MirrorToFollow();
+            change.lookFollows = points_.look.Current(Node);
+        }
+        if (!change.mirror || !points_.values.For(n)) {
             // Nothing follows the appends without reading the points: the
             // point is made now (and the ones before it).
             Materialise();
             return appendCopy(CloneLastNode());
         }
         Ref<cNode> pattern;
-        Integer left = 0, top = 0;
         if (points_.lazy.Count() == 0) {
             pattern = CloneLastNode();
             if (!pattern) return false;
             // A point with a polygon or of a class of its own moves itself.
             if (typeid(*pattern) != typeid(cNode) || pattern->thePolygon) return appendCopy(pattern);
-            left = pattern->Left;
-            top = pattern->Top;
+            change.left = pattern->Left;
+            change.top = pattern->Top;
         } else {
-            std::tie(left, top) = LastLazyPlace();
+            std::tie(change.left, change.top) = LastLazyPlace();
         }
 
         {
             PointStore::OwnChange own(points_);
-            PointMapping::KeepDue keep(mapping_, true);
             if (Node.UBound() < 0) Node.Redim(0);
             Node.AppendUnmade();
         }
         // The values live in the copy of all points' values, which holds them
         // while any point is not made yet.
         try {
-            points_.lazy.Append(left, top, label);
+            points_.lazy.Append(change.left, change.top, label);
             try {
                 points_.values.Append(x, y);
             } catch (...) {
@@ -83,20 +86,11 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
             }
         } catch (...) {
             PointStore::OwnChange own(points_);
-            PointMapping::KeepDue keep(mapping_, true);
             Node.Remove(Node.UBound());
             throw;
         }
         if (pattern) points_.lazy.pattern = std::move(pattern);
-        points_.finite = points_.finite.With(x, y, 1);
-        points_.look.Appended(Node, nullptr);
-        try {
-            follow->AppendUnread(left, top, finiteX && finiteY ? 0u : PointMirror::kGap);
-            follow->count = n + 1;
-            follow->fingerprint = points_.look.Fingerprint();
-        } catch (const std::exception&) {
-            mapping_.mirror.reset();
-        }
+        PointsChanged(change);
         SumsCached.Stored() = false;
         barGraphGap = -1;
         // The statistics fall due rather than being worked out per point:
@@ -136,9 +130,7 @@ bool cCurve::RestartMirror()
             points_.values.Drop();
             return false;
         }
-        const std::uint32_t flags = (HasPlace(node) ? 0u : PointMirror::kGap) |
-                                    (typeid(node) != typeid(cNode) || node.thePolygon ? PointMirror::kOwnMove : 0u);
-        m->AppendUnread(node.Left, node.Top, flags);
+        m->AppendUnread(node.Left, node.Top, MirrorFlags(node));
         points_.values.Append(node.XValue, node.YValue);
     }
     points_.values.Keep();
@@ -150,8 +142,6 @@ bool cCurve::RestartMirror()
     mapping_.mirror = std::move(m);
     return true;
 }
-
-void cCurve::ElementsRead() noexcept { Materialise(); }
 
 void cCurve::Materialise() noexcept
 {

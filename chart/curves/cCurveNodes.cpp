@@ -24,45 +24,18 @@ void cCurve::AddNode(const Ref<cNode>& node)
                    QStringLiteral("' did not add the last Node as the Node supplied was nil"));
             return;
         }
-        // The points not made yet come before this one.
-        Materialise();
         if (!node->BaseOX) node->BaseOX = BaseOX;
-        SettleBeforeAppend(node->XValue, node->YValue);
-        points_.finite = points_.finite.With(node->XValue, node->YValue, 1);
-        if (points_.values.Valid()) {
-            try {
-                points_.values.Append(node->XValue, node->YValue);
-            } catch (const std::exception&) {
-                points_.values.Drop();
-            }
-        }
-        // The look at the collection and the drawing's copy of the points follow
-        // the append when they stood for the points before it (the new point's
-        // marker is read by the next drawing).
-        const bool storeFollows = points_.look.Current(Node);
-        PointMirror* follow = MirrorToFollow();
+        PointsChange change(PointsChange::Kind::Appended);
+        change.point = node;
+        change.x = node->XValue;
+        change.y = node->YValue;
+        PointsChanging(change);
         {
             PointStore::OwnChange own(points_);
-            // The append moves none of the points whose places are due.
-            PointMapping::KeepDue keep(mapping_, true);
             if (Node.UBound() < 0) Node.Redim(0);
             Node.Append(node);
         }
-        if (storeFollows) points_.look.Appended(Node, node.Raw());
-        if (follow) {
-            try {
-                // Its place as it stands (read before the point reports to this
-                // curve, so no other place falls due).
-                const std::uint32_t flags = (HasPlace(*node) ? 0u : PointMirror::kGap) |
-                                            (typeid(*node) != typeid(cNode) || node->thePolygon ? PointMirror::kOwnMove : 0u);
-                follow->AppendUnread(node->Left, node->Top, flags);
-                follow->count = NodeCount();
-                follow->fingerprint = points_.look.Fingerprint();
-            } catch (const std::exception&) {
-                mapping_.mirror.reset();
-            }
-        }
-        Adopt(*node);
+        PointsChanged(change);
         SumsCached.Stored() = false;
         barGraphGap = -1;
         StatsAfterAppend();
@@ -70,12 +43,6 @@ void cCurve::AddNode(const Ref<cNode>& node)
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException"));
     }
-}
-
-void cCurve::SettleBeforeAppend(Double x, Double y)
-{
-    if (!results_.Owed()) return;
-    if (!autoCalculateStats || !CanOwe(NodeCount() + 1, points_.finite.With(x, y, 1))) SettleResults();
 }
 
 void cCurve::StatsAfterAppend()
@@ -102,88 +69,27 @@ void cCurve::DeleteNode(Integer index)
     try {
         const Integer n = NodeCount();
         if (index < 1 || index > n) return;
-        // The points not made yet stay so when the first point goes while
-        // the drawing's copy of the points follows; any other removal makes
-        // them first.
-        if (points_.lazy.Count() > 0) {
-            PointMirror* m = index == 1 ? MirrorToFollow() : nullptr;
-            if (!m || (mapping_.Due() && mapping_.DueFrom() != m)) Materialise();
-        }
-        const bool lazyFront = index == 1 && points_.lazy.Count() == n;
-        const Ref<cNode> removed = index < Node.Made() ? Node.RawData()[index] : Ref<cNode>();
-        // (Its values, from the point or from where the points not made yet
-        // keep them.)
-        const bool present = removed || lazyFront;
-        const Double removedX = lazyFront ? points_.values.X()[0] : removed ? Double(removed->XValue) : 0.0;
-        const Double removedY = lazyFront ? points_.values.Y()[0] : removed ? Double(removed->YValue) : 0.0;
-        // Whether the results after the removal can be owed; owed results from
-        // before it are due now unless they can be left out (the computation
-        // after the removal does not depend on them).
-        const FiniteCounts after = present ? points_.finite.With(removedX, removedY, -1) : points_.finite;
-        const bool owe = present && !points_.mayHoldNil && typeid(*this) == typeid(cCurve) && CanOwe(n - 1, after);
-        if (!owe) SettleResults();
-
-        // Removing the first point: the look at the collection, the drawing's
-        // copy of the points and the places due to them follow (the others keep
-        // their entries), and the extremes when none of them is the removed
-        // point's.
-        const bool front = index == 1 && present;
-        const bool storeFollows = front && points_.look.Current(Node);
-        PointMirror* follow = front ? MirrorToFollow() : nullptr;
-        const bool placesFollow = mapping_.DueWith(follow);
-        if (follow && mapping_.Due() && !placesFollow) follow = nullptr;
-        if (removed && placesFollow && mapping_.DueCount() >= 1 && follow->Size() >= 1 &&
-            !(follow->Code()[0] & PointMirror::kOwnMove)) {
-            // The leaving point takes the place due to it.
-            removed->Left.SetQuietly(follow->Left()[0]);
-            removed->Top.SetQuietly(follow->Top()[0]);
-        }
-        // Extremes owed since points were appended are worked out first when
-        // the kept fold reaches them (a few steps): then they can follow.
-        if (owe && front && results_.extremes.owed && results_.FoldCurrent(n, points_.revision, NodesShowErrorBars))
-            SettleExtremes();
-        // (An invisible curve's extremes are not worked out at all.)
-        const bool extremesFollow = owe && front && Visible && !NodesShowErrorBars &&
-                                    results_.ShiftFront(n, points_.revision, points_.values.For(n), removedX, removedY);
-        if (extremesFollow) StoreFold();
+        PointsChange change(PointsChange::Kind::Removed);
+        change.index = index;
+        change.before = n;
+        PointsChanging(change);
         {
             // The first points go without moving the others (Array::Remove).
             PointStore::OwnChange own(points_);
-            PointMapping::KeepDue keep(mapping_, follow != nullptr);
             Node.Remove(index);
         }
-        if (lazyFront) points_.lazy.DropFront();
-        if (points_.values.Valid() && points_.values.Count() == NodeCount() + 1) points_.values.Remove(index);
-        else points_.values.Drop();
-        // A point held by nobody but this function is not in the collection
-        // again; else it is looked for.
-        if (removed && (removed.Shared().use_count() == 1 || Node.IndexOf(removed, 1) < 0)) Release(*removed);
-        ValuesChanged();
-        if (storeFollows) points_.look.DroppedFront(Node, removed.Raw(), n);
-        if (extremesFollow) results_.fold.revision = points_.revision;
-        if (follow) {
-            follow->DropFront();
-            follow->count = NodeCount();
-            follow->revision = points_.revision;
-            follow->fingerprint = points_.look.Fingerprint();
-            if (placesFollow) mapping_.DueDroppedFront();
-        }
+        PointsChanged(change);
         SumsCached.Stored() = false;
         piePercentagesCalculated = false;
         barGraphGap = -1;
-        // The statistics fall due: worked out when first read (or before what
-        // they depend on changes), so that removing many points costs one pass.
-        // A collection that may hold nil points works them out now (a failure
-        // shows at once), as does a curve of a derived class (its own
-        // CalculateAllStats runs when it always did).
-        if (owe) {
-            points_.finite = after;
+        // The statistics fall due when they can: worked out when first read
+        // (or before what they depend on changes), so that removing many
+        // points costs one pass. Extremes moved down at once are not owed.
+        if (change.owe) {
             const bool extremesOwed = results_.extremes.owed;
             OweResults();
-            // Extremes moved down at once are not owed.
-            if (extremesFollow) results_.extremes.owed = extremesOwed;
+            if (change.extremesKept) results_.extremes.owed = extremesOwed;
         } else {
-            points_.finite.known = false;
             CalculateAllStats();
         }
     } catch (const std::exception&) {
@@ -196,27 +102,25 @@ void cCurve::ClearAllNodes()
     try {
         // Closing empties the points (their values become 0), so the sums and the
         // pie percentages no longer describe the curve; the other results keep
-        // their values until they are computed again. (The points not made yet
-        // are held by nobody: they need no closing.)
-        SettleResults();
-        points_.lazy.Clear();
-        ValuesChanged();
+        // their values until they are computed again.
+        PointsChange change(PointsChange::Kind::Cleared);
+        PointsChanging(change);
         SumsCached = false;
         piePercentagesCalculated = false;
-        PointStore::OwnChange own(points_);
-        for (Integer i = 0; i <= Node.UBound(); ++i) {
-            Ref<cNode>& element = Node(i);
-            if (element) {
-                Release(*element);
-                element->Close();
+        {
+            PointStore::OwnChange own(points_);
+            for (Integer i = 0; i <= Node.UBound(); ++i) {
+                Ref<cNode>& element = Node(i);
+                if (element) {
+                    Release(*element);
+                    element->Close();
+                }
+                element = nullptr;
+                BackgroundTask();
             }
-            element = nullptr;
-            BackgroundTask();
+            Node.Redim(0);
         }
-        Node.Redim(0);
-        points_.mayHoldNil = false;
-        points_.finite = FiniteCounts{true, 0, 0};
-        points_.values.Drop();
+        PointsChanged(change);
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception"));
     }
@@ -397,7 +301,7 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
         for (std::size_t j = k; j < keys.size(); ++j) v[std::size_t(first) + j] = std::move(moved[j - k]);
         // As for an exchange: every kept computation (sums, extremes, mapping,
         // drawing) starts again from the new order.
-        ValuesChanged();
+        PointsChanged(PointsChange(PointsChange::Kind::Reordered));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("An exception has occurred in cCurve::SortNumeric"));
     }
@@ -411,7 +315,7 @@ void cCurve::Swap(Integer a, Integer b)
         Ref<cNode>& second = Node(b);
         if (a == b) return;
         std::swap(first, second);
-        ValuesChanged();
+        PointsChanged(PointsChange(PointsChange::Kind::Reordered));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("An exception has occurred in cCurve::swap"));
     }
