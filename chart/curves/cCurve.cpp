@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <exception>
 #include <numbers>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,8 @@ cCurve::~cCurve()
     points_.link->curve = nullptr;
     cCurve::Destructor();
 }
+
+bool cCurve::TakesFastPaths() const noexcept { return typeid(*this) == typeid(cCurve); }
 
 void cCurve::Destructor()
 {

@@ -326,6 +326,19 @@ public:
     // The sums consult it; nothing sets it True.
     Boolean UseWeightedData = false;
 
+protected:
+    // Whether this curve may take its fast paths, which leave out calls of its
+    // own virtual operations: points added by value (AddCopyOfLast) are kept
+    // as values until the collection is read, without CloneLastNode and
+    // AddNode for each, and the statistics of an append or a removal may be
+    // owed, worked out when first read instead of by CalculateAllStats at
+    // once. True for a curve of exactly this class; a class of its own answers
+    // False, so that its overrides are always called when they always were,
+    // unless it overrides this to answer True (it then promises that those
+    // operations do nothing more than this class's). The class is looked at
+    // here and nowhere else.
+    virtual bool TakesFastPaths() const noexcept;
+
 private:
     friend void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept;
     friend void NodeValueWriting(cCurve& curve) noexcept;

@@ -22,7 +22,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -180,7 +179,7 @@ PointLook ClassifyAt(const cNode& node, std::size_t k, PointMirror& m, PlainMark
     PointLook look;
     m.extent = std::max({m.extent, Int64(node.Width), Int64(node.Height)});
     const std::uint32_t gap = HasPlace(node) ? 0u : PointMirror::kGap;
-    const std::uint32_t ownMove = typeid(node) != typeid(cNode) || node.thePolygon ? PointMirror::kOwnMove : 0u;
+    const std::uint32_t ownMove = !node.IsPlain() || node.thePolygon ? PointMirror::kOwnMove : 0u;
     look.kind = node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, look.style);
     if (look.kind == PlainMarkers::Class::Nothing) {
         m.Code()[k] = PointMirror::kNothing | gap | ownMove;

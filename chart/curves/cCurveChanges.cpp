@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <typeinfo>
 
 using Kind = PointsChange::Kind;
 
@@ -179,9 +178,10 @@ void cCurve::Removing(PointsChange& c) noexcept
     // before it are due now unless they can be left out (the computation after
     // the removal does not depend on them). A collection that may hold nil
     // points works them out at once (a failure shows then), as does a curve
-    // of a derived class (its own CalculateAllStats runs when it always did).
+    // that takes no fast paths (its own CalculateAllStats runs when it always
+    // did).
     c.finite = present ? points_.finite.With(c.x, c.y, -1) : points_.finite;
-    c.owe = present && !points_.mayHoldNil && typeid(*this) == typeid(cCurve) && CanOwe(n - 1, c.finite);
+    c.owe = present && !points_.mayHoldNil && TakesFastPaths() && CanOwe(n - 1, c.finite);
     if (!c.owe) SettleResults();
 
     // Removing the first point: the look at the collection, the drawing's
@@ -219,8 +219,7 @@ void cCurve::MovedOn() noexcept
 
 std::uint32_t cCurve::MirrorFlags(const cNode& node) noexcept
 {
-    return (HasPlace(node) ? 0u : PointMirror::kGap) |
-           (typeid(node) != typeid(cNode) || node.thePolygon ? PointMirror::kOwnMove : 0u);
+    return (HasPlace(node) ? 0u : PointMirror::kGap) | (!node.IsPlain() || node.thePolygon ? PointMirror::kOwnMove : 0u);
 }
 
 // ---- The collection's watcher ------------------------------------------------------

@@ -23,7 +23,6 @@
 #include <exception>
 #include <memory>
 #include <tuple>
-#include <typeinfo>
 
 bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
@@ -36,8 +35,8 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         AddNode(node);
         return true;
     };
-    // A class of its own may do more in its AddNode or CloneLastNode.
-    if (typeid(*this) != typeid(cCurve)) return appendCopy(CloneLastNode());
+    // A curve that takes no fast paths may do more in its AddNode or CloneLastNode.
+    if (!TakesFastPaths()) return appendCopy(CloneLastNode());
     try {
         PointsChange change(PointsChange::Kind::Appended);
         change.x = x;
@@ -61,8 +60,8 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         if (points_.lazy.Count() == 0) {
             pattern = CloneLastNode();
             if (!pattern) return false;
-            // A point with a polygon or of a class of its own moves itself.
-            if (typeid(*pattern) != typeid(cNode) || pattern->thePolygon) return appendCopy(pattern);
+            // A point with a polygon, or one that is not plain, moves itself.
+            if (!pattern->IsPlain() || pattern->thePolygon) return appendCopy(pattern);
             change.left = pattern->Left;
             change.top = pattern->Top;
         } else {

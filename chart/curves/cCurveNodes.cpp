@@ -12,7 +12,6 @@
 #include <cmath>
 #include <exception>
 #include <optional>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
