@@ -23,15 +23,25 @@
 // | other than appends                     | points names the revision it holds)  |                                       |
 // | visited: points the curve's passes     | (a count)                            | —                                     |
 // | read (in any form)                     |                                      |                                       |
+// | handed out: elements taken for writing | —                                    | looked at again before the curve next |
+// | one at a time since, with the point    |                                      | relies on its points (cCurve::        |
+// | each held then                         |                                      | CheckHandedOut): unchanged, the look  |
+// |                                        |                                      | stands again; replaced, the points    |
+// |                                        |                                      | held then are put back while what was |
+// |                                        |                                      | due from them is worked out           |
 #include "chart/curves/CollectionLook.h"
 #include "chart/curves/DenseValues.h"
 #include "chart/curves/KeptResults.h"
 #include "chart/curves/LazyPoints.h"
 #include "chart/objects/NodeCurveLink.h"
 
+#include "platform/Ref.h"
 #include "platform/Types.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 class PointStore {
 public:
@@ -72,7 +82,39 @@ public:
     // collection, which would make them again).
     bool making = false;
 
+    // The elements taken for writing one at a time (Node(i)) since the curve
+    // last looked at them: a host usually writes a field of the point it
+    // took, which reports itself, and replaces the element only rarely, so
+    // the points are looked at again only when the curve next relies on them.
+    struct HandedOut {
+        Integer index = 0;
+        Ref<cNode> point;
+    };
+    static constexpr std::size_t kHandedOut = 8;
+    std::size_t HandedOutCount() const noexcept { return handedOutCount_; }
+    const HandedOut& HandedOutAt(std::size_t k) const noexcept { return handedOut_[k]; }
+    // False when the list is full.
+    bool AddHandedOut(Integer index, const Ref<cNode>& point, bool lookCurrent) noexcept
+    {
+        if (handedOutCount_ == kHandedOut) return false;
+        if (handedOutCount_ == 0) handedOutLookCurrent_ = lookCurrent;
+        handedOut_[handedOutCount_++] = HandedOut{index, point};
+        return true;
+    }
+    // The look stood for the collection when the first of them was taken.
+    bool HandedOutLookCurrent() const noexcept { return handedOutLookCurrent_; }
+    // Takes the list (it is empty afterwards).
+    std::array<HandedOut, kHandedOut> TakeHandedOut(std::size_t& count) noexcept
+    {
+        count = handedOutCount_;
+        handedOutCount_ = 0;
+        return std::move(handedOut_);
+    }
+
 private:
     std::uint64_t visited_ = 0;
     bool own_ = false;
+    std::array<HandedOut, kHandedOut> handedOut_;
+    std::size_t handedOutCount_ = 0;
+    bool handedOutLookCurrent_ = false;
 };

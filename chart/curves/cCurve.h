@@ -192,6 +192,12 @@ public:
     // mapping put it, without first writing every other point's place.
     Integer FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept);
 
+    // How many points the curve's passes have read (in any form: objects,
+    // handles, dense copies) since it was made, counted once per pass: its
+    // work, for tests and benchmarks that tell constant work from a pass over
+    // every point.
+    std::uint64_t PointsVisited() const noexcept { return points_.Visited(); }
+
     // Sorts the data points first … last by XValue, ascending along the index for
     // direction 1 and descending for -1. Equal values keep their order, and
     // values that are not numbers go last in their order; O(n log n).
@@ -374,6 +380,12 @@ private:
     void ElementsChanging() noexcept override;
     void ElementHandedOut(Integer i) noexcept override;
     void ElementsRead() noexcept override;
+    // The elements taken for writing one at a time since (PointStore) are
+    // looked at again: unchanged, the look at the collection stands again;
+    // replaced, as a hand-out of the whole collection before the change. Run
+    // before the curve relies on its points: at the door, before a look,
+    // before owed results are worked out and before places due are written.
+    void CheckHandedOut() noexcept;
     // A point's field was written (see NodeFieldChanged).
     void FieldChanged(FieldEffect effect, const cNode* who) noexcept;
     // Hosts may put points into Node directly. Anything but appends since the

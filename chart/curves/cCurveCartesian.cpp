@@ -337,6 +337,7 @@ void cCurve::DrawCartesian(Graphics& g)
 
         if (!keepable) {
             // Filled areas and labels: the join, then every point's whole turn.
+            points_.Visit(n);
             CartesianDrawList list;
             list.join = JoinSegments(LinePattern.isEmpty());
             if (Join) {
@@ -376,6 +377,7 @@ void cCurve::DrawCartesian(Graphics& g)
                 if (mirror) {
                     // Only the places changed, and the mapping brought the mirror
                     // up to date: the points need not be read.
+                    points_.Visit(n);
                     const PointMirror& m = *mirror;
                     // The join and the markers are separate lists: the join's pass
                     // keeps its state in locals, and the markers' pass is left out
@@ -463,6 +465,7 @@ void cCurve::DrawCartesian(Graphics& g)
                     // this curve. The pass rebuilds the mirror, which may hold the
                     // places still due to the points: they are written first.
                     PlacesDue();
+                    points_.Visit(n);
                     bool keep = true;
                     std::shared_ptr<PointMirror> m = mapping_.mirror ? mapping_.mirror : std::make_shared<PointMirror>();
                     mapping_.mirror.reset();

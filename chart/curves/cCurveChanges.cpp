@@ -10,12 +10,16 @@
 #include "platform/Numeric.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <exception>
+#include <utility>
 
 using Kind = PointsChange::Kind;
 
 void cCurve::PointsChanging(PointsChange& c) noexcept
 {
+    CheckHandedOut();
     switch (c.kind) {
     case Kind::Appended:
         // A point object comes after the points not made yet.
@@ -64,6 +68,7 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
 
 void cCurve::PointsChanged(const PointsChange& c) noexcept
 {
+    CheckHandedOut();
     switch (c.kind) {
     case Kind::Appended:
         points_.finite = points_.finite.With(c.x, c.y, 1);
@@ -233,12 +238,65 @@ void cCurve::ElementsChanging() noexcept
     PointsChanged(c);
 }
 
-void cCurve::ElementHandedOut(Integer) noexcept { ElementsChanging(); }
+void cCurve::ElementHandedOut(Integer i) noexcept
+{
+    if (points_.Own()) return;
+    // The points not made yet are made first (this may be one of them).
+    Materialise();
+    // The element is remembered with the point it holds, and looked at again
+    // when the curve next relies on its points (a host mostly writes a field
+    // of the point, which reports itself). An element still not made (a
+    // failure made it nil) or one past the few remembered is a hand-out of
+    // the whole collection.
+    if (i < Node.Made() && points_.AddHandedOut(i, Node.RawData()[i], points_.look.Current(Node))) return;
+    ElementsChanging();
+}
+
+void cCurve::CheckHandedOut() noexcept
+{
+    if (points_.HandedOutCount() == 0) return;
+    const bool lookCurrent = points_.HandedOutLookCurrent();
+    std::size_t count = 0;
+    std::array<PointStore::HandedOut, PointStore::kHandedOut> handed = points_.TakeHandedOut(count);
+    Ref<cNode>* v = Node.RawData();
+    const Integer made = Node.Made();
+    bool same = true;
+    for (std::size_t k = 0; k < count; ++k) {
+        const PointStore::HandedOut& h = handed[k];
+        same = same && h.index < made && v[h.index] == h.point;
+    }
+    if (same) {
+        // Nothing but these hand-outs moved the collection's writes on.
+        if (lookCurrent) points_.look.Followed(Node);
+        return;
+    }
+    // An element was replaced: the collection was handed out as a whole, and
+    // changed. What was due before (owed results, places) is that of the
+    // points it held then, which stand in the collection again while it is
+    // worked out (the latest last, so that an element taken twice gets its
+    // first point).
+    std::array<Ref<cNode>, PointStore::kHandedOut> now;
+    for (std::size_t k = count; k-- > 0;) {
+        const Integer i = handed[k].index;
+        if (i >= made) continue;
+        now[k] = std::move(v[i]);
+        v[i] = handed[k].point;
+    }
+    PointsChange c(Kind::HandedOut);
+    PointsChanging(c);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Integer i = handed[k].index;
+        if (i < made) v[i] = std::move(now[k]);
+    }
+    PointsChanged(c);
+    MovedOn();
+}
 
 void cCurve::ElementsRead() noexcept { Materialise(); }
 
 void cCurve::CheckNodeStore() noexcept
 {
+    CheckHandedOut();
     const CollectionLook::Found found = points_.look.Take(Node);
     if (!found.looked) return;
     points_.Visit(NodeCount());
@@ -302,6 +360,7 @@ void cCurve::Release(cNode& node) noexcept
 
 void cCurve::PlacesDue() noexcept
 {
+    CheckHandedOut();
     if (!mapping_.Due()) return;
     const auto [m, count] = mapping_.TakeDue();
     if (!m) return;

@@ -108,6 +108,7 @@ void cCurve::ClearAllNodes()
         piePercentagesCalculated = false;
         {
             PointStore::OwnChange own(points_);
+            points_.Visit(Node.UBound());
             for (Integer i = 0; i <= Node.UBound(); ++i) {
                 Ref<cNode>& element = Node(i);
                 if (element) {
@@ -128,6 +129,7 @@ void cCurve::ClearAllNodes()
 template <class Use>
 decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 {
+    CheckHandedOut();
     if (!mapping_.Due() || !mapping_.DueFrom() || i < 1 || i > NodeCount()) return use();
     cNode* node = std::as_const(Node)(i).Raw();
     if (!node) return use();
@@ -144,6 +146,7 @@ decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 
 Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept)
 {
+    CheckHandedOut();
     const Integer n = NodeCount();
     // The drawing's copy of the points, when it stands for every point as it
     // is (no place or display field written since) and every point is a plain
@@ -161,6 +164,7 @@ Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNo
             if (const Ref<cNode>& node = points(i); node && accept(*node)) return i;
         return 0;
     };
+    points_.Visit(n);
     if (!m) return everyPoint();
     // A point's box reaches no farther from its place than its larger side, so
     // only the points that near (x, y) are looked at, and those appended since
@@ -270,6 +274,7 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
         };
         std::vector<Key> keys;
         keys.reserve(std::size_t(last - first) + 1);
+        points_.Visit(last - first + 1);
         const Array<Ref<cNode>>& nodes = Node;
         for (Integer i = first; i <= last; ++i) {
             keys.push_back({nodes(i)->XValue, i});

@@ -209,6 +209,7 @@ void cCurve::tTest(Boolean pooled, Double expectedDifference)
             Double ref = 0.0;
             Double m = 0.0;
             Double m2 = 0.0;
+            points_.Visit(n);
             for (Integer i = 1; i <= n; ++i) {
                 const cNode& node = *std::as_const(Node)(i);
                 const Double d = node.XValue - node.YValue;
@@ -276,6 +277,7 @@ void cCurve::SettleResults() noexcept
 
 void cCurve::SettleSums() noexcept
 {
+    CheckHandedOut();
     if (!results_.sums.owed) return;
     results_.sums.owed = false;
     // The switch of automatic statistics was set when they fell due; a host may
@@ -294,6 +296,7 @@ void cCurve::SettleSums() noexcept
 
 void cCurve::SettleExtremes() noexcept
 {
+    CheckHandedOut();
     if (!results_.extremes.owed) return;
     results_.extremes.owed = false;
     // The settings as they stood when the extremes fell due; the curve's own
