@@ -31,7 +31,10 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         if (!owner_) return;
-        if (owner_->Visible()) CallFromFramework([&] { owner_->PaintBackdropAndEvent(); });
+        if (owner_->paintOwed_ && owner_->Visible()) {
+            owner_->paintOwed_ = false;
+            CallFromFramework([&] { owner_->PaintBackdropAndEvent(); });
+        }
         if (!owner_ || owner_->backing_.IsNil()) return;
         QPainter painter(this);
         painter.drawImage(0, 0, owner_->backing_->Image());
@@ -39,6 +42,11 @@ protected:
     void resizeEvent(QResizeEvent* e) override
     {
         if (owner_) CallFromFramework([&] { owner_->WidgetResized(e->size().width(), e->size().height()); });
+    }
+    void showEvent(QShowEvent*) override
+    {
+        // Hidden, the control was not painted: what it shows may be out of date.
+        if (owner_) owner_->paintOwed_ = true;
     }
     void mousePressEvent(QMouseEvent* e) override { Press(e); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { Press(e); }
@@ -109,6 +117,11 @@ void Canvas::SetMouseCursor(const Ref<::MouseCursor>& cursor)
 
 void Canvas::PaintBackdropAndEvent()
 {
+    struct InPaint {
+        bool& flag;
+        explicit InPaint(bool& f) : flag(f) { flag = true; }
+        ~InPaint() { flag = false; }
+    } inPaint(inPaint_);
     auto g = Graphics();
     if (!Backdrop.IsNil()) g->DrawPicture(Backdrop, 0, 0);
     Event_Paint(*g);
@@ -120,7 +133,13 @@ void Canvas::WidgetResized(Integer width, Integer height)
     width_ = width;
     height_ = height;
     backing_.Reset();
+    paintOwed_ = true;
     Event_Resized();
+}
+
+void Canvas::ShowBacking()
+{
+    if (widget_) widget_->update();
 }
 
 
@@ -141,6 +160,7 @@ void Canvas::EnsureBacking()
 Ref<::Graphics> Canvas::Graphics()
 {
     EnsureBacking();
+    if (!inPaint_) ShowBacking();
     return backing_->Graphics();
 }
 
@@ -152,13 +172,16 @@ Ref<Picture> Canvas::BackingPicture()
 
 void Canvas::Refresh()
 {
+    paintOwed_ = true;
     if (widget_) widget_->update();
 }
 
 void Canvas::PaintNow()
 {
     if (!Visible()) return;
+    paintOwed_ = false;
     PaintBackdropAndEvent();
+    ShowBacking();
 }
 
 Integer Canvas::GlobalX(Integer x) const { return widget_ ? widget_->mapToGlobal(QPoint(x, 0)).x() : x; }

@@ -1,7 +1,14 @@
 #pragma once
 // A canvas control: a rectangle of the window that draws itself and receives the
-// pointer. It keeps its own backing picture; drawing "onto the control" draws
-// there, and the control shows it at the next paint.
+// pointer. It keeps its own backing picture, which is what the control shows.
+//
+// Drawing "onto the control" (Graphics()) draws into that picture. Outside
+// Event_Paint the drawing reaches the screen as drawn, without Event_Paint running
+// again: it stays there until the control is painted anew. Event_Paint runs at the
+// paint that follows the program's Refresh(), and when the system needs the
+// control painted anew: its first showing, a new size, being shown again after it
+// was hidden. Any other repaint of the widget (the window system's, a grab) shows
+// the picture as it stands.
 //
 // Events are virtual Event_ methods. When Event_MouseDown returns False, the drag
 // steps and the release of that press are not delivered. The second press of a
@@ -22,7 +29,8 @@ public:
     Canvas();
     ~Canvas() override;
 
-    // Raises Event_Open once; the window that holds the control calls it when it opens.
+    // Raises Event_Open once (Control::OpenControl); the window that holds the
+    // control calls it when it opens.
     void Open() { OpenControl(); }
 
     Integer Width() const override { return width_; }
@@ -36,9 +44,10 @@ public:
     void SetMouseCursor(const Ref<::MouseCursor>& cursor);
 
     // The control's own drawing surface (its backing picture, the control's size).
+    // Outside Event_Paint, what is drawn on it is shown from the event loop as drawn.
     Ref<::Graphics> Graphics();
     Ref<Picture> BackingPicture();
-    // Asks for a paint (Event_Paint follows from the event loop).
+    // Asks for a paint: Event_Paint follows from the event loop, then the result is shown.
     void Refresh();
     // Paints now, as the event loop would: Event_Paint on the backing surface, then shown.
     void PaintNow();
@@ -69,9 +78,16 @@ private:
     void EnsureBacking();
     // The backdrop, then Event_Paint, on the backing picture.
     void PaintBackdropAndEvent();
+    // Has the widget show the backing picture again (no Event_Paint).
+    void ShowBacking();
 
     CanvasWidget* widget_ = nullptr;
     Ref<Picture> backing_;
+    // Event_Paint is owed at the widget's next paint (Refresh, first showing, new
+    // size, shown again); cleared when that paint runs it.
+    bool paintOwed_ = true;
+    // True while Event_Paint runs: its drawing is shown by the paint itself.
+    bool inPaint_ = false;
     Integer width_ = 0;
     Integer height_ = 0;
     Ref<::MouseCursor> cursor_;

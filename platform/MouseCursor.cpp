@@ -24,6 +24,12 @@ MouseCursor::MouseCursor(const Ref<Picture>& picture, Integer hotX, Integer hotY
 
 Ref<MouseCursor> MouseCursor::Arrow()
 {
-    static const Ref<MouseCursor> arrow(std::shared_ptr<MouseCursor>(new MouseCursor()));
+    static const Ref<MouseCursor> arrow(std::shared_ptr<MouseCursor>(new MouseCursor(Qt::ArrowCursor)));
     return arrow;
+}
+
+Ref<MouseCursor> MouseCursor::ArrowAllDirections()
+{
+    static const Ref<MouseCursor> fourWay(std::shared_ptr<MouseCursor>(new MouseCursor(Qt::SizeAllCursor)));
+    return fourWay;
 }

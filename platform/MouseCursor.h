@@ -1,5 +1,5 @@
 #pragma once
-// A pointer shape: a picture with its hot spot, or the system's arrow.
+// A pointer shape: a picture with its hot spot, or one of the system's shapes.
 #include "Picture.h"
 #include "Ref.h"
 #include "Types.h"
@@ -14,6 +14,8 @@ public:
 
     // The system's arrow.
     static Ref<MouseCursor> Arrow();
+    // The system's four-way arrow, shown while something is being moved.
+    static Ref<MouseCursor> ArrowAllDirections();
 
     Integer HotSpotX() const noexcept { return hotX_; }
     Integer HotSpotY() const noexcept { return hotY_; }
@@ -21,7 +23,7 @@ public:
     const QCursor& Cursor() const noexcept { return cursor_; }
 
 private:
-    MouseCursor() = default;
+    explicit MouseCursor(Qt::CursorShape shape) : cursor_(shape) {}
     QCursor cursor_;
     Integer hotX_ = 0;
     Integer hotY_ = 0;

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdotool clang libclang-rt-14-dev)
+          libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdotool imagemagick clang
+          libclang-rt-14-dev)
 # ORVEX_PEERS=1 adds the plotting library timed side by side with Orvex in bench/peers/
 # (its Qt 6 build: the library is libqcustomplot2.1-qt6, the header comes with -dev).
 if [ "${ORVEX_PEERS:-}" = "1" ]; then

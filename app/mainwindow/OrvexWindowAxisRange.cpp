@@ -14,6 +14,8 @@
 // Typing in a range field fixes that end: its auto-sizing goes off (the box is
 // unticked under the guard, so its own handler lays nothing out with the old
 // value), then the typed number is stored as it stands and the chart laid out.
+// A number beyond the Double range (pasted "1e999") is stored as the largest
+// finite Double of its sign: an axis end is always a finite number.
 void OrvexWindow::StoreRangeEnd(Boolean isMax)
 {
     cOrvex& chart = *OrvexCanvas;
@@ -27,7 +29,7 @@ void OrvexWindow::StoreRangeEnd(Boolean isMax)
     }
     const Ref<cAxis> again = SelectedAxis();
     if (again.IsNil()) return;
-    (isMax ? again->MaxValue : again->MinValue) = Val((isMax ? AXISMax : AXISMin)->Text());
+    (isMax ? again->MaxValue : again->MinValue) = ClampToFinite(Val((isMax ? AXISMax : AXISMin)->Text()));
     chart.ChartResized();
 }
 
@@ -35,11 +37,13 @@ void OrvexWindow::AXISMax_TextChange() { StoreRangeEnd(true); }
 void OrvexWindow::AXISMin_TextChange() { StoreRangeEnd(false); }
 
 // An arrow multiplies the field's number by its factor, starting from 3 when the
-// field reads 0; each text it writes raises the field's own handler.
+// field reads 0; each text it writes raises the field's own handler. A product
+// beyond the Double range stops at the largest finite Double of its sign, so
+// the field never shows "INF" (which reads as 0 and would start again from 3).
 void OrvexWindow::StepRangeField(EditField& field, Double factor)
 {
     if (Val(field.Text()) == 0.0) field.SetText(QStringLiteral("3"));
-    field.SetText(Str(Val(field.Text()) * factor));
+    field.SetText(Str(ClampToFinite(Val(field.Text()) * factor)));
 }
 
 void OrvexWindow::AXISMaxLittleArrows_Up() { StepRangeField(*AXISMax, 1.1); }

@@ -231,25 +231,25 @@ const EventRow kEvents[] = {
     {"PushButton1", "Action", &W::PushButton1_Action},
 };
 
-// The control's event of that name that takes no arguments; nil when it has none.
+// Attaches the handler to the control's event of that name that takes no
+// arguments; False when the control has no such event.
 template <class C>
-std::function<void()>* EventSlot(C& c, std::string_view event)
+bool AttachEvent(C& c, std::string_view event, const std::function<void()>& handler)
 {
-    if constexpr (requires { c.Open; })
-        if (event == "Open") return &c.Open;
-    if constexpr (requires { c.Action; })
-        if (event == "Action") return &c.Action;
-    if constexpr (requires { c.Change; })
-        if (event == "Change") return &c.Change;
-    if constexpr (requires { c.TextChange; })
-        if (event == "TextChange") return &c.TextChange;
-    if constexpr (requires { c.ValueChanged; })
-        if (event == "ValueChanged") return &c.ValueChanged;
-    if constexpr (requires { c.Up; })
-        if (event == "Up") return &c.Up;
-    if constexpr (requires { c.Down; })
-        if (event == "Down") return &c.Down;
-    return nullptr;
+    bool attached = false;
+    const auto attach = [&](std::string_view name, auto& slot) {
+        if (attached || event != name) return;
+        slot = handler;
+        attached = true;
+    };
+    if constexpr (requires { c.Open = handler; }) attach("Open", c.Open);
+    if constexpr (requires { c.Action = handler; }) attach("Action", c.Action);
+    if constexpr (requires { c.Change = handler; }) attach("Change", c.Change);
+    if constexpr (requires { c.TextChange = handler; }) attach("TextChange", c.TextChange);
+    if constexpr (requires { c.ValueChanged = handler; }) attach("ValueChanged", c.ValueChanged);
+    if constexpr (requires { c.Up = handler; }) attach("Up", c.Up);
+    if constexpr (requires { c.Down = handler; }) attach("Down", c.Down);
+    return attached;
 }
 
 QStringList Parts(const char* text)
@@ -362,9 +362,8 @@ void OrvexWindow::MakeControl(std::size_t index)
             // Its events, in the order of the binding table.
             for (const EventRow& e : kEvents) {
                 if (std::string_view(e.control) != row.name) continue;
-                std::function<void()>* slot = EventSlot(*made, e.event);
-                if (!slot) throw std::logic_error("a bound event the control does not have");
-                *slot = [this, handler = e.handler] { (this->*handler)(); };
+                if (!AttachEvent(*made, e.event, [this, handler = e.handler] { (this->*handler)(); }))
+                    throw std::logic_error("a bound event the control does not have");
             }
             if constexpr (std::is_same_v<C, cOrvex>) {
                 made->DrawLegend = [this](::Graphics& g, const Ref<cLegend>& legend) {

@@ -26,39 +26,32 @@ void CNetLink::DrawLink(const String& text, const String& font, Integer size, Co
     Graphics()->DrawPicture(Buffer, 0, 0);
 }
 
-void CNetLink::DrawAndShow(Color color)
-{
-    DrawLink(Text, Font, Size, color, Bold, Underline);
-    Refresh();
-}
+void CNetLink::DrawIn(Color color) { DrawLink(Text, Font, Size, color, Bold, Underline); }
 
-void CNetLink::Event_Open()
-{
-    if (Open) Open();
-}
+void CNetLink::Event_Open() { Open.Raise(); }
 
-void CNetLink::Event_Paint(::Graphics&) { DrawLink(Text, Font, Size, LinkColor, Bold, Underline); }
+void CNetLink::Event_Paint(::Graphics&) { DrawIn(LinkColor); }
 
 void CNetLink::Event_MouseEnter()
 {
     SetMouseCursor(WebCursor());
-    DrawAndShow(OverLinkColor);
+    DrawIn(OverLinkColor);
 }
 
 void CNetLink::Event_MouseExit()
 {
     SetMouseCursor(MouseCursor::Arrow());
-    DrawAndShow(LinkColor);
+    DrawIn(LinkColor);
 }
 
 Boolean CNetLink::Event_MouseDown(Integer, Integer)
 {
-    DrawAndShow(ClickedLinkColor);
+    DrawIn(ClickedLinkColor);
     return true;
 }
 
 void CNetLink::Event_MouseUp(Integer x, Integer y)
 {
-    DrawAndShow(LinkColor);
-    if (x > 0 && x <= Width() && y > 0 && y <= Height() && Action) Action();
+    DrawIn(LinkColor);
+    if (x > 0 && x <= Width() && y > 0 && y <= Height()) Action.Raise();
 }

@@ -5,8 +5,7 @@
 // The window sets the text, font and colours in its handler of Open.
 #include "platform/Canvas.h"
 #include "platform/Color.h"
-
-#include <functional>
+#include "platform/Event.h"
 
 class CNetLink : public Canvas {
 public:
@@ -23,12 +22,14 @@ public:
     Ref<Picture> Buffer;
     Integer Transparence = 0;
 
-    std::function<void()> Open;
-    std::function<void()> Action;
+    // Events for the containing window; `Open` is the event, not the opening.
+    ::Event<CNetLink, void()> Open;
+    ::Event<CNetLink, void()> Action;
 
     // Draws the text on a new white picture of the control's size (the depth of
     // the screen that shows the window), ending at the right edge with its
-    // baseline at y = size, makes it transparent and draws it on the control.
+    // baseline at y = size, makes it transparent and draws it on the control,
+    // where it shows as drawn.
     void DrawLink(const String& text, const String& font, Integer size, Color color, Boolean bold,
                   Boolean underline);
 
@@ -40,5 +41,6 @@ public:
     void Event_MouseUp(Integer x, Integer y) override;
 
 private:
-    void DrawAndShow(Color color);
+    // DrawLink with the label's own text settings and the colour.
+    void DrawIn(Color color);
 };

@@ -8,12 +8,6 @@ Integer ColorC::BandHeight() const { return toInt(Double(Height()) / 3.0); }
 
 void ColorC::re(Integer i)
 {
-    DrawBand(i);
-    Refresh();
-}
-
-void ColorC::DrawBand(Integer i)
-{
     if (i < 1 || i > 3) return;
     const Ref<::Graphics> g = Graphics();
     const Integer h = BandHeight();
@@ -35,12 +29,11 @@ void ColorC::DrawBand(Integer i)
     g->DrawString(text, x, y);
 }
 
-// The paint shows the surface itself once the bands are drawn: no further refresh.
 void ColorC::Event_Paint(::Graphics&)
 {
-    DrawBand(1);
-    DrawBand(2);
-    DrawBand(3);
+    re(1);
+    re(2);
+    re(3);
 }
 
 void ColorC::Pick(Integer x, Integer y)

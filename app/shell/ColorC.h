@@ -18,7 +18,8 @@ public:
 
     std::function<void(Color)> changed;
 
-    // Repaints band i (1, 2 or 3) on the control's own surface.
+    // Repaints band i (1, 2 or 3) on the control's own surface; outside a paint
+    // the band reaches the screen as drawn, the rest of the swatch untouched.
     void re(Integer i);
 
     void Event_Paint(::Graphics& g) override;
@@ -27,6 +28,5 @@ public:
 
 private:
     void Pick(Integer x, Integer y);
-    void DrawBand(Integer i);
     Integer BandHeight() const;
 };

@@ -178,7 +178,7 @@ void cOrvex::Event_Open()
             BackgroundTask();
         }
 
-        if (Open) Open();
+        Open.Raise();
 
         FinalLayout();
     } catch (const OutOfBoundsException&) {
@@ -215,13 +215,8 @@ void cOrvex::Event_Paint(::Graphics& g)
     if (!Visible()) return;
     // Messages raised anywhere in this paint are shown once, after it.
     PaintScope scope;
-    struct PaintingFlag {
-        Boolean& flag;
-        explicit PaintingFlag(Boolean& f) : flag(f) { flag = true; }
-        ~PaintingFlag() { flag = false; }
-    } painting(painting_);
     try {
-        if (Paint) Paint(g);
+        Paint.Raise(g);
     } catch (const std::exception&) {
         MsgBox("Error. An exception has occurred.");
         return;
@@ -346,6 +341,5 @@ void cOrvex::AddAxis(const Ref<cAxis>& axis)
 
 Boolean cOrvex::FIreLegendDrawEvent(::Graphics& g, const Ref<cLegend>& legend)
 {
-    if (!DrawLegend) return false;
-    return DrawLegend(g, legend);
+    return DrawLegend.Raise(g, legend);
 }

@@ -4,14 +4,27 @@
 // cached picture and reports to its host through events.
 //
 // Life of a control: made (collections hold only their unused element 0), given
-// its layout values, then opened. Opening is Canvas::Open() (the window that holds
-// the control calls it); it runs Event_Open, which sets every default, makes the
-// plot region, the five axes "X", "Y", "X2", "Y2", "Z", the title and the legend,
-// raises the host's Open event and lays the chart out. It does not draw: the first
-// paint renders the chart.
+// its layout values, then opened. Opening runs Event_Open once: it sets every
+// default, makes the plot region, the five axes "X", "Y", "X2", "Y2", "Z", the
+// title and the legend, raises the host's Open event and lays the chart out at the
+// control's size of that moment. It does not draw: the first paint renders the
+// chart.
 //
-// Note: the member `Open` below is the host's Open event; to open the control call
-// Canvas::Open() (through a Canvas reference, as the window does).
+// Opening a chart. A framework window opens the controls it holds when it opens.
+// A host that puts the chart into a Qt layout of its own gives it its size first,
+// then opens it with OpenControl():
+//
+//     cOrvex chart;
+//     chart.Open = [&] { ... };            // the host's handlers, if any
+//     layout->addWidget(chart.Widget());
+//     hostWidget.show();                   // the layout sizes the chart's widget
+//     chart.OpenControl();                 // opened at that size
+//     chart.AddNode("Prices", 1.0, 2.5);   // ... the host's data, then
+//     chart.ChartResized();                // lays out and draws
+//
+// and calls ChartResized() again whenever its layout changes the chart's size.
+// The chart's events (below) are the host's to attach; only the chart raises
+// them, so `chart.Open()` does not compile: Open is the event, not the opening.
 //
 // Where the operations live: opening, painting, the graph-type codes, the
 // double-click interval, text width, axis lookup and visibility, AddAxis, SetRange,
@@ -24,10 +37,9 @@
 #include "platform/Array.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
-
-#include <functional>
 
 class cAxis;
 class cCurve;
@@ -148,22 +160,25 @@ public:
     Ref<::Picture> MagnifyingGlassMask;
     Boolean ShowMagnifyingGlass = false;
 
-    // ---- Events raised to the host (a missing handler: False / "") --------------
+    // ---- Events raised to the host (a missing handler: nothing, False or "") ---
 
-    std::function<void()> Open;
-    std::function<Boolean(Integer x, Integer y)> DoubleClick;
-    std::function<void()> Resized;
-    std::function<Boolean(Integer x, Integer y)> MouseDown;
-    std::function<String(Integer x, Integer y, const Ref<cCurve>& curve, Integer position, const Ref<cNode>& node,
-                         Integer nodeIndex)>
+    template <class Signature>
+    using HostEvent = ::Event<cOrvex, Signature>;
+
+    HostEvent<void()> Open;
+    HostEvent<Boolean(Integer x, Integer y)> DoubleClick;
+    HostEvent<void()> Resized;
+    HostEvent<Boolean(Integer x, Integer y)> MouseDown;
+    HostEvent<String(Integer x, Integer y, const Ref<cCurve>& curve, Integer position, const Ref<cNode>& node,
+                     Integer nodeIndex)>
         MouseOverNode;
-    std::function<Boolean(Integer curveIndex, Integer nodeIndex, Integer x, Integer y, const Ref<cNode>& node)>
+    HostEvent<Boolean(Integer curveIndex, Integer nodeIndex, Integer x, Integer y, const Ref<cNode>& node)>
         NodeDoubleClick;
-    std::function<void()> UpdateMajorTickFormatSpec;
-    std::function<Boolean(Integer axisIndex, Integer x, Integer y, const Ref<cAxis>& axis)> DoubleClickAXISlabel;
-    std::function<void(::Graphics& g)> Paint;
-    std::function<void(Integer x, Integer y)> MouseMove;
-    std::function<Boolean(::Graphics& g, const Ref<cLegend>& legend)> DrawLegend;
+    HostEvent<void()> UpdateMajorTickFormatSpec;
+    HostEvent<Boolean(Integer axisIndex, Integer x, Integer y, const Ref<cAxis>& axis)> DoubleClickAXISlabel;
+    HostEvent<void(::Graphics& g)> Paint;
+    HostEvent<void(Integer x, Integer y)> MouseMove;
+    HostEvent<Boolean(::Graphics& g, const Ref<cLegend>& legend)> DrawLegend;
 
     // ---- Canvas events handled by the control -----------------------------------
 
@@ -318,8 +333,4 @@ private:
 
     // Clears the back references of the objects the control owns.
     void ReleaseBackReferences() noexcept;
-
-    // True while Event_Paint runs: the rendering then reaches the screen with the
-    // paint itself and asks for no further one.
-    Boolean painting_ = false;
 };

@@ -71,8 +71,8 @@ void cOrvex::ChartResized()
         if (Legend->Visible)
             Legend->Move(Scaled(Legend->Left, newWidth, oldWidth), Scaled(Legend->Top, newHeight, oldHeight));
 
-        if (Resized) Resized();
-        if (UpdateMajorTickFormatSpec) UpdateMajorTickFormatSpec();
+        Resized.Raise();
+        UpdateMajorTickFormatSpec.Raise();
         DrawGraph();
     } catch (const OutOfBoundsException&) {
         MsgBox("Error. OutOfBoundsException");

@@ -84,8 +84,10 @@ bool ComputeZoom(const cGraphObject& m, const cGraphObject& region, const cAxis&
 }
 
 // The node tip step of a pointer move. True when it ends the move (a node was
-// hit), False when the move goes on to its closing step.
-bool ShowTipForNodeUnderPointer(cOrvex& chart, Integer X, Integer Y)
+// hit), False when the move goes on to its closing step. hostText raises the
+// chart's MouseOverNode event and gives the host's text ("" for none).
+template <class HostText>
+bool ShowTipForNodeUnderPointer(cOrvex& chart, Integer X, Integer Y, const HostText& hostText)
 {
     if (!chart.GraphRegion) return false;
     if (!chart.GraphRegion->IsWithIn(X, Y)) {
@@ -110,8 +112,7 @@ bool ShowTipForNodeUnderPointer(cOrvex& chart, Integer X, Integer Y)
             const Ref<cNode> hit = node;
             chart.ToolTipOverNode = hit;
             if (!chart.TheNodeTip) chart.TheNodeTip = New<NodeTip>();
-            String text;
-            if (chart.MouseOverNode) text = chart.MouseOverNode(X, Y, curve, i, hit, j);
+            String text = hostText(X, Y, curve, i, hit, j);
             if (text.isEmpty()) text = DefaultTipText(*curve, *hit);
             chart.TheNodeTip->showText(text);
             chart.TheNodeTip->Refresh(true);
@@ -163,8 +164,8 @@ void PaintMagnifyingGlass(cOrvex& chart, Integer X, Integer Y)
     }
 
     // Twice enlarged, centred on the pointer, straight onto the control.
+    // It stays on the screen until the control is painted again (the next DrawGraph).
     chart.Graphics()->DrawPicture(chart.MagnifyingGlassMask, SubSat(X, 50), SubSat(Y, 50), 100, 100, 0, 0, w, h);
-    chart.Refresh();
 }
 
 }  // namespace
@@ -178,7 +179,7 @@ Boolean cOrvex::Event_MouseDown(Integer X, Integer Y)
         ToolTipOverNode = nullptr;
         InitX = X;
         InitY = Y;
-        if (MouseDown && MouseDown(X, Y)) return true;
+        if (MouseDown.Raise(X, Y)) return true;
         lastX = X;
         lastY = Y;
 
@@ -244,6 +245,7 @@ void cOrvex::Event_MouseDrag(Integer X, Integer Y)
             marquee->Width = Distance(InitX, X);
             marquee->Height = Distance(InitY, Y);
         } else if (DragGraphObject && DragGraphObject->IsDraggable) {
+            SetMouseCursor(MouseCursor::ArrowAllDirections());
             cGraphObject& o = *DragGraphObject;
             if (o.CanDragHorizontal || o.CanDragVertical)
                 o.Move(o.CanDragHorizontal ? AddSat(o.Left, dx) : Integer(o.Left), o.CanDragVertical ? AddSat(o.Top, dy) : Integer(o.Top));
@@ -285,7 +287,7 @@ void cOrvex::Event_MouseUp(Integer X, Integer Y)
         for (Integer i = 1; i <= Axis.UBound(); ++i) {
             const Ref<cAxis> axis = Axis(i);
             if (axis && axis->Visible && axis->AXISLabelText && axis->AXISLabelText->IsWithIn(X, Y)) {
-                if (doubleClick && DoubleClickAXISlabel && DoubleClickAXISlabel(i, X, Y, axis)) return stopHere();
+                if (doubleClick && DoubleClickAXISlabel.Raise(i, X, Y, axis)) return stopHere();
                 axis->AXISLabelText->DrawOutline = true;
                 break;
             }
@@ -302,12 +304,12 @@ void cOrvex::Event_MouseUp(Integer X, Integer Y)
                         const Ref<cNode> node = std::as_const(curve->Node)(j);
                         if (!node->IsWithIn(X, Y)) continue;
                         if (curve->CurveType == k2DCartesian && !HasPlace(*node)) continue;
-                        if (NodeDoubleClick && NodeDoubleClick(i, j, X, Y, node)) return stopHere();
+                        if (NodeDoubleClick.Raise(i, j, X, Y, node)) return stopHere();
                         break;
                     }
                 }
             }
-            if (DoubleClick && DoubleClick(X, Y)) return;
+            if (DoubleClick.Raise(X, Y)) return;
         }
 
         LastMouseUp = Ticks();
@@ -345,6 +347,7 @@ void cOrvex::Event_MouseUp(Integer X, Integer Y)
         // End of the gesture.
         if (DragGraphObject) DragGraphObject->DrawOutline = false;
         DragGraphObject = nullptr;
+        SetMouseCursor(nullptr);
         DrawGraph();
         InitX = 0;
         InitY = 0;
@@ -358,11 +361,15 @@ void cOrvex::Event_MouseUp(Integer X, Integer Y)
 void cOrvex::Event_MouseMove(Integer X, Integer Y)
 {
     try {
-        if (MouseMove) MouseMove(X, Y);
+        MouseMove.Raise(X, Y);
         if (ShowMagnifyingGlass) PaintMagnifyingGlass(*this, X, Y);
         if (EditorShowing(InLineEditField)) return;
         if (ignoreMouseMove) return;
-        if (!ShowMagnifyingGlass && ShowNodeInfo && ShowTipForNodeUnderPointer(*this, X, Y)) return;
+        const auto hostText = [this](Integer x, Integer y, const Ref<cCurve>& curve, Integer position,
+                                     const Ref<cNode>& node, Integer nodeIndex) {
+            return MouseOverNode.Raise(x, y, curve, position, node, nodeIndex);
+        };
+        if (!ShowMagnifyingGlass && ShowNodeInfo && ShowTipForNodeUnderPointer(*this, X, Y, hostText)) return;
         ToolTipOverNode = nullptr;
     } catch (const std::exception&) {
         MsgBox("Exception in MouseMove");
@@ -374,6 +381,7 @@ void cOrvex::Event_MouseExit()
     try {
         if (TheNodeTip && TheNodeTip->Visible()) TheNodeTip->Hide();
         ToolTipOverNode = nullptr;
+        SetMouseCursor(nullptr);
         MagnifyingGlass = nullptr;
         MagnifyingGlassMask = nullptr;
         DrawGraph();

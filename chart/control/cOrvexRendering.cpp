@@ -113,9 +113,9 @@ void cOrvex::RenderChart()
     if (!Legend.IsNil() && Legend->Visible) Legend->goDraw(c);
     if (!DragGraphObject.IsNil()) DragGraphObject->goDraw(c);
 
+    // Drawn on the control's own surface, the picture reaches the screen as it is
+    // (outside a paint the canvas shows it without painting again).
     Graphics()->DrawPicture(CachePicture, 0, 0);
-    // Outside a paint the control shows the new picture at its next paint.
-    if (!painting_) Refresh();
 }
 
 void cOrvex::Copy()

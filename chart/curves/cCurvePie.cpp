@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,57 @@ constexpr double kFullTurn = 2.0 * std::numbers::pi;
 // Grid indices up to this size are exact in a Double, with room for one turn of
 // the largest radius (2^30 pixels) added to them.
 constexpr double kLargestGridIndex = 0x1p50;
+
+// How the pie's values are shared out. A value that is not a finite number has
+// no share (its node gets no slice, as an x-y drawing leaves a gap there). The
+// finite values are taken as they are unless their total, or the turn per unit
+// of value, overflows: then each is scaled by the same power of two (exact for
+// all but values too small to change a pixel), so that the largest magnitude
+// lies between 1 and 2 and neither can overflow; the shares stay as they were.
+struct PieUnits {
+    int exponent = 0;          // each value is scaled by 2^exponent
+    double total = 0.0;        // the total to share out, scaled alike
+    double turnPerUnit = 0.0;  // radians per scaled unit of value
+
+    double Scaled(double value) const { return exponent == 0 ? value : std::ldexp(value, exponent); }
+    // The node's share in percent, as a magnitude; none for a value that is no
+    // finite number.
+    double Percentage(double value) const { return IsFinite(value) ? std::abs(Scaled(value) / total) * 100.0 : 0.0; }
+
+    // The signed sum of the finite values, in node order (the curve's SumY when
+    // every value is finite); infinite when it overflows.
+    static double FiniteTotal(const cCurve& curve, Integer n)
+    {
+        double total = 0.0;
+        for (Integer i = 1; i <= n; ++i)
+            if (const cNode* node = std::as_const(curve.Node)(i).Raw(); node && IsFinite(node->YValue))
+                total += node->YValue;
+        return total;
+    }
+
+    // The units for a total (the curve's pieYTotal) and an angle to share out.
+    static PieUnits Of(const cCurve& curve, Integer n, double total, double turn)
+    {
+        PieUnits units{0, total, turn / total};
+        if (total == 0.0 || (IsFinite(total) && IsFinite(units.turnPerUnit))) return units;
+        double largest = 0.0;
+        for (Integer i = 1; i <= n; ++i)
+            if (const cNode* node = std::as_const(curve.Node)(i).Raw(); node && IsFinite(node->YValue))
+                largest = std::max(largest, std::abs(double(node->YValue)));
+        if (largest == 0.0) return units;
+        units.exponent = -std::ilogb(largest);
+        if (IsFinite(total)) {
+            units.total = std::ldexp(total, units.exponent);
+        } else {
+            units.total = 0.0;
+            for (Integer i = 1; i <= n; ++i)
+                if (const cNode* node = std::as_const(curve.Node)(i).Raw(); node && IsFinite(node->YValue))
+                    units.total += units.Scaled(node->YValue);
+        }
+        units.turnPerUnit = turn / units.total;
+        return units;
+    }
+};
 
 // The node's label beside its slice, on a circle 1.1 times the radius at the
 // slice's middle angle: ending at that point on the left half of the pie,
@@ -60,22 +112,27 @@ void cCurve::DrawPie(Graphics& g)
     if (n <= 0) return;
 
     // The total is SumY: stale sums are brought up to date first (which makes the
-    // percentages stale too), so the pie never shares out an old total.
+    // percentages stale too), so the pie never shares out an old total. When a
+    // value is not a finite number (so neither is SumY), the total is that of the
+    // finite values, which alone get slices.
     if (!SumsCached) CalcSums();
     if (!piePercentagesCalculated) {
-        pieYTotal = SumY;
+        pieYTotal = IsFinite(SumY) ? SumY.Value() : PieUnits::FiniteTotal(*this, n);
+        const PieUnits units = PieUnits::Of(*this, n, pieYTotal, totalRadians);
         for (Integer i = 1; i <= n; ++i) {
             const Ref<cNode>& node = Node(i);
-            if (node) node->piePercentage = std::abs(node->YValue / pieYTotal) * 100.0;
+            if (node) node->piePercentage = units.Percentage(node->YValue);
         }
         piePercentagesCalculated = true;
     }
 
-    // Nothing to share out: no slice, label or circle. A total that is not a
-    // finite number cannot be shared out either.
-    if (pieYTotal == 0.0 || !IsFinite(pieYTotal)) return;
-    const double turnPerUnit = totalRadians / pieYTotal;
-    if (!IsFinite(turnPerUnit)) return;
+    // Nothing to share out: no slice, label or circle; nor when the turn per unit
+    // overflows even with the values scaled (a total cancelled down to almost
+    // nothing by values of both signs, or an angle that is no finite number).
+    if (pieYTotal == 0.0 || pieYTotal != pieYTotal) return;
+    const PieUnits units = PieUnits::Of(*this, n, pieYTotal, totalRadians);
+    const double turnPerUnit = units.turnPerUnit;
+    if (units.total == 0.0 || !IsFinite(turnPerUnit)) return;
     const double step = PieSlicePolygon::GridStep(r, turnPerUnit);
     // Where the slice polygons must be exact: the picture and a margin.
     const PieWindow window = PieWindow::AroundSurface(g.Width(), g.Height());
@@ -93,7 +150,8 @@ void cCurve::DrawPie(Graphics& g)
 
         // The slice's angles. A slice of more than one turn is a whole disc: its
         // arc is one turn long, so the point count stays bounded whatever the values.
-        const double magnitude = std::abs(node.YValue);
+        const bool hasSlice = IsFinite(node.YValue);
+        const double magnitude = hasSlice ? std::abs(units.Scaled(node.YValue)) : 0.0;
         double start = cum * turnPerUnit;
         double extent = magnitude * turnPerUnit;
         if (std::abs(extent) > kFullTurn) extent = std::copysign(kFullTurn, extent);
@@ -102,7 +160,7 @@ void cCurve::DrawPie(Graphics& g)
         // them, or a huge totalRadians) is taken modulo a turn, so that the grid
         // stays exact and its point count bounded.
         if (std::abs(start / step) > kLargestGridIndex) start = std::remainder(start, kFullTurn);
-        const bool placeable = IsFinite(start) && IsFinite(extent);
+        const bool placeable = hasSlice && IsFinite(start) && IsFinite(extent);
 
         double dx = 0.0, dy = 0.0;
         if (i != n && placeable) {
@@ -128,17 +186,22 @@ void cCurve::DrawPie(Graphics& g)
             // A slice kept from an earlier draw into a smaller picture.
             kept->Cover(window);
         }
-        g.SetForeColor(node.goForeColor);
-        g.FillPolygon(node.thePolygon->Points);
+        // A value that is no finite number gets no slice: nothing is drawn, and
+        // its polygon (the centre twice) covers nothing.
+        if (hasSlice) {
+            g.SetForeColor(node.goForeColor);
+            g.FillPolygon(node.thePolygon->Points);
 
-        g.SetPenWidth(1);
-        g.SetPenHeight(1);
-        g.SetForeColor(kBlack);
-        if (drawSliceOutLines) g.DrawLine(cx, cy, endX, endY);
+            g.SetPenWidth(1);
+            g.SetPenHeight(1);
+            g.SetForeColor(kBlack);
+            if (drawSliceOutLines) g.DrawLine(cx, cy, endX, endY);
 
-        if (ShowNodeLabels && placeable) DrawPieLabel(g, node, PieShowPercentages, cx, cy, r, start + extent / 2.0);
+            if (ShowNodeLabels && placeable)
+                DrawPieLabel(g, node, PieShowPercentages, cx, cy, r, start + extent / 2.0);
 
-        cum += magnitude;
+            cum += magnitude;
+        }
         BackgroundTask();
     }
 
@@ -151,7 +214,7 @@ void cCurve::DrawPie(Graphics& g)
     for (Integer i = 1; i <= n; ++i) {
         const Ref<cNode>& node = Node(i);
         if (!node) break;
-        if (node->Highlight) {
+        if (node->Highlight && IsFinite(node->YValue)) {
             g.SetForeColor(kBlack);
             g.SetPenWidth(2);
             g.SetPenHeight(2);

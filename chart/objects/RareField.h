@@ -8,12 +8,13 @@
 // WatchedField does (its place inside the object's standard-layout field block)
 // and reads and writes the value in the block's side store, which is made on the
 // first write of a value other than zero. Reading a field that was never set
-// gives the zero value of its type.
+// gives the zero value of its type. Like a WatchedField it exists only in its
+// block: `auto z = node.ZValue;` does not compile, `Double z = node.ZValue;` and
+// `auto z = node.ZValue.Value();` give a plain value.
 #include "chart/objects/WatchedField.h"
 #include "platform/Types.h"
 
 #include <cstddef>
-#include <new>
 #include <type_traits>
 
 // Owner provides
@@ -26,8 +27,15 @@
 template <class Owner, int Id, class Store, class T, T Store::*Member, bool Watched = false,
           FieldEffect Effect = FieldEffect::Drawing>
 class RareField {
-public:
+    // Made by the block alone; never copied (the block's copy, if it has one,
+    // copies its side store).
+    friend Owner;
     RareField() = default;
+
+public:
+    using Block = Owner;
+    static constexpr int kBlockId = Id;
+
     RareField(const RareField&) = delete;
     RareField& operator=(const RareField& other) { return *this = T(other); }
 
@@ -95,9 +103,5 @@ public:
     }
 
 private:
-    Owner& OwnerOf() const noexcept
-    {
-        auto* self = reinterpret_cast<std::byte*>(const_cast<RareField*>(this));
-        return *std::launder(reinterpret_cast<Owner*>(self - Owner::template FieldOffset<Id>()));
-    }
+    Owner& OwnerOf() const noexcept { return watched_detail::BlockOf<Owner, Id>(this); }
 };

@@ -15,14 +15,16 @@
 // Each setting is an empty member (LookField) that finds its object the way a
 // WatchedField does (its place inside the object's standard-layout field block)
 // and reads or writes the setting in the block's look. A watched setting reports
-// a write with a new value like a WatchedField with the same effect.
+// a write with a new value like a WatchedField with the same effect. Like a
+// WatchedField it holds nothing of its own and exists only in its block:
+// `auto s = node.Shape;` does not compile, `String s = node.Shape;` and
+// `auto s = node.Shape.Value();` give a plain value.
 #include "chart/objects/CountedHandle.h"
 #include "chart/objects/WatchedField.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -134,10 +136,15 @@ inline constexpr bool kWatched = true;
 template <class Owner, int Id, class Store, class T, T Store::*Member, bool Watched = kUnwatched,
           FieldEffect Effect = FieldEffect::Drawing>
 class LookField {
-public:
+    // Made and copied by the block alone. Copying the block copies its look; the
+    // field itself holds nothing.
+    friend Owner;
     LookField() = default;
-    // Copying the block copies its look; the field itself holds nothing.
     LookField(const LookField&) noexcept {}
+
+public:
+    using Block = Owner;
+    static constexpr int kBlockId = Id;
 
     LookField& operator=(const LookField& other) { return Set(T(other.Value())); }
     LookField& operator=(const T& v) { return Set(v); }
@@ -253,9 +260,5 @@ private:
         return *this;
     }
 
-    Owner& OwnerOf() const noexcept
-    {
-        auto* self = reinterpret_cast<std::byte*>(const_cast<LookField*>(this));
-        return *std::launder(reinterpret_cast<Owner*>(self - Owner::template FieldOffset<Id>()));
-    }
+    Owner& OwnerOf() const noexcept { return watched_detail::BlockOf<Owner, Id>(this); }
 };

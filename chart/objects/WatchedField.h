@@ -10,8 +10,10 @@
 // from its own place inside the object's field block (a standard-layout struct,
 // whose member offsets are fixed), and the block passes the write on.
 //
-// A WatchedField reads and converts like its value. A copy of one (auto v =
-// node.Left) is a plain detached value that tells nobody.
+// A WatchedField reads and converts like its value. Only its block makes, copies
+// or moves it: a field anywhere else would take whatever lies at its offset
+// for its object. So `auto v = node.Left;` does not compile, while
+// `Integer v = node.Left;` and `auto v = node.Left.Value();` give a plain value.
 #include "platform/Types.h"
 
 #include <bit>
@@ -56,6 +58,19 @@ bool Same(const T& a, const T& b) noexcept
         return a == b;
 }
 
+// The field block a field lies in, found from the field's own address: the
+// block's layout is standard, so the field lies at the fixed offset the block
+// gives for its Id.
+template <class Owner, int Id, class Field>
+Owner& BlockOf(const Field* field) noexcept
+{
+    static_assert(std::is_standard_layout_v<Owner>,
+                  "a field finds its block from its offset in it: the block must keep a standard layout");
+    static_assert(Field::kBlockId == Id && std::is_same_v<typename Field::Block, Owner>);
+    auto* bytes = reinterpret_cast<std::byte*>(const_cast<Field*>(field));
+    return *std::launder(reinterpret_cast<Owner*>(bytes - Owner::template FieldOffset<Id>()));
+}
+
 }  // namespace watched_detail
 
 // Owner is the standard-layout field block holding the field; it provides
@@ -67,11 +82,15 @@ bool Same(const T& a, const T& b) noexcept
 //   static void FieldReading(const Owner&) noexcept;   (before the value is read or written)
 template <class Owner, int Id, class T, FieldEffect Effect>
 class WatchedField {
-public:
+    // Made, copied (the value only) and moved by the block alone.
+    friend Owner;
     WatchedField() = default;
     WatchedField(const T& v) : v_(v) {}
-    // A copy holds the value only.
     WatchedField(const WatchedField& other) : v_(other.Value()) {}
+
+public:
+    using Block = Owner;
+    static constexpr int kBlockId = Id;
 
     WatchedField& operator=(const WatchedField& other) { return Set(other.Value()); }
     WatchedField& operator=(const T& v) { return Set(v); }
@@ -181,10 +200,7 @@ private:
     // A place may be due from the object's curve (Owner::FieldReading).
     void Due() const noexcept
     {
-        if constexpr (Effect == FieldEffect::Place) {
-            auto* block = reinterpret_cast<const std::byte*>(this) - Owner::template FieldOffset<Id>();
-            Owner::FieldReading(*std::launder(reinterpret_cast<const Owner*>(block)));
-        }
+        if constexpr (Effect == FieldEffect::Place) Owner::FieldReading(watched_detail::BlockOf<Owner, Id>(this));
     }
 
     WatchedField& Set(const T& v)
@@ -201,19 +217,20 @@ private:
         return *this;
     }
 
-    Owner& OwnerOf() noexcept
-    {
-        auto* block = reinterpret_cast<std::byte*>(this) - Owner::template FieldOffset<Id>();
-        return *std::launder(reinterpret_cast<Owner*>(block));
-    }
+    Owner& OwnerOf() noexcept { return watched_detail::BlockOf<Owner, Id>(this); }
 
     T v_{};
 };
 
 // Defines Owner::FieldOffset<Id> for one field; used after the block is complete.
-#define ORVEX_WATCHED_OFFSET(Owner, Id, member)                                  \
-    template <>                                                                  \
-    inline std::size_t Owner::FieldOffset<Owner::Id>() noexcept                  \
-    {                                                                            \
-        return offsetof(Owner, member);                                          \
+// The member must be the block's field of that Id: a field finds its block by
+// subtracting this offset from its own address.
+#define ORVEX_WATCHED_OFFSET(Owner, Id, member)                                                        \
+    static_assert(decltype(Owner::member)::kBlockId == Owner::Id &&                                    \
+                      std::is_same_v<decltype(Owner::member)::Block, Owner>,                           \
+                  "the offset of a field's Id must be its own");                                        \
+    template <>                                                                                        \
+    inline std::size_t Owner::FieldOffset<Owner::Id>() noexcept                                        \
+    {                                                                                                  \
+        return offsetof(Owner, member);                                                                \
     }

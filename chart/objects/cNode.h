@@ -84,9 +84,15 @@ struct NodeFields {
     template <int Id>
     static std::size_t FieldOffset() noexcept;
 
-    NodeFields() = default;
     NodeFields(const NodeFields&) = delete;
     NodeFields& operator=(const NodeFields&) = delete;
+
+protected:
+    // A block is made only as the base of a cNode: its fields report their
+    // writes through the cNode that holds it.
+    NodeFields() = default;
+
+public:
     const NodeRareValues* RareStore() const noexcept { return rare_.Get(); }
     NodeRareValues& MakeRareStore() { return rare_.Make(); }
     const NodeLook& LookStore() const noexcept { return markerLook_.Get(); }

@@ -2,12 +2,17 @@
 #include "platform/Canvas.h"
 #include "platform/RGBSurface.h"
 
+#include "support/ShownPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <QPalette>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -113,6 +118,67 @@ TEST(CanvasTest, RefusedPressDeliversNoDragOrRelease)
     for (const auto& e : c.events)
         if (e != "paint") pointer.push_back(e);
     EXPECT_EQ(pointer, (std::vector<std::string>{"down 20,30"}));
+}
+
+
+// Drawing on the control's own surface outside its paint reaches the screen as
+// drawn; Event_Paint runs only when the program or the system asks for a paint.
+TEST(CanvasTest, DrawingOutsideThePaintIsShownAsDrawn)
+{
+    RecordingCanvas c;
+    c.SetSize(60, 40);
+    c.Widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.Widget()));
+    QApplication::processEvents();
+    ASSERT_EQ(c.events, std::vector<std::string>{"paint"});
+
+    const Ref<::Graphics> g = c.Graphics();
+    g->SetForeColor(RGB(0, 0, 255));
+    g->FillRect(20, 20, 10, 10);
+    QTest::qWait(20);
+    const QImage shown = Shown(c.Widget());
+    EXPECT_EQ(ShownPixel(shown, 25, 25), RGB(0, 0, 255));
+    EXPECT_EQ(ShownPixel(shown, 5, 5), RGB(255, 0, 0));  // the earlier paint's drawing stays
+    EXPECT_EQ(c.events, std::vector<std::string>{"paint"});
+}
+
+struct PaintRequestCase {
+    const char* name;
+    std::function<void(RecordingCanvas&)> act;
+    int paints;  // Event_Paint runs that follow
+};
+
+TEST(CanvasTest, PaintRunsForTheProgramsRefreshAndTheSystemsNeedsOnly)
+{
+    const PaintRequestCase cases[] = {
+        {"drawing on the surface", [](RecordingCanvas& c) { c.Graphics()->FillRect(0, 0, 5, 5); }, 0},
+        {"a grab of the widget", [](RecordingCanvas& c) { c.Widget()->grab(); }, 0},
+        {"the program's Refresh", [](RecordingCanvas& c) { c.Refresh(); }, 1},
+        {"two Refreshes at once", [](RecordingCanvas& c) {
+             c.Refresh();
+             c.Refresh();
+         }, 1},
+        {"a new size", [](RecordingCanvas& c) { c.Widget()->resize(70, 45); }, 1},
+        {"hidden and shown again",
+         [](RecordingCanvas& c) {
+             c.Widget()->hide();
+             QApplication::processEvents();
+             c.Widget()->show();
+         },
+         1},
+    };
+    for (const PaintRequestCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        RecordingCanvas c;
+        c.SetSize(60, 40);
+        c.Widget()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.Widget()));
+        QApplication::processEvents();
+        c.events.clear();
+        k.act(c);
+        QTest::qWait(20);
+        EXPECT_EQ(std::count(c.events.begin(), c.events.end(), "paint"), k.paints);
+    }
 }
 
 }  // namespace

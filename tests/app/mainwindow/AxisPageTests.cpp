@@ -11,6 +11,8 @@
 #include "platform/TabPanel.h"
 #include "platform/Text.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -477,6 +479,62 @@ TEST_F(AxisPageTest, RangeArrowsMultiplyTheFieldAndStoreThroughIt)
         // The end holds the number of the last text written.
         EXPECT_EQ(c.max ? Axis("X").MaxValue : Axis("X").MinValue, Val(c.texts.last()));
         EXPECT_NEAR(c.max ? Axis("X").MaxValue : Axis("X").MinValue, c.stored, 1e-6);
+    }
+    EXPECT_TRUE(TestMessages().messages.isEmpty());
+}
+
+// Numbers at the end of the Double range: a pasted number beyond it is stored as
+// the largest finite Double of its sign, and the arrows keep their factors but
+// stop there, so the field never shows "INF" (which reads as 0, and the next click
+// would start again from 3) and every stored end is finite.
+TEST_F(AxisPageTest, RangeEndsStayFiniteAtTheEndOfTheDoubleRange)
+{
+    Show("Simple");
+    Pick("Y");
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const String largestText = Str(kLargest);
+    struct Case {
+        bool max;           // the Max row, else the Min row
+        const char* paste;  // pasted into the emptied field
+        double pasted;      // the end stored by the paste
+        int ups, downs;     // then the arrows clicked
+        double stored;      // the end stored at last
+    };
+    const std::string digits(400, '9');
+    const Case cases[] = {
+        {true, "1.7e308", 1.7e308, 3, 0, Val(largestText)},
+        {false, "-1.7e308", -1.7e308, 3, 0, -Val(largestText)},
+        {true, "1e999", kLargest, 0, 0, kLargest},
+        {false, "-1e999", -kLargest, 0, 0, -kLargest},
+        {true, digits.c_str(), kLargest, 0, 0, kLargest},
+        {true, "1e999", kLargest, 0, 1, Val(largestText)},
+        {false, "-1e999", -kLargest, 1, 0, -Val(largestText)},
+    };
+    cAxis& y = Axis("Y");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.max ? "Max " : "Min ") + std::string(c.paste).substr(0, 12) + " up " +
+                     std::to_string(c.ups) + " down " + std::to_string(c.downs));
+        cNumbersOnlyEditField& field = c.max ? *window->AXISMax : *window->AXISMin;
+        LittleArrows& arrows = c.max ? *window->AXISMaxLittleArrows : *window->AXISMinLittleArrows;
+        const double& end = c.max ? y.MaxValue : y.MinValue;
+        Erase(field);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.paste));
+        qobject_cast<QLineEdit*>(field.Widget())->paste();  // as the field's Paste menu item does
+        ASSERT_EQ(field.Text(), c.paste);
+        EXPECT_EQ(end, c.pasted);
+        QStringList shown;
+        const std::function<void()> original = field.TextChange;
+        field.TextChange = [&] {
+            shown << field.Text();
+            original();
+            EXPECT_TRUE(IsFinite(end)) << field.Text().toStdString();
+        };
+        for (int i = 0; i < c.ups; ++i) QTest::mouseClick(arrows.UpButton(), Qt::LeftButton);
+        for (int i = 0; i < c.downs; ++i) QTest::mouseClick(arrows.DownButton(), Qt::LeftButton);
+        field.TextChange = original;
+        for (const QString& text : shown) EXPECT_FALSE(text.contains("INF")) << text.toStdString();
+        EXPECT_EQ(end, c.stored);
+        ASSERT_FALSE(Chart().CachePicture.IsNil());
     }
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }

@@ -27,10 +27,8 @@ protected:
     {
         GalleryFixture::SetUp();
         Open();
-        Chart().Resized = [this, old = Chart().Resized] {
-            ++layouts;
-            if (old) old();
-        };
+        // The window attaches no handler of its own to Resized (ControlTableTests).
+        Chart().Resized = [this] { ++layouts; };
     }
     // A demonstration as the user chooses it, its animation stopped so that no
     // timer step runs in between.

@@ -27,10 +27,8 @@ protected:
         TestMessages().messages.clear();
         // Every layout raises the chart's Resized; counted to tell a layout from a
         // repaint.
-        Chart().Resized = [this, old = Chart().Resized] {
-            ++layouts;
-            if (old) old();
-        };
+        // The window attaches no handler of its own to Resized (ControlTableTests).
+        Chart().Resized = [this] { ++layouts; };
     }
     void ChooseAxis(const char* name)
     {

@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 
 #include "support/Pixels.h"
+#include "support/ShownPixels.h"
 
 #include <QPalette>
 #include <QLineEdit>
@@ -21,19 +22,33 @@ namespace {
 
 // Pixels of the smoothed text that lean to the colour: that channel clearly above
 // the other two.
-Integer Leaning(const Ref<Picture>& p, Color color)
+template <class PixelAt>
+Integer LeaningPixels(Integer width, Integer height, PixelAt pixelAt, Color color)
 {
-    const Ref<RGBSurface> s = p->RGBSurface();
     Integer count = 0;
-    for (Integer y = 0; y < p->Height(); ++y)
-        for (Integer x = 0; x < p->Width(); ++x) {
-            const Color c = s->Pixel(x, y);
+    for (Integer y = 0; y < height; ++y)
+        for (Integer x = 0; x < width; ++x) {
+            const Color c = pixelAt(x, y);
             if (c == Colors::White) continue;
             if (color == Colors::Black) count += c.Red() < 128 && c.Green() < 128 && c.Blue() < 128;
             else if (color.Blue() > 0) count += c.Blue() > c.Red() + 60 && c.Blue() > c.Green() + 60;
             else count += c.Red() > c.Blue() + 60 && c.Red() > c.Green() + 60;
         }
     return count;
+}
+
+Integer Leaning(const Ref<Picture>& p, Color color)
+{
+    const Ref<RGBSurface> s = p->RGBSurface();
+    return LeaningPixels(p->Width(), p->Height(), [&](Integer x, Integer y) { return s->Pixel(x, y); }, color);
+}
+
+// The same count on what the widget shows.
+Integer LeaningShown(QWidget* widget, Color color)
+{
+    const QImage shown = Shown(widget);
+    return LeaningPixels(shown.width(), shown.height(), [&](Integer x, Integer y) { return ShownPixel(shown, x, y); },
+                         color);
 }
 
 // A window holding one control, opened.
@@ -55,6 +70,10 @@ struct Hosted {
 // ---- CNetLink -----------------------------------------------------------------
 
 using NetLinkTest = ShellFixture;
+
+template <class T>
+concept CallsOpen = requires(T& x) { x.Open(); };
+static_assert(!CallsOpen<CNetLink>, "the label's Open is its window's event, which the window cannot call");
 
 TEST_F(NetLinkTest, ReleaseInsideRaisesActionEdgesIncluded)
 {
@@ -102,6 +121,30 @@ TEST_F(NetLinkTest, ColoursFollowThePointerAndTheTextEndsAtTheRightEdge)
     EXPECT_EQ(Leaning(h.control->Buffer, RGB(0, 0, 200)), 0);
 }
 
+// Each drawing of the label reaches the screen in its own colour: the repaint that
+// shows it does not draw the label again in the link colour.
+TEST_F(NetLinkTest, TheWidgetShowsTheColourOfTheLastEvent)
+{
+    NewAppInstance();
+    Hosted<CNetLink> h(120, 16);
+    h.control->Text = "mail@example.com";
+    h.control->Size = 10;
+    h.control->OverLinkColor = RGB(0, 0, 200);
+    h.control->ClickedLinkColor = RGB(200, 0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.window->Widget()));
+    QWidget* w = h.control->Widget();
+    EXPECT_GT(LeaningShown(w, Colors::Black), 10);
+    h.control->Event_MouseEnter();
+    EXPECT_GT(LeaningShown(w, RGB(0, 0, 200)), 10);
+    EXPECT_EQ(LeaningShown(w, Colors::Black), 0);
+    h.control->Event_MouseDown(3, 3);
+    EXPECT_GT(LeaningShown(w, RGB(200, 0, 0)), 10);
+    EXPECT_EQ(LeaningShown(w, RGB(0, 0, 200)), 0);
+    h.control->Event_MouseUp(3, 3);
+    EXPECT_GT(LeaningShown(w, Colors::Black), 10);
+    EXPECT_EQ(LeaningShown(w, RGB(200, 0, 0)), 0);
+}
+
 TEST_F(NetLinkTest, TextWiderThanTheControlLosesItsBeginning)
 {
     NewAppInstance();
@@ -140,6 +183,33 @@ TEST_F(SwatchTest, PicksSetTheBandUnderThePointer)
         EXPECT_EQ(h.control->scolor, c.expected) << c.x << "," << c.y;
     }
     EXPECT_EQ(h.control->c[1], 0);
+}
+
+// A pick repaints only its band, straight on the control: no paint of the whole
+// swatch follows, and the widget shows the new marker.
+TEST_F(SwatchTest, APickIsShownWithoutRepaintingTheSwatch)
+{
+    struct CountingSwatch : ColorC {
+        void Event_Paint(::Graphics& g) override
+        {
+            ++paints;
+            ColorC::Event_Paint(g);
+        }
+        int paints = 0;
+    };
+    Hosted<CountingSwatch> h(139, 35);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.window->Widget()));
+    QWidget* w = h.control->Widget();
+    EXPECT_EQ(ShownPixel(Shown(w), 1, 15), RGB(200, 200, 200));  // the green band's marker at 0 and 1
+    const int paints = h.control->paints;
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
+    const QImage shown = Shown(w);
+    EXPECT_EQ(h.control->paints, paints);
+    EXPECT_EQ(ShownPixel(shown, 60, 15), RGB(200, 200, 200));
+    EXPECT_EQ(ShownPixel(shown, 61, 15), RGB(200, 200, 200));
+    EXPECT_EQ(ShownPixel(shown, 1, 15), RGB(0, 0, 0));  // ramp column 1 shows 0
+    EXPECT_EQ(ShownPixel(shown, 60, 5), RGB(118, 0, 0));  // the red band as it was
 }
 
 TEST_F(SwatchTest, NewSwatchPaintsRampsMarkersAndZeros)

@@ -6,6 +6,8 @@
 
 #include "platform/RGBSurface.h"
 
+#include "support/ShownPixels.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -60,6 +62,51 @@ TEST_F(MagnifierTest, CentreShowsTheChartPixelUnderThePointer)
     EXPECT_EQ(ControlPixel(X - 50, Y), Colors::Black);  // the ring on the left
     EXPECT_EQ(ControlPixel(X + 50, Y + 50), ChartPixel(X + 50, Y + 50));
     EXPECT_NE(ControlPixel(X - 51, Y - 51), Colors::Black);
+}
+
+// What the widget itself shows: the glass stays on the screen while the event loop
+// runs its repaints, and goes with the next rendering of the chart.
+TEST_F(MagnifierTest, TheWidgetShowsTheGlassCentredOnThePointerUntilItLeaves)
+{
+    const Integer X = 52, Y = 53;  // the region's corner: white, black and red in view
+    Hover(X, Y);
+    QTest::qWait(20);
+    QImage shown = Shown(widget());
+    EXPECT_EQ(chart->drawGraphCalls, 1);  // the repaint rendered nothing again
+
+    // The black square of 100 × 100 around the pointer, its corners and its ring.
+    for (const auto& [x, y] : {std::pair{X - 50, Y - 50}, {X + 49, Y - 50}, {X - 50, Y + 49}, {X + 49, Y + 49},
+                               {X - 50, Y}, {X, Y + 49}})
+        EXPECT_EQ(ShownPixel(shown, x, y), Colors::Black) << x << "," << y;
+    EXPECT_EQ(ShownPixel(shown, X + 50, Y + 50), ChartPixel(X + 50, Y + 50));
+    // The disc: the chart twice enlarged, the point under the pointer still under it.
+    EXPECT_EQ(ShownPixel(shown, X, Y), ChartPixel(X, Y));
+    std::vector<Color> seen;
+    for (Integer j = 20; j <= 80; j += 4)
+        for (Integer i = 20; i <= 80; i += 4) {
+            const Color expected = ChartPixel(X - 25 + i / 2, Y - 25 + j / 2);
+            ASSERT_EQ(ShownPixel(shown, X - 50 + i, Y - 50 + j), expected) << i << "," << j;
+            if (std::find(seen.begin(), seen.end(), expected) == seen.end()) seen.push_back(expected);
+        }
+    EXPECT_GE(seen.size(), 3u);
+
+    Leave();
+    shown = Shown(widget());
+    for (const auto& [x, y] : {std::pair{X - 50, Y - 50}, {X + 49, Y + 49}, {X - 50, Y}})
+        EXPECT_EQ(ShownPixel(shown, x, y), ChartPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(ShownPixel(shown, X + 30, Y + 30), RGB(255, 0, 0));  // the red region, not enlarged
+}
+
+// The program's own refresh paints the chart anew, and with it goes the glass.
+TEST_F(MagnifierTest, TheProgramsRefreshPaintsTheGlassAway)
+{
+    Hover(200, 150);
+    EXPECT_EQ(ShownPixel(Shown(widget()), 150, 100), Colors::Black);
+    chart->Refresh();
+    const QImage shown = Shown(widget());
+    EXPECT_EQ(chart->drawGraphCalls, 2);
+    EXPECT_EQ(ShownPixel(shown, 150, 100), ChartPixel(150, 100));
+    EXPECT_EQ(ShownPixel(shown, 200, 150), RGB(255, 0, 0));
 }
 
 TEST_F(MagnifierTest, EveryMoveRedrawsAndTheExitWipesIt)
