@@ -11,6 +11,7 @@
 // those it was made from; their writes are reported (WatchedField.h).
 #include "chart/curves/PlainMarkers.h"
 #include "chart/curves/PodVector.h"
+#include "chart/objects/cNode.h"
 
 #include "platform/Types.h"
 
@@ -43,6 +44,11 @@ struct PointMirror {
     // drawing reads it), so it counts as one that paints something.
     static constexpr std::uint32_t kUnread = 0x10000000u;
     static constexpr std::uint32_t kFlags = kInRange | kGap | kOwnMove | kUnread;
+    // The gap and own-move flags of a point.
+    static std::uint32_t FlagsOf(const cNode& node) noexcept
+    {
+        return (HasPlace(node) ? 0u : kGap) | (!node.IsPlain() || node.thePolygon ? kOwnMove : 0u);
+    }
 
     // Point i at entry i - 1 (Left()[i - 1] …). The entries before `head` are
     // free: removing the first point moves no other entry.

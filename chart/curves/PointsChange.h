@@ -10,10 +10,10 @@
 // | Appended     | values, finite counts and the  | owed ones stay owed when | the mirror follows (the new   | —                 |
 // |              | look follow                    | they can, else settled   | marker is read later); the    |                   |
 // |              |                                | first                    | places due stay due           |                   |
-// | Removed      | the values follow; point 1:    | owed after (when they    | point 1: the mirror and the   | log restarts      |
-// |              | the points not made yet, the   | can be), else settled    | places due follow, the        |                   |
-// |              | look and finite counts follow  | first; point 1: the fold | leaving point takes its place;|                   |
-// |              | too                            | moves down when it can   | else places written first     |                   |
+// | Removed      | the values follow, the finite  | owed after (when they    | point 1: the mirror and the   | log restarts      |
+// |              | counts when results are owed;  | can be), else settled    | places due follow, the        |                   |
+// |              | point 1: the points not made   | first; point 1: the fold | leaving point takes its place;|                   |
+// |              | yet and the look follow too    | moves down when it can   | else places written first     |                   |
 // | ValueWritten | values dropped, counts unknown | settled first            | —                             | log restarts      |
 // | LimitWritten | —                              | settled first            | —                             | log restarts      |
 // | Written      | —                              | —                        | — (the log brings it up to    | logged            |
@@ -21,6 +21,11 @@
 // | display)     |                                |                          |                               |                   |
 // | HandedOut    | points made; values dropped,   | settled first            | places written first          | —                 |
 // |              | counts unknown, may hold nil   |                          |                               |                   |
+// | (one element | points made; the element and   | — (looked at again first)| — (looked at again first)     | —                 |
+// | only)        | its point remembered, looked   |                          |                               |                   |
+// |              | at again before the curve      |                          |                               |                   |
+// |              | relies on its points: as       |                          |                               |                   |
+// |              | HandedOut when replaced        |                          |                               |                   |
 // | Looked       | nil known again; a change      | —                        | —                             | log restarts on a |
 // |              | found moves the revision       |                          |                               | change            |
 // | Reordered    | revision moves                 | —                        | —                             | log restarts      |

@@ -9,18 +9,27 @@
 // axis of its own.
 //
 // Where the operations live: the object, the node collection, the settings given
-// to every node, the statistics and the mapping onto the axes are in cCurve*.cpp
-// of the curve itself (cCurve.cpp, cCurveNodes.cpp, cCurveNodeSettings.cpp,
-// cCurveStatistics.cpp, cCurveSync.cpp; points appended as copies and made
-// only when read, cCurveLazy.cpp); the five drawings are in
-// cCurveCartesian.cpp, cCurveColumns.cpp, cCurvePie.cpp and cCurvePolar.cpp.
+// to every node, the statistics, the extremes and the mapping onto the axes are in
+// cCurve*.cpp of the curve itself (cCurve.cpp, cCurveNodes.cpp,
+// cCurveNodeSettings.cpp, cCurveStatistics.cpp, cCurveExtremes.cpp,
+// cCurveSync.cpp; points appended as copies and made only when read,
+// cCurveLazy.cpp); the five drawings are in cCurveCartesian.cpp,
+// cCurveColumns.cpp, cCurvePie.cpp and cCurvePolar.cpp.
 //
-// Caches. The sums, the extremes, the mapping of the points onto the axes and
-// what the x-y drawing paints are kept between calls. Writing a point's values,
-// pixel place or display fields tells the curve (WatchedField.h), so a cache is
-// never used for points that changed after it was computed. The Node collection is changed through the operations
-// below (AddNode, DeleteNode, ClearAllNodes, Sort, Swap); elements appended to
-// Node directly are taken in at the next computation.
+// What is kept between calls. The sums, the extremes, the mapping of the points
+// onto the axes and what the x-y drawing paints are kept in a few parts, each of
+// which states what it holds, what makes it stale and who makes it fresh: the
+// point store (PointStore.h: the dense values, the points not made yet, the look
+// at the collection), the kept results (KeptResults.h), the point mapping
+// (PointMapping.h: places and marker kinds, places still due), the edit log
+// (EditLog.h) and the kept drawing (KeptDrawing.h). Every change of the points
+// passes through one door that tells each part what happened (PointsChange.h,
+// cCurveChanges.cpp): the curve's own operations (AddNode, DeleteNode,
+// ClearAllNodes, Sort, Swap), the Node collection when anyone else takes it for
+// writing or changes it (elements appended to Node directly are taken in at the
+// next computation), and the points' watched fields when written
+// (WatchedField.h). So a kept result is never used for points that changed after
+// it was worked out.
 #include "chart/curves/CurveResult.h"
 #include "chart/curves/EditLog.h"
 #include "chart/curves/KeptDrawing.h"
@@ -372,8 +381,6 @@ private:
     // A change other than an append: the points revision moves on, so every
     // kept computation starts again.
     void MovedOn() noexcept;
-    // The mirror's flags of a point appended as an object.
-    static std::uint32_t MirrorFlags(const cNode& node) noexcept;
     // Node tells the curve before anyone but the curve changes it or takes it
     // for writing (a hand-out), and before anyone reads its elements (the
     // points not made yet are made).
@@ -402,8 +409,8 @@ private:
     void SetChartFreeDefaults();
 
     // ---- Points appended by value (cCurveLazy.cpp) --------------------------------
-    // The index of the first point not made yet (NodeCount() + 1 when there are none).
-    Integer LazyFirst() const noexcept { return Node.Made(); }
+    // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
+    // are none.)
     // Makes their objects, as AddNode would have appended them, in the places
     // they hold now. A failure leaves the rest still to be made.
     void Materialise() noexcept;

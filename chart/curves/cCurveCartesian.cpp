@@ -178,11 +178,10 @@ PointLook ClassifyAt(const cNode& node, std::size_t k, PointMirror& m, PlainMark
 {
     PointLook look;
     m.extent = std::max({m.extent, Int64(node.Width), Int64(node.Height)});
-    const std::uint32_t gap = HasPlace(node) ? 0u : PointMirror::kGap;
-    const std::uint32_t ownMove = !node.IsPlain() || node.thePolygon ? PointMirror::kOwnMove : 0u;
+    const std::uint32_t flags = PointMirror::FlagsOf(node);
     look.kind = node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, look.style);
     if (look.kind == PlainMarkers::Class::Nothing) {
-        m.Code()[k] = PointMirror::kNothing | gap | ownMove;
+        m.Code()[k] = PointMirror::kNothing | flags;
         return look;
     }
     std::uint32_t code = PointMirror::kOwnDrawing;
@@ -190,9 +189,9 @@ PointLook ClassifyAt(const cNode& node, std::size_t k, PointMirror& m, PlainMark
         if (m.styles.empty() || !(m.styles.back() == look.style)) m.styles.push_back(look.style);
         code = PointMirror::kFirstStyle + std::uint32_t(m.styles.size() - 1);
     }
-    look.inRange = !gap && V.MinValue <= node.YValue && node.YValue <= V.MaxValue && H.MinValue <= node.XValue &&
-                   node.XValue <= H.MaxValue;
-    m.Code()[k] = code | gap | ownMove | (look.inRange ? PointMirror::kInRange : 0u);
+    look.inRange = !(flags & PointMirror::kGap) && V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
+                   H.MinValue <= node.XValue && node.XValue <= H.MaxValue;
+    m.Code()[k] = code | flags | (look.inRange ? PointMirror::kInRange : 0u);
     return look;
 }
 
@@ -594,7 +593,7 @@ void cCurve::ReadAppended(PointMirror& m, PlainMarkers& classifier)
     const cAxis& H = *HorizontalAxis;
     const Ref<cNode>* nodes = Node.RawData();
     const std::size_t size = m.Size();
-    const std::size_t lazyFrom = std::size_t(LazyFirst() - 1);
+    const std::size_t lazyFrom = std::size_t(Node.Made() - 1);
     // The points not made yet share their marker with the copy they were made
     // from: it is read once, and each takes its own gap and range marks.
     std::uint32_t lazyCode = 0;

@@ -88,7 +88,7 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
                 // read by the next drawing.
                 if (c.point) {
                     const cNode& node = *c.point;
-                    c.mirror->AppendUnread(node.Left, node.Top, MirrorFlags(node));
+                    c.mirror->AppendUnread(node.Left, node.Top, PointMirror::FlagsOf(node));
                 } else {
                     c.mirror->AppendUnread(c.left, c.top, IsFinite(c.x) && IsFinite(c.y) ? 0u : PointMirror::kGap);
                 }
@@ -220,11 +220,6 @@ void cCurve::MovedOn() noexcept
     ++points_.revision;
     // The written points are known one by one only while the points stay the same.
     edits_.Restart();
-}
-
-std::uint32_t cCurve::MirrorFlags(const cNode& node) noexcept
-{
-    return (HasPlace(node) ? 0u : PointMirror::kGap) | (!node.IsPlain() || node.thePolygon ? PointMirror::kOwnMove : 0u);
 }
 
 // ---- The collection's watcher ------------------------------------------------------

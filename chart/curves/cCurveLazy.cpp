@@ -129,7 +129,7 @@ bool cCurve::RestartMirror()
             points_.values.Drop();
             return false;
         }
-        m->AppendUnread(node.Left, node.Top, MirrorFlags(node));
+        m->AppendUnread(node.Left, node.Top, PointMirror::FlagsOf(node));
         points_.values.Append(node.XValue, node.YValue);
     }
     points_.values.Keep();
@@ -148,7 +148,7 @@ void cCurve::Materialise() noexcept
     points_.making = true;
     const bool storeCurrent = points_.look.Current(Node);
     const std::uint64_t before = points_.look.Fingerprint();
-    const Integer first = LazyFirst();
+    const Integer first = Node.Made();
     assert(points_.values.Valid() && points_.values.Count() == std::max<Integer>(Node.UBound(), 0));
     const Double* xs = points_.values.X() + (first - 1);
     const Double* ys = points_.values.Y() + (first - 1);
