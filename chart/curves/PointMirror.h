@@ -113,6 +113,30 @@ struct PointMirror {
         return hMin == h0 && hMax == h1 && vMin == v0 && vMax == v1;
     }
 
+    // The axis ranges a range mark is worked out with.
+    struct Ranges {
+        Double hMin = 0.0, hMax = 0.0, vMin = 0.0, vMax = 0.0;
+    };
+    // What the x-y drawing makes of a point: its marker (a plain shape's
+    // style takes a place in the table when it differs from the last one)
+    // and, unless the point paints nothing, whether its values lie within
+    // the ranges.
+    struct Look {
+        PlainMarkers::Class kind = PlainMarkers::Class::Nothing;
+        PlainMarkers::Style style;
+        bool inRange = false;
+    };
+    // Entry k's code read from the point, its place left as it is (and the
+    // bound of the box sides grown).
+    Look Classify(const cNode& node, std::size_t k, PlainMarkers& classifier, const Ranges& ranges);
+    // Entry k read from the point: its place and its code.
+    Look Read(const cNode& node, std::size_t k, PlainMarkers& classifier, const Ranges& ranges)
+    {
+        Left()[k] = node.Left;
+        Top()[k] = node.Top;
+        return Classify(node, k, classifier, ranges);
+    }
+
 private:
     void Compact() noexcept
     {

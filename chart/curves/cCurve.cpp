@@ -3,21 +3,15 @@
 #include "chart/curves/cCurve.h"
 
 #include "chart/control/cOrvex.h"
-#include "chart/curves/PointMirror.h"
 #include "chart/text/cAxis.h"
 #include "chart/text/cText.h"
 
 #include "platform/Messages.h"
 #include "platform/SystemColors.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <exception>
 #include <numbers>
 #include <typeinfo>
-#include <utility>
-#include <vector>
 
 cCurve::cCurve()
 {

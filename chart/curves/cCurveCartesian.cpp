@@ -161,48 +161,6 @@ void DrawBestFitLine(Graphics& g, cOrvex& chart, const FitLine& fit, const cAxis
         g.DrawLine(toInt(pxb), toInt(pyr), toInt(pxt), toInt(pyl));
 }
 
-// What the x-y drawing makes of a point, which it also writes into the point's
-// entry k of the dense copy: its marker (a plain shape's style takes a place in
-// the copy's table when it differs from the last one) and, unless the point paints
-// nothing, whether its values lie within the ranges.
-struct PointLook {
-    PlainMarkers::Class kind = PlainMarkers::Class::Nothing;
-    PlainMarkers::Style style;
-    bool inRange = false;
-};
-
-// The marker part of LookAt: entry k's code, its place left as it is (and the
-// copy's bound of the box sides).
-PointLook ClassifyAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers& classifier, const cAxis& V,
-                     const cAxis& H)
-{
-    PointLook look;
-    m.extent = std::max({m.extent, Int64(node.Width), Int64(node.Height)});
-    const std::uint32_t flags = PointMirror::FlagsOf(node);
-    look.kind = node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, look.style);
-    if (look.kind == PlainMarkers::Class::Nothing) {
-        m.Code()[k] = PointMirror::kNothing | flags;
-        return look;
-    }
-    std::uint32_t code = PointMirror::kOwnDrawing;
-    if (look.kind == PlainMarkers::Class::Shape) {
-        if (m.styles.empty() || !(m.styles.back() == look.style)) m.styles.push_back(look.style);
-        code = PointMirror::kFirstStyle + std::uint32_t(m.styles.size() - 1);
-    }
-    look.inRange = !(flags & PointMirror::kGap) && V.MinValue <= node.YValue && node.YValue <= V.MaxValue &&
-                   H.MinValue <= node.XValue && node.XValue <= H.MaxValue;
-    m.Code()[k] = code | flags | (look.inRange ? PointMirror::kInRange : 0u);
-    return look;
-}
-
-PointLook LookAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers& classifier, const cAxis& V,
-                 const cAxis& H)
-{
-    m.Left()[k] = node.Left;
-    m.Top()[k] = node.Top;
-    return ClassifyAt(node, k, m, classifier, V, H);
-}
-
 }  // namespace
 
 void cCurve::DrawCartesian(Graphics& g)
@@ -470,6 +428,7 @@ void cCurve::DrawCartesian(Graphics& g)
                     mapping_.mirror.reset();
                     m->Resize(std::size_t(std::max<Integer>(n, 0)));
                     m->styles.clear();
+                    const PointMirror::Ranges ranges{H.MinValue, H.MaxValue, V.MinValue, V.MaxValue};
                     const NodeCurveLink* ours = points_.link.get();
                     for (Integer i = 1; i <= n; ++i) {
                         if (i + kPrefetchAhead <= n) PrefetchMarker(std::as_const(Node)(i + kPrefetchAhead).Raw());
@@ -486,7 +445,7 @@ void cCurve::DrawCartesian(Graphics& g)
                         }
                         const cNode& node = *p;
                         if (node.CurveLink.get() != ours) keep = false;
-                        const PointLook look = LookAt(node, std::size_t(i - 1), *m, decide, V, H);
+                        const PointMirror::Look look = m->Read(node, std::size_t(i - 1), decide, ranges);
                         // A point that paints nothing of its own needs neither its
                         // place nor its values: nothing else is drawn in its turn.
                         if (look.kind == PlainMarkers::Class::Nothing) continue;
@@ -545,77 +504,4 @@ void cCurve::DrawCartesian(Graphics& g)
         drawing_.Drop();
         MsgBox("An exception has occurred in the Orvex::DrawCartesian");
     }
-}
-
-PointMirror* cCurve::CurrentMirror() noexcept
-{
-    return mapping_.Current(points_.revision, points_.look.Fingerprint(), Node.UBound());
-}
-
-PointMirror* cCurve::MirrorToFollow() noexcept
-{
-    if (!points_.look.Current(Node)) return nullptr;
-    return mapping_.ToFollow(points_.revision, points_.look.Fingerprint(), Node.UBound(), edits_.Edits());
-}
-
-bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
-{
-    std::vector<const cNode*> written;
-    if (!edits_.Since(m.editsAt, written)) return false;
-    // Each style met anew takes a place in the table: past a bound, the next
-    // full pass makes a compact one.
-    if (m.styles.size() > m.Size() + 1024) return false;
-    std::sort(written.begin(), written.end());
-    written.erase(std::unique(written.begin(), written.end()), written.end());
-
-    const cAxis& V = *VerticalAxis;
-    const cAxis& H = *HorizontalAxis;
-    // (The points not made yet were written by nobody: they are not among the
-    // written.)
-    const Ref<cNode>* nodes = Node.RawData();
-    const Integer n = m.count;
-    // Their places are read from the points.
-    m.PlacesRewritten();
-    // The points are found by their handles (a point may be held more than once).
-    const Integer made = std::min(n, Node.Made() - 1);
-    for (Integer i = 1; i <= made; ++i) {
-        const cNode* p = nodes[std::size_t(i)].Raw();
-        if (!p || !std::binary_search(written.begin(), written.end(), p)) continue;
-        LookAt(*p, std::size_t(i - 1), m, classifier, V, H);
-    }
-    m.editsAt = edits_.Edits();
-    return true;
-}
-
-void cCurve::ReadAppended(PointMirror& m, PlainMarkers& classifier)
-{
-    const cAxis& V = *VerticalAxis;
-    const cAxis& H = *HorizontalAxis;
-    const Ref<cNode>* nodes = Node.RawData();
-    const std::size_t size = m.Size();
-    const std::size_t lazyFrom = std::size_t(Node.Made() - 1);
-    // The points not made yet share their marker with the copy they were made
-    // from: it is read once, and each takes its own gap and range marks.
-    std::uint32_t lazyCode = 0;
-    bool lazyRead = false;
-    // The entries' places are the mapping's (or the points' own when they were
-    // appended); only the markers are read.
-    for (std::size_t k = size - std::min(m.unread, size); k < size; ++k) {
-        if (!(m.Code()[k] & PointMirror::kUnread)) continue;
-        if (k < lazyFrom) {
-            ClassifyAt(*nodes[k + 1].Raw(), k, m, classifier, V, H);
-            continue;
-        }
-        if (!lazyRead) {
-            ClassifyAt(*points_.lazy.pattern, k, m, classifier, V, H);
-            lazyCode = m.Code()[k] & ~PointMirror::kFlags;
-            lazyRead = true;
-        }
-        const Double x = points_.values.X()[k], y = points_.values.Y()[k];
-        const std::uint32_t gap = IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap;
-        const bool inRange = lazyCode != PointMirror::kNothing && !gap && V.MinValue <= y && y <= V.MaxValue &&
-                             H.MinValue <= x && x <= H.MaxValue;
-        m.Code()[k] = lazyCode | gap | (inRange ? PointMirror::kInRange : 0u);
-    }
-    m.unread = 0;
 }

@@ -11,7 +11,6 @@
 
 #include "platform/BackgroundTask.h"
 #include "platform/Messages.h"
-#include "platform/VectorUnits.h"
 #include "platform/Numeric.h"
 
 #include <algorithm>
@@ -19,7 +18,6 @@
 #include <cstdint>
 #include <exception>
 #include <utility>
-#include <limits>
 #include <vector>
 
 namespace {
