@@ -6,12 +6,15 @@
 // (non-const element access, its vector or iterators), so that an owner that
 // keeps results worked out from the elements can tell cheaply that nobody can
 // have changed them: while the count is unchanged, they are the same elements.
-// An owner can also be told just before the elements are handed out for writing
-// (SetWriteHook), while they are still as they were.
+// Such an owner can also be told just before the elements are read, handed out
+// for writing or changed, while they are still as they were, and keep
+// elements at the end that it makes only when they are first asked for
+// (ArrayWatcher.h).
 //
 // Removing an element near the front moves only the elements before it: the
 // elements live in a vector from a movable start, so a collection that drops its
 // first elements one by one (a rolling window) pays constant time per removal.
+#include "ArrayWatcher.h"
 #include "Exceptions.h"
 #include "Types.h"
 
@@ -23,16 +26,16 @@
 template <class T>
 class Array {
 public:
-    // Called with its argument before the elements can change.
+    // An owner that is a plain function: called with its argument before the
+    // elements can change (also before one is handed out for writing) or
+    // before they are read.
     using WriteHook = void (*)(void*) noexcept;
-    // Called with its argument before the elements are read (an owner that
-    // makes its elements only when they are first asked for makes them here).
     using ReadHook = void (*)(void*) noexcept;
 
     Array() = default;
     Array(std::initializer_list<T> items) : v_(items) {}
     explicit Array(std::vector<T> items) : v_(std::move(items)) {}
-    // A copy holds the elements only (no hook).
+    // A copy holds the elements only (no owner).
     Array(const Array& other) : v_(other.begin(), other.end()) {}
     Array(Array&& other) noexcept
     {
@@ -45,7 +48,7 @@ public:
         ++other.writes_;
     }
     // Assignment changes the elements: the count goes on from this array's own,
-    // and each array keeps its own hook.
+    // and each array keeps its own owner.
     Array& operator=(const Array& other)
     {
         if (this == &other) return *this;
@@ -73,15 +76,23 @@ public:
     }
 
     std::uint64_t Writes() const noexcept { return writes_; }
-    // hook(arg) runs before every change or handing out for writing; nil for none.
+    // The owner told of reads and writes (nil for none); it outlives its watching.
+    void Watch(ArrayWatcher* watcher) noexcept { watcher_ = watcher; }
+    // A plain function as the owner: hook(arg) runs before every change or
+    // handing out for writing; nil for none.
     void SetWriteHook(WriteHook hook, void* arg) noexcept
     {
-        hook_ = hook;
-        hookArg_ = arg;
+        hooks_.write = hook;
+        hooks_.arg = arg;
+        watcher_ = &hooks_;
     }
     // read(arg) runs before every reading of the elements (not of the count);
     // the argument is the write hook's.
-    void SetReadHook(ReadHook read) noexcept { readHook_ = read; }
+    void SetReadHook(ReadHook read) noexcept
+    {
+        hooks_.read = read;
+        watcher_ = &hooks_;
+    }
 
     // Makes an array whose last index is ubound (-1 for an empty one).
     static Array WithUBound(Integer ubound)
@@ -96,17 +107,17 @@ public:
     bool IsEmpty() const noexcept { return Count() == 0; }
 
     // Elements at the end that the owner has not made yet. They count, and the
-    // hooks, which run before any element is read or written, are the owner's
-    // moment to make them (MakeUnmade); any still unmade after the hooks read
-    // as T(). Appending one runs the write hook and counts a write.
+    // owner's calls, which run before any element is read or written, are its
+    // moment to make them (MakeUnmade); any still unmade after them read as
+    // T(). Appending one tells the owner of a change and counts a write.
     void AppendUnmade()
     {
         BeforeWrite();
         ++writes_;
         ++unmade_;
     }
-    // The first unmade element becomes `item` (the owner's own work: no hook
-    // runs and no write is counted).
+    // The first unmade element becomes `item` (the owner's own work: the owner
+    // is not called and no write is counted).
     void MakeUnmade(T item)
     {
         v_.push_back(std::move(item));
@@ -122,7 +133,7 @@ public:
     T& At(Integer i)
     {
         if (i < 0 || i >= Count()) throw OutOfBoundsException();
-        BeforeWrite();
+        if (watcher_) watcher_->ElementHandedOut(i);
         FillUnmade();
         ++writes_;
         return v_[head_ + std::size_t(i)];
@@ -142,7 +153,7 @@ public:
         FillUnmade();
         return v_.data() + head_;
     }
-    // The elements made (Made() of them) without running either hook and
+    // The elements made (Made() of them) without calling the owner and
     // without counting a write: for the owner, which keeps its own account of
     // what it reads and writes.
     const T* RawData() const noexcept { return v_.data() + head_; }
@@ -164,8 +175,8 @@ public:
         v_.insert(v_.begin() + std::ptrdiff_t(head_) + i, std::move(item));
     }
     // Removes element i; the elements before it move up one place when they are
-    // fewer than the ones after it. An element still unmade after the hook
-    // goes as one of the unmade (they are alike until made).
+    // fewer than the ones after it. An element still unmade after the owner's
+    // call goes as one of the unmade (they are alike until made).
     void Remove(Integer i)
     {
         if (i < 0 || i >= Count()) throw OutOfBoundsException();
@@ -266,13 +277,29 @@ public:
     }
 
 private:
+    // The plain functions of SetWriteHook and SetReadHook as a watcher.
+    struct FunctionHooks final : ArrayWatcher {
+        WriteHook write = nullptr;
+        ReadHook read = nullptr;
+        void* arg = nullptr;
+        void ElementsRead() noexcept override
+        {
+            if (read) read(arg);
+        }
+        void ElementHandedOut(Integer) noexcept override { ElementsChanging(); }
+        void ElementsChanging() noexcept override
+        {
+            if (write) write(arg);
+        }
+    };
+
     void BeforeWrite() noexcept
     {
-        if (hook_) hook_(hookArg_);
+        if (watcher_) watcher_->ElementsChanging();
     }
     void BeforeRead() const noexcept
     {
-        if (readHook_) readHook_(hookArg_);
+        if (watcher_) watcher_->ElementsRead();
     }
     // The elements the owner did not make read as T().
     void FillUnmade() const
@@ -297,7 +324,7 @@ private:
     // Elements counted after v_'s, not made yet.
     mutable std::size_t unmade_ = 0;
     std::uint64_t writes_ = 0;
-    WriteHook hook_ = nullptr;
-    ReadHook readHook_ = nullptr;
-    void* hookArg_ = nullptr;
+    // Each array keeps its own owner: copies and moves leave these as they are.
+    ArrayWatcher* watcher_ = nullptr;
+    FunctionHooks hooks_;
 };

@@ -299,6 +299,17 @@ public:
     virtual void CurveChangeAllNodePenSize(Integer curveIndex, Integer penSize);
     virtual void CurveChangeHasShadowAllNodes(Integer curveIndex, Boolean hasShadow);
 
+protected:
+    // Whether AddNode(curve, x, y) may have the curve append the copy of its
+    // last point itself (cCurve::AddCopyOfLast: the point kept as values until
+    // the collection is read), not calling this chart's NodeCloneLast and
+    // AddNode(curve, node). True for a chart of exactly this class; a class of
+    // its own answers False, so that its overrides of those two are always
+    // called, unless it overrides this to answer True (it then promises that
+    // they do nothing more for a point added by value). The class is looked at
+    // here and nowhere else.
+    virtual bool AddsPointsByValue() const noexcept;
+
 private:
     // Sets ignoreMouseMove for its lifetime and clears it on every way out.
     class MouseMoveGuard {

@@ -4,8 +4,8 @@
 //
 // Every node-adding member except AddNode(x, y, title) and AddDefaultNode ends in
 // AddNode(curve number, node), which applies the curve's MaxNodes rolling window;
-// on a chart of this class, AddNode(curve number, x, y) has the curve append the
-// copy itself and applies the same window.
+// on a chart that adds points by value (AddsPointsByValue), AddNode(curve
+// number, x, y) has the curve append the copy itself and applies the same window.
 #include "chart/control/InterfaceGuards.h"
 #include "chart/control/cOrvex.h"
 
@@ -96,12 +96,14 @@ void cOrvex::AddNode(Integer curveIndex, const Ref<cNode>& node)
 
 Ref<cNode> cOrvex::NodeCloneLast(Integer curveIndex) { return Curve(curveIndex)->CloneLastNode(); }
 
+bool cOrvex::AddsPointsByValue() const noexcept { return typeid(*this) == typeid(cOrvex); }
+
 // ---- Nodes by value on a numbered curve --------------------------------------
 
 void cOrvex::AddNode(Integer curveIndex, Double x, Double y)
 {
     BoundsAndNil([&] {
-        if (typeid(*this) == typeid(cOrvex) && ValidCurve(curveIndex, NumberOfCurves())) {
+        if (AddsPointsByValue() && ValidCurve(curveIndex, NumberOfCurves())) {
             // The curve appends the copy itself (making its object only when
             // someone reads the points), then the rolling window as below.
             const Ref<cCurve> curve = Curve(curveIndex);
@@ -112,7 +114,8 @@ void cOrvex::AddNode(Integer curveIndex, Double x, Double y)
             if (curve->MaxNodes != -1.0 && Double(curve->NodeCount()) > curve->MaxNodes) curve->DeleteNode(1);
             return;
         }
-        // A chart of a class of its own may do more in AddNode(curve, node).
+        // A chart of a class of its own may do more in AddNode(curve, node)
+        // (AddsPointsByValue).
         const Ref<cNode> node = CopyOfLastNode(*this, curveIndex);
         if (!node) return;
         node->XValue = x;

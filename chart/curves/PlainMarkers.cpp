@@ -5,7 +5,6 @@
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 PlainMarkers::PlainMarkers(Graphics& g, bool paint)
     : g_(g), surfaceWidth_(g.Width()), surfaceHeight_(g.Height()), paint_(paint)
@@ -39,7 +38,7 @@ bool ShapeOnly(const cNode& node) noexcept
 
 PlainMarkers::Class PlainMarkers::Classify(const cNode& node, Style& style)
 {
-    if (typeid(node) != typeid(cNode)) return Class::General;
+    if (!node.IsPlain()) return Class::General;
     if (!node.Visible) return Class::Nothing;  // goDraw draws nothing and sets nothing
     if (!ShapeOnly(node)) return Class::General;
     Kind kind = KindOf(node.Shape);

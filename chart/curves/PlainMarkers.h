@@ -1,8 +1,8 @@
 #pragma once
 // Fast drawing of the common data-point marker inside a curve's drawing loop.
 //
-// A "plain" point is one whose own drawing (goDraw with cNode's Event_Draw) is no
-// more than one shape in one colour: a point of exactly the class cNode, without
+// A point is drawn here when its own drawing (goDraw with cNode's Event_Draw) is
+// no more than one shape in one colour: a plain point (cNode::IsPlain) without
 // background, background or shadow picture, outline, debug mode, highlight,
 // picture or polygon, whose shape is a filled or outlined circle or square, an
 // outlined ring, or no known shape. Such a point is drawn here with the same

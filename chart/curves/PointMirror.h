@@ -11,6 +11,7 @@
 // those it was made from; their writes are reported (WatchedField.h).
 #include "chart/curves/PlainMarkers.h"
 #include "chart/curves/PodVector.h"
+#include "chart/objects/cNode.h"
 
 #include "platform/Types.h"
 
@@ -43,6 +44,11 @@ struct PointMirror {
     // drawing reads it), so it counts as one that paints something.
     static constexpr std::uint32_t kUnread = 0x10000000u;
     static constexpr std::uint32_t kFlags = kInRange | kGap | kOwnMove | kUnread;
+    // The gap and own-move flags of a point.
+    static std::uint32_t FlagsOf(const cNode& node) noexcept
+    {
+        return (HasPlace(node) ? 0u : kGap) | (!node.IsPlain() || node.thePolygon ? kOwnMove : 0u);
+    }
 
     // Point i at entry i - 1 (Left()[i - 1] …). The entries before `head` are
     // free: removing the first point moves no other entry.
@@ -105,6 +111,30 @@ struct PointMirror {
     bool SameRanges(Double h0, Double h1, Double v0, Double v1) const noexcept
     {
         return hMin == h0 && hMax == h1 && vMin == v0 && vMax == v1;
+    }
+
+    // The axis ranges a range mark is worked out with.
+    struct Ranges {
+        Double hMin = 0.0, hMax = 0.0, vMin = 0.0, vMax = 0.0;
+    };
+    // What the x-y drawing makes of a point: its marker (a plain shape's
+    // style takes a place in the table when it differs from the last one)
+    // and, unless the point paints nothing, whether its values lie within
+    // the ranges.
+    struct Look {
+        PlainMarkers::Class kind = PlainMarkers::Class::Nothing;
+        PlainMarkers::Style style;
+        bool inRange = false;
+    };
+    // Entry k's code read from the point, its place left as it is (and the
+    // bound of the box sides grown).
+    Look Classify(const cNode& node, std::size_t k, PlainMarkers& classifier, const Ranges& ranges);
+    // Entry k read from the point: its place and its code.
+    Look Read(const cNode& node, std::size_t k, PlainMarkers& classifier, const Ranges& ranges)
+    {
+        Left()[k] = node.Left;
+        Top()[k] = node.Top;
+        return Classify(node, k, classifier, ranges);
     }
 
 private:

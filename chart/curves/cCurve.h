@@ -9,26 +9,40 @@
 // axis of its own.
 //
 // Where the operations live: the object, the node collection, the settings given
-// to every node, the statistics and the mapping onto the axes are in cCurve*.cpp
-// of the curve itself (cCurve.cpp, cCurveNodes.cpp, cCurveNodeSettings.cpp,
-// cCurveStatistics.cpp, cCurveSync.cpp; points appended as copies and made
-// only when read, cCurveLazy.cpp); the five drawings are in
-// cCurveCartesian.cpp, cCurveColumns.cpp, cCurvePie.cpp and cCurvePolar.cpp.
+// to every node, the statistics, the extremes and the mapping onto the axes are in
+// cCurve*.cpp of the curve itself (cCurve.cpp, cCurveNodes.cpp,
+// cCurveNodeSettings.cpp, cCurveStatistics.cpp, cCurveExtremes.cpp,
+// cCurveSync.cpp; points appended as copies and made only when read,
+// cCurveLazy.cpp); the five drawings are in cCurveCartesian.cpp,
+// cCurveColumns.cpp, cCurvePie.cpp and cCurvePolar.cpp.
 //
-// Caches. The sums, the extremes, the mapping of the points onto the axes and
-// what the x-y drawing paints are kept between calls. Writing a point's values,
-// pixel place or display fields tells the curve (WatchedField.h), so a cache is
-// never used for points that changed after it was computed. The Node collection is changed through the operations
-// below (AddNode, DeleteNode, ClearAllNodes, Sort, Swap); elements appended to
-// Node directly are taken in at the next computation.
+// What is kept between calls. The sums, the extremes, the mapping of the points
+// onto the axes and what the x-y drawing paints are kept in a few parts, each of
+// which states what it holds, what makes it stale and who makes it fresh: the
+// point store (PointStore.h: the dense values, the points not made yet, the look
+// at the collection), the kept results (KeptResults.h), the point mapping
+// (PointMapping.h: places and marker kinds, places still due), the edit log
+// (EditLog.h) and the kept drawing (KeptDrawing.h). Every change of the points
+// passes through one door that tells each part what happened (PointsChange.h,
+// cCurveChanges.cpp): the curve's own operations (AddNode, DeleteNode,
+// ClearAllNodes, Sort, Swap), the Node collection when anyone else takes it for
+// writing or changes it (elements appended to Node directly are taken in at the
+// next computation), and the points' watched fields when written
+// (WatchedField.h). So a kept result is never used for points that changed after
+// it was worked out.
 #include "chart/curves/CurveResult.h"
-#include "chart/curves/LazyPoints.h"
-#include "chart/curves/PodVector.h"
+#include "chart/curves/EditLog.h"
+#include "chart/curves/KeptDrawing.h"
+#include "chart/curves/KeptResults.h"
+#include "chart/curves/PointMapping.h"
+#include "chart/curves/PointStore.h"
+#include "chart/curves/PointsChange.h"
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/cNode.h"
 #include "chart/objects/goPolygon.h"
 
 #include "platform/Array.h"
+#include "platform/ArrayWatcher.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
@@ -42,12 +56,14 @@
 
 class cAxis;
 class cOrvex;
-struct CartesianDrawList;
-struct PointMirror;
 class PlainMarkers;
 class Graphics;
 
-class cCurve : public cGraphObject {
+class cCurve : public cGraphObject, private ArrayWatcher {
+    // Whether the results are owed and the passes they continue from
+    // (KeptResults.h). First in the class: the result fields point into it.
+    KeptResults results_{this};
+
 public:
     // A curve that belongs to no chart: the constructor's defaults for everything
     // that does not come from a chart (CurveType is the Cartesian code 1), no axes,
@@ -185,6 +201,12 @@ public:
     // mapping put it, without first writing every other point's place.
     Integer FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept);
 
+    // How many points the curve's passes have read (in any form: objects,
+    // handles, dense copies) since it was made, counted once per pass: its
+    // work, for tests and benchmarks that tell constant work from a pass over
+    // every point.
+    std::uint64_t PointsVisited() const noexcept { return points_.Visited(); }
+
     // Sorts the data points first … last by XValue, ascending along the index for
     // direction 1 and descending for -1. Equal values keep their order, and
     // values that are not numbers go last in their order; O(n log n).
@@ -198,7 +220,7 @@ public:
     // positions of their values (columns, polar) or gives them slice polygons (pie)
     // calls this, so that the next SyncWithAxis maps every node again. Event_Draw
     // calls it for every drawing.
-    void NodePositionsChanged() noexcept { mapping_.valid = false; }
+    void NodePositionsChanged() noexcept { mapping_.Invalidate(); }
 
     // ---- Fields, in declaration order --------------------------------------------
 
@@ -208,32 +230,32 @@ public:
     Boolean Join = false;
     // Data extremes (CalcMaxMinValues); widened by the error limits while
     // NodesShowErrorBars.
-    CurveResult<Double> MaxXValue{&extremesDebt_, 0.0};
-    CurveResult<Double> MinXValue{&extremesDebt_, 0.0};
+    CurveResult<Double> MaxXValue{&results_.extremes, 0.0};
+    CurveResult<Double> MinXValue{&results_.extremes, 0.0};
     // Indexes of the points that hold the extremes; -1 until first computed.
-    CurveResult<Integer> MinYNodePos{&extremesDebt_, -1};
-    CurveResult<Double> MaxYValue{&extremesDebt_, 0.0};
-    CurveResult<Double> MinYValue{&extremesDebt_, 0.0};
-    CurveResult<Integer> MaxXNodePos{&extremesDebt_, -1};
-    CurveResult<Integer> MaxYNodePos{&extremesDebt_, -1};
-    CurveResult<Integer> MinXNodePos{&extremesDebt_, -1};
+    CurveResult<Integer> MinYNodePos{&results_.extremes, -1};
+    CurveResult<Double> MaxYValue{&results_.extremes, 0.0};
+    CurveResult<Double> MinYValue{&results_.extremes, 0.0};
+    CurveResult<Integer> MaxXNodePos{&results_.extremes, -1};
+    CurveResult<Integer> MaxYNodePos{&results_.extremes, -1};
+    CurveResult<Integer> MinXNodePos{&results_.extremes, -1};
     // Least-squares line of Y on X and its correlation coefficient.
-    CurveResult<Double> Slope{&debt_, 0.0};
-    CurveResult<Double> Intercept{&debt_, 0.0};
-    CurveResult<Double> RegCoeff{&debt_, 0.0};
+    CurveResult<Double> Slope{&results_.sums, 0.0};
+    CurveResult<Double> Intercept{&results_.sums, 0.0};
+    CurveResult<Double> RegCoeff{&results_.sums, 0.0};
     // Sums: plain SumX, SumY; SumXY, SumXX, SumYY centred on the means once the
     // sums are computed.
-    CurveResult<Double> SumX{&debt_, 0.0};
-    CurveResult<Double> SumY{&debt_, 0.0};
-    CurveResult<Double> SumXY{&debt_, 0.0};
-    CurveResult<Double> SumXX{&debt_, 0.0};
-    CurveResult<Double> SumYY{&debt_, 0.0};
-    CurveResult<Double> sdX{&debt_, 0.0};
-    CurveResult<Double> MeanX{&debt_, 0.0};
+    CurveResult<Double> SumX{&results_.sums, 0.0};
+    CurveResult<Double> SumY{&results_.sums, 0.0};
+    CurveResult<Double> SumXY{&results_.sums, 0.0};
+    CurveResult<Double> SumXX{&results_.sums, 0.0};
+    CurveResult<Double> SumYY{&results_.sums, 0.0};
+    CurveResult<Double> sdX{&results_.sums, 0.0};
+    CurveResult<Double> MeanX{&results_.sums, 0.0};
     // The second correlation coefficient (Correlation).
-    CurveResult<Double> corr{&debt_, 0.0};
-    CurveResult<Double> MeanY{&debt_, 0.0};
-    CurveResult<Double> sdY{&debt_, 0.0};
+    CurveResult<Double> corr{&results_.sums, 0.0};
+    CurveResult<Double> MeanY{&results_.sums, 0.0};
+    CurveResult<Double> sdY{&results_.sums, 0.0};
     // Pattern of the join lines: empty for solid, else "1" ink and other gaps.
     String LinePattern;
     // Curve-wide error-bar switch; ShowErrors copies it into the points.
@@ -245,10 +267,10 @@ public:
     String Comment;
     Boolean ShowLineBestFit = false;
     // The sums are current; the sums are skipped while it is True.
-    CurveResult<Boolean> SumsCached{&debt_, false};
+    CurveResult<Boolean> SumsCached{&results_.sums, false};
     // Plain sums of X squared and Y squared.
-    CurveResult<Double> sumx2{&debt_, 0.0};
-    CurveResult<Double> sumY2{&debt_, 0.0};
+    CurveResult<Double> sumx2{&results_.sums, 0.0};
+    CurveResult<Double> sumY2{&results_.sums, 0.0};
     Boolean ShowNodeLabels = false;
     // Shown and edited by the inspector; nothing draws with it.
     Integer DepthOffSet = 0;
@@ -319,176 +341,90 @@ public:
     // The sums consult it; nothing sets it True.
     Boolean UseWeightedData = false;
 
+protected:
+    // Whether this curve may take its fast paths, which leave out calls of its
+    // own virtual operations: points added by value (AddCopyOfLast) are kept
+    // as values until the collection is read, without CloneLastNode and
+    // AddNode for each, and the statistics of an append or a removal may be
+    // owed, worked out when first read instead of by CalculateAllStats at
+    // once. True for a curve of exactly this class; a class of its own answers
+    // False, so that its overrides are always called when they always were,
+    // unless it overrides this to answer True (it then promises that those
+    // operations do nothing more than this class's). The class is looked at
+    // here and nowhere else.
+    virtual bool TakesFastPaths() const noexcept;
+
 private:
     friend void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept;
     friend void NodeValueWriting(cCurve& curve) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
+    friend void NodePlacesDue(cCurve& curve) noexcept;
+
+    // ---- The parts that keep what is worked out from the points ----------------
+    // Each header has a table of what its part holds, what makes it stale and
+    // who makes it fresh. (The results, results_, come first in the class: the
+    // result fields point into them.)
+    PointStore points_;
+    PointMapping mapping_{*points_.link};
+    EditLog edits_;
+    KeptDrawing drawing_;
+
+    // ---- The door: every change of the points (cCurveChanges.cpp) -------------------
+    // Tells each part what happened (PointsChange.h): PointsChanging while the
+    // points are still as they were (it works out, into the change, what
+    // follows it), PointsChanged after.
+    void PointsChanging(PointsChange& change) noexcept;
+    void PointsChanged(const PointsChange& change) noexcept;
+    // PointsChanging of a removal.
+    void Removing(PointsChange& change) noexcept;
+    // A change other than an append: the points revision moves on, so every
+    // kept computation starts again.
+    void MovedOn() noexcept;
+    // Node tells the curve before anyone but the curve changes it or takes it
+    // for writing (a hand-out), and before anyone reads its elements (the
+    // points not made yet are made).
+    void ElementsChanging() noexcept override;
+    void ElementHandedOut(Integer i) noexcept override;
+    void ElementsRead() noexcept override;
+    // The elements taken for writing one at a time since (PointStore) are
+    // looked at again: unchanged, the look at the collection stands again;
+    // replaced, as a hand-out of the whole collection before the change. Run
+    // before the curve relies on its points: at the door, before a look,
+    // before owed results are worked out and before places due are written.
+    void CheckHandedOut() noexcept;
     // A point's field was written (see NodeFieldChanged).
     void FieldChanged(FieldEffect effect, const cNode* who) noexcept;
-    // The points whose places or display fields were written since edits_ stood
-    // at `since`, in the order written (a point may come more than once); False
-    // when they are no longer all known.
-    bool EditedSince(std::uint64_t since, std::vector<const cNode*>& points) const;
-
-    // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
-    // 17 without the chart).
-    void SetChartFreeDefaults();
-    // Makes a point one of this curve's: it tells this curve of its value changes.
-    void Adopt(cNode& node) noexcept;
-    // Makes a point tell this curve nothing any more (when it leaves the curve).
-    void Release(cNode& node) noexcept;
-    // A change other than an append: every kept computation starts again.
-    void ValuesChanged() noexcept;
     // Hosts may put points into Node directly. Anything but appends since the
     // last look (a point replaced, removed or moved) counts as a change of the
     // points; appended points are taken in by the next computation.
     void CheckNodeStore() noexcept;
+    // Makes a point one of this curve's: it tells this curve of its value changes.
+    void Adopt(cNode& node) noexcept;
+    // Makes a point tell this curve nothing any more (when it leaves the curve).
+    void Release(cNode& node) noexcept;
 
-    // The points' X and Y values in point order, while known: the sums, the
-    // extremes and the mapping read them here instead of from a million point
-    // objects. Appends and deletions keep the copy up to date (a deletion at the
-    // front costs constant time); a write of a point's value, anyone else's
-    // change of the collection, or a point taken over by another curve drops it,
-    // and the next full pass over the points makes it again.
-    struct ValueCopy {
-        bool valid = false;
-        PodVector<Double> x, y;
-        // The entry of point 1; the ones before it are free.
-        std::size_t head = 0;
-        Integer Count() const noexcept { return Integer(x.size() - head); }
-        const Double* X() const noexcept { return x.data() + head; }
-        const Double* Y() const noexcept { return y.data() + head; }
-        void Drop() noexcept
-        {
-            valid = false;
-            x.clear();
-            y.clear();
-            head = 0;
-            ascending = -1;
-        }
-        void Append(Double vx, Double vy);
-        // Every X is a finite number and none is less than the one before
-        // (worked out once, then kept by appends and removals).
-        bool AscendingX() noexcept;
-        // 1, 0, or -1 while not known.
-        int ascending = -1;
-        void Remove(Integer index);
-    } values_;
-    // The copy when it holds exactly the n points.
-    const ValueCopy* Values(Integer n) const noexcept
-    {
-        return values_.valid && values_.Count() == n ? &values_ : nullptr;
-    }
-    // The X and Y passes of CalcMaxMinValues over points start … n as one loop,
-    // for a collection without nil points; continues from the kept fold when
-    // an axis is seeded.
-    void FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& seededY, Integer& finiteX,
-                  Integer& finiteY) noexcept;
-    // The kept fold of the extremes (below) as it stands for the current points;
-    // False when it must be redone from point 1.
-    bool ExtremesCurrent(Integer n) const noexcept;
+    // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
+    // 17 without the chart).
+    void SetChartFreeDefaults();
 
-    // Whether the results (the statistics and extremes that CalculateAllStats
-    // works out) are owed, and the settings they are owed with (CurveResult.h).
-    // Two parts: the sums and what follows from them, and the data extremes.
-    CurveResultsDebt debt_{this, false};
-    CurveResultsDebt extremesDebt_{this, true};
-    // Works out owed results now, with the settings they fell due with.
-    void SettleResults() noexcept;
-    // The same for one part.
-    void SettleSums() noexcept;
-    void SettleExtremes() noexcept;
-    // The results fall due (as CalculateAllStats at this moment would give them).
-    void OweResults() noexcept;
-    bool Owed() const noexcept { return debt_.owed || extremesDebt_.owed; }
-    // Removing point 1 of n leaves the kept extremes exact when none of them is
-    // held by it: they are moved down one place at once (True), as a pass over
-    // the remaining points would give them.
-    bool ShiftExtremes(Integer n, Double removedX, Double removedY) noexcept;
-    // Told by Node before anyone changes it or takes it for writing: owed results
-    // are worked out first, and unless it is the curve's own collection work
-    // (quietNodes_), the collection may now hold a nil element and the counts
-    // of finite values are no longer known.
-    static void NodesHandedOut(void* curve) noexcept;
-    // Told by Node before anyone reads its elements: the points not made yet
-    // are made.
-    static void NodesRead(void* curve) noexcept;
-
-    // The points added as copies whose objects are not made yet: the last
-    // lazy_.Count() elements of Node, its unmade ones (Array::AppendUnmade).
-    // Their values are in values_, which holds every point's while any is not
-    // made: whatever would drop it makes them first.
-    LazyPoints lazy_;
-    bool materialising_ = false;
-    // The index of the first of them (NodeCount() + 1 when there are none).
-    Integer LazyFirst() const noexcept { return Node.Made(); }
+    // ---- Points appended by value (cCurveLazy.cpp) --------------------------------
+    // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
+    // are none.)
     // Makes their objects, as AddNode would have appended them, in the places
     // they hold now. A failure leaves the rest still to be made.
     void Materialise() noexcept;
     // The place the last of them stands at now (the one due to it, or the one
     // it was added at).
     std::pair<Integer, Integer> LastLazyPlace() const noexcept;
-    // Makes the drawing's copy of the points and the copy of their values anew
-    // from the points (not read often: see mirrorRestartedAt_), so that the
-    // appends that follow can follow them; False when they cannot.
-    bool RestartMirror();
-    // The count of points at the last restart.
-    Integer mirrorRestartedAt_ = 0;
     // A copy of the last of them, as CloneLastNode makes it; nil after a failure.
     Ref<cNode> CopyOfLastLazy();
-    // Before an append of a point with these values: results owed from before
-    // are those of the points without it, due now unless the append works them
-    // out again anyway and that computation does not depend on them.
-    void SettleBeforeAppend(Double x, Double y);
-    // After an append: the statistics kept up to date while autoCalculateStats.
-    void StatsAfterAppend();
-    bool quietNodes_ = false;
-    // The collection may hold a nil element: results cannot be owed (working
-    // them out would fail, which must show when it did). CheckNodeStore, which
-    // reads every element, finds out again.
-    bool mayHoldNil_ = false;
-    struct QuietNodes {
-        cCurve& c;
-        bool was;
-        explicit QuietNodes(cCurve& curve) noexcept : c(curve), was(curve.quietNodes_) { c.quietNodes_ = true; }
-        ~QuietNodes() { c.quietNodes_ = was; }
-    };
+    // Makes the drawing's copy of the points and the copy of their values anew
+    // from the points (not often: PointMapping::MayRestart), so that the
+    // appends that follow can follow them; False when they cannot.
+    bool RestartMirror();
 
-    // The link the curve's points share; its curve is cleared when the curve goes.
-    NodeCurveLinkRef link_ = MakeNodeCurveLink();
-    // Counts changes of the points other than appends: value writes, deletions,
-    // exchanges, clearing. A kept computation is current while it is unchanged.
-    std::uint64_t revision_ = 0;
-    // Counts writes of the points' pixel places and display fields, and of their
-    // pixel places alone.
-    std::uint64_t edits_ = 0;
-    std::uint64_t placeEdits_ = 0;
-    std::uint64_t styleEdits_ = 0;
-    // The points written since edits_ stood at editLogBase_, one entry per count
-    // of edits_. Bounded: when full, or when the points change, it starts again.
-    // (An entry is looked at only while the points are the same ones: the points
-    // it names are then still held by the curve.)
-    static constexpr std::size_t kEditLogSize = 256;
-    std::vector<const cNode*> editLog_;
-    std::uint64_t editLogBase_ = 0;
-    // While the mapping moves every point, the writes are not logged one by one
-    // (the log is started again after it).
-    bool editLogPaused_ = false;
-    // edits_ when the mapping pass last stood for every point.
-    std::uint64_t mappingEditsAt_ = 0;
-    // What the last x-y drawing painted, while it can be repeated.
-    std::shared_ptr<CartesianDrawList> drawList_;
-    // What the x-y drawing needs of each point, while the points are unchanged
-    // but for their places.
-    std::shared_ptr<PointMirror> mirror_;
-    // The mirror whose places the last mapping gave points 1 … placesCount_
-    // without writing them into the points (link_->placesDue says so). Any read
-    // or write of a point's place, and any change of the collection, writes
-    // them first.
-    std::shared_ptr<PointMirror> placesFrom_;
-    Integer placesCount_ = 0;
-    friend void NodePlacesDue(cCurve& curve) noexcept;
+    // ---- The places due (cCurveChanges.cpp, cCurveNodes.cpp) ----------------------
     // Writes the places still due into the points.
     void PlacesDue() noexcept;
     // Writes the place still due of point i only, and keeps the others due
@@ -498,100 +434,32 @@ private:
     // The mirror as it stands for the current points (their places and display
     // fields may have been written since), or nil.
     PointMirror* CurrentMirror() noexcept;
+    // The mirror, when it stands for the points as they are and can follow the
+    // curve's own append or removal of point 1; else nil.
+    PointMirror* MirrorToFollow() noexcept;
     // Brings the mirror's entries of the points written since it was made up to
     // date; False when those points are no longer all known.
     bool UpdateMirror(PointMirror& m, PlainMarkers& classifier);
     // Reads the markers of the points appended since the mirror was last read.
     void ReadAppended(PointMirror& m, PlainMarkers& classifier);
-    // The points as CheckNodeStore last saw them.
-    struct StoreLook {
-        bool valid = false;
-        Integer count = 0;
-        std::uint64_t fingerprint = 0;
-        // Node.Writes() at that look.
-        std::uint64_t writes = 0;
-        // The two running sums the fingerprint is made of.
-        std::uint64_t sum = 0, sumOfSums = 0;
-    } store_;
-    // The look still stands for the collection (nothing else changed it since).
-    bool StoreCurrent() const noexcept;
-    // A new look at the same collection, with the handles it holds now.
-    void RetakeStoreLook() noexcept;
-    // The curve's own append of `node`, or removal of point 1 (`node`) from
-    // `before` points, carried into the look without reading the collection.
-    void StoreAppended(const cNode* node) noexcept;
-    void StoreDroppedFront(const cNode* node, Integer before) noexcept;
-    // The mirror, when it stands for the points as they are and can follow the
-    // curve's own append or removal of point 1; else nil.
-    PointMirror* MirrorToFollow() noexcept;
-    // While set, a change of the collection by the curve itself leaves the
-    // places due to the points (the change moves none of the points they are
-    // due to).
-    bool keepPlacesDue_ = false;
-    struct KeepPlacesDue {
-        cCurve& c;
-        bool was;
-        KeepPlacesDue(cCurve& curve, bool keep) noexcept : c(curve), was(curve.keepPlacesDue_)
-        {
-            c.keepPlacesDue_ = keep;
-        }
-        ~KeepPlacesDue() { c.keepPlacesDue_ = was; }
-    };
 
-    // The state of the pass of CalcSums over points 1 … upTo, accumulated in point
-    // order, so that appending a point continues it and gives exactly (bit for
-    // bit) what a pass over all points gives: the plain sums, and for the centred
-    // sums the values of point 1 (refX, refY), which every point is shifted by, with
-    // the mean, the sums of squared deviations and the co-moment of the shifted
-    // values, updated point by point (Welford): no difference of large sums, so an
-    // offset of the values or a zero spread loses nothing.
-    struct RunningSums {
-        bool valid = false;
-        std::uint64_t revision = 0;
-        Integer upTo = 0;
-        Double sumX = 0.0, sumY = 0.0, sumX2 = 0.0, sumY2 = 0.0, sumXY = 0.0;
-        Double refX = 0.0, refY = 0.0;
-        Double meanX = 0.0, meanY = 0.0, m2X = 0.0, m2Y = 0.0, coXY = 0.0;
-    } sums_;
-
-    // The extremes of points 1 … upTo as the passes over the points leave them
-    // (seeded from the first point with a finite value, once one was met), so
-    // that appending a point continues them.
-    struct ExtremesFold {
-        bool valid = false;
-        std::uint64_t revision = 0;
-        Integer upTo = 0;
-        bool errorBars = false;
-        bool seededX = false, seededY = false;
-        Double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
-        Integer maxXPos = 0, minXPos = 0, maxYPos = 0, minYPos = 0;
-        // Points with a finite X, a finite Y.
-        Integer finiteX = 0, finiteY = 0;
-    } extremes_;
-
-    // How many points have a finite X and how many a finite Y, while known
-    // (kept up to date by appends and deletions). Owed results are exact only
-    // for points that have some: the extremes of points without any keep what
-    // the last computation left, so no computation may then be left out.
-    struct FiniteCounts {
-        bool known = true;
-        Integer x = 0, y = 0;
-    } finite_;
-    // The counts with the point's values added (sign 1) or taken away (-1).
-    void CountFinite(const cNode* node, Integer sign) noexcept;
-    // Owed results may stand for these counts of points (see finite_).
+    // ---- The results (cCurveStatistics.cpp, cCurveExtremes.cpp) -------------------
+    // The X and Y passes of CalcMaxMinValues over points start … n as one loop,
+    // for a collection without nil points; continues from the kept fold when
+    // an axis is seeded.
+    void FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& seededY, Integer& finiteX,
+                  Integer& finiteY) noexcept;
+    // Works out owed results now, with the settings they fell due with.
+    void SettleResults() noexcept;
+    // The same for one part.
+    void SettleSums() noexcept;
+    void SettleExtremes() noexcept;
+    // The results fall due (as CalculateAllStats at this moment would give them).
+    void OweResults() noexcept;
+    // Owed results may stand for `count` points with these finite counts.
     bool CanOwe(Integer count, const FiniteCounts& counts) const noexcept;
-
-    // What the last pass over the points of SyncWithAxis mapped from; when all of
-    // it is unchanged the points already stand where that pass would put them.
-    struct MappingStamp {
-        bool valid = false;
-        std::uint64_t revision = 0;
-        std::uint64_t edits = 0;
-        Integer count = 0;
-        bool pie = false;
-        Double hMin = 0.0, hPixelsPerUnit = 0.0, vMax = 0.0, vPixelsPerUnit = 0.0;
-        Integer regionLeft = 0, regionTop = 0;
-        bool operator==(const MappingStamp&) const = default;
-    } mapping_;
+    // The kept fold, moved down one place, as the extremes' fields.
+    void StoreFold() noexcept;
+    // After an append: the statistics kept up to date while autoCalculateStats.
+    void StatsAfterAppend();
 };

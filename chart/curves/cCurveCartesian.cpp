@@ -22,7 +22,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -162,49 +161,6 @@ void DrawBestFitLine(Graphics& g, cOrvex& chart, const FitLine& fit, const cAxis
         g.DrawLine(toInt(pxb), toInt(pyr), toInt(pxt), toInt(pyl));
 }
 
-// What the x-y drawing makes of a point, which it also writes into the point's
-// entry k of the dense copy: its marker (a plain shape's style takes a place in
-// the copy's table when it differs from the last one) and, unless the point paints
-// nothing, whether its values lie within the ranges.
-struct PointLook {
-    PlainMarkers::Class kind = PlainMarkers::Class::Nothing;
-    PlainMarkers::Style style;
-    bool inRange = false;
-};
-
-// The marker part of LookAt: entry k's code, its place left as it is (and the
-// copy's bound of the box sides).
-PointLook ClassifyAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers& classifier, const cAxis& V,
-                     const cAxis& H)
-{
-    PointLook look;
-    m.extent = std::max({m.extent, Int64(node.Width), Int64(node.Height)});
-    const std::uint32_t gap = HasPlace(node) ? 0u : PointMirror::kGap;
-    const std::uint32_t ownMove = typeid(node) != typeid(cNode) || node.thePolygon ? PointMirror::kOwnMove : 0u;
-    look.kind = node.ShowErrorBars ? PlainMarkers::Class::General : classifier.Classify(node, look.style);
-    if (look.kind == PlainMarkers::Class::Nothing) {
-        m.Code()[k] = PointMirror::kNothing | gap | ownMove;
-        return look;
-    }
-    std::uint32_t code = PointMirror::kOwnDrawing;
-    if (look.kind == PlainMarkers::Class::Shape) {
-        if (m.styles.empty() || !(m.styles.back() == look.style)) m.styles.push_back(look.style);
-        code = PointMirror::kFirstStyle + std::uint32_t(m.styles.size() - 1);
-    }
-    look.inRange = !gap && V.MinValue <= node.YValue && node.YValue <= V.MaxValue && H.MinValue <= node.XValue &&
-                   node.XValue <= H.MaxValue;
-    m.Code()[k] = code | gap | ownMove | (look.inRange ? PointMirror::kInRange : 0u);
-    return look;
-}
-
-PointLook LookAt(const cNode& node, std::size_t k, PointMirror& m, PlainMarkers& classifier, const cAxis& V,
-                 const cAxis& H)
-{
-    m.Left()[k] = node.Left;
-    m.Top()[k] = node.Top;
-    return ClassifyAt(node, k, m, classifier, V, H);
-}
-
 }  // namespace
 
 void cCurve::DrawCartesian(Graphics& g)
@@ -232,7 +188,7 @@ void cCurve::DrawCartesian(Graphics& g)
         // changes; filled areas and labels are always drawn afresh.
         CheckNodeStore();
         SettleVectorUnits();
-        const CartesianDrawKey key{revision_,    edits_,        store_.fingerprint, n,       region.Left,
+        const CartesianDrawKey key{points_.revision,    edits_.Edits(), points_.look.Fingerprint(), n,       region.Left,
                                    region.Top,   region.Width,  region.Height,      H.MinValue, H.MaxValue,
                                    V.MinValue,   V.MaxValue,    J,                  Join,    LinePattern,
                                    g.Width(),    g.Height()};
@@ -338,6 +294,7 @@ void cCurve::DrawCartesian(Graphics& g)
 
         if (!keepable) {
             // Filled areas and labels: the join, then every point's whole turn.
+            points_.Visit(n);
             CartesianDrawList list;
             list.join = JoinSegments(LinePattern.isEmpty());
             if (Join) {
@@ -354,7 +311,8 @@ void cCurve::DrawCartesian(Graphics& g)
             }
         } else {
             bool nilPoint = false;
-            if (!(drawList_ && drawList_->key == key)) {
+            std::shared_ptr<CartesianDrawList> kept = drawing_.Matching(key);
+            if (!kept) {
                 // The lists: the join's segments, and in drawing order the plain
                 // shapes to paint (less the ones that would repaint pixels already
                 // holding their colour) and the points whose whole turn runs when
@@ -371,11 +329,12 @@ void cCurve::DrawCartesian(Graphics& g)
 
                 PointMirror* mirror = CurrentMirror();
                 if (mirror && !mirror->SameRanges(H.MinValue, H.MaxValue, V.MinValue, V.MaxValue)) mirror = nullptr;
-                if (mirror && mirror->editsAt != edits_ && !UpdateMirror(*mirror, decide)) mirror = nullptr;
+                if (mirror && mirror->editsAt != edits_.Edits() && !UpdateMirror(*mirror, decide)) mirror = nullptr;
                 if (mirror && mirror->unread) ReadAppended(*mirror, decide);
                 if (mirror) {
                     // Only the places changed, and the mapping brought the mirror
                     // up to date: the points need not be read.
+                    points_.Visit(n);
                     const PointMirror& m = *mirror;
                     // The join and the markers are separate lists: the join's pass
                     // keeps its state in locals, and the markers' pass is left out
@@ -456,19 +415,21 @@ void cCurve::DrawCartesian(Graphics& g)
                         else
                             decide.DrawStyled(m.styles[code - PointMirror::kFirstStyle], left, topEdge);
                     }
-                    drawList_ = list;
+                    drawing_.Keep(list);
                 } else {
                     // One pass over the points works out both lists and the mirror.
                     // Both are kept only when every point reports its writes to
                     // this curve. The pass rebuilds the mirror, which may hold the
                     // places still due to the points: they are written first.
                     PlacesDue();
+                    points_.Visit(n);
                     bool keep = true;
-                    std::shared_ptr<PointMirror> m = mirror_ ? mirror_ : std::make_shared<PointMirror>();
-                    mirror_.reset();
+                    std::shared_ptr<PointMirror> m = mapping_.mirror ? mapping_.mirror : std::make_shared<PointMirror>();
+                    mapping_.mirror.reset();
                     m->Resize(std::size_t(std::max<Integer>(n, 0)));
                     m->styles.clear();
-                    const NodeCurveLink* ours = link_.get();
+                    const PointMirror::Ranges ranges{H.MinValue, H.MaxValue, V.MinValue, V.MaxValue};
+                    const NodeCurveLink* ours = points_.link.get();
                     for (Integer i = 1; i <= n; ++i) {
                         if (i + kPrefetchAhead <= n) PrefetchMarker(std::as_const(Node)(i + kPrefetchAhead).Raw());
                         const cNode* p = std::as_const(Node)(i).Raw();
@@ -484,7 +445,7 @@ void cCurve::DrawCartesian(Graphics& g)
                         }
                         const cNode& node = *p;
                         if (node.CurveLink.get() != ours) keep = false;
-                        const PointLook look = LookAt(node, std::size_t(i - 1), *m, decide, V, H);
+                        const PointMirror::Look look = m->Read(node, std::size_t(i - 1), decide, ranges);
                         // A point that paints nothing of its own needs neither its
                         // place nor its values: nothing else is drawn in its turn.
                         if (look.kind == PlainMarkers::Class::Nothing) continue;
@@ -497,29 +458,29 @@ void cCurve::DrawCartesian(Graphics& g)
                             decide.DrawStyled(look.style, node.Left, node.Top);
                     }
                     if (keep) {
-                        drawList_ = list;
-                        m->revision = revision_;
-                        m->fingerprint = store_.fingerprint;
+                        drawing_.Keep(list);
+                        m->revision = points_.revision;
+                        m->fingerprint = points_.look.Fingerprint();
                         m->count = n;
-                        m->editsAt = edits_;
+                        m->editsAt = edits_.Edits();
                         m->hMin = H.MinValue;
                         m->hMax = H.MaxValue;
                         m->vMin = V.MinValue;
                         m->vMax = V.MaxValue;
-                        mirror_ = m;
+                        mapping_.mirror = m;
                     } else {
-                        drawList_.reset();
+                        drawing_.Drop();
                     }
                 }
                 drawJoin(*list);
                 list->markers.Replay(g, [&](Integer i) { pointTurn(i, *std::as_const(Node)(i)); });
             } else {
-                const std::shared_ptr<CartesianDrawList> list = drawList_;
+                const std::shared_ptr<CartesianDrawList> list = kept;
                 drawJoin(*list);
                 list->markers.Replay(g, [&](Integer i) { pointTurn(i, *std::as_const(Node)(i)); });
             }
             // A point's own drawing that wrote its fields makes the list stale.
-            if (edits_ != key.edits || revision_ != key.revision) drawList_.reset();
+            if (edits_.Edits() != key.edits || points_.revision != key.revision) drawing_.Drop();
             if (nilPoint) throw NilObjectException();
         }
 
@@ -540,85 +501,7 @@ void cCurve::DrawCartesian(Graphics& g)
         if (ShowLineBestFit)
             DrawBestFitLine(g, *BaseOX, {Slope, Intercept, LinearRegressionLineColour}, V, H, RL, RT, RW, RH);
     } catch (const std::exception&) {
-        drawList_.reset();
+        drawing_.Drop();
         MsgBox("An exception has occurred in the Orvex::DrawCartesian");
     }
-}
-
-PointMirror* cCurve::CurrentMirror() noexcept
-{
-    PointMirror* m = mirror_.get();
-    if (!m || m->revision != revision_ || m->fingerprint != store_.fingerprint || m->count != Node.UBound())
-        return nullptr;
-    return m;
-}
-
-PointMirror* cCurve::MirrorToFollow() noexcept
-{
-    if (!StoreCurrent()) return nullptr;
-    PointMirror* m = CurrentMirror();
-    if (!m || m->editsAt != edits_ || m->Size() != std::size_t(std::max<Integer>(m->count, 0))) return nullptr;
-    return m;
-}
-
-bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
-{
-    std::vector<const cNode*> written;
-    if (!EditedSince(m.editsAt, written)) return false;
-    // Each style met anew takes a place in the table: past a bound, the next
-    // full pass makes a compact one.
-    if (m.styles.size() > m.Size() + 1024) return false;
-    std::sort(written.begin(), written.end());
-    written.erase(std::unique(written.begin(), written.end()), written.end());
-
-    const cAxis& V = *VerticalAxis;
-    const cAxis& H = *HorizontalAxis;
-    // (The points not made yet were written by nobody: they are not among the
-    // written.)
-    const Ref<cNode>* nodes = Node.RawData();
-    const Integer n = m.count;
-    // Their places are read from the points.
-    m.PlacesRewritten();
-    // The points are found by their handles (a point may be held more than once).
-    const Integer made = std::min(n, Node.Made() - 1);
-    for (Integer i = 1; i <= made; ++i) {
-        const cNode* p = nodes[std::size_t(i)].Raw();
-        if (!p || !std::binary_search(written.begin(), written.end(), p)) continue;
-        LookAt(*p, std::size_t(i - 1), m, classifier, V, H);
-    }
-    m.editsAt = edits_;
-    return true;
-}
-
-void cCurve::ReadAppended(PointMirror& m, PlainMarkers& classifier)
-{
-    const cAxis& V = *VerticalAxis;
-    const cAxis& H = *HorizontalAxis;
-    const Ref<cNode>* nodes = Node.RawData();
-    const std::size_t size = m.Size();
-    const std::size_t lazyFrom = std::size_t(LazyFirst() - 1);
-    // The points not made yet share their marker with the copy they were made
-    // from: it is read once, and each takes its own gap and range marks.
-    std::uint32_t lazyCode = 0;
-    bool lazyRead = false;
-    // The entries' places are the mapping's (or the points' own when they were
-    // appended); only the markers are read.
-    for (std::size_t k = size - std::min(m.unread, size); k < size; ++k) {
-        if (!(m.Code()[k] & PointMirror::kUnread)) continue;
-        if (k < lazyFrom) {
-            ClassifyAt(*nodes[k + 1].Raw(), k, m, classifier, V, H);
-            continue;
-        }
-        if (!lazyRead) {
-            ClassifyAt(*lazy_.pattern, k, m, classifier, V, H);
-            lazyCode = m.Code()[k] & ~PointMirror::kFlags;
-            lazyRead = true;
-        }
-        const Double x = values_.X()[k], y = values_.Y()[k];
-        const std::uint32_t gap = IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap;
-        const bool inRange = lazyCode != PointMirror::kNothing && !gap && V.MinValue <= y && y <= V.MaxValue &&
-                             H.MinValue <= x && x <= H.MaxValue;
-        m.Code()[k] = lazyCode | gap | (inRange ? PointMirror::kInRange : 0u);
-    }
-    m.unread = 0;
 }

@@ -23,7 +23,6 @@
 #include <exception>
 #include <memory>
 #include <tuple>
-#include <typeinfo>
 
 bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
@@ -36,74 +35,68 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         AddNode(node);
         return true;
     };
-    // A class of its own may do more in its AddNode or CloneLastNode.
-    if (typeid(*this) != typeid(cCurve)) return appendCopy(CloneLastNode());
+    // A curve that takes no fast paths may do more in its AddNode or CloneLastNode.
+    if (!TakesFastPaths()) return appendCopy(CloneLastNode());
     try {
-        const bool finiteX = IsFinite(x), finiteY = IsFinite(y);
-        SettleBeforeAppend(x, y);
+        PointsChange change(PointsChange::Kind::Appended);
+        change.x = x;
+        change.y = y;
+        PointsChanging(change);
         // (NodeCount, as this class has it.)
         const Integer n = std::max<Integer>(Node.UBound(), 0);
-        PointMirror* follow = MirrorToFollow();
-        if (lazy_.Count() == 0 && !(follow && Values(n)) && RestartMirror()) follow = MirrorToFollow();
-        if (!follow || !Values(n)) {
+        change.index = n + 1;
+        change.before = n;
+        if (points_.lazy.Count() == 0 && !(change.mirror && points_.values.For(n)) && RestartMirror()) {
+            change.mirror = MirrorToFollow();
+            change.lookFollows = points_.look.Current(Node);
+        }
+        if (!change.mirror || !points_.values.For(n)) {
             // Nothing follows the appends without reading the points: the
             // point is made now (and the ones before it).
             Materialise();
             return appendCopy(CloneLastNode());
         }
         Ref<cNode> pattern;
-        Integer left = 0, top = 0;
-        if (lazy_.Count() == 0) {
+        if (points_.lazy.Count() == 0) {
             pattern = CloneLastNode();
             if (!pattern) return false;
-            // A point with a polygon or of a class of its own moves itself.
-            if (typeid(*pattern) != typeid(cNode) || pattern->thePolygon) return appendCopy(pattern);
-            left = pattern->Left;
-            top = pattern->Top;
+            // A point with a polygon, or one that is not plain, moves itself.
+            if (!pattern->IsPlain() || pattern->thePolygon) return appendCopy(pattern);
+            change.left = pattern->Left;
+            change.top = pattern->Top;
         } else {
-            std::tie(left, top) = LastLazyPlace();
+            std::tie(change.left, change.top) = LastLazyPlace();
         }
 
         {
-            QuietNodes quiet(*this);
-            KeepPlacesDue keep(*this, true);
+            PointStore::OwnChange own(points_);
             if (Node.UBound() < 0) Node.Redim(0);
             Node.AppendUnmade();
         }
         // The values live in the copy of all points' values, which holds them
         // while any point is not made yet.
         try {
-            lazy_.Append(left, top, label);
+            points_.lazy.Append(change.left, change.top, label);
             try {
-                values_.Append(x, y);
+                points_.values.Append(x, y);
             } catch (...) {
-                lazy_.DropBack();
+                points_.lazy.DropBack();
                 throw;
             }
         } catch (...) {
-            QuietNodes quiet(*this);
-            KeepPlacesDue keep(*this, true);
+            PointStore::OwnChange own(points_);
             Node.Remove(Node.UBound());
             throw;
         }
-        if (pattern) lazy_.pattern = std::move(pattern);
-        if (finiteX) ++finite_.x;
-        if (finiteY) ++finite_.y;
-        StoreAppended(nullptr);
-        try {
-            follow->AppendUnread(left, top, finiteX && finiteY ? 0u : PointMirror::kGap);
-            follow->count = n + 1;
-            follow->fingerprint = store_.fingerprint;
-        } catch (const std::exception&) {
-            mirror_.reset();
-        }
+        if (pattern) points_.lazy.pattern = std::move(pattern);
+        PointsChanged(change);
         SumsCached.Stored() = false;
         barGraphGap = -1;
         // The statistics fall due rather than being worked out per point:
         // worked out when first read (or before what they depend on changes),
         // from the kept passes, they are exactly what working them out now
         // would give, and loading many points pays one pass.
-        if (autoCalculateStats && !mayHoldNil_ && CanOwe(n + 1, finite_))
+        if (autoCalculateStats && !points_.mayHoldNil && CanOwe(n + 1, points_.finite))
             OweResults();
         else
             StatsAfterAppend();
@@ -120,53 +113,50 @@ bool cCurve::RestartMirror()
     // one (or for a few points), so appends that each undo the copies (a
     // host styling every new point) cost constant time per point.
     const Integer n = NodeCount();
-    if (n > 64 && n / 2 < mirrorRestartedAt_) return false;
-    mirrorRestartedAt_ = n;
+    if (!mapping_.MayRestart(n)) return false;
     PlacesDue();
     CheckNodeStore();
-    if (mayHoldNil_) return false;
+    if (points_.mayHoldNil) return false;
     // The points as if appended one by one to an empty copy: their markers
     // are read by the next drawing, their places are where they stand.
     auto m = std::make_shared<PointMirror>();
-    values_.Drop();
+    points_.values.Drop();
     const Ref<cNode>* nodes = Node.RawData();
     for (Integer i = 1; i <= n; ++i) {
         const cNode& node = *nodes[std::size_t(i)].Raw();
         // A point that does not report its writes to this curve cannot be followed.
-        if (node.CurveLink.get() != link_.get()) {
-            values_.Drop();
+        if (node.CurveLink.get() != points_.link.get()) {
+            points_.values.Drop();
             return false;
         }
-        const std::uint32_t flags = (HasPlace(node) ? 0u : PointMirror::kGap) |
-                                    (typeid(node) != typeid(cNode) || node.thePolygon ? PointMirror::kOwnMove : 0u);
-        m->AppendUnread(node.Left, node.Top, flags);
-        values_.Append(node.XValue, node.YValue);
+        m->AppendUnread(node.Left, node.Top, PointMirror::FlagsOf(node));
+        points_.values.Append(node.XValue, node.YValue);
     }
-    values_.valid = true;
-    m->revision = revision_;
-    m->fingerprint = store_.fingerprint;
+    points_.values.Keep();
+    points_.Visit(n);
+    m->revision = points_.revision;
+    m->fingerprint = points_.look.Fingerprint();
     m->count = Node.UBound();
-    m->editsAt = edits_;
-    mirror_ = std::move(m);
+    m->editsAt = edits_.Edits();
+    mapping_.mirror = std::move(m);
     return true;
 }
 
-void cCurve::NodesRead(void* self) noexcept { static_cast<cCurve*>(self)->Materialise(); }
-
 void cCurve::Materialise() noexcept
 {
-    if (lazy_.Count() == 0 || materialising_) return;
-    materialising_ = true;
-    const bool storeCurrent = StoreCurrent();
-    const std::uint64_t before = store_.fingerprint;
-    const Integer first = LazyFirst();
-    assert(values_.valid && values_.Count() == std::max<Integer>(Node.UBound(), 0));
-    const Double* xs = values_.X() + (first - 1);
-    const Double* ys = values_.Y() + (first - 1);
+    if (points_.lazy.Count() == 0 || points_.making) return;
+    points_.making = true;
+    const bool storeCurrent = points_.look.Current(Node);
+    const std::uint64_t before = points_.look.Fingerprint();
+    const Integer first = Node.Made();
+    assert(points_.values.Valid() && points_.values.Count() == std::max<Integer>(Node.UBound(), 0));
+    const Double* xs = points_.values.X() + (first - 1);
+    const Double* ys = points_.values.Y() + (first - 1);
+    const Integer count = NodeCount();
     Integer made = 0;
     try {
-        const Ref<cNode> pattern = lazy_.pattern;
-        lazy_.ForEach([&](Integer label, Integer left, Integer top) {
+        const Ref<cNode> pattern = points_.lazy.pattern;
+        points_.lazy.ForEach([&](Integer label, Integer left, Integer top) {
             // As AddNode would have taken it: a copy with its values, title
             // and place, of this chart and reporting to this curve.
             const Ref<cNode> node = pattern->Clone();
@@ -179,45 +169,42 @@ void cCurve::Materialise() noexcept
             if (!node->BaseOX) node->BaseOX = BaseOX;
             Adopt(*node);
             Node.MakeUnmade(node);
+            // The same collection, but for the handle now held.
+            if (storeCurrent) points_.look.Made(node.Raw(), first + made, count);
             ++made;
         });
     } catch (const std::exception&) {
         // The ones not made stay to be made.
     }
-    if (made == lazy_.Count()) {
-        lazy_.Clear();
+    points_.Visit(made);
+    if (made == points_.lazy.Count()) {
+        points_.lazy.Clear();
     } else {
-        for (Integer k = 0; k < made; ++k) lazy_.DropFront();
+        for (Integer k = 0; k < made; ++k) points_.lazy.DropFront();
     }
-    // The same collection as before, but for the handles now held: what
-    // stood for it before stands for it now.
+    // What stood for the collection before stands for it now.
     if (storeCurrent) {
-        RetakeStoreLook();
-        for (PointMirror* m : {mirror_.get(), placesFrom_.get()})
-            if (m && m->fingerprint == before) m->fingerprint = store_.fingerprint;
-        if (drawList_ && drawList_->key.fingerprint == before) drawList_->key.fingerprint = store_.fingerprint;
+        mapping_.Rekey(before, points_.look.Fingerprint());
+        drawing_.Rekey(before, points_.look.Fingerprint());
     }
-    materialising_ = false;
+    points_.making = false;
 }
 
 std::pair<Integer, Integer> cCurve::LastLazyPlace() const noexcept
 {
     const Integer last = std::max<Integer>(Node.UBound(), 0);
-    if (link_->placesDue && placesFrom_ && last <= placesCount_) {
-        const PointMirror& m = *placesFrom_;
-        const std::size_t k = std::size_t(last - 1);
-        if (k < m.Size() && !(m.Code()[k] & PointMirror::kOwnMove)) return {m.Left()[k], m.Top()[k]};
-    }
-    return {lazy_.LastLeft(), lazy_.LastTop()};
+    Integer left = 0, top = 0;
+    if (mapping_.PlaceDueTo(last, left, top)) return {left, top};
+    return {points_.lazy.LastLeft(), points_.lazy.LastTop()};
 }
 
 Ref<cNode> cCurve::CopyOfLastLazy()
 {
-    const Ref<cNode> copy = lazy_.pattern->Clone();
+    const Ref<cNode> copy = points_.lazy.pattern->Clone();
     if (!copy) return nullptr;
-    copy->XValue = values_.X()[values_.Count() - 1];
-    copy->YValue = values_.Y()[values_.Count() - 1];
-    copy->Text = Str(lazy_.LastLabel());
+    copy->XValue = points_.values.X()[points_.values.Count() - 1];
+    copy->YValue = points_.values.Y()[points_.values.Count() - 1];
+    copy->Text = Str(points_.lazy.LastLabel());
     const auto [left, top] = LastLazyPlace();
     copy->Left = left;
     copy->Top = top;

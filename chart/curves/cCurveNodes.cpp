@@ -12,7 +12,6 @@
 #include <cmath>
 #include <exception>
 #include <optional>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -24,45 +23,18 @@ void cCurve::AddNode(const Ref<cNode>& node)
                    QStringLiteral("' did not add the last Node as the Node supplied was nil"));
             return;
         }
-        // The points not made yet come before this one.
-        Materialise();
         if (!node->BaseOX) node->BaseOX = BaseOX;
-        SettleBeforeAppend(node->XValue, node->YValue);
-        CountFinite(node.Raw(), 1);
-        if (values_.valid) {
-            try {
-                values_.Append(node->XValue, node->YValue);
-            } catch (const std::exception&) {
-                values_.Drop();
-            }
-        }
-        // The look at the collection and the drawing's copy of the points follow
-        // the append when they stood for the points before it (the new point's
-        // marker is read by the next drawing).
-        const bool storeFollows = StoreCurrent();
-        PointMirror* follow = MirrorToFollow();
+        PointsChange change(PointsChange::Kind::Appended);
+        change.point = node;
+        change.x = node->XValue;
+        change.y = node->YValue;
+        PointsChanging(change);
         {
-            QuietNodes quiet(*this);
-            // The append moves none of the points whose places are due.
-            KeepPlacesDue keep(*this, true);
+            PointStore::OwnChange own(points_);
             if (Node.UBound() < 0) Node.Redim(0);
             Node.Append(node);
         }
-        if (storeFollows) StoreAppended(node.Raw());
-        if (follow) {
-            try {
-                // Its place as it stands (read before the point reports to this
-                // curve, so no other place falls due).
-                const std::uint32_t flags = (HasPlace(*node) ? 0u : PointMirror::kGap) |
-                                            (typeid(*node) != typeid(cNode) || node->thePolygon ? PointMirror::kOwnMove : 0u);
-                follow->AppendUnread(node->Left, node->Top, flags);
-                follow->count = NodeCount();
-                follow->fingerprint = store_.fingerprint;
-            } catch (const std::exception&) {
-                mirror_.reset();
-            }
-        }
-        Adopt(*node);
+        PointsChanged(change);
         SumsCached.Stored() = false;
         barGraphGap = -1;
         StatsAfterAppend();
@@ -72,15 +44,6 @@ void cCurve::AddNode(const Ref<cNode>& node)
     }
 }
 
-void cCurve::SettleBeforeAppend(Double x, Double y)
-{
-    if (!Owed()) return;
-    FiniteCounts after = finite_;
-    after.x += IsFinite(x) ? 1 : 0;
-    after.y += IsFinite(y) ? 1 : 0;
-    if (!autoCalculateStats || !CanOwe(NodeCount() + 1, after)) SettleResults();
-}
-
 void cCurve::StatsAfterAppend()
 {
     // The kept sums and extremes continue over the new point, so this costs
@@ -88,11 +51,11 @@ void cCurve::StatsAfterAppend()
     // owed: worked out later they are those of all points, the new one
     // included, exactly as this computation would give them.
     if (!autoCalculateStats) return;
-    if (!Owed()) {
+    if (!results_.Owed()) {
         CalculateAllStats();
-    } else if (!extremesDebt_.owed) {
+    } else if (!results_.extremes.owed) {
         CalcMaxMinValues();
-    } else if (!debt_.owed) {
+    } else if (!results_.sums.owed) {
         LinearRegression();
         Correlation();
         StandardDeviations();
@@ -105,88 +68,27 @@ void cCurve::DeleteNode(Integer index)
     try {
         const Integer n = NodeCount();
         if (index < 1 || index > n) return;
-        // The points not made yet stay so when the first point goes while
-        // the drawing's copy of the points follows; any other removal makes
-        // them first.
-        if (lazy_.Count() > 0) {
-            PointMirror* m = index == 1 ? MirrorToFollow() : nullptr;
-            if (!m || (link_->placesDue && placesFrom_.get() != m)) Materialise();
-        }
-        const bool lazyFront = index == 1 && lazy_.Count() == n;
-        const Ref<cNode> removed = index < Node.Made() ? Node.RawData()[index] : Ref<cNode>();
-        // (Its values, from the point or from where the points not made yet
-        // keep them.)
-        const bool present = removed || lazyFront;
-        const Double removedX = lazyFront ? values_.X()[0] : removed ? Double(removed->XValue) : 0.0;
-        const Double removedY = lazyFront ? values_.Y()[0] : removed ? Double(removed->YValue) : 0.0;
-        // Whether the results after the removal can be owed; owed results from
-        // before it are due now unless they can be left out (the computation
-        // after the removal does not depend on them).
-        FiniteCounts after = finite_;
-        if (present) {
-            after.x -= IsFinite(removedX) ? 1 : 0;
-            after.y -= IsFinite(removedY) ? 1 : 0;
-        }
-        const bool owe = present && !mayHoldNil_ && typeid(*this) == typeid(cCurve) && CanOwe(n - 1, after);
-        if (!owe) SettleResults();
-
-        // Removing the first point: the look at the collection, the drawing's
-        // copy of the points and the places due to them follow (the others keep
-        // their entries), and the extremes when none of them is the removed
-        // point's.
-        const bool front = index == 1 && present;
-        const bool storeFollows = front && StoreCurrent();
-        PointMirror* follow = front ? MirrorToFollow() : nullptr;
-        const bool placesFollow = link_->placesDue && placesFrom_ && placesFrom_.get() == follow;
-        if (follow && link_->placesDue && !placesFollow) follow = nullptr;
-        if (removed && placesFollow && placesCount_ >= 1 && follow->Size() >= 1 &&
-            !(follow->Code()[0] & PointMirror::kOwnMove)) {
-            // The leaving point takes the place due to it.
-            removed->Left.SetQuietly(follow->Left()[0]);
-            removed->Top.SetQuietly(follow->Top()[0]);
-        }
-        // Extremes owed since points were appended are worked out first when
-        // the kept fold reaches them (a few steps): then they can follow.
-        if (owe && front && extremesDebt_.owed && ExtremesCurrent(n)) SettleExtremes();
-        const bool extremesFollow = owe && front && ShiftExtremes(n, removedX, removedY);
+        PointsChange change(PointsChange::Kind::Removed);
+        change.index = index;
+        change.before = n;
+        PointsChanging(change);
         {
             // The first points go without moving the others (Array::Remove).
-            QuietNodes quiet(*this);
-            KeepPlacesDue keep(*this, follow != nullptr);
+            PointStore::OwnChange own(points_);
             Node.Remove(index);
         }
-        if (lazyFront) lazy_.DropFront();
-        if (values_.valid && values_.Count() == NodeCount() + 1) values_.Remove(index);
-        else values_.Drop();
-        // A point held by nobody but this function is not in the collection
-        // again; else it is looked for.
-        if (removed && (removed.Shared().use_count() == 1 || Node.IndexOf(removed, 1) < 0)) Release(*removed);
-        ValuesChanged();
-        if (storeFollows) StoreDroppedFront(removed.Raw(), n);
-        if (extremesFollow) extremes_.revision = revision_;
-        if (follow) {
-            follow->DropFront();
-            follow->count = NodeCount();
-            follow->revision = revision_;
-            follow->fingerprint = store_.fingerprint;
-            if (placesFollow && placesCount_ > 0) --placesCount_;
-        }
+        PointsChanged(change);
         SumsCached.Stored() = false;
         piePercentagesCalculated = false;
         barGraphGap = -1;
-        // The statistics fall due: worked out when first read (or before what
-        // they depend on changes), so that removing many points costs one pass.
-        // A collection that may hold nil points works them out now (a failure
-        // shows at once), as does a curve of a derived class (its own
-        // CalculateAllStats runs when it always did).
-        if (owe) {
-            finite_ = after;
-            const bool extremesOwed = extremesDebt_.owed;
+        // The statistics fall due when they can: worked out when first read
+        // (or before what they depend on changes), so that removing many
+        // points costs one pass. Extremes moved down at once are not owed.
+        if (change.owe) {
+            const bool extremesOwed = results_.extremes.owed;
             OweResults();
-            // Extremes moved down at once are not owed.
-            if (extremesFollow) extremesDebt_.owed = extremesOwed;
+            if (change.extremesKept) results_.extremes.owed = extremesOwed;
         } else {
-            finite_.known = false;
             CalculateAllStats();
         }
     } catch (const std::exception&) {
@@ -199,76 +101,60 @@ void cCurve::ClearAllNodes()
     try {
         // Closing empties the points (their values become 0), so the sums and the
         // pie percentages no longer describe the curve; the other results keep
-        // their values until they are computed again. (The points not made yet
-        // are held by nobody: they need no closing.)
-        SettleResults();
-        lazy_.Clear();
-        ValuesChanged();
+        // their values until they are computed again.
+        PointsChange change(PointsChange::Kind::Cleared);
+        PointsChanging(change);
         SumsCached = false;
         piePercentagesCalculated = false;
-        QuietNodes quiet(*this);
-        for (Integer i = 0; i <= Node.UBound(); ++i) {
-            Ref<cNode>& element = Node(i);
-            if (element) {
-                Release(*element);
-                element->Close();
+        {
+            PointStore::OwnChange own(points_);
+            points_.Visit(Node.UBound());
+            for (Integer i = 0; i <= Node.UBound(); ++i) {
+                Ref<cNode>& element = Node(i);
+                if (element) {
+                    Release(*element);
+                    element->Close();
+                }
+                element = nullptr;
+                BackgroundTask();
             }
-            element = nullptr;
-            BackgroundTask();
+            Node.Redim(0);
         }
-        Node.Redim(0);
-        mayHoldNil_ = false;
-        finite_ = FiniteCounts{true, 0, 0};
-        values_.Drop();
+        PointsChanged(change);
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception"));
     }
 }
 
-namespace {
-
-// While held, reading or writing a point's place writes no place due to the
-// points; they are all due again afterwards.
-struct PlacesHeldBack {
-    NodeCurveLink& link;
-    explicit PlacesHeldBack(NodeCurveLink& l) noexcept : link(l) { link.placesDue = false; }
-    ~PlacesHeldBack() { link.placesDue = true; }
-    PlacesHeldBack(const PlacesHeldBack&) = delete;
-    PlacesHeldBack& operator=(const PlacesHeldBack&) = delete;
-};
-
-}  // namespace
-
 template <class Use>
 decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 {
-    if (!link_->placesDue || !placesFrom_ || i < 1 || i > NodeCount()) return use();
+    CheckHandedOut();
+    if (!mapping_.Due() || !mapping_.DueFrom() || i < 1 || i > NodeCount()) return use();
     cNode* node = std::as_const(Node)(i).Raw();
     if (!node) return use();
     // A point appended after the mapping has no place due: it stands where it is.
-    const PointMirror& m = *placesFrom_;
-    const std::size_t k = std::size_t(i - 1);
-    if (i <= placesCount_) {
-        if (k >= m.Size()) return use();
-        if (!(m.Code()[k] & PointMirror::kOwnMove)) {
-            node->Left.SetQuietly(m.Left()[k]);
-            node->Top.SetQuietly(m.Top()[k]);
-        }
+    if (i <= mapping_.DueCount() && std::size_t(i - 1) >= mapping_.DueFrom()->Size()) return use();
+    Integer left = 0, top = 0;
+    if (mapping_.PlaceDueTo(i, left, top)) {
+        node->Left.SetQuietly(left);
+        node->Top.SetQuietly(top);
     }
-    PlacesHeldBack held(*link_);
+    PointMapping::HoldBack held(mapping_);
     return use();
 }
 
 Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept)
 {
+    CheckHandedOut();
     const Integer n = NodeCount();
     // The drawing's copy of the points, when it stands for every point as it
     // is (no place or display field written since) and every point is a plain
     // one (no polygon, no class of its own): it holds each point's place, due
     // or already written, and the largest box side among the points.
     const PointMirror* m = CurrentMirror();
-    if (m && (m->editsAt != edits_ || m->Size() != std::size_t(n))) m = nullptr;
-    if (m && link_->placesDue && placesFrom_.get() != m) m = nullptr;
+    if (m && (m->editsAt != edits_.Edits() || m->Size() != std::size_t(n))) m = nullptr;
+    if (m && mapping_.Due() && mapping_.DueFrom() != m) m = nullptr;
     // Without it, every point is looked at where it stands. (Checked access: a
     // point's own hit test might change the collection.)
     const auto everyPoint = [&]() -> Integer {
@@ -278,6 +164,7 @@ Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNo
             if (const Ref<cNode>& node = points(i); node && accept(*node)) return i;
         return 0;
     };
+    points_.Visit(n);
     if (!m) return everyPoint();
     // A point's box reaches no farther from its place than its larger side, so
     // only the points that near (x, y) are looked at, and those appended since
@@ -290,9 +177,9 @@ Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNo
     const Integer* tops = m->Top();
     const std::uint32_t* codes = m->Code();
     const Int64 reach = m->extent;
-    const Integer due = link_->placesDue ? std::min(placesCount_, n) : 0;
-    std::optional<PlacesHeldBack> held;
-    if (due > 0) held.emplace(*link_);
+    const Integer due = mapping_.Due() ? std::min(mapping_.DueCount(), n) : 0;
+    std::optional<PointMapping::HoldBack> held;
+    if (due > 0) held.emplace(mapping_);
     for (Integer k = 0; k < n; ++k) {
         if (codes[k] & PointMirror::kOwnMove) {
             held.reset();
@@ -314,30 +201,18 @@ Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNo
     return 0;
 }
 
-void cCurve::CountFinite(const cNode* node, Integer sign) noexcept
-{
-    if (!node) {
-        finite_.known = false;
-        return;
-    }
-    if (IsFinite(node->XValue)) finite_.x += sign;
-    if (IsFinite(node->YValue)) finite_.y += sign;
-}
-
 bool cCurve::CanOwe(Integer count, const FiniteCounts& counts) const noexcept
 {
     // The settings the owed results stand for must be today's, and the points
-    // must give every result anew (see finite_).
-    for (const CurveResultsDebt* part : {&debt_, &extremesDebt_})
-        if (part->owed && (part->visible != bool(Visible) || part->errorBars != bool(NodesShowErrorBars))) return false;
-    return finite_.known && counts.known && count >= 1 && counts.x > 0 && counts.y > 0;
+    // must give every result anew (see PointStore::finite).
+    return points_.finite.known && results_.CanOwe(count, counts, Visible, NodesShowErrorBars);
 }
 
 Ref<cNode> cCurve::CloneLastNode()
 {
     try {
         const Integer n = NodeCount();
-        if (n > 0 && lazy_.Count() > 0) return CopyOfLastLazy();
+        if (n > 0 && points_.lazy.Count() > 0) return CopyOfLastLazy();
         const Array<Ref<cNode>>& nodes = Node;
         // The copy reads only this point's place: the others stay due (the
         // legend copies the last point at every redraw).
@@ -399,6 +274,7 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
         };
         std::vector<Key> keys;
         keys.reserve(std::size_t(last - first) + 1);
+        points_.Visit(last - first + 1);
         const Array<Ref<cNode>>& nodes = Node;
         for (Integer i = first; i <= last; ++i) {
             keys.push_back({nodes(i)->XValue, i});
@@ -429,7 +305,7 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
         for (std::size_t j = k; j < keys.size(); ++j) v[std::size_t(first) + j] = std::move(moved[j - k]);
         // As for an exchange: every kept computation (sums, extremes, mapping,
         // drawing) starts again from the new order.
-        ValuesChanged();
+        PointsChanged(PointsChange(PointsChange::Kind::Reordered));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("An exception has occurred in cCurve::SortNumeric"));
     }
@@ -443,7 +319,7 @@ void cCurve::Swap(Integer a, Integer b)
         Ref<cNode>& second = Node(b);
         if (a == b) return;
         std::swap(first, second);
-        ValuesChanged();
+        PointsChanged(PointsChange(PointsChange::Kind::Reordered));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("An exception has occurred in cCurve::swap"));
     }

@@ -33,7 +33,7 @@ void cCurve::CalcSums()
         SumXY = 0.0;
         const Integer n = NodeCount();
         if (n < 1) {
-            sums_.valid = false;
+            results_.running.valid = false;
             return;
         }
 
@@ -46,22 +46,22 @@ void cCurve::CalcSums()
         Double mx = 0.0, my = 0.0;      // means of the shifted values
         Double m2x = 0.0, m2y = 0.0;    // sums of their squared deviations from the means
         Double cxy = 0.0;               // sum of the products of the deviations
-        if (sums_.valid && sums_.revision == revision_ && sums_.upTo >= 1 && sums_.upTo <= n) {
-            SumX = sums_.sumX;
-            SumY = sums_.sumY;
-            sumx2 = sums_.sumX2;
-            sumY2 = sums_.sumY2;
-            SumXY = sums_.sumXY;
-            refX = sums_.refX;
-            refY = sums_.refY;
-            mx = sums_.meanX;
-            my = sums_.meanY;
-            m2x = sums_.m2X;
-            m2y = sums_.m2Y;
-            cxy = sums_.coXY;
-            start = sums_.upTo + 1;
+        if (results_.SumsCurrent(n, points_.revision)) {
+            SumX = results_.running.sumX;
+            SumY = results_.running.sumY;
+            sumx2 = results_.running.sumX2;
+            sumY2 = results_.running.sumY2;
+            SumXY = results_.running.sumXY;
+            refX = results_.running.refX;
+            refY = results_.running.refY;
+            mx = results_.running.meanX;
+            my = results_.running.meanY;
+            m2x = results_.running.m2X;
+            m2y = results_.running.m2Y;
+            cxy = results_.running.coXY;
+            start = results_.running.upTo + 1;
         }
-        sums_.valid = false;
+        results_.running.valid = false;
         // One point's step, in point order.
         const auto add = [&](Integer i, Double x, Double y) {
             SumX.Stored() += x;
@@ -86,7 +86,8 @@ void cCurve::CalcSums()
             m2y += ey * (sy - my);
             cxy += ex * (sy - my);
         };
-        if (const ValueCopy* copy = Values(n)) {
+        points_.Visit(n - start + 1);
+        if (const DenseValues* copy = points_.values.For(n)) {
             // Every point is the curve's and its values are in the copy.
             for (Integer i = start; i <= n; ++i) add(i, copy->X()[i - 1], copy->Y()[i - 1]);
         } else {
@@ -102,7 +103,7 @@ void cCurve::CalcSums()
                 add(i, node.XValue, node.YValue);
             }
         }
-        sums_ = RunningSums{true, revision_, n, SumX, SumY, sumx2, sumY2, SumXY, refX, refY, mx, my, m2x, m2y, cxy};
+        results_.running = RunningSums{true, points_.revision, n, SumX, SumY, sumx2, sumY2, SumXY, refX, refY, mx, my, m2x, m2y, cxy};
 
         SumXX = m2x;
         SumYY = m2y;
@@ -208,6 +209,7 @@ void cCurve::tTest(Boolean pooled, Double expectedDifference)
             Double ref = 0.0;
             Double m = 0.0;
             Double m2 = 0.0;
+            points_.Visit(n);
             for (Integer i = 1; i <= n; ++i) {
                 const cNode& node = *std::as_const(Node)(i);
                 const Double d = node.XValue - node.YValue;
@@ -261,11 +263,7 @@ void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept
 
 void cCurve::OweResults() noexcept
 {
-    for (CurveResultsDebt* part : {&debt_, &extremesDebt_}) {
-        part->owed = true;
-        part->visible = Visible;
-        part->errorBars = NodesShowErrorBars;
-    }
+    results_.Owe(Visible, NodesShowErrorBars);
     // As CalculateAllStats leaves it.
     autoCalculateStats = true;
 }
@@ -279,8 +277,9 @@ void cCurve::SettleResults() noexcept
 
 void cCurve::SettleSums() noexcept
 {
-    if (!debt_.owed) return;
-    debt_.owed = false;
+    CheckHandedOut();
+    if (!results_.sums.owed) return;
+    results_.sums.owed = false;
     // The switch of automatic statistics was set when they fell due; a host may
     // have set it since, which stands.
     const bool automatic = autoCalculateStats;
@@ -297,14 +296,15 @@ void cCurve::SettleSums() noexcept
 
 void cCurve::SettleExtremes() noexcept
 {
-    if (!extremesDebt_.owed) return;
-    extremesDebt_.owed = false;
+    CheckHandedOut();
+    if (!results_.extremes.owed) return;
+    results_.extremes.owed = false;
     // The settings as they stood when the extremes fell due; the curve's own
     // visibility tells nobody when written.
     const bool visible = Visible;
     const bool errorBars = NodesShowErrorBars;
-    Visible = extremesDebt_.visible;
-    NodesShowErrorBars = extremesDebt_.errorBars;
+    Visible = results_.extremes.visible;
+    NodesShowErrorBars = results_.extremes.errorBars;
     CalcMaxMinValues();
     Visible = visible;
     NodesShowErrorBars = errorBars;

@@ -6,6 +6,7 @@
 #include "platform/Numeric.h"
 
 #include <exception>
+#include <typeinfo>
 
 namespace {
 
@@ -155,6 +156,8 @@ Ref<cNode> cNode::Clone()
         return nullptr;
     }
 }
+
+bool cNode::IsPlain() const noexcept { return typeid(*this) == typeid(cNode); }
 
 void cNode::Close()
 {

@@ -216,6 +216,15 @@ public:
     virtual void RotateNode();
     // Empties the point before it is released.
     virtual void Close();
+    // Whether the point is a plain one: drawn, moved and copied as a point of
+    // this class, so that its curve may paint its marker itself, move it by
+    // writing its place, keep copies of it as values and make them later with
+    // Clone. True for a point of exactly this class; a class of its own
+    // answers False, so that its own drawing, Move and Clone are always
+    // called, unless it overrides this to answer True (it then promises that
+    // they do nothing more than this class's). The class is looked at here
+    // and nowhere else.
+    virtual bool IsPlain() const noexcept;
 
     // Points are shared, never copied as values: Clone makes a copy.
     cNode(const cNode&) = delete;

@@ -1,0 +1,69 @@
+#include "chart/curves/DenseValues.h"
+
+#include "platform/Numeric.h"
+
+#include <exception>
+
+void DenseValues::Drop() noexcept
+{
+    valid_ = false;
+    x_.clear();
+    y_.clear();
+    head_ = 0;
+    ascending_ = -1;
+}
+
+void DenseValues::Append(Double x, Double y)
+{
+    const bool stillAscending = ascending_ == 1 && IsFinite(x) && (Count() == 0 || X()[Count() - 1] <= x);
+    x_.push_back(x);
+    try {
+        y_.push_back(y);
+    } catch (...) {
+        x_.pop_back();
+        throw;
+    }
+    if (ascending_ == 1) ascending_ = stillAscending ? 1 : 0;
+}
+
+void DenseValues::Remove(Integer index) noexcept
+{
+    if (index == 1) {
+        ++head_;
+        // The free entries never outnumber the points for long.
+        if (head_ >= 64 && head_ > x_.size() - head_) {
+            x_.erase(x_.begin(), x_.begin() + std::ptrdiff_t(head_));
+            y_.erase(y_.begin(), y_.begin() + std::ptrdiff_t(head_));
+            head_ = 0;
+        }
+        return;
+    }
+    const std::size_t k = head_ + std::size_t(index - 1);
+    x_.erase(x_.begin() + std::ptrdiff_t(k));
+    y_.erase(y_.begin() + std::ptrdiff_t(k));
+}
+
+bool DenseValues::AscendingX() noexcept
+{
+    if (ascending_ < 0) {
+        const Integer n = Count();
+        const Double* xs = X();
+        bool up = true;
+        for (Integer k = 0; k < n && up; ++k) up = IsFinite(xs[k]) && (k == 0 || xs[k - 1] <= xs[k]);
+        ascending_ = up ? 1 : 0;
+    }
+    return ascending_ == 1;
+}
+
+bool DenseValues::Refill(Integer n) noexcept
+{
+    Drop();
+    try {
+        x_.resize(std::size_t(n));
+        y_.resize(std::size_t(n));
+    } catch (const std::exception&) {
+        Drop();
+        return false;
+    }
+    return true;
+}

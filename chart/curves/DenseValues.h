@@ -1,0 +1,58 @@
+#pragma once
+// The X and Y values of a curve's points in point order, while known. The
+// sums, the extremes and the mapping read them here instead of from a million
+// point objects, and the points not made yet (LazyPoints.h) have their values
+// only here.
+//
+// | holds                          | stale when (Drop)                                | made fresh by                       |
+// |--------------------------------|--------------------------------------------------|-------------------------------------|
+// | X and Y of points 1 … Count()  | a point's value written; the collection changed  | a pass that reads every point       |
+// |                                | by anyone but the curve; a point taken over by   | (Refill, Set, Keep); the curve's    |
+// |                                | another curve or not reporting to this one       | appends and removals keep it        |
+// | whether X never falls          | kept with the values                             | worked out on first ask             |
+//
+// Removing the first point costs constant time: the entries before the head
+// are free, and compacted once they outnumber the others.
+#include "chart/curves/PodVector.h"
+
+#include "platform/Types.h"
+
+#include <cstddef>
+
+class DenseValues {
+public:
+    bool Valid() const noexcept { return valid_; }
+    Integer Count() const noexcept { return Integer(x_.size() - head_); }
+    const Double* X() const noexcept { return x_.data() + head_; }
+    const Double* Y() const noexcept { return y_.data() + head_; }
+    // The values when they are those of exactly n points, else nil.
+    const DenseValues* For(Integer n) const noexcept { return valid_ && Count() == n ? this : nullptr; }
+    DenseValues* For(Integer n) noexcept { return valid_ && Count() == n ? this : nullptr; }
+
+    void Drop() noexcept;
+    // One more point at the end. Strong guarantee: a failure changes nothing.
+    void Append(Double x, Double y);
+    // Forgets point `index` (1 … Count()); the first costs constant time.
+    void Remove(Integer index) noexcept;
+    // Every X is a finite number and none is less than the one before.
+    bool AscendingX() noexcept;
+
+    // Made anew by a pass over n points: Refill drops the values and makes
+    // room for n (False when there is none), Set writes point k + 1's, and
+    // Keep says they now stand for the points.
+    bool Refill(Integer n) noexcept;
+    void Set(Integer k, Double x, Double y) noexcept
+    {
+        x_[std::size_t(k)] = x;
+        y_[std::size_t(k)] = y;
+    }
+    void Keep() noexcept { valid_ = true; }
+
+private:
+    bool valid_ = false;
+    PodVector<Double> x_, y_;
+    // The entry of point 1; the ones before it are free.
+    std::size_t head_ = 0;
+    // 1, 0, or -1 while not known.
+    int ascending_ = -1;
+};

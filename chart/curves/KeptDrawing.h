@@ -1,0 +1,33 @@
+#pragma once
+// What a curve's last x-y drawing painted (CartesianDrawList.h), while it can
+// be repeated.
+//
+// | holds                         | stale when                                   | made fresh by                 |
+// |-------------------------------|----------------------------------------------|-------------------------------|
+// | the list and its key          | anything in the key differs: the points      | the drawing's pass that works |
+// |                               | (revision, fingerprint, count), their place  | the lists out (Keep); making  |
+// |                               | and display writes, ranges, region, join     | the points not made yet keeps |
+// |                               | settings, the surface                        | it (Rekey)                    |
+#include "chart/curves/CartesianDrawList.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+class KeptDrawing {
+public:
+    // The list worked out with this key, or nil.
+    std::shared_ptr<CartesianDrawList> Matching(const CartesianDrawKey& key) const noexcept
+    {
+        return list_ && list_->key == key ? list_ : nullptr;
+    }
+    void Keep(std::shared_ptr<CartesianDrawList> list) noexcept { list_ = std::move(list); }
+    void Drop() noexcept { list_.reset(); }
+    void Rekey(std::uint64_t before, std::uint64_t after) noexcept
+    {
+        if (list_ && list_->key.fingerprint == before) list_->key.fingerprint = after;
+    }
+
+private:
+    std::shared_ptr<CartesianDrawList> list_;
+};

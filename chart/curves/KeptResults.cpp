@@ -1,0 +1,69 @@
+#include "chart/curves/KeptResults.h"
+
+#include "chart/curves/DenseValues.h"
+
+#include "platform/Numeric.h"
+
+FiniteCounts FiniteCounts::With(Double vx, Double vy, Integer sign) const noexcept
+{
+    FiniteCounts c = *this;
+    if (IsFinite(vx)) c.x += sign;
+    if (IsFinite(vy)) c.y += sign;
+    return c;
+}
+
+void KeptResults::Owe(bool visible, bool errorBars) noexcept
+{
+    for (CurveResultsDebt* part : {&sums, &extremes}) {
+        part->owed = true;
+        part->visible = visible;
+        part->errorBars = errorBars;
+    }
+}
+
+bool KeptResults::CanOwe(Integer count, const FiniteCounts& counts, bool visible, bool errorBars) const noexcept
+{
+    for (const CurveResultsDebt* part : {&sums, &extremes})
+        if (part->owed && (part->visible != visible || part->errorBars != errorBars)) return false;
+    return counts.known && count >= 1 && counts.x > 0 && counts.y > 0;
+}
+
+bool KeptResults::ShiftFront(Integer n, std::uint64_t revision, DenseValues* values, Double removedX,
+                             Double removedY) noexcept
+{
+    // Without error bars each extreme is the greatest (least) finite value and
+    // the last (X) or first (Y) point holding it, whatever the order of the
+    // points before: a pass over points 2 … n gives what the fold holds, one
+    // place down, unless point 1 holds an extreme. (With error bars the seed's
+    // own value takes part, so the seed matters.)
+    if (extremes.owed || !FoldCurrent(n, revision, false) || fold.upTo != n || n < 2) return false;
+    ExtremesFold& f = fold;
+    if (!f.seededX || !f.seededY) return false;
+    if (f.maxXPos <= 1 || f.maxYPos <= 1 || f.minYPos <= 1) return false;
+    Integer minXPos = f.minXPos - 1;
+    Double minX = f.minX;
+    if (f.minXPos <= 1) {
+        // Point 1 holds the least X. Of finite X that never fall (a series
+        // along time), the least of the rest is point 2's, held by the last
+        // point with the same X (found a few steps on, or worked out later).
+        if (f.minXPos != 1) return false;
+        if (!values || values->Count() != n || !values->AscendingX()) return false;
+        const Double* xs = values->X();
+        Integer j = 1;
+        constexpr Integer kSteps = 64;
+        while (j + 1 < n && xs[j + 1] == xs[1])
+            if (++j > kSteps) return false;
+        minX = xs[j];
+        // Point j + 1 until now, one place down.
+        minXPos = j;
+    }
+    --f.upTo;
+    --f.maxXPos;
+    f.minXPos = minXPos;
+    f.minX = minX;
+    --f.maxYPos;
+    --f.minYPos;
+    if (IsFinite(removedX)) --f.finiteX;
+    if (IsFinite(removedY)) --f.finiteY;
+    return true;
+}

@@ -1,0 +1,124 @@
+// Mapping data values onto pixels (PixelMapping.h).
+#include "chart/curves/PixelMapping.h"
+
+#include "platform/Numeric.h"
+#include "platform/VectorUnits.h"
+
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ORVEX_FOUR_WIDE 1
+#endif
+
+Double ScaleFor(Integer pixels, Double high, Double low) noexcept
+{
+    if (!IsFinite(high) || !IsFinite(low) || high == low) return 0.0;
+    const Double range = high - low;
+    const Double scale = IsFinite(range) ? Double(pixels) / range : (Double(pixels) * 0.5) / (high * 0.5 - low * 0.5);
+    return IsFinite(scale) ? scale : 0.0;
+}
+
+Integer PixelAt(Integer origin, Double offset) noexcept
+{
+    if (offset == 0.0 || offset != offset) return origin;
+    const Double p = Double(origin) + offset;
+    if (!IsFinite(p)) return p > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+    return toInt(p);
+}
+
+namespace {
+
+#if defined(ORVEX_FOUR_WIDE)
+// MapOnto's ordinary loop four values at a time, on processors with AVX2 (the
+// same operations on each value, so the same pixels); returns how many values
+// it mapped and sets `outside` when one of them is not ordinary.
+__attribute__((target("avx2"))) Integer MapFourAtATime(const Double* values, Integer n, Double from, Double scale,
+                                                       bool reversed, Double o, Integer* pixels, bool& outside) noexcept
+{
+    const __m256d vo = _mm256_set1_pd(o), vfrom = _mm256_set1_pd(from), vscale = _mm256_set1_pd(scale);
+    const __m256d low = _mm256_set1_pd(-2147483648.0), high = _mm256_set1_pd(2147483647.0);
+    const __m256d half = _mm256_set1_pd(0.5), minusHalf = _mm256_set1_pd(-0.5), one = _mm256_set1_pd(1.0);
+    int out = 0;
+    Integer k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const __m256d v = _mm256_loadu_pd(values + k);
+        const __m256d d = reversed ? _mm256_sub_pd(vfrom, v) : _mm256_sub_pd(v, vfrom);
+        const __m256d p = _mm256_add_pd(vo, _mm256_mul_pd(d, vscale));
+        const __m256d ordinary = _mm256_and_pd(_mm256_cmp_pd(p, low, _CMP_GT_OQ), _mm256_cmp_pd(p, high, _CMP_LT_OQ));
+        out |= _mm256_movemask_pd(ordinary) ^ 15;
+        const __m256d q = _mm256_and_pd(p, ordinary);
+        const __m128i t = _mm256_cvttpd_epi32(q);
+        const __m256d whole = _mm256_cvtepi32_pd(t);
+        const __m256d fraction = _mm256_sub_pd(q, whole);
+        // +1 where the fraction is at least one half, −1 where at most minus
+        // one half: the sum stays within the Integer range, exactly.
+        const __m256d step = _mm256_sub_pd(_mm256_and_pd(_mm256_cmp_pd(fraction, half, _CMP_GE_OQ), one),
+                                           _mm256_and_pd(_mm256_cmp_pd(fraction, minusHalf, _CMP_LE_OQ), one));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + k), _mm256_cvttpd_epi32(_mm256_add_pd(whole, step)));
+    }
+    outside = out != 0;
+    return k;
+}
+#endif
+
+}  // namespace
+
+void MapOnto(const Double* values, Integer n, Double from, Double scale, bool reversed, Integer origin,
+             Integer* pixels) noexcept
+{
+    SettleVectorUnits();
+    const Double o = Double(origin);
+    bool unusual = false;
+    Integer k = 0;
+#if defined(ORVEX_FOUR_WIDE)
+    if (__builtin_cpu_supports("avx2")) k = MapFourAtATime(values, n, from, scale, reversed, o, pixels, unusual);
+#endif
+#if defined(__SSE2__)
+    // Two values at a time, step for step the loop below.
+    {
+        const __m128d vo = _mm_set1_pd(o), vfrom = _mm_set1_pd(from), vscale = _mm_set1_pd(scale);
+        const __m128d low = _mm_set1_pd(-2147483648.0), high = _mm_set1_pd(2147483647.0);
+        const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5);
+        int outside = 0;
+        for (; k + 2 <= n; k += 2) {
+            const __m128d v = _mm_loadu_pd(values + k);
+            const __m128d d = reversed ? _mm_sub_pd(vfrom, v) : _mm_sub_pd(v, vfrom);
+            const __m128d p = _mm_add_pd(vo, _mm_mul_pd(d, vscale));
+            const __m128d ordinary = _mm_and_pd(_mm_cmpgt_pd(p, low), _mm_cmplt_pd(p, high));
+            outside |= _mm_movemask_pd(ordinary) ^ 3;
+            const __m128d q = _mm_and_pd(p, ordinary);
+            const __m128i t = _mm_cvttpd_epi32(q);
+            const __m128d fraction = _mm_sub_pd(q, _mm_cvtepi32_pd(t));
+            // All ones (−1) in the low 32 bits of each half where the test holds.
+            const __m128i up = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpge_pd(fraction, half)), _MM_SHUFFLE(3, 1, 2, 0));
+            const __m128i down =
+                _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmple_pd(fraction, minusHalf)), _MM_SHUFFLE(3, 1, 2, 0));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + k), _mm_add_epi32(_mm_sub_epi32(t, up), down));
+        }
+        unusual = unusual || outside != 0;
+    }
+#endif
+    for (; k < n; ++k) {
+        const Double d = reversed ? from - values[k] : values[k] - from;
+        const Double p = o + d * scale;
+        const bool ordinary = p > -2147483648.0 && p < 2147483647.0;
+        // toInt's rounding of an ordinary p; 0 stands in for the others.
+        const Double q = ordinary ? p : 0.0;
+        const Integer t = static_cast<Integer>(q);
+        const Double fraction = q - Double(t);
+        pixels[k] = t + Integer(fraction >= 0.5) - Integer(fraction <= -0.5);
+        unusual |= !ordinary;
+    }
+    if (!unusual) return;
+    for (k = 0; k < n; ++k) {
+        const Double d = reversed ? from - values[k] : values[k] - from;
+        const Double p = o + d * scale;
+        if (!(p > -2147483648.0 && p < 2147483647.0))
+            pixels[k] = reversed ? PixelAt(origin, ScaledDifference(from, values[k], scale))
+                                 : PixelAt(origin, ScaledDifference(values[k], from, scale));
+    }
+}

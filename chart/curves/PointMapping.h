@@ -1,0 +1,149 @@
+#pragma once
+// Where a curve's points stand on the screen, kept apart from the point
+// objects: the dense copy of their places and marker kinds (PointMirror), the
+// places the last mapping worked out that the point objects do not hold yet,
+// and what that mapping mapped from.
+//
+// | holds                                | stale when                           | made fresh by                           |
+// |--------------------------------------|--------------------------------------|-----------------------------------------|
+// | mirror: places, marker kinds and     | the points change (points revision,  | the x-y drawing's pass over the points; |
+// | range marks of points 1 … count, as  | collection fingerprint or count      | the mapping moves its places; the       |
+// | of `editsAt` writes of places and    | differ); places or display fields    | curve's own append and removal of       |
+// | display fields                       | written since (the edit log brings   | point 1 carry it; a restart from the    |
+// |                                      | it up to date)                       | points (not often: MayRestart)          |
+// | places due: points 1 … placesCount   | never wrong: any read or write of a  | the mapping pass (Due); written into    |
+// | stand, in `placesFrom`, where the    | point's place, and any change of the | the points by the curve's PlacesDue     |
+// | last mapping put them; their objects | collection, writes them first        | (TakeDue), or one at a time             |
+// | do not hold it yet (link.placesDue)  |                                      |                                         |
+// | stamp: what the last mapping pass    | anything in it differs               | the mapping pass                        |
+// | mapped from                          |                                      |                                         |
+#include "chart/curves/PointMirror.h"
+#include "chart/objects/NodeCurveLink.h"
+
+#include "platform/Types.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+// What the last pass over the points of SyncWithAxis mapped from; when all of
+// it is unchanged the points already stand where that pass would put them.
+struct MappingStamp {
+    bool valid = false;
+    std::uint64_t revision = 0;
+    std::uint64_t edits = 0;
+    Integer count = 0;
+    bool pie = false;
+    Double hMin = 0.0, hPixelsPerUnit = 0.0, vMax = 0.0, vPixelsPerUnit = 0.0;
+    Integer regionLeft = 0, regionTop = 0;
+    bool operator==(const MappingStamp&) const = default;
+};
+
+class PointMapping {
+public:
+    explicit PointMapping(NodeCurveLink& link) noexcept : link_(link) {}
+    PointMapping(const PointMapping&) = delete;
+    PointMapping& operator=(const PointMapping&) = delete;
+
+    // ---- The mirror ----
+    std::shared_ptr<PointMirror> mirror;
+    // The mirror as it stands for these points (their places and display
+    // fields may have been written since), or nil.
+    PointMirror* Current(std::uint64_t revision, std::uint64_t fingerprint, Integer count) const noexcept
+    {
+        PointMirror* m = mirror.get();
+        if (!m || m->revision != revision || m->fingerprint != fingerprint || m->count != count) return nullptr;
+        return m;
+    }
+    // The mirror, when it stands for the points as they are, with every write
+    // of a place or display field, and can follow the curve's own append or
+    // removal of point 1 (the look at the collection must be current too).
+    PointMirror* ToFollow(std::uint64_t revision, std::uint64_t fingerprint, Integer count,
+                          std::uint64_t edits) const noexcept
+    {
+        PointMirror* m = Current(revision, fingerprint, count);
+        if (!m || m->editsAt != edits || m->Size() != std::size_t(std::max<Integer>(m->count, 0))) return nullptr;
+        return m;
+    }
+    // A mirror made anew from the points reads every point: only at twice
+    // the count of the last restart (or for a few points), so that appends
+    // that each undo it (a host styling every new point) cost constant time
+    // per point.
+    bool MayRestart(Integer n) noexcept
+    {
+        if (n > 64 && n / 2 < restartedAt_) return false;
+        restartedAt_ = n;
+        return true;
+    }
+
+    // ---- The places due ----
+    bool Due() const noexcept { return link_.placesDue; }
+    const PointMirror* DueFrom() const noexcept { return placesFrom_.get(); }
+    Integer DueCount() const noexcept { return placesCount_; }
+    // The mapping put points 1 … count at the mirror's places without
+    // writing them into the points.
+    void SetDue(std::shared_ptr<PointMirror> from, Integer count) noexcept
+    {
+        placesFrom_ = std::move(from);
+        placesCount_ = count;
+        link_.placesDue = true;
+    }
+    // The places still due and how many, to be written into the points now.
+    std::pair<std::shared_ptr<PointMirror>, Integer> TakeDue() noexcept
+    {
+        link_.placesDue = false;
+        return {std::move(placesFrom_), placesCount_};
+    }
+    // Point i's place due, when one is (the point does not move itself).
+    bool PlaceDueTo(Integer i, Integer& left, Integer& top) const noexcept
+    {
+        if (!link_.placesDue || !placesFrom_ || i < 1 || i > placesCount_) return false;
+        const std::size_t k = std::size_t(i - 1);
+        const PointMirror& m = *placesFrom_;
+        if (k >= m.Size() || (m.Code()[k] & PointMirror::kOwnMove)) return false;
+        left = m.Left()[k];
+        top = m.Top()[k];
+        return true;
+    }
+    // The places due come from the mirror `m` follows with the points.
+    bool DueWith(const PointMirror* m) const noexcept { return link_.placesDue && placesFrom_ && placesFrom_.get() == m; }
+    // Point 1 left, and the mirror of the places due followed.
+    void DueDroppedFront() noexcept
+    {
+        if (placesCount_ > 0) --placesCount_;
+    }
+    // While held, reading or writing a point's place writes no place due to
+    // the points (one point's own is written by whoever holds it); they are
+    // all due again afterwards.
+    class HoldBack {
+    public:
+        explicit HoldBack(PointMapping& m) noexcept : link_(m.link_) { link_.placesDue = false; }
+        ~HoldBack() { link_.placesDue = true; }
+        HoldBack(const HoldBack&) = delete;
+        HoldBack& operator=(const HoldBack&) = delete;
+
+    private:
+        NodeCurveLink& link_;
+    };
+    // ---- The last mapping pass ----
+    MappingStamp stamp;
+    // The count of place and display writes when that pass stood for every point.
+    std::uint64_t stampEdits = 0;
+    // The next mapping maps every point again.
+    void Invalidate() noexcept { stamp.valid = false; }
+
+    // The points not made yet were made (the look's fingerprint went from
+    // `before` to `after`): what stood for the points stands for them still.
+    void Rekey(std::uint64_t before, std::uint64_t after) noexcept
+    {
+        for (PointMirror* m : {mirror.get(), placesFrom_.get()})
+            if (m && m->fingerprint == before) m->fingerprint = after;
+    }
+
+private:
+    NodeCurveLink& link_;
+    std::shared_ptr<PointMirror> placesFrom_;
+    Integer placesCount_ = 0;
+    Integer restartedAt_ = 0;
+};

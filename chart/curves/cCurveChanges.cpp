@@ -1,0 +1,376 @@
+// The one door through which every change of the curve's points passes
+// (PointsChange.h): what each part that keeps something worked out from the
+// points does before and after each change. The changes come from the curve's
+// own operations, from its point collection (ArrayWatcher) and from the
+// points' watched fields (NodeCurveLink.h).
+#include "chart/curves/cCurve.h"
+
+#include "chart/curves/PointMirror.h"
+
+#include "platform/Numeric.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <utility>
+
+using Kind = PointsChange::Kind;
+
+void cCurve::PointsChanging(PointsChange& c) noexcept
+{
+    CheckHandedOut();
+    switch (c.kind) {
+    case Kind::Appended:
+        // A point object comes after the points not made yet.
+        if (c.point) Materialise();
+        // Results owed from before are those of the points without it: due
+        // now unless the append works them out again anyway and that
+        // computation does not depend on them.
+        if (results_.Owed() && (!autoCalculateStats || !CanOwe(NodeCount() + 1, points_.finite.With(c.x, c.y, 1))))
+            SettleResults();
+        // The look at the collection and the drawing's copy of the points
+        // follow the append when they stood for the points before it.
+        c.lookFollows = points_.look.Current(Node);
+        c.mirror = MirrorToFollow();
+        return;
+    case Kind::Removed:
+        Removing(c);
+        return;
+    case Kind::ValueWritten:
+    case Kind::LimitWritten:
+        // What was due from the old values is worked out first.
+        SettleResults();
+        return;
+    case Kind::HandedOut:
+        // Anyone else's change may touch any element: every point is made
+        // first and takes its place, and owed results are worked out.
+        Materialise();
+        PlacesDue();
+        SettleResults();
+        return;
+    case Kind::Cleared:
+        // (The points not made yet are held by nobody: they are dropped, not made.)
+        SettleResults();
+        points_.lazy.Clear();
+        PlacesDue();
+        MovedOn();
+        return;
+    case Kind::PointLeft:
+        PlacesDue();
+        return;
+    case Kind::Written:
+    case Kind::Looked:
+    case Kind::Reordered:
+        return;
+    }
+}
+
+void cCurve::PointsChanged(const PointsChange& c) noexcept
+{
+    CheckHandedOut();
+    switch (c.kind) {
+    case Kind::Appended:
+        points_.finite = points_.finite.With(c.x, c.y, 1);
+        // (The values of a point not made yet are appended with it.)
+        if (c.point && points_.values.Valid()) {
+            try {
+                points_.values.Append(c.x, c.y);
+            } catch (const std::exception&) {
+                points_.values.Drop();
+            }
+        }
+        if (c.lookFollows) points_.look.Appended(Node, c.point.Raw());
+        if (c.mirror) {
+            try {
+                // Its place as it stands (read before the point reports to
+                // this curve, so no other place falls due); its marker is
+                // read by the next drawing.
+                if (c.point) {
+                    const cNode& node = *c.point;
+                    c.mirror->AppendUnread(node.Left, node.Top, PointMirror::FlagsOf(node));
+                } else {
+                    c.mirror->AppendUnread(c.left, c.top, IsFinite(c.x) && IsFinite(c.y) ? 0u : PointMirror::kGap);
+                }
+                c.mirror->count = NodeCount();
+                c.mirror->fingerprint = points_.look.Fingerprint();
+            } catch (const std::exception&) {
+                mapping_.mirror.reset();
+            }
+        }
+        if (c.point) Adopt(*c.point);
+        return;
+    case Kind::Removed:
+        if (c.unmade) points_.lazy.DropFront();
+        if (points_.values.Valid() && points_.values.Count() == NodeCount() + 1)
+            points_.values.Remove(c.index);
+        else
+            points_.values.Drop();
+        // A point held by nobody but the change is not in the collection
+        // again; else it is looked for.
+        if (c.point && (c.point.Shared().use_count() == 1 || Node.IndexOf(c.point, 1) < 0)) Release(*c.point);
+        MovedOn();
+        if (c.lookFollows) points_.look.DroppedFront(Node, c.point.Raw(), c.before);
+        if (c.extremesKept) results_.fold.revision = points_.revision;
+        if (c.mirror) {
+            c.mirror->DropFront();
+            c.mirror->count = NodeCount();
+            c.mirror->revision = points_.revision;
+            c.mirror->fingerprint = points_.look.Fingerprint();
+            if (c.placesFollow) mapping_.DueDroppedFront();
+        }
+        points_.finite = c.owe ? c.finite : FiniteCounts{false, 0, 0};
+        return;
+    case Kind::ValueWritten:
+        // (The points not made yet take their values from the copy first.)
+        Materialise();
+        points_.finite.known = false;
+        points_.values.Drop();
+        SumsCached = false;
+        piePercentagesCalculated = false;
+        MovedOn();
+        return;
+    case Kind::LimitWritten:
+        MovedOn();
+        return;
+    case Kind::Written:
+        edits_.Written(c.effect, c.who);
+        return;
+    case Kind::HandedOut:
+        points_.mayHoldNil = true;
+        points_.finite.known = false;
+        points_.values.Drop();
+        return;
+    case Kind::Looked:
+        // Every point was looked at: whether one is missing is known again.
+        points_.mayHoldNil = c.nil;
+        if (c.changed) MovedOn();
+        return;
+    case Kind::Reordered:
+        MovedOn();
+        return;
+    case Kind::Cleared:
+        points_.mayHoldNil = false;
+        points_.finite = FiniteCounts{true, 0, 0};
+        points_.values.Drop();
+        return;
+    case Kind::PointLeft:
+        MovedOn();
+        // Its writes no longer reach this curve: the copy of the values goes
+        // (after the points not made yet have taken theirs from it).
+        Materialise();
+        points_.values.Drop();
+        return;
+    }
+}
+
+void cCurve::Removing(PointsChange& c) noexcept
+{
+    const Integer n = c.before;
+    // The points not made yet stay so when the first point goes while the
+    // drawing's copy of the points (and the places due with it) follows; any
+    // other removal makes them first.
+    c.mirror = c.index == 1 ? MirrorToFollow() : nullptr;
+    if (c.mirror && mapping_.Due() && !mapping_.DueWith(c.mirror)) c.mirror = nullptr;
+    if (points_.lazy.Count() > 0 && !c.mirror) Materialise();
+    c.unmade = c.index == 1 && points_.lazy.Count() == n;
+    c.point = c.index < Node.Made() ? Node.RawData()[c.index] : Ref<cNode>();
+    // (Its values, from the point or from where the points not made yet keep them.)
+    const bool present = c.point || c.unmade;
+    c.x = c.unmade ? points_.values.X()[0] : c.point ? Double(c.point->XValue) : 0.0;
+    c.y = c.unmade ? points_.values.Y()[0] : c.point ? Double(c.point->YValue) : 0.0;
+    // Whether the results after the removal can be owed; owed results from
+    // before it are due now unless they can be left out (the computation after
+    // the removal does not depend on them). A collection that may hold nil
+    // points works them out at once (a failure shows then), as does a curve
+    // that takes no fast paths (its own CalculateAllStats runs when it always
+    // did).
+    c.finite = present ? points_.finite.With(c.x, c.y, -1) : points_.finite;
+    c.owe = present && !points_.mayHoldNil && TakesFastPaths() && CanOwe(n - 1, c.finite);
+    if (!c.owe) SettleResults();
+
+    // Removing the first point: the look at the collection, the drawing's
+    // copy of the points and the places due to them follow (the others keep
+    // their entries), and the extremes when none of them is the removed
+    // point's.
+    const bool front = c.index == 1 && present;
+    c.lookFollows = front && points_.look.Current(Node);
+    if (!front) c.mirror = nullptr;
+    c.placesFollow = mapping_.DueWith(c.mirror);
+    // The leaving point takes the place due to it; without the mirror
+    // following, every point does.
+    Integer left = 0, top = 0;
+    if (c.point && c.placesFollow && c.mirror->Size() >= 1 && mapping_.PlaceDueTo(1, left, top)) {
+        c.point->Left.SetQuietly(left);
+        c.point->Top.SetQuietly(top);
+    }
+    if (!c.mirror) PlacesDue();
+    // Extremes owed since points were appended are worked out first when the
+    // kept fold reaches them (a few steps): then they can follow. (An
+    // invisible curve's extremes are not worked out at all.)
+    if (c.owe && front && results_.extremes.owed && results_.FoldCurrent(n, points_.revision, NodesShowErrorBars))
+        SettleExtremes();
+    c.extremesKept = c.owe && front && Visible && !NodesShowErrorBars &&
+                     results_.ShiftFront(n, points_.revision, points_.values.For(n), c.x, c.y);
+    if (c.extremesKept) StoreFold();
+}
+
+void cCurve::MovedOn() noexcept
+{
+    ++points_.revision;
+    // The written points are known one by one only while the points stay the same.
+    edits_.Restart();
+}
+
+// ---- The collection's watcher ------------------------------------------------------
+
+void cCurve::ElementsChanging() noexcept
+{
+    // The curve's own changes tell the parts through the door themselves.
+    if (points_.Own()) return;
+    PointsChange c(Kind::HandedOut);
+    PointsChanging(c);
+    PointsChanged(c);
+}
+
+void cCurve::ElementHandedOut(Integer i) noexcept
+{
+    if (points_.Own()) return;
+    // The points not made yet are made first (this may be one of them).
+    Materialise();
+    // The element is remembered with the point it holds, and looked at again
+    // when the curve next relies on its points (a host mostly writes a field
+    // of the point, which reports itself). An element still not made (a
+    // failure made it nil) or one past the few remembered is a hand-out of
+    // the whole collection.
+    if (i < Node.Made() && points_.AddHandedOut(i, Node.RawData()[i], points_.look.Current(Node))) return;
+    ElementsChanging();
+}
+
+void cCurve::CheckHandedOut() noexcept
+{
+    if (points_.HandedOutCount() == 0) return;
+    const bool lookCurrent = points_.HandedOutLookCurrent();
+    std::size_t count = 0;
+    std::array<PointStore::HandedOut, PointStore::kHandedOut> handed = points_.TakeHandedOut(count);
+    Ref<cNode>* v = Node.RawData();
+    const Integer made = Node.Made();
+    bool same = true;
+    for (std::size_t k = 0; k < count; ++k) {
+        const PointStore::HandedOut& h = handed[k];
+        same = same && h.index < made && v[h.index] == h.point;
+    }
+    if (same) {
+        // Nothing but these hand-outs moved the collection's writes on.
+        if (lookCurrent) points_.look.Followed(Node);
+        return;
+    }
+    // An element was replaced: the collection was handed out as a whole, and
+    // changed. What was due before (owed results, places) is that of the
+    // points it held then, which stand in the collection again while it is
+    // worked out (the latest last, so that an element taken twice gets its
+    // first point).
+    std::array<Ref<cNode>, PointStore::kHandedOut> now;
+    for (std::size_t k = count; k-- > 0;) {
+        const Integer i = handed[k].index;
+        if (i >= made) continue;
+        now[k] = std::move(v[i]);
+        v[i] = handed[k].point;
+    }
+    PointsChange c(Kind::HandedOut);
+    PointsChanging(c);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Integer i = handed[k].index;
+        if (i < made) v[i] = std::move(now[k]);
+    }
+    PointsChanged(c);
+    MovedOn();
+}
+
+void cCurve::ElementsRead() noexcept { Materialise(); }
+
+void cCurve::CheckNodeStore() noexcept
+{
+    CheckHandedOut();
+    const CollectionLook::Found found = points_.look.Take(Node);
+    if (!found.looked) return;
+    points_.Visit(NodeCount());
+    PointsChange c(Kind::Looked);
+    c.changed = found.changed;
+    c.nil = found.nil;
+    PointsChanged(c);
+}
+
+// ---- The points' fields ------------------------------------------------------------
+
+// Only points report (their blocks are attached to a curve's link in cNode's
+// constructors), so a reporting block is always part of a cNode.
+void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept
+{
+    curve.FieldChanged(effect, static_cast<const cNode*>(static_cast<const cGraphObject*>(&block)));
+}
+
+void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept
+{
+    curve.FieldChanged(effect, static_cast<const cNode*>(&block));
+}
+
+void NodeValueWriting(cCurve& curve) noexcept
+{
+    PointsChange c(Kind::ValueWritten);
+    curve.PointsChanging(c);
+}
+
+void NodePlacesDue(cCurve& curve) noexcept { curve.PlacesDue(); }
+
+void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
+{
+    PointsChange c(effect == FieldEffect::Sums       ? Kind::ValueWritten
+                   : effect == FieldEffect::Extremes ? Kind::LimitWritten
+                                                     : Kind::Written);
+    c.effect = effect;
+    c.who = who;
+    PointsChanged(c);
+}
+
+void cCurve::Adopt(cNode& node) noexcept
+{
+    if (node.CurveLink.get() == points_.link.get()) return;
+    // A point taken from another curve no longer reports to that one: what it
+    // kept of the point cannot be trusted any more.
+    if (cCurve* other = node.CurveLink.Curve()) {
+        PointsChange c(Kind::PointLeft);
+        other->PointsChanging(c);
+        other->PointsChanged(c);
+    }
+    node.CurveLink = points_.link;
+}
+
+void cCurve::Release(cNode& node) noexcept
+{
+    if (node.CurveLink.get() == points_.link.get()) node.CurveLink.reset();
+}
+
+// ---- The places due ------------------------------------------------------------------
+
+void cCurve::PlacesDue() noexcept
+{
+    CheckHandedOut();
+    if (!mapping_.Due()) return;
+    const auto [m, count] = mapping_.TakeDue();
+    if (!m) return;
+    // The points not made yet are made first, so that they too take the
+    // places due to them.
+    Materialise();
+    const Ref<cNode>* nodes = Node.RawData();
+    const Integer n = std::min({count, Integer(m->Size()), Node.Made() - 1, NodeCount()});
+    points_.Visit(n);
+    for (Integer i = 1; i <= n; ++i) {
+        cNode* node = nodes[std::size_t(i)].Raw();
+        const std::size_t k = std::size_t(i - 1);
+        if (!node || (m->Code()[k] & PointMirror::kOwnMove)) continue;
+        // Reported when the mapping worked them out.
+        node->Left.SetQuietly(m->Left()[k]);
+        node->Top.SetQuietly(m->Top()[k]);
+    }
+}

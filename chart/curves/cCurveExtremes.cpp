@@ -1,0 +1,339 @@
+// The curve's data extremes (CalcMaxMinValues): the greatest and least X and Y
+// of its points and the points that hold them, widened by the error limits
+// while the error bars are shown; the passes continue from the kept fold
+// (KeptResults.h) while the points before it are unchanged.
+#include "chart/curves/cCurve.h"
+
+#include "platform/BackgroundTask.h"
+#include "platform/Messages.h"
+#include "platform/Numeric.h"
+#include "platform/VectorUnits.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The greatest and least finite values of values[0 … n − 1] and how many are
+// finite (extremes of ±infinity when none is).
+struct FiniteSpan {
+    Double max = -std::numeric_limits<Double>::infinity();
+    Double min = std::numeric_limits<Double>::infinity();
+    Integer count = 0;
+};
+
+FiniteSpan SpanOf(const Double* values, Integer n) noexcept
+{
+    SettleVectorUnits();
+    FiniteSpan span;
+    Integer k = 0;
+#if defined(__SSE2__)
+    {
+        const __m128d zero = _mm_setzero_pd();
+        const __m128d low = _mm_set1_pd(-std::numeric_limits<Double>::infinity());
+        const __m128d high = _mm_set1_pd(std::numeric_limits<Double>::infinity());
+        __m128d mx = low, mn = high;
+        Integer count = 0;
+        for (; k + 2 <= n; k += 2) {
+            const __m128d v = _mm_loadu_pd(values + k);
+            // v − v is 0 for a finite value and not a number otherwise.
+            const __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(v, v), zero);
+            const int bits = _mm_movemask_pd(finite);
+            count += (bits & 1) + (bits >> 1);
+            mx = _mm_max_pd(mx, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, low)));
+            mn = _mm_min_pd(mn, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, high)));
+        }
+        alignas(16) Double a[2], b[2];
+        _mm_store_pd(a, mx);
+        _mm_store_pd(b, mn);
+        span.max = std::max(a[0], a[1]);
+        span.min = std::min(b[0], b[1]);
+        span.count = count;
+    }
+#endif
+    for (; k < n; ++k) {
+        const Double v = values[k];
+        if (!IsFinite(v)) continue;
+        ++span.count;
+        if (span.max < v) span.max = v;
+        if (v < span.min) span.min = v;
+    }
+    return span;
+}
+
+// The first (last) k with values[k] == target; −1 when there is none.
+Integer FirstEqual(const Double* values, Integer n, Double target) noexcept
+{
+    Integer k = 0;
+#if defined(__SSE2__)
+    const __m128d t = _mm_set1_pd(target);
+    for (; k + 2 <= n; k += 2)
+        if (const int bits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + k), t))) return k + ((bits & 1) ? 0 : 1);
+#endif
+    for (; k < n; ++k)
+        if (values[k] == target) return k;
+    return -1;
+}
+
+Integer LastEqual(const Double* values, Integer n, Double target) noexcept
+{
+    Integer k = n;
+#if defined(__SSE2__)
+    const __m128d t = _mm_set1_pd(target);
+    for (; k - 2 >= 0; k -= 2)
+        if (const int bits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + k - 2), t)))
+            return k - 2 + ((bits & 2) ? 1 : 0);
+#endif
+    while (--k >= 0)
+        if (values[k] == target) return k;
+    return -1;
+}
+
+}  // namespace
+
+void cCurve::CalcMaxMinValues()
+{
+    try {
+        // Owed extremes first (with the settings they fell due with): a pass
+        // below then continues from them.
+        SettleExtremes();
+        if (!Visible) return;
+        const Integer n = Node.UBound();
+        if (n < 1) {
+            MaxXNodePos = 0;
+            MinXNodePos = 0;
+            MaxYNodePos = 0;
+            MinYNodePos = 0;
+            return;
+        }
+        const bool bars = NodesShowErrorBars;
+
+        // The two passes are folds over the points seeded from the first point
+        // whose value is a finite number; values that are not finite (and error
+        // limits that make a bound so) never decide an extreme. The state they
+        // reached is kept, so while the points before upTo are unchanged the passes
+        // continue after them and give exactly the full passes' results. Without
+        // any finite value the extremes keep what they held and point 1 holds them.
+        Integer start = 1;
+        const bool resume = results_.FoldCurrent(n, points_.revision, bars);
+        if (resume) start = results_.fold.upTo + 1;
+        bool seededX = resume && results_.fold.seededX;
+        bool seededY = resume && results_.fold.seededY;
+        Integer finiteX = resume ? results_.fold.finiteX : 0;
+        Integer finiteY = resume ? results_.fold.finiteY : 0;
+        results_.fold.valid = false;
+
+        if (!points_.mayHoldNil && start <= n) {
+            // No point is missing, so nothing can fail halfway: both passes run
+            // as one over the points (each point is read once), on local copies.
+            FoldBoth(start, n, bars, seededX, seededY, finiteX, finiteY);
+        } else {
+            // One axis's pass over points start … n, X first and then Y (a
+            // missing point fails the X pass before Y is touched). X without
+            // error bars takes non-strict tests (the last of equal values wins),
+            // otherwise they are strict (the first wins); X's minimum is seeded
+            // one above the seed point's value.
+            const auto pass = [&](bool isX, bool& seeded, Integer& finite) {
+                CurveResult<Double>& max = isX ? MaxXValue : MaxYValue;
+                CurveResult<Double>& min = isX ? MinXValue : MinYValue;
+                CurveResult<Integer>& maxPos = isX ? MaxXNodePos : MaxYNodePos;
+                CurveResult<Integer>& minPos = isX ? MinXNodePos : MinYNodePos;
+                if (seeded) {
+                    max = isX ? results_.fold.maxX : results_.fold.maxY;
+                    min = isX ? results_.fold.minX : results_.fold.minY;
+                    maxPos = isX ? results_.fold.maxXPos : results_.fold.maxYPos;
+                    minPos = isX ? results_.fold.minXPos : results_.fold.minYPos;
+                } else {
+                    maxPos = 1;
+                    minPos = 1;
+                }
+                const bool lastWins = isX && !bars;
+                for (Integer i = start; i <= n; ++i) {
+                    cNode& node = *std::as_const(Node)(i);
+                    if (isX) Adopt(node);
+                    const Double v = isX ? node.XValue : node.YValue;
+                    if (IsFinite(v)) ++finite;
+                    if (!seeded) {
+                        if (!IsFinite(v)) continue;
+                        seeded = true;
+                        max = v;
+                        min = isX ? v + 1.0 : v;
+                        maxPos = i;
+                        minPos = i;
+                    }
+                    const Double upper = bars ? v + (isX ? node.XErrorUpperLimit : node.YErrorUpperLimit) : v;
+                    const Double lower = bars ? v - (isX ? node.XErrorLowerLimit : node.YErrorLowerLimit) : v;
+                    if (IsFinite(upper) && (lastWins ? max <= upper : max < upper)) {
+                        max = upper;
+                        maxPos = i;
+                    }
+                    if (IsFinite(lower) && (lastWins ? lower <= min : lower < min)) {
+                        min = lower;
+                        minPos = i;
+                    }
+                }
+            };
+            points_.Visit(n - start + 1);
+            pass(true, seededX, finiteX);
+            pass(false, seededY, finiteY);
+        }
+
+        results_.fold = ExtremesFold{true,        points_.revision,   n,           bars,        seededX,    seededY,
+                                 MaxXValue,   MinXValue,   MaxYValue,   MinYValue,   MaxXNodePos, MinXNodePos,
+                                 MaxYNodePos, MinYNodePos, finiteX,     finiteY};
+        points_.finite = FiniteCounts{true, finiteX, finiteY};
+        piePercentagesCalculated = false;
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("Error. Exception in cCurve::CalcMaxMinValues"));
+    }
+}
+
+void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& seededY, Integer& finiteX,
+                      Integer& finiteY) noexcept
+{
+    // The X and Y passes of CalcMaxMinValues, step for step, in one loop: the
+    // two folds share nothing, so interleaving them changes no result.
+    SettleVectorUnits();
+    Double maxX = 0.0, minX = 0.0, maxY = 0.0, minY = 0.0;
+    Integer maxXPos = 1, minXPos = 1, maxYPos = 1, minYPos = 1;
+    if (seededX) {
+        maxX = results_.fold.maxX;
+        minX = results_.fold.minX;
+        maxXPos = results_.fold.maxXPos;
+        minXPos = results_.fold.minXPos;
+    }
+    if (seededY) {
+        maxY = results_.fold.maxY;
+        minY = results_.fold.minY;
+        maxYPos = results_.fold.maxYPos;
+        minYPos = results_.fold.minYPos;
+    }
+    // One point's step of both folds; `node` gives the error limits.
+    const auto step = [&](Integer i, Double x, Double y, const cNode* node) {
+        if (IsFinite(x)) {
+            ++finiteX;
+            if (!seededX) {
+                seededX = true;
+                maxX = x;
+                minX = x + 1.0;
+                maxXPos = i;
+                minXPos = i;
+            }
+        }
+        if (seededX) {
+            const Double upper = bars ? x + node->XErrorUpperLimit : x;
+            const Double lower = bars ? x - node->XErrorLowerLimit : x;
+            if (IsFinite(upper) && (bars ? maxX < upper : maxX <= upper)) {
+                maxX = upper;
+                maxXPos = i;
+            }
+            if (IsFinite(lower) && (bars ? lower < minX : lower <= minX)) {
+                minX = lower;
+                minXPos = i;
+            }
+        }
+        if (IsFinite(y)) {
+            ++finiteY;
+            if (!seededY) {
+                seededY = true;
+                maxY = y;
+                minY = y;
+                maxYPos = i;
+                minYPos = i;
+            }
+        }
+        if (seededY) {
+            const Double upper = bars ? y + node->YErrorUpperLimit : y;
+            const Double lower = bars ? y - node->YErrorLowerLimit : y;
+            if (IsFinite(upper) && maxY < upper) {
+                maxY = upper;
+                maxYPos = i;
+            }
+            if (IsFinite(lower) && lower < minY) {
+                minY = lower;
+                minYPos = i;
+            }
+        }
+    };
+    const DenseValues* copy = points_.values.For(n);
+    points_.Visit(n - start + 1);
+    if (copy && !bars && start == 1 && !seededX && !seededY) {
+        // A pass over all points in the copy: without error bars each extreme
+        // is the greatest (least) finite value, held by the last (X) or first
+        // (Y) point that has it, so the values are found first, many at a
+        // time, and then the point that holds each; the value is that point's
+        // own (of 0 and -0, the one the fold would keep).
+        const auto axis = [n](const Double* values, bool lastHolds, Integer& finite, bool& seeded, Double& max,
+                              Double& min, Integer& maxPos, Integer& minPos) {
+            const FiniteSpan span = SpanOf(values, n);
+            finite += span.count;
+            if (span.count == 0) return;
+            seeded = true;
+            const auto holder = [&](Double v) { return (lastHolds ? LastEqual : FirstEqual)(values, n, v) + 1; };
+            maxPos = holder(span.max);
+            minPos = holder(span.min);
+            max = values[maxPos - 1];
+            min = values[minPos - 1];
+        };
+        axis(copy->X(), true, finiteX, seededX, maxX, minX, maxXPos, minXPos);
+        axis(copy->Y(), false, finiteY, seededY, maxY, minY, maxYPos, minYPos);
+        BackgroundTasks(std::uint64_t(n));
+    } else if (copy && !bars) {
+        // Every point is the curve's and its values are in the copy.
+        const Double* xs = copy->X();
+        const Double* ys = copy->Y();
+        for (Integer i = start; i <= n; ++i) step(i, xs[i - 1], ys[i - 1], nullptr);
+    } else {
+        // A pass over all points makes the copy of their values (the points
+        // not made yet are made first, from it).
+        Materialise();
+        const bool copying = start == 1 && points_.values.Refill(n);
+        const Ref<cNode>* nodes = std::as_const(Node).Data();
+        constexpr Integer kAhead = 8;
+        for (Integer i = start; i <= n; ++i) {
+            if (i + kAhead <= n) __builtin_prefetch(&nodes[std::size_t(i + kAhead)].Raw()->XValue);
+            cNode& node = *nodes[std::size_t(i)].Raw();
+            Adopt(node);
+            const Double x = node.XValue;
+            const Double y = node.YValue;
+            if (copying) points_.values.Set(i - 1, x, y);
+            step(i, x, y, &node);
+        }
+        if (copying)
+            points_.values.Keep();
+        else
+            points_.values.Drop();
+    }
+    // Without a finite value an axis's extremes keep what they held.
+    if (seededX) {
+        MaxXValue = maxX;
+        MinXValue = minX;
+    }
+    MaxXNodePos = maxXPos;
+    MinXNodePos = minXPos;
+    if (seededY) {
+        MaxYValue = maxY;
+        MinYValue = minY;
+    }
+    MaxYNodePos = maxYPos;
+    MinYNodePos = minYPos;
+}
+
+void cCurve::StoreFold() noexcept
+{
+    const ExtremesFold& f = results_.fold;
+    MaxXValue.Stored() = f.maxX;
+    MinXValue.Stored() = f.minX;
+    MaxYValue.Stored() = f.maxY;
+    MinYValue.Stored() = f.minY;
+    MaxXNodePos.Stored() = f.maxXPos;
+    MinXNodePos.Stored() = f.minXPos;
+    MaxYNodePos.Stored() = f.maxYPos;
+    MinYNodePos.Stored() = f.minYPos;
+}

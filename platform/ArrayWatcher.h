@@ -1,0 +1,32 @@
+#pragma once
+// What the owner of an Array learns of it (Array::Watch).
+//
+// An owner that keeps results worked out from an array's elements (sums over
+// them, copies of them in another form) is told just before the elements can
+// change, while they are still as they were, and just before they are read.
+// It may also keep elements at the end of the array that it has not made yet
+// (Array::AppendUnmade): they count, and the owner makes them (MakeUnmade)
+// when it is told that the elements are about to be read or written; until
+// then reading the count costs nothing.
+//
+// The owner's own changes of the array run these calls too: it tells them
+// apart itself.
+#include "Types.h"
+
+class ArrayWatcher {
+public:
+    // Before the elements are read (not their count).
+    virtual void ElementsRead() noexcept = 0;
+    // Before element i alone is handed out for writing: the caller may store
+    // another element there, or change the one it holds.
+    virtual void ElementHandedOut(Integer i) noexcept = 0;
+    // Before any other change of the elements, or before they are handed out
+    // for writing as a whole (the vector, iterators).
+    virtual void ElementsChanging() noexcept = 0;
+
+protected:
+    ArrayWatcher() = default;
+    ArrayWatcher(const ArrayWatcher&) = default;
+    ArrayWatcher& operator=(const ArrayWatcher&) = default;
+    ~ArrayWatcher() = default;
+};
