@@ -25,13 +25,6 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class LargestPictureTest : public MainWindowFixture, public ::testing::WithParamInterface<Case> {
 protected:
-    void ResizeTo(Integer width, Integer height)
-    {
-        QWidget* top = window->Widget();
-        const int bar = top->height() - window->Height();
-        top->resize(width, height + bar);
-        QApplication::processEvents();
-    }
     void Choose(const char* demonstration)
     {
         for (Integer row = 0; row < window->GraphTypePopupMenu->ListCount(); ++row)

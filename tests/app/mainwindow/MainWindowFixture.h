@@ -11,6 +11,7 @@
 #include "platform/Printing.h"
 
 #include <QApplication>
+#include <QWidget>
 
 // The class (the accessor function of the same name hides it).
 using MainWindow = class OrvexWindow;
@@ -70,6 +71,14 @@ protected:
         return window;
     }
     cOrvex& Chart() const { return *window->OrvexCanvas; }
+    // Resizes the window's content through Qt, as the user's dragging does.
+    void ResizeTo(Integer width, Integer height)
+    {
+        QWidget* top = window->Widget();
+        const int bar = top->height() - window->Height();
+        top->resize(width, height + bar);
+        QApplication::processEvents();
+    }
 
     Ref<MainWindow> window;
     std::shared_ptr<PictureprintService> printing;

@@ -9,14 +9,6 @@ namespace {
 
 class ResizeTest : public MainWindowFixture {
 protected:
-    // Resizes the window's content through Qt, as the user's dragging does.
-    void ResizeTo(Integer width, Integer height)
-    {
-        QWidget* top = window->Widget();
-        const int bar = top->height() - window->Height();
-        top->resize(width, height + bar);
-        QApplication::processEvents();
-    }
     QRect Place(const Ref<Control>& c) const { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
 };
 
