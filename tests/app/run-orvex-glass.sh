@@ -11,16 +11,9 @@
 set -u
 program=$1
 scratch=$2
-mkdir -p "$scratch"
-log="$scratch/orvex.log"
+. "$(dirname "$0")/orvex-session.sh"
 rm -f "$scratch/before.png" "$scratch/glass.png" "$scratch/pointer"
-cat > "$scratch/session.sh" <<SESSION
-#!/bin/sh
-"$program" > "$log" 2>&1 &
-pid=\$!
-window=\$(timeout 30 xdotool search --sync --name '^Orvex By Odo Fenwarl, Brenlow\$' | head -n 1)
-[ -n "\$window" ] || { kill \$pid; echo "no window"; exit 2; }
-xdotool windowfocus --sync "\$window"
+{ session_start; cat <<SESSION; } > "$scratch/session.sh"
 sleep 1
 eval \$(xdotool getwindowgeometry --shell "\$window")
 # The window's contents are 609 × 650 below the menu bar; the chart is the
@@ -41,18 +34,9 @@ sleep 0.3
 xdotool mousemove \$px \$py
 sleep 1
 import -window root "$scratch/glass.png"
-xdotool windowfocus --sync "\$window"
-xdotool key --window "\$window" ctrl+q
-i=0
-while kill -0 \$pid 2>/dev/null && [ \$i -lt 100 ]; do sleep 0.1; i=\$((i + 1)); done
-if kill -0 \$pid 2>/dev/null; then kill \$pid; echo "still running after Ctrl+Q"; exit 3; fi
-wait \$pid
 SESSION
-chmod +x "$scratch/session.sh"
-xvfb-run -a -s "-screen 0 1280x900x24" "$scratch/session.sh"
-status=$?
-if grep -q "Sanitizer" "$log"; then cat "$log"; echo "sanitizer report"; exit 4; fi
-[ $status -eq 0 ] || { cat "$log"; echo "exit status $status"; exit $status; }
+session_quit >> "$scratch/session.sh"
+run_session -s "-screen 0 1280x900x24"
 [ -s "$scratch/glass.png" ] && [ -s "$scratch/before.png" ] || { echo "no screenshot"; exit 5; }
 
 # The colour of one screen pixel, as #RRGGBB.

@@ -1,0 +1,41 @@
+# Shared by the end-to-end checks that drive the real program on a real X server
+# (Xvfb). Sourced, not run; the caller sets $program (the orvex executable) and
+# $scratch (a scratch folder), then
+#   session_start > "$scratch/session.sh"     the session's first lines: start the
+#                                              program, wait for its window, focus it
+#   cat >> "$scratch/session.sh" <<SESSION     its own steps (\$window, \$pid)
+#   session_quit >> "$scratch/session.sh"      Ctrl+Q, as a user would, and wait
+#   run_session [xvfb-run options]             runs it; exits unless the program
+#                                              ended with status 0 and no sanitizer report
+mkdir -p "$scratch"
+log="$scratch/orvex.log"
+
+session_start() {
+  cat <<SESSION
+#!/bin/sh
+"$program" > "$log" 2>&1 &
+pid=\$!
+window=\$(timeout 30 xdotool search --sync --name '^Orvex By Odo Fenwarl, Brenlow\$' | head -n 1)
+[ -n "\$window" ] || { kill \$pid; echo "no window"; exit 2; }
+xdotool windowfocus --sync "\$window"
+SESSION
+}
+
+session_quit() {
+  cat <<SESSION
+xdotool windowfocus --sync "\$window"
+xdotool key --window "\$window" ctrl+q
+i=0
+while kill -0 \$pid 2>/dev/null && [ \$i -lt 100 ]; do sleep 0.1; i=\$((i + 1)); done
+if kill -0 \$pid 2>/dev/null; then kill \$pid; echo "still running after Ctrl+Q"; exit 3; fi
+wait \$pid
+SESSION
+}
+
+run_session() {
+  chmod +x "$scratch/session.sh"
+  xvfb-run -a "$@" "$scratch/session.sh"
+  status=$?
+  if grep -q "Sanitizer" "$log"; then cat "$log"; echo "sanitizer report"; exit 4; fi
+  [ $status -eq 0 ] || { cat "$log"; echo "exit status $status"; exit $status; }
+}
