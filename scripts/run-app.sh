@@ -2,7 +2,10 @@
 # Installs what is missing, builds Orvex in Release and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh app
+if [ ! -x build/release/app/orvex ]; then
+  echo "Building Orvex (the first build takes about 2–8 minutes on 8 cores; later runs rebuild only what changed)..."
+fi
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEX_TESTS=OFF >/dev/null
 cmake --build build/release --target orvex
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

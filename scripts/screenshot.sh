@@ -7,11 +7,36 @@
 # Not part of the test run.
 #
 # Usage: scripts/screenshot.sh [folder]   (default /tmp/orvex-shots)
+#        scripts/screenshot.sh --readme   the one picture README.md shows,
+#          docs/orvex.png: the main window as it opens, cut to the window and
+#          reduced to 256 colours (ImageMagick).
 # Uses build/release/app/orvex when built, else build/test/app/orvex, else
 # builds the Release program first. ORVEX_BIN names another executable;
 # ORVEX_GRAB another command that writes the screen to the PNG file it is given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--readme" ]; then
+  picture=docs/orvex.png
+  out=$(mktemp -d)
+  . scripts/xvfb-env.sh
+  trap 'rm -rf "$session" "$out"' EXIT
+  need convert imagemagick
+  { session_start; cat <<SESSION; } > "$session/session.sh"
+shot "$out/screen.png"
+eval \$(xdotool getwindowgeometry --shell "\$window")
+echo "\${WIDTH}x\${HEIGHT}+\${X}+\${Y}" > "$out/window"
+kill \$pid
+SESSION
+  chmod +x "$session/session.sh"
+  xvfb-run -a -s "-screen 0 1280x900x24" "$session/session.sh" >/dev/null
+  mkdir -p "$(dirname "$picture")"
+  convert "$out/screen.png" -crop "$(cat "$out/window")" +repage -strip +dither -colors 256 \
+    -define png:compression-level=9 "$picture"
+  echo "$picture"
+  exit 0
+fi
+
 out=${1:-/tmp/orvex-shots}
 . scripts/xvfb-env.sh
 { session_start; cat <<SESSION; } > "$session/session.sh"

@@ -3,10 +3,12 @@
 # build/fuzz) and the test configuration (Debug with AddressSanitizer and
 # UndefinedBehaviorSanitizer; no benchmarks), and runs every test through CTest on
 # Qt's offscreen platform: each test program whole or in a few parts side by side,
-# the end-to-end checks under Xvfb and a few seconds of fuzzing per fuzz target.
+# the end-to-end checks under Xvfb, a few seconds of fuzzing per fuzz target, and
+# the host program of examples/host built against the chart installed into a
+# scratch prefix, run and its picture checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DORVEX_FUZZ=ON \
   -DORVEX_TESTS=OFF -DORVEX_BENCH=OFF >/dev/null

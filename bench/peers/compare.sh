@@ -3,7 +3,7 @@
 # after the other, and prints for each mode (static, pan, stream), kind and size both
 # median redraws, both build times, both heap growths per point over the build, and
 # ours/peer.
-# Needs the peer library: ORVEX_PEERS=1 scripts/setup.sh.
+# Needs the peer library: ORVEX_PEERS=1 bash scripts/setup.sh bench.
 # Usage: bench/peers/compare.sh   (MODES, KINDS, SIZES and REPEAT in the environment
 # narrow the run, e.g. MODES="pan stream" SIZES=100000 REPEAT=5)
 set -euo pipefail
@@ -23,7 +23,7 @@ sizes=${SIZES:-10000 100000 1000000}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEX_TESTS=OFF >/dev/null
 if ! ninja -C "$build" -t targets all | grep '^peer-render:' >/dev/null; then
-  echo "compare.sh: QCustomPlot (Qt 6) not found; install it with ORVEX_PEERS=1 scripts/setup.sh" >&2
+  echo "compare.sh: QCustomPlot (Qt 6) not found; install it with ORVEX_PEERS=1 bash scripts/setup.sh bench" >&2
   exit 1
 fi
 ninja -C "$build" -j3 orvex-render peer-render >/dev/null

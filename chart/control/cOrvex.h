@@ -16,20 +16,22 @@
 //
 //     cOrvex chart;
 //     chart.Open = [&] { ... };            // the host's handlers, if any
+//     chart.LayOutWhenResized = true;      // laid out again at every new size
 //     layout->addWidget(chart.Widget());
 //     hostWidget.show();                   // the layout sizes the chart's widget
 //     chart.OpenControl();                 // opened at that size
 //     chart.AddNode("Prices", 1.0, 2.5);   // ... the host's data, then
 //     chart.ChartResized();                // lays out and draws
 //
-// and calls ChartResized() again whenever its layout changes the chart's size.
+// Without LayOutWhenResized the host calls ChartResized() itself after each change
+// of the chart's size, as a framework window does from its Event_Resized.
 // The chart's events (below) are the host's to attach; only the chart raises
 // them, so `chart.Open()` does not compile: Open is the event, not the opening.
 //
 // Where the operations live: opening, painting, the graph-type codes, the
 // double-click interval, text width, axis lookup and visibility, AddAxis, SetRange,
 // removeINFnNAN, NumberOfCurves/NumberOfAxes and the legend relay in cOrvex.cpp;
-// ChartResized, PositionAxes, TitleCentre, TitleChange and AxesAutoSize in
+// ChartResized, Event_Resized, PositionAxes, TitleCentre, TitleChange and AxesAutoSize in
 // cOrvexLayout.cpp; DrawGraph and Copy in cOrvexRendering.cpp; the pointer
 // handlers in cOrvexMouse.cpp; the rest of the programming interface (adding,
 // finding, curve-wide settings, clearing, curve data as text) in the other
@@ -159,6 +161,10 @@ public:
     Ref<::Picture> MagnifyingGlass;
     Ref<::Picture> MagnifyingGlassMask;
     Boolean ShowMagnifyingGlass = false;
+    // Lay the open chart out again (ChartResized) whenever the control's size
+    // changes: for a host that places the chart in a layout of its own. Off, the
+    // host calls ChartResized itself after a change of size.
+    Boolean LayOutWhenResized = false;
 
     // ---- Events raised to the host (a missing handler: nothing, False or "") ---
 
@@ -191,6 +197,8 @@ public:
     // Raises Paint with g, then renders the chart (never into g itself).
     void Event_Paint(::Graphics& g) override;
     void Event_MouseMove(Integer x, Integer y) override;
+    // ChartResized when LayOutWhenResized is set and the chart is open.
+    void Event_Resized() override;
 
     // ---- Programming interface, in slot order -----------------------------------
 

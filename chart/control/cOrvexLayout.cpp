@@ -1,6 +1,7 @@
 // The chart's layout: the plot region from the control's size and insets, the
 // named axes on its edges, every curve mapped again, title and legend kept in
-// proportion; and the title's centring.
+// proportion; laid out again on a change of size when the host asks for it; and
+// the title's centring.
 #include "chart/control/cOrvex.h"
 
 #include "chart/curves/cCurve.h"
@@ -35,6 +36,13 @@ Integer Scaled(Integer position, Integer newSize, Integer oldSize) noexcept
 }
 
 }  // namespace
+
+void cOrvex::Event_Resized()
+{
+    // Before the opening there is nothing to lay out: the opening lays the chart
+    // out at the size the control has then.
+    if (LayOutWhenResized && IsOpen()) ChartResized();
+}
 
 void cOrvex::ChartResized()
 {

@@ -1,0 +1,39 @@
+#!/bin/sh
+# A host program built as its author would, against the installed chart only: the
+# test build's chart library installed into a fresh prefix (cmake --install), then
+# examples/host configured with that prefix as its only hint and built. The host's
+# compile line must reach the chart's headers through the prefix alone: no include
+# path may lead into the repository.
+# Usage: build-host.sh <repository> <test build folder> <scratch folder> <generator>
+#        <C++ compiler> <compiler flags> <linker flags>
+set -eu
+repository=$1
+build=$2
+scratch=$3
+generator=$4
+compiler=$5
+cxxflags=$6
+ldflags=$7
+rm -rf "$scratch/prefix" "$scratch/build"
+cmake --install "$build" --prefix "$scratch/prefix" > "$scratch/install.log"
+echo "installed into $scratch/prefix: $(grep -c 'Installing:' "$scratch/install.log") files"
+cmake -S "$repository/examples/host" -B "$scratch/build" -G "$generator" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$cxxflags" \
+  -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+found=$(sed -n 's/^Orvex_DIR:PATH=//p' "$scratch/build/CMakeCache.txt")
+echo "find_package(Orvex) found $found"
+case "$found" in
+  "$scratch/prefix"/*) ;;
+  *) echo "Orvex was not found in the installed prefix"; exit 2 ;;
+esac
+cmake --build "$scratch/build"
+# Every include path of the host's compile line: inside the prefix, or outside the repository.
+paths=$(tr ' ' '\n' < "$scratch/build/compile_commands.json" |
+  awk '/^-I/ { print substr($0, 3) } prev == "-isystem" { print } { prev = $0 }' | sort -u)
+for path in $paths; do
+  case "$path" in
+    "$scratch/prefix"/*) ;;
+    "$repository"|"$repository"/*) echo "the host reaches into the repository: $path"; exit 3 ;;
+  esac
+done
+echo "the host's include paths:" $paths
