@@ -75,6 +75,15 @@ template <class T>
 concept CallsOpen = requires(T& x) { x.Open(); };
 static_assert(!CallsOpen<CNetLink>, "the label's Open is its window's event, which the window cannot call");
 
+// A mail link of 10-point text: blue under the pointer, red while pressed.
+static void StyleMailLink(CNetLink& link)
+{
+    link.Text = "mail@example.com";
+    link.Size = 10;
+    link.OverLinkColor = RGB(0, 0, 200);
+    link.ClickedLinkColor = RGB(200, 0, 0);
+}
+
 TEST_F(NetLinkTest, ReleaseInsideRaisesActionEdgesIncluded)
 {
     NewAppInstance();
@@ -94,10 +103,7 @@ TEST_F(NetLinkTest, ColoursFollowThePointerAndTheTextEndsAtTheRightEdge)
 {
     NewAppInstance();
     Hosted<CNetLink> h(120, 16);
-    h.control->Text = "mail@example.com";
-    h.control->Size = 10;
-    h.control->OverLinkColor = RGB(0, 0, 200);
-    h.control->ClickedLinkColor = RGB(200, 0, 0);
+    StyleMailLink(*h.control);
     const auto inkColor = [&] {
         const InkBox box = BoundsWhere(h.control->Buffer, [](Color c) { return !(c == Colors::White); });
         return box;
@@ -127,10 +133,7 @@ TEST_F(NetLinkTest, TheWidgetShowsTheColourOfTheLastEvent)
 {
     NewAppInstance();
     Hosted<CNetLink> h(120, 16);
-    h.control->Text = "mail@example.com";
-    h.control->Size = 10;
-    h.control->OverLinkColor = RGB(0, 0, 200);
-    h.control->ClickedLinkColor = RGB(200, 0, 0);
+    StyleMailLink(*h.control);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(h.window->Widget()));
     QWidget* w = h.control->Widget();
     EXPECT_GT(LeaningShown(w, Colors::Black), 10);

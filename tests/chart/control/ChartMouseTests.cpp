@@ -14,20 +14,7 @@
 
 namespace {
 
-class ChartMouseTest : public ChartFixture {
-protected:
-    void SetUp() override
-    {
-        ChartFixture::SetUp();
-        chart->TitleChange("Quarterly sales");
-        chart->title->Visible = true;
-        chart->Legend->Visible = true;
-        chart->DrawGraph();
-        ResetCounts();
-    }
-    static Integer CentreX(const cGraphObject& o) { return o.Left + o.Width / 2; }
-    static Integer CentreY(const cGraphObject& o) { return o.Top + o.Height / 2; }
-};
+class ChartMouseTest : public TitledChartFixture {};
 
 TEST_F(ChartMouseTest, PressOnTheTitleTakesItAndRedraws)
 {

@@ -2,6 +2,8 @@
 // A chart on a shown widget, driven by real Qt pointer events, with the time and
 // the modifier keys injected and a small fixed screen.
 #include "chart/control/cOrvex.h"
+#include "chart/text/cLegend.h"
+#include "chart/text/cText.h"
 
 #include "support/FakeEnvironment.h"
 #include "support/FakeScreens.h"
@@ -95,6 +97,23 @@ protected:
     ScopedFakeEnvironment env;
     ScopedFakeScreens screens{{ScreenInfo(0, 0, 1024, 768, 0, 0, 1024, 768, 32)}};
     std::unique_ptr<CountingChart> chart;
+};
+
+// A chart whose title and legend are shown, drawn once: the draggable objects
+// (title, legend, axis titles) in place for pointer gestures.
+class TitledChartFixture : public ChartFixture {
+protected:
+    void SetUp() override
+    {
+        ChartFixture::SetUp();
+        chart->TitleChange("Quarterly sales");
+        chart->title->Visible = true;
+        chart->Legend->Visible = true;
+        chart->DrawGraph();
+        ResetCounts();
+    }
+    static Integer CentreX(const cGraphObject& o) { return o.Left + o.Width / 2; }
+    static Integer CentreY(const cGraphObject& o) { return o.Top + o.Height / 2; }
 };
 
 RecordingSink& TestMessages();

@@ -12,16 +12,8 @@
 
 namespace {
 
-class DragCursorTest : public ChartFixture {
+class DragCursorTest : public TitledChartFixture {
 protected:
-    void SetUp() override
-    {
-        ChartFixture::SetUp();
-        chart->TitleChange("Quarterly sales");
-        chart->title->Visible = true;
-        chart->Legend->Visible = true;
-        chart->DrawGraph();
-    }
     // The pointer the widget shows: the four-way arrow, or the standard arrow.
     bool FourWay() const
     {
@@ -29,8 +21,6 @@ protected:
                chart->MouseCursor() == MouseCursor::ArrowAllDirections();
     }
     bool Standard() const { return widget()->cursor().shape() == Qt::ArrowCursor && chart->MouseCursor().IsNil(); }
-    static Integer CentreX(const cGraphObject& o) { return o.Left + o.Width / 2; }
-    static Integer CentreY(const cGraphObject& o) { return o.Top + o.Height / 2; }
 };
 
 TEST_F(DragCursorTest, FourWayArrowWhileDraggingTheStandardPointerAfter)
