@@ -40,7 +40,7 @@ if [ -z "$program" ]; then
   done
 fi
 if [ -z "$program" ]; then
-  echo "Building Orvex in Release first (about 2–8 minutes on 8 cores)..."
+  echo "Building Orvex in Release first (about 1½ minutes on 8 cores, 4 on 2)..."
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEX_TESTS=OFF >/dev/null
   cmake --build build/release --target orvex -j 4
   program=$PWD/build/release/app/orvex
