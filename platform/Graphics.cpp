@@ -229,16 +229,21 @@ void Graphics::ApplyFont(QPainter& painter)
     fontApplied_ = true;
 }
 
-void Graphics::FillBox(Int64 x, Int64 y, Int64 width, Int64 height)
+QRect Graphics::OnSurface(Int64 x, Int64 y, Int64 width, Int64 height) const
 {
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return {};
     const Int64 left = std::max<Int64>(x, 0);
     const Int64 top = std::max<Int64>(y, 0);
     const Int64 right = std::min<Int64>(x + width, Width());
     const Int64 bottom = std::min<Int64>(y + height, Height());
-    if (left >= right || top >= bottom) return;
-    Painter(Mode::Any).fillRect(QRect(int(left), int(top), int(right - left), int(bottom - top)),
-                                ToQColor(foreColor_));
+    if (left >= right || top >= bottom) return {};
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+void Graphics::FillBox(Int64 x, Int64 y, Int64 width, Int64 height)
+{
+    const QRect box = OnSurface(x, y, width, height);
+    if (!box.isEmpty()) Painter(Mode::Any).fillRect(box, ToQColor(foreColor_));
 }
 
 void Graphics::FillBoxes(const std::vector<QRect>& boxes)
@@ -247,7 +252,8 @@ void Graphics::FillBoxes(const std::vector<QRect>& boxes)
     // 32-bit pixels, which the direct writes rely on.
     constexpr std::size_t kDirectFill = 64;
     if (boxes.size() < kDirectFill || store_->Image().format() != QImage::Format_RGB32) {
-        for (const QRect& box : boxes) FillBox(box.x(), box.y(), box.width(), box.height());
+        const QColor ink = ToQColor(foreColor_);
+        for (const QRect& box : boxes) Painter(Mode::Any).fillRect(box, ink);
         return;
     }
     QImage& image = store_->ImageForWriting();
@@ -350,9 +356,8 @@ void Graphics::DrawLines(const Array<Integer>& segments)
     // The merged boxes, cut to the surface (those off it are dropped).
     std::vector<QRect> boxes;
     const auto keepBox = [&](const Box& b) {
-        const Int64 left = std::max<Int64>(b.x, 0), top = std::max<Int64>(b.y, 0);
-        const Int64 right = std::min<Int64>(b.x + b.w, Width()), bottom = std::min<Int64>(b.y + b.h, Height());
-        if (left < right && top < bottom) boxes.emplace_back(int(left), int(top), int(right - left), int(bottom - top));
+        const QRect box = OnSurface(b.x, b.y, b.w, b.h);
+        if (!box.isEmpty()) boxes.push_back(box);
     };
     const auto addBox = [&](Int64 x, Int64 y, Int64 w, Int64 h) {
         if (havePending) {

@@ -112,6 +112,8 @@ private:
     const QFontMetrics& Metrics();
     const QFontMetricsF& MetricsF();
 
+    // The part of the box that lies on the surface; an empty rectangle when none does.
+    QRect OnSurface(Int64 x, Int64 y, Int64 width, Int64 height) const;
     void FillBox(Int64 x, Int64 y, Int64 width, Int64 height);
     // Boxes lying wholly on the surface, all in the current colour. Many (the dots
     // of a dense dotted grid) are written straight into the pixels: for an
