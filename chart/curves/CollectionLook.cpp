@@ -69,24 +69,6 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes) noexcept
     return found;
 }
 
-void CollectionLook::Retake(const Nodes& nodes) noexcept
-{
-    const Integer n = PointCount(nodes);
-    const Ref<cNode>* v = nodes.RawData();
-    const Integer made = std::min(n, nodes.Made() - 1);
-    std::uint64_t sum = 0, sumOfSums = 0;
-    for (Integer i = 1; i <= made; ++i) {
-        sum += MixHandle(v[std::size_t(i)].Raw());
-        sumOfSums += sum;
-    }
-    // The ones not made yet count as nil handles, which add nothing to the sum.
-    sumOfSums += sum * std::uint64_t(n - std::max<Integer>(made, 0));
-    count_ = n;
-    sum_ = sum;
-    sumOfSums_ = sumOfSums;
-    Stamp(nodes);
-}
-
 void CollectionLook::Appended(const Nodes& nodes, const cNode* node) noexcept
 {
     // The sums over one more handle: the fingerprint Take would find.
