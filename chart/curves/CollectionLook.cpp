@@ -14,6 +14,12 @@ std::uint64_t MixHandle(const cNode* p) noexcept
 
 Integer PointCount(const Array<Ref<cNode>>& nodes) noexcept { return std::max<Integer>(nodes.UBound(), 0); }
 
+// The fingerprint made of the two running sums.
+std::uint64_t FingerprintOf(std::uint64_t sum, std::uint64_t sumOfSums) noexcept
+{
+    return sumOfSums * 0xC2B2AE3D27D4EB4Full ^ sum;
+}
+
 }  // namespace
 
 bool CollectionLook::Current(const Nodes& nodes) const noexcept
@@ -24,7 +30,7 @@ bool CollectionLook::Current(const Nodes& nodes) const noexcept
 void CollectionLook::Stamp(const Nodes& nodes) noexcept
 {
     valid_ = true;
-    fingerprint_ = sumOfSums_ * 0xC2B2AE3D27D4EB4Full ^ sum_;
+    fingerprint_ = FingerprintOf(sum_, sumOfSums_);
     writes_ = nodes.Writes();
 }
 
@@ -34,10 +40,10 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes) noexcept
     // those sums, taken over the points seen last time and then over all of
     // them. The two sums are one-cycle dependency chains, so the pass runs at
     // the speed of reading the handles.
-    const Integer n = PointCount(nodes);
     Found found;
     // Nothing was handed out for writing since the last look: the same points.
-    if (valid_ && writes_ == nodes.Writes() && count_ == n) return found;
+    if (Current(nodes)) return found;
+    const Integer n = PointCount(nodes);
     found.looked = true;
     const Ref<cNode>* v = nodes.RawData();
     const Integer made = nodes.Made();
@@ -53,7 +59,7 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes) noexcept
         sum += MixHandle(p);
         sumOfSums += sum;
     }
-    const std::uint64_t seenBefore = sumOfSums * 0xC2B2AE3D27D4EB4Full ^ sum;
+    const std::uint64_t seenBefore = FingerprintOf(sum, sumOfSums);
     for (Integer i = seen + 1; i <= n; ++i) {
         const cNode* p = handle(i);
         nil |= !p && i < made;
@@ -96,5 +102,5 @@ void CollectionLook::Made(const cNode* node, Integer index, Integer count) noexc
     const std::uint64_t m = MixHandle(node);
     sum_ += m;
     sumOfSums_ += std::uint64_t(count - index + 1) * m;
-    fingerprint_ = sumOfSums_ * 0xC2B2AE3D27D4EB4Full ^ sum_;
+    fingerprint_ = FingerprintOf(sum_, sumOfSums_);
 }
