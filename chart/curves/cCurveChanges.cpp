@@ -102,8 +102,8 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         return;
     case Kind::Removed:
         if (c.unmade) points_.lazy.DropFront();
-        if (points_.values.Valid() && points_.values.Count() == NodeCount() + 1)
-            points_.values.Remove(c.index);
+        if (DenseValues* values = points_.values.For(NodeCount() + 1))
+            values->Remove(c.index);
         else
             points_.values.Drop();
         // A point held by nobody but the change is not in the collection
