@@ -200,7 +200,7 @@ void cCurve::Removing(PointsChange& c) noexcept
     // The leaving point takes the place due to it; without the mirror
     // following, every point does.
     Integer left = 0, top = 0;
-    if (c.point && c.placesFollow && c.mirror->Size() >= 1 && mapping_.PlaceDueTo(1, left, top)) {
+    if (c.point && c.placesFollow && mapping_.PlaceDueTo(1, left, top)) {
         c.point->Left.SetQuietly(left);
         c.point->Top.SetQuietly(top);
     }
