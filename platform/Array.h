@@ -26,12 +26,6 @@
 template <class T>
 class Array {
 public:
-    // An owner that is a plain function: called with its argument before the
-    // elements can change (also before one is handed out for writing) or
-    // before they are read.
-    using WriteHook = void (*)(void*) noexcept;
-    using ReadHook = void (*)(void*) noexcept;
-
     Array() = default;
     Array(std::initializer_list<T> items) : v_(items) {}
     explicit Array(std::vector<T> items) : v_(std::move(items)) {}
@@ -78,21 +72,6 @@ public:
     std::uint64_t Writes() const noexcept { return writes_; }
     // The owner told of reads and writes (nil for none); it outlives its watching.
     void Watch(ArrayWatcher* watcher) noexcept { watcher_ = watcher; }
-    // A plain function as the owner: hook(arg) runs before every change or
-    // handing out for writing; nil for none.
-    void SetWriteHook(WriteHook hook, void* arg) noexcept
-    {
-        hooks_.write = hook;
-        hooks_.arg = arg;
-        watcher_ = &hooks_;
-    }
-    // read(arg) runs before every reading of the elements (not of the count);
-    // the argument is the write hook's.
-    void SetReadHook(ReadHook read) noexcept
-    {
-        hooks_.read = read;
-        watcher_ = &hooks_;
-    }
 
     // Makes an array whose last index is ubound (-1 for an empty one).
     static Array WithUBound(Integer ubound)
@@ -277,22 +256,6 @@ public:
     }
 
 private:
-    // The plain functions of SetWriteHook and SetReadHook as a watcher.
-    struct FunctionHooks final : ArrayWatcher {
-        WriteHook write = nullptr;
-        ReadHook read = nullptr;
-        void* arg = nullptr;
-        void ElementsRead() noexcept override
-        {
-            if (read) read(arg);
-        }
-        void ElementHandedOut(Integer) noexcept override { ElementsChanging(); }
-        void ElementsChanging() noexcept override
-        {
-            if (write) write(arg);
-        }
-    };
-
     void BeforeWrite() noexcept
     {
         if (watcher_) watcher_->ElementsChanging();
@@ -324,7 +287,6 @@ private:
     // Elements counted after v_'s, not made yet.
     mutable std::size_t unmade_ = 0;
     std::uint64_t writes_ = 0;
-    // Each array keeps its own owner: copies and moves leave these as they are.
+    // Each array keeps its own owner: copies and moves leave it as it is.
     ArrayWatcher* watcher_ = nullptr;
-    FunctionHooks hooks_;
 };

@@ -14,6 +14,12 @@ std::uint64_t MixHandle(const cNode* p) noexcept
 
 Integer PointCount(const Array<Ref<cNode>>& nodes) noexcept { return std::max<Integer>(nodes.UBound(), 0); }
 
+// The fingerprint made of the two running sums.
+std::uint64_t FingerprintOf(std::uint64_t sum, std::uint64_t sumOfSums) noexcept
+{
+    return sumOfSums * 0xC2B2AE3D27D4EB4Full ^ sum;
+}
+
 }  // namespace
 
 bool CollectionLook::Current(const Nodes& nodes) const noexcept
@@ -24,7 +30,7 @@ bool CollectionLook::Current(const Nodes& nodes) const noexcept
 void CollectionLook::Stamp(const Nodes& nodes) noexcept
 {
     valid_ = true;
-    fingerprint_ = sumOfSums_ * 0xC2B2AE3D27D4EB4Full ^ sum_;
+    fingerprint_ = FingerprintOf(sum_, sumOfSums_);
     writes_ = nodes.Writes();
 }
 
@@ -34,10 +40,10 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes) noexcept
     // those sums, taken over the points seen last time and then over all of
     // them. The two sums are one-cycle dependency chains, so the pass runs at
     // the speed of reading the handles.
-    const Integer n = PointCount(nodes);
     Found found;
     // Nothing was handed out for writing since the last look: the same points.
-    if (valid_ && writes_ == nodes.Writes() && count_ == n) return found;
+    if (Current(nodes)) return found;
+    const Integer n = PointCount(nodes);
     found.looked = true;
     const Ref<cNode>* v = nodes.RawData();
     const Integer made = nodes.Made();
@@ -53,7 +59,7 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes) noexcept
         sum += MixHandle(p);
         sumOfSums += sum;
     }
-    const std::uint64_t seenBefore = sumOfSums * 0xC2B2AE3D27D4EB4Full ^ sum;
+    const std::uint64_t seenBefore = FingerprintOf(sum, sumOfSums);
     for (Integer i = seen + 1; i <= n; ++i) {
         const cNode* p = handle(i);
         nil |= !p && i < made;
@@ -67,24 +73,6 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes) noexcept
     sumOfSums_ = sumOfSums;
     Stamp(nodes);
     return found;
-}
-
-void CollectionLook::Retake(const Nodes& nodes) noexcept
-{
-    const Integer n = PointCount(nodes);
-    const Ref<cNode>* v = nodes.RawData();
-    const Integer made = std::min(n, nodes.Made() - 1);
-    std::uint64_t sum = 0, sumOfSums = 0;
-    for (Integer i = 1; i <= made; ++i) {
-        sum += MixHandle(v[std::size_t(i)].Raw());
-        sumOfSums += sum;
-    }
-    // The ones not made yet count as nil handles, which add nothing to the sum.
-    sumOfSums += sum * std::uint64_t(n - std::max<Integer>(made, 0));
-    count_ = n;
-    sum_ = sum;
-    sumOfSums_ = sumOfSums;
-    Stamp(nodes);
 }
 
 void CollectionLook::Appended(const Nodes& nodes, const cNode* node) noexcept
@@ -114,5 +102,5 @@ void CollectionLook::Made(const cNode* node, Integer index, Integer count) noexc
     const std::uint64_t m = MixHandle(node);
     sum_ += m;
     sumOfSums_ += std::uint64_t(count - index + 1) * m;
-    fingerprint_ = sumOfSums_ * 0xC2B2AE3D27D4EB4Full ^ sum_;
+    fingerprint_ = FingerprintOf(sum_, sumOfSums_);
 }

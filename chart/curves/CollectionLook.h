@@ -44,8 +44,6 @@ public:
     // Looks at every handle (of the made elements) unless nothing was handed
     // out since the last look.
     Found Take(const Nodes& nodes) noexcept;
-    // A new look at the same points, with the handles they have now.
-    void Retake(const Nodes& nodes) noexcept;
     // The curve's own append of `node` (nil: one not made yet), removal of
     // point 1 (`node`) from `before` points, and the making of point `index`
     // of `count` (as `node`), carried into the look without reading the

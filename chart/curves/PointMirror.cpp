@@ -1,6 +1,13 @@
 #include "chart/curves/PointMirror.h"
 
+#include "chart/text/cAxis.h"
+
 #include <algorithm>
+
+PointMirror::Ranges PointMirror::Ranges::Of(const cAxis& h, const cAxis& v) noexcept
+{
+    return {h.MinValue, h.MaxValue, v.MinValue, v.MaxValue};
+}
 
 PointMirror::Look PointMirror::Classify(const cNode& node, std::size_t k, PlainMarkers& classifier,
                                         const Ranges& ranges)
@@ -18,8 +25,7 @@ PointMirror::Look PointMirror::Classify(const cNode& node, std::size_t k, PlainM
         if (styles.empty() || !(styles.back() == look.style)) styles.push_back(look.style);
         c = kFirstStyle + std::uint32_t(styles.size() - 1);
     }
-    look.inRange = !(flags & kGap) && ranges.vMin <= node.YValue && node.YValue <= ranges.vMax &&
-                   ranges.hMin <= node.XValue && node.XValue <= ranges.hMax;
+    look.inRange = !(flags & kGap) && ranges.Hold(node.XValue, node.YValue);
     Code()[k] = c | flags | (look.inRange ? kInRange : 0u);
     return look;
 }

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+class cAxis;
+
 struct PointMirror {
     // What the copy was made from: the points (their values and which they are)
     // and the count of their place and display writes it includes.
@@ -25,8 +27,17 @@ struct PointMirror {
     std::uint64_t fingerprint = 0;
     Integer count = 0;
     std::uint64_t editsAt = 0;
+    // The axis ranges a range mark is worked out with.
+    struct Ranges {
+        Double hMin = 0.0, hMax = 0.0, vMin = 0.0, vMax = 0.0;
+        // The horizontal and vertical axis's ranges as they stand.
+        static Ranges Of(const cAxis& h, const cAxis& v) noexcept;
+        bool operator==(const Ranges&) const = default;
+        // The values (x, y) lie within them.
+        bool Hold(Double x, Double y) const noexcept { return vMin <= y && y <= vMax && hMin <= x && x <= hMax; }
+    };
     // The ranges the range marks were worked out with.
-    Double hMin = 0.0, hMax = 0.0, vMin = 0.0, vMax = 0.0;
+    Ranges markRanges;
 
     // Marker codes: these two, or kFirstStyle + an index into styles. The high
     // bit marks values within the ranges, the next one a point whose X or Y is
@@ -108,15 +119,6 @@ struct PointMirror {
     // its place; a box with a negative side holds no pixel).
     Int64 extent = 0;
 
-    bool SameRanges(Double h0, Double h1, Double v0, Double v1) const noexcept
-    {
-        return hMin == h0 && hMax == h1 && vMin == v0 && vMax == v1;
-    }
-
-    // The axis ranges a range mark is worked out with.
-    struct Ranges {
-        Double hMin = 0.0, hMax = 0.0, vMin = 0.0, vMax = 0.0;
-    };
     // What the x-y drawing makes of a point: its marker (a plain shape's
     // style takes a place in the table when it differs from the last one)
     // and, unless the point paints nothing, whether its values lie within

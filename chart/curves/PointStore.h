@@ -92,7 +92,6 @@ public:
     };
     static constexpr std::size_t kHandedOut = 8;
     std::size_t HandedOutCount() const noexcept { return handedOutCount_; }
-    const HandedOut& HandedOutAt(std::size_t k) const noexcept { return handedOut_[k]; }
     // False when the list is full.
     bool AddHandedOut(Integer index, const Ref<cNode>& point, bool lookCurrent) noexcept
     {

@@ -73,7 +73,7 @@ struct PointsChange {
     };
     Kind kind;
 
-    // Appended and Removed: the point's index, and the count before.
+    // Removed: the point's index, and the count before.
     Integer index = 0;
     Integer before = 0;
     // The point: its object (nil while it is not made), its values.

@@ -328,7 +328,7 @@ void cCurve::DrawCartesian(Graphics& g)
                 };
 
                 PointMirror* mirror = CurrentMirror();
-                if (mirror && !mirror->SameRanges(H.MinValue, H.MaxValue, V.MinValue, V.MaxValue)) mirror = nullptr;
+                if (mirror && mirror->markRanges != PointMirror::Ranges::Of(H, V)) mirror = nullptr;
                 if (mirror && mirror->editsAt != edits_.Edits() && !UpdateMirror(*mirror, decide)) mirror = nullptr;
                 if (mirror && mirror->unread) ReadAppended(*mirror, decide);
                 if (mirror) {
@@ -428,7 +428,7 @@ void cCurve::DrawCartesian(Graphics& g)
                     mapping_.mirror.reset();
                     m->Resize(std::size_t(std::max<Integer>(n, 0)));
                     m->styles.clear();
-                    const PointMirror::Ranges ranges{H.MinValue, H.MaxValue, V.MinValue, V.MaxValue};
+                    const PointMirror::Ranges ranges = PointMirror::Ranges::Of(H, V);
                     const NodeCurveLink* ours = points_.link.get();
                     for (Integer i = 1; i <= n; ++i) {
                         if (i + kPrefetchAhead <= n) PrefetchMarker(std::as_const(Node)(i + kPrefetchAhead).Raw());
@@ -463,10 +463,7 @@ void cCurve::DrawCartesian(Graphics& g)
                         m->fingerprint = points_.look.Fingerprint();
                         m->count = n;
                         m->editsAt = edits_.Edits();
-                        m->hMin = H.MinValue;
-                        m->hMax = H.MaxValue;
-                        m->vMin = V.MinValue;
-                        m->vMax = V.MaxValue;
+                        m->markRanges = PointMirror::Ranges::Of(H, V);
                         mapping_.mirror = m;
                     } else {
                         drawing_.Drop();

@@ -102,8 +102,8 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         return;
     case Kind::Removed:
         if (c.unmade) points_.lazy.DropFront();
-        if (points_.values.Valid() && points_.values.Count() == NodeCount() + 1)
-            points_.values.Remove(c.index);
+        if (DenseValues* values = points_.values.For(NodeCount() + 1))
+            values->Remove(c.index);
         else
             points_.values.Drop();
         // A point held by nobody but the change is not in the collection
@@ -200,7 +200,7 @@ void cCurve::Removing(PointsChange& c) noexcept
     // The leaving point takes the place due to it; without the mirror
     // following, every point does.
     Integer left = 0, top = 0;
-    if (c.point && c.placesFollow && c.mirror->Size() >= 1 && mapping_.PlaceDueTo(1, left, top)) {
+    if (c.point && c.placesFollow && mapping_.PlaceDueTo(1, left, top)) {
         c.point->Left.SetQuietly(left);
         c.point->Top.SetQuietly(top);
     }

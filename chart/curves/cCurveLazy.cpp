@@ -44,8 +44,6 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         PointsChanging(change);
         // (NodeCount, as this class has it.)
         const Integer n = std::max<Integer>(Node.UBound(), 0);
-        change.index = n + 1;
-        change.before = n;
         if (points_.lazy.Count() == 0 && !(change.mirror && points_.values.For(n)) && RestartMirror()) {
             change.mirror = MirrorToFollow();
             change.lookFollows = points_.look.Current(Node);

@@ -33,8 +33,7 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
     std::sort(written.begin(), written.end());
     written.erase(std::unique(written.begin(), written.end()), written.end());
 
-    const PointMirror::Ranges ranges{HorizontalAxis->MinValue, HorizontalAxis->MaxValue, VerticalAxis->MinValue,
-                                     VerticalAxis->MaxValue};
+    const PointMirror::Ranges ranges = PointMirror::Ranges::Of(*HorizontalAxis, *VerticalAxis);
     // (The points not made yet were written by nobody: they are not among the
     // written.)
     const Ref<cNode>* nodes = Node.RawData();
@@ -54,8 +53,7 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
 
 void cCurve::ReadAppended(PointMirror& m, PlainMarkers& classifier)
 {
-    const PointMirror::Ranges ranges{HorizontalAxis->MinValue, HorizontalAxis->MaxValue, VerticalAxis->MinValue,
-                                     VerticalAxis->MaxValue};
+    const PointMirror::Ranges ranges = PointMirror::Ranges::Of(*HorizontalAxis, *VerticalAxis);
     const Ref<cNode>* nodes = Node.RawData();
     const std::size_t size = m.Size();
     const std::size_t lazyFrom = std::size_t(Node.Made() - 1);
@@ -78,8 +76,7 @@ void cCurve::ReadAppended(PointMirror& m, PlainMarkers& classifier)
         }
         const Double x = points_.values.X()[k], y = points_.values.Y()[k];
         const std::uint32_t gap = IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap;
-        const bool inRange = lazyCode != PointMirror::kNothing && !gap && ranges.vMin <= y && y <= ranges.vMax &&
-                             ranges.hMin <= x && x <= ranges.hMax;
+        const bool inRange = lazyCode != PointMirror::kNothing && !gap && ranges.Hold(x, y);
         m.Code()[k] = lazyCode | gap | (inRange ? PointMirror::kInRange : 0u);
     }
     m.unread = 0;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -116,12 +117,14 @@ void cCurve::DrawPie(Graphics& g)
     // value is not a finite number (so neither is SumY), the total is that of the
     // finite values, which alone get slices.
     if (!SumsCached) CalcSums();
+    // Worked out once per drawing (scaled values take passes over the points).
+    std::optional<PieUnits> units;
     if (!piePercentagesCalculated) {
         pieYTotal = IsFinite(SumY) ? SumY.Value() : PieUnits::FiniteTotal(*this, n);
-        const PieUnits units = PieUnits::Of(*this, n, pieYTotal, totalRadians);
+        units = PieUnits::Of(*this, n, pieYTotal, totalRadians);
         for (Integer i = 1; i <= n; ++i) {
             const Ref<cNode>& node = Node(i);
-            if (node) node->piePercentage = units.Percentage(node->YValue);
+            if (node) node->piePercentage = units->Percentage(node->YValue);
         }
         piePercentagesCalculated = true;
     }
@@ -130,9 +133,9 @@ void cCurve::DrawPie(Graphics& g)
     // overflows even with the values scaled (a total cancelled down to almost
     // nothing by values of both signs, or an angle that is no finite number).
     if (pieYTotal == 0.0 || pieYTotal != pieYTotal) return;
-    const PieUnits units = PieUnits::Of(*this, n, pieYTotal, totalRadians);
-    const double turnPerUnit = units.turnPerUnit;
-    if (units.total == 0.0 || !IsFinite(turnPerUnit)) return;
+    if (!units) units = PieUnits::Of(*this, n, pieYTotal, totalRadians);
+    const double turnPerUnit = units->turnPerUnit;
+    if (units->total == 0.0 || !IsFinite(turnPerUnit)) return;
     const double step = PieSlicePolygon::GridStep(r, turnPerUnit);
     // Where the slice polygons must be exact: the picture and a margin.
     const PieWindow window = PieWindow::AroundSurface(g.Width(), g.Height());
@@ -151,7 +154,7 @@ void cCurve::DrawPie(Graphics& g)
         // The slice's angles. A slice of more than one turn is a whole disc: its
         // arc is one turn long, so the point count stays bounded whatever the values.
         const bool hasSlice = IsFinite(node.YValue);
-        const double magnitude = hasSlice ? std::abs(units.Scaled(node.YValue)) : 0.0;
+        const double magnitude = hasSlice ? std::abs(units->Scaled(node.YValue)) : 0.0;
         double start = cum * turnPerUnit;
         double extent = magnitude * turnPerUnit;
         if (std::abs(extent) > kFullTurn) extent = std::copysign(kFullTurn, extent);

@@ -278,10 +278,7 @@ void cCurve::SyncWithAxis()
                 }
                 if (m) {
                     m->editsAt = edits_.Edits();
-                    m->hMin = h.MinValue;
-                    m->hMax = h.MaxValue;
-                    m->vMin = v.MinValue;
-                    m->vMax = v.MaxValue;
+                    m->markRanges = PointMirror::Ranges::Of(h, v);
                 }
             }
             mapping_.stamp = now;

@@ -130,7 +130,7 @@ void DotLine(Graphics* g, Integer x1, Integer y1, Integer x2, Integer y2, const 
         // Every mark is one line of the same colour and pen: they are collected and
         // drawn in one call, which gives the pixels of one DrawLine each.
         Array<Integer> marks = Array<Integer>::WithUBound(0);
-        std::vector<Integer>& v = marks.Vector();  // a local list: no hooks to run
+        std::vector<Integer>& v = marks.Vector();  // a local list: no owner to tell
         const Int64 t = L - R * n;
         // Only with a surface are the repetitions cut to it; without one the first
         // mark fails.

@@ -103,5 +103,5 @@ public:
     }
 
 private:
-    Owner& OwnerOf() const noexcept { return watched_detail::BlockOf<Owner, Id>(this); }
+    Owner& OwnerOf() const noexcept { return watched_detail::BlockOf(this); }
 };

@@ -260,5 +260,5 @@ private:
         return *this;
     }
 
-    Owner& OwnerOf() const noexcept { return watched_detail::BlockOf<Owner, Id>(this); }
+    Owner& OwnerOf() const noexcept { return watched_detail::BlockOf(this); }
 };

@@ -58,17 +58,17 @@ bool Same(const T& a, const T& b) noexcept
         return a == b;
 }
 
-// The field block a field lies in, found from the field's own address: the
-// block's layout is standard, so the field lies at the fixed offset the block
-// gives for its Id.
-template <class Owner, int Id, class Field>
-Owner& BlockOf(const Field* field) noexcept
+// The field block a field lies in (Field::Block), found from the field's own
+// address: the block's layout is standard, so the field lies at the fixed
+// offset the block gives for its Id (Field::kBlockId).
+template <class Field>
+typename Field::Block& BlockOf(const Field* field) noexcept
 {
+    using Owner = typename Field::Block;
     static_assert(std::is_standard_layout_v<Owner>,
                   "a field finds its block from its offset in it: the block must keep a standard layout");
-    static_assert(Field::kBlockId == Id && std::is_same_v<typename Field::Block, Owner>);
     auto* bytes = reinterpret_cast<std::byte*>(const_cast<Field*>(field));
-    return *std::launder(reinterpret_cast<Owner*>(bytes - Owner::template FieldOffset<Id>()));
+    return *std::launder(reinterpret_cast<Owner*>(bytes - Owner::template FieldOffset<Field::kBlockId>()));
 }
 
 }  // namespace watched_detail
@@ -200,7 +200,7 @@ private:
     // A place may be due from the object's curve (Owner::FieldReading).
     void Due() const noexcept
     {
-        if constexpr (Effect == FieldEffect::Place) Owner::FieldReading(watched_detail::BlockOf<Owner, Id>(this));
+        if constexpr (Effect == FieldEffect::Place) Owner::FieldReading(watched_detail::BlockOf(this));
     }
 
     WatchedField& Set(const T& v)
@@ -217,7 +217,7 @@ private:
         return *this;
     }
 
-    Owner& OwnerOf() noexcept { return watched_detail::BlockOf<Owner, Id>(this); }
+    Owner& OwnerOf() noexcept { return watched_detail::BlockOf(this); }
 
     T v_{};
 };

@@ -131,20 +131,20 @@ TEST(ArrayTest, RemovingFromTheFrontKeepsEveryViewInOrder)
     EXPECT_EQ(moved.Vector(), expected);
 }
 
-// The write hook runs before each change, while the elements are as they were,
+// The owner is told before each change, while the elements are as they were,
 // and belongs to its array: a copy has none.
-TEST(ArrayTest, WriteHookRunsBeforeEachChange)
+TEST(ArrayTest, OwnerIsToldBeforeEachChange)
 {
-    struct Seen {
+    struct Seen final : ArrayWatcher {
         Array<Integer>* array = nullptr;
         std::vector<Integer> counts;
+        void ElementsRead() noexcept override {}
+        void ElementHandedOut(Integer) noexcept override { ElementsChanging(); }
+        void ElementsChanging() noexcept override { counts.push_back(array->Count()); }
     } seen;
     Array<Integer> a{1, 2, 3, 4, 5};
     seen.array = &a;
-    a.SetWriteHook([](void* p) noexcept {
-        auto& s = *static_cast<Seen*>(p);
-        s.counts.push_back(s.array->Count());
-    }, &seen);
+    a.Watch(&seen);
     const Array<Integer>& view = a;
     (void)view(2);
     (void)view.Vector();
@@ -160,21 +160,24 @@ TEST(ArrayTest, WriteHookRunsBeforeEachChange)
     EXPECT_EQ(seen.counts.size(), 5u);
 }
 
-// Elements appended unmade count at once; the owner makes them when the hooks
-// say someone is about to read or write; those it leaves unmade read as T().
+// Elements appended unmade count at once; the owner makes them when it is
+// told that someone is about to read or write; those it leaves unmade read as
+// T().
 TEST(ArrayTest, UnmadeElementsAreMadeBeforeAnyoneReadsThem)
 {
-    struct Owner {
+    struct Owner final : ArrayWatcher {
         Array<Integer> a{10, 20};
         bool make = true;
         int reads = 0;
-        static void Make(void* p) noexcept
+        void Make() noexcept
         {
-            auto& o = *static_cast<Owner*>(p);
-            ++o.reads;
-            if (!o.make) return;
-            while (o.a.Made() < o.a.Count()) o.a.MakeUnmade(o.a.Made() * 10 + 10);
+            ++reads;
+            if (!make) return;
+            while (a.Made() < a.Count()) a.MakeUnmade(a.Made() * 10 + 10);
         }
+        void ElementsRead() noexcept override { Make(); }
+        void ElementHandedOut(Integer) noexcept override { Make(); }
+        void ElementsChanging() noexcept override { Make(); }
         // The owner's own appends leave the others unmade.
         void Append()
         {
@@ -184,8 +187,7 @@ TEST(ArrayTest, UnmadeElementsAreMadeBeforeAnyoneReadsThem)
             make = was;
         }
     } o;
-    o.a.SetWriteHook(&Owner::Make, &o);
-    o.a.SetReadHook(&Owner::Make);
+    o.a.Watch(&o);
     o.Append();
     o.Append();
     EXPECT_EQ(o.a.Count(), 4);
