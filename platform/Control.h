@@ -10,6 +10,7 @@
 #include "Types.h"
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 class Window;
@@ -69,9 +70,15 @@ public:
 protected:
     // The control's size changed through SetBounds.
     virtual void BoundsChanged() {}
-    static void Raise(const std::function<void()>& event)
+    // Runs a handler the host attached (False or "" without one). The call runs
+    // on a copy, so a handler that replaces or clears itself while it runs
+    // finishes as it started; the new one serves the next call.
+    template <class Result, class... Params, class... Args>
+    static Result Raise(const std::function<Result(Params...)>& event, Args&&... args)
     {
-        if (event) event();
+        const std::function<Result(Params...)> running = event;
+        if (!running) return Result();
+        return running(std::forward<Args>(args)...);
     }
     void ApplyVisibility();
 

@@ -30,7 +30,7 @@ public:
 
     void Event_Open() override { Raise(Open); }
     // True rejects the key (see KeyText.h for the texts of the control keys).
-    virtual Boolean Event_KeyDown(const String& key) { return KeyDown ? KeyDown(key) : false; }
+    virtual Boolean Event_KeyDown(const String& key) { return Raise(KeyDown, key); }
     virtual void Event_TextChange() { Raise(TextChange); }
 
     QWidget* Widget() const override;

@@ -10,7 +10,12 @@
 //
 // Raising an event that has no handler does nothing and gives the result type's
 // neutral value: False for a Boolean event, "" for a String event.
+//
+// A handler may detach or replace itself, or any other event, while it runs:
+// the running handler stays alive until it returns, and the handler attached
+// when it returns serves the next raise.
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -29,7 +34,8 @@ public:
         requires std::is_constructible_v<std::function<Result(Args...)>, Handler&&>
     Event& operator=(Handler&& handler)
     {
-        handler_ = std::forward<Handler>(handler);
+        Function f(std::forward<Handler>(handler));
+        handler_ = f ? std::make_shared<const Function>(std::move(f)) : nullptr;
         return *this;
     }
 
@@ -39,11 +45,17 @@ public:
 private:
     friend Owner;
 
+    using Function = std::function<Result(Args...)>;
+
+    // Holds the handler for the length of the call, so that an assignment made
+    // while it runs cannot destroy it under its own feet.
     Result Raise(Args... args) const
     {
-        if (!handler_) return Result();
-        return handler_(std::forward<Args>(args)...);
+        const std::shared_ptr<const Function> running = handler_;
+        if (!running) return Result();
+        return (*running)(std::forward<Args>(args)...);
     }
 
-    std::function<Result(Args...)> handler_;
+    // Nil while no handler is attached; never an empty function.
+    std::shared_ptr<const Function> handler_;
 };

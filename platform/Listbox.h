@@ -98,11 +98,11 @@ public:
     virtual void Event_Change() { Raise(Change); }
     virtual Boolean Event_CellKeyDown(Integer row, Integer column, const String& key)
     {
-        return CellKeyDown ? CellKeyDown(row, column, key) : false;
+        return Raise(CellKeyDown, row, column, key);
     }
     virtual void Event_CellAction(Integer row, Integer column)
     {
-        if (CellAction) CellAction(row, column);
+        Raise(CellAction, row, column);
     }
 
     QWidget* Widget() const override;

@@ -41,8 +41,9 @@ void Timer::Tick()
     if (ticking_) return;
     ticking_ = true;
     if (mode_ == 1) mode_ = 0;  // a one-tick timer is off once it has ticked
-    CallFromFramework([this] {
-        if (Action) Action();
+    // On a copy: the action may replace or clear itself while it runs.
+    CallFromFramework([action = Action] {
+        if (action) action();
     });
     ticking_ = false;
 }

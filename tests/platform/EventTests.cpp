@@ -1,6 +1,10 @@
 // A control's event: attached by its host, raised by the control alone; without
 // a handler raising it does nothing and gives False or "".
+#include "support/SelfChangingHandler.h"
+
 #include "platform/Event.h"
+#include "platform/PushButton.h"
+#include "platform/Timer.h"
 #include "platform/Types.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +66,55 @@ TEST(EventTest, AttachedHandlersRunWithTheArgumentsAndGiveTheirResult)
     EXPECT_FALSE(o.MouseDown);
     EXPECT_FALSE(o.RaiseMouseDown(1, 2));
     EXPECT_EQ(o.RaiseCaption("Prices"), String());
+}
+
+// A handler that detaches, replaces or re-attaches its own event while it runs
+// finishes on its own state; the handler attached when it returns serves the
+// next raise. Checked for each kind of event and for the controls' handlers.
+TEST(EventTest, AHandlerThatChangesItsOwnEventFinishesAndTheNewOneServesNext)
+{
+    for (const Turn turn : {Turn::Detach, Turn::Replace, Turn::Reattach}) {
+        SCOPED_TRACE(NameOf(turn));
+        Owner o;
+        HandlerRuns changed, mouseDown, caption, button, timer;
+        AttachSelfChanging<void>(o.Changed, turn, changed);
+        AttachSelfChanging<Boolean>(o.MouseDown, turn, mouseDown);
+        AttachSelfChanging<String>(o.Caption, turn, caption);
+        PushButton push;
+        AttachSelfChanging<void>(push.Action, turn, button);
+        Timer tick;
+        AttachSelfChanging<void>(tick.Action, turn, timer);
+        for (int raise = 0; raise < 3; ++raise) {
+            o.RaiseChanged(1);
+            o.RaiseMouseDown(1, 2);
+            o.RaiseCaption("x");
+            push.Push();
+            tick.Tick();
+        }
+        EXPECT_TRUE(RunsAsExpected(turn, changed, 2));
+        EXPECT_TRUE(RunsAsExpected(turn, mouseDown, 2));
+        EXPECT_TRUE(RunsAsExpected(turn, caption, 2));
+        EXPECT_TRUE(RunsAsExpected(turn, button, 2));
+        EXPECT_TRUE(RunsAsExpected(turn, timer, 2));
+        EXPECT_EQ(static_cast<bool>(o.Changed), turn != Turn::Detach);
+    }
+}
+
+// A handler may clear every event of its object, the one running included.
+TEST(EventTest, AHandlerMayDetachEveryEventOfItsObject)
+{
+    Owner o;
+    HandlerRuns runs;
+    AttachSelfChanging<Boolean>(o.MouseDown, Turn::Replace, runs, [&o] {
+        o.Changed = nullptr;
+        o.MouseDown = nullptr;
+        o.Caption = nullptr;
+    });
+    o.Changed = [](Integer) {};
+    EXPECT_FALSE(o.RaiseMouseDown(1, 2));
+    EXPECT_EQ(runs.stateRead, 1);
+    EXPECT_FALSE(o.Changed);
+    EXPECT_FALSE(o.MouseDown);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 
 #include "support/Pixels.h"
+#include "support/SelfChangingHandler.h"
 #include "support/ShownPixels.h"
 
 #include <QPalette>
@@ -96,6 +97,25 @@ TEST_F(NetLinkTest, ReleaseInsideRaisesActionEdgesIncluded)
         EXPECT_TRUE(h.control->Event_MouseDown(c.x, c.y));
         h.control->Event_MouseUp(c.x, c.y);
         EXPECT_EQ(actions, c.expected) << c.x << "," << c.y;
+    }
+}
+
+// The link's click handler may detach, replace or re-attach itself while it
+// runs (a link that opens once, say): it finishes, and the next click goes to
+// whatever is attached then.
+TEST_F(NetLinkTest, AClickHandlerMayChangeItselfWhileItRuns)
+{
+    NewAppInstance();
+    for (const Turn turn : {Turn::Detach, Turn::Replace, Turn::Reattach}) {
+        SCOPED_TRACE(NameOf(turn));
+        Hosted<CNetLink> h(120, 16);
+        HandlerRuns runs;
+        AttachSelfChanging<void>(h.control->Action, turn, runs);
+        for (int click = 0; click < 2; ++click) {
+            h.control->Event_MouseDown(5, 5);
+            h.control->Event_MouseUp(5, 5);
+        }
+        EXPECT_TRUE(RunsAsExpected(turn, runs, 1));
     }
 }
 
