@@ -226,7 +226,8 @@ public:
 
     // The data points from index 1; element 0 holds the template node or nil.
     Array<Ref<cNode>> Node = Array<Ref<cNode>>::WithUBound(0);
-    // Join consecutive points by lines (Cartesian drawing).
+    // Join consecutive points by lines (x-y drawing); on for every curve the
+    // constructors make (so for AddCurve and AddNode(name, x, y)).
     Boolean Join = false;
     // Data extremes (CalcMaxMinValues); widened by the error limits while
     // NodesShowErrorBars.
