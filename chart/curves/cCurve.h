@@ -8,13 +8,10 @@
 // whether they are current, the two chart axes it is plotted against and a polar
 // axis of its own.
 //
-// Where the operations live: the object, the node collection, the settings given
-// to every node, the statistics, the extremes and the mapping onto the axes are in
-// cCurve*.cpp of the curve itself (cCurve.cpp, cCurveNodes.cpp,
-// cCurveNodeSettings.cpp, cCurveStatistics.cpp, cCurveExtremes.cpp,
-// cCurveSync.cpp; points appended as copies and made only when read,
-// cCurveLazy.cpp); the five drawings are in cCurveCartesian.cpp,
-// cCurveColumns.cpp, cCurvePie.cpp and cCurvePolar.cpp.
+// Its operations: the object, the node collection, the settings given to every
+// node, the statistics, the extremes, the mapping onto the axes, points appended
+// as copies and made only when read, and the five drawings (x-y, columns both
+// ways, pie, polar).
 //
 // What is kept between calls. The sums, the extremes, the mapping of the points
 // onto the axes and what the x-y drawing paints are kept in a few parts, each of
@@ -23,8 +20,8 @@
 // at the collection), the kept results (KeptResults.h), the point mapping
 // (PointMapping.h: places and marker kinds, places still due), the edit log
 // (EditLog.h) and the kept drawing (KeptDrawing.h). Every change of the points
-// passes through one door that tells each part what happened (PointsChange.h,
-// cCurveChanges.cpp): the curve's own operations (AddNode, DeleteNode,
+// passes through one door that tells each part what happened (PointsChange.h):
+// the curve's own operations (AddNode, DeleteNode,
 // ClearAllNodes, Sort, Swap), the Node collection when anyone else takes it for
 // writing or changes it (elements appended to Node directly are taken in at the
 // next computation), and the points' watched fields when written
@@ -371,7 +368,7 @@ private:
     EditLog edits_;
     KeptDrawing drawing_;
 
-    // ---- The door: every change of the points (cCurveChanges.cpp) -------------------
+    // ---- The door: every change of the points --------------------------------------
     // Tells each part what happened (PointsChange.h): PointsChanging while the
     // points are still as they were (it works out, into the change, what
     // follows it), PointsChanged after.
@@ -409,7 +406,7 @@ private:
     // 17 without the chart).
     void SetChartFreeDefaults();
 
-    // ---- Points appended by value (cCurveLazy.cpp) --------------------------------
+    // ---- Points appended by value -------------------------------------------------
     // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
     // are none.)
     // Makes their objects, as AddNode would have appended them, in the places
@@ -425,7 +422,7 @@ private:
     // appends that follow can follow them; False when they cannot.
     bool RestartMirror();
 
-    // ---- The places due (cCurveChanges.cpp, cCurveNodes.cpp) ----------------------
+    // ---- The places due ------------------------------------------------------------
     // Writes the places still due into the points.
     void PlacesDue() noexcept;
     // Writes the place still due of point i only, and keeps the others due
@@ -444,7 +441,7 @@ private:
     // Reads the markers of the points appended since the mirror was last read.
     void ReadAppended(PointMirror& m, PlainMarkers& classifier);
 
-    // ---- The results (cCurveStatistics.cpp, cCurveExtremes.cpp) -------------------
+    // ---- The results ---------------------------------------------------------------
     // The X and Y passes of CalcMaxMinValues over points start … n as one loop,
     // for a collection without nil points; continues from the kept fold when
     // an axis is seeded.
