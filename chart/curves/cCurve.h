@@ -139,7 +139,8 @@ public:
     // LinearRegression, Correlation, StandardDeviations, CalcSumsWeighted and
     // CalcMaxMinValues; then autoCalculateStats = True.
     virtual void CalculateAllStats();
-    // Vertical columns; the nodes become their bars (Shape "Bar").
+    // Vertical columns; the nodes become their bars (Shape "Bar"), placed by
+    // their index, each in its node's colour (cOrvex::k2DColumn says how).
     virtual void DrawColumn2D(Graphics& g);
     // Lines, markers, labels, error bars, fill, best-fit line and curve label.
     virtual void DrawCartesian(Graphics& g);
@@ -156,7 +157,8 @@ public:
     // value. Does nothing for an invisible curve, without a chart or without both
     // axes. A repeated call with nothing changed does only constant work.
     virtual void SyncWithAxis();
-    // Horizontal columns; the nodes become their bars (Shape "Bar").
+    // Horizontal columns; the nodes become their bars (Shape "Bar"), placed by
+    // their index, each in its node's colour.
     virtual void DrawColumn2DHorizontal(Graphics& g);
     // A pie of the data points' magnitudes; the slices become the nodes' polygons.
     // The pie's total is SumY: when SumsCached is False the drawing first brings
