@@ -1,6 +1,6 @@
 # The chart as an installed CMake package:
 #   cmake --install <build folder> --prefix <prefix>
-# gives <prefix>/include/orvex/ (Orvex.h, platform/*.h, chart/**/*.h), the two
+# gives <prefix>/include/orvex/ (Orvex.h and the headers it reaches), the two
 # static libraries in <prefix>/lib and <prefix>/lib/cmake/Orvex/, so that a host's
 #   find_package(Orvex REQUIRED)
 #   target_link_libraries(host PRIVATE Orvex::chart)
@@ -22,11 +22,52 @@ endif()
 
 install(TARGETS orvex_platform orvex_chart EXPORT OrvexTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/include/orvex/Orvex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvex)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvex/platform
-        FILES_MATCHING PATTERN "*.h")
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/chart/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvex/chart
-        FILES_MATCHING PATTERN "*.h")
+
+# The headers a host reaches from <orvex/Orvex.h>: Orvex.h and, transitively, every
+# header named by an #include "…" line of a reached header, looked up as the
+# compiler finds it (beside the including header, then from the repository's
+# root). Conditions around an #include are not weighed: a header named at all is
+# reached. The application's widgets and the chart's inner headers that no public
+# header names stay out. Configuring again follows any change of a reached header,
+# so the set stays the one the headers name.
+function(orvex_headers_reached_from root result)
+  set(pending ${root})
+  set(reached "")
+  while(pending)
+    list(POP_FRONT pending header)
+    if(header IN_LIST reached)
+      continue()
+    endif()
+    list(APPEND reached ${header})
+    get_filename_component(folder ${header} DIRECTORY)
+    file(STRINGS ${header} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" name "${line}")
+      if(EXISTS ${folder}/${name})
+        file(REAL_PATH ${folder}/${name} found)
+      elseif(EXISTS ${PROJECT_SOURCE_DIR}/${name})
+        file(REAL_PATH ${PROJECT_SOURCE_DIR}/${name} found)
+      else()
+        message(FATAL_ERROR "${header} includes \"${name}\", which is not in the repository")
+      endif()
+      list(APPEND pending ${found})
+    endforeach()
+  endwhile()
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${reached})
+  set(${result} ${reached} PARENT_SCOPE)
+endfunction()
+
+file(REAL_PATH ${PROJECT_SOURCE_DIR}/include/orvex/Orvex.h ORVEX_UMBRELLA_HEADER)
+orvex_headers_reached_from(${ORVEX_UMBRELLA_HEADER} ORVEX_HOST_HEADERS)
+install(FILES ${ORVEX_UMBRELLA_HEADER} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvex)
+list(REMOVE_ITEM ORVEX_HOST_HEADERS ${ORVEX_UMBRELLA_HEADER})
+file(REAL_PATH ${PROJECT_SOURCE_DIR} ORVEX_SOURCE_ROOT)
+foreach(header IN LISTS ORVEX_HOST_HEADERS)
+  # platform/… and chart/… keep their place under <prefix>/include/orvex.
+  file(RELATIVE_PATH relative ${ORVEX_SOURCE_ROOT} ${header})
+  get_filename_component(folder ${relative} DIRECTORY)
+  install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvex/${folder})
+endforeach()
 install(EXPORT OrvexTargets NAMESPACE Orvex:: DESTINATION ${ORVEX_INSTALL_CMAKEDIR})
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/OrvexConfig.cmake.in

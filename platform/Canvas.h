@@ -58,7 +58,8 @@ public:
     Integer GlobalX(Integer x) const;
     Integer GlobalY(Integer y) const;
 
-    // The Qt widget behind the control, for the window that places it.
+    // The Qt widget behind the control, owned by it (see Control::Widget): for the
+    // window that places it, or a host's own layout.
     QWidget* Widget() const override;
 
     // Events.

@@ -59,7 +59,14 @@ public:
 
     // The window that holds the control (nil before it is added).
     Window* ParentWindow() const noexcept { return window_; }
-    // The Qt widget behind the control (platform only).
+    // The Qt widget behind the control. A window places it itself; a host that
+    // puts the control into a Qt layout of its own adds it there
+    // (layout->addWidget(chart.Widget())), and the layout's resizing then reaches
+    // the control. The control makes the widget and deletes it when the control
+    // goes, taking it out of its layout; should Qt delete it first (its parent
+    // widget going before the control), the control lives on without one: Widget()
+    // is then nil and the control shows nothing. A host sets the place, size and
+    // visibility through the control or its layout, not by deleting the widget.
     virtual QWidget* Widget() const = 0;
 
     // Platform-internal: called by the window and its tab panel.

@@ -24,8 +24,8 @@
 
 class Date {
 public:
-    // The current local date and time, to the second, from the environment's clock
-    // (Environment.h), which tests fix.
+    // The current local date and time, to the second, from the environment's clock,
+    // which tests fix.
     Date();
     // The given local date and time, rolled over as the component setters do.
     Date(Integer year, Integer month, Integer day, Integer hour = 0, Integer minute = 0, Integer second = 0);

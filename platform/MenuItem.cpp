@@ -20,8 +20,11 @@ MenuItem::~MenuItem()
 void MenuItem::SetText(const String& text)
 {
     text_ = text;
-    action_->setSeparator(text == QLatin1String("-"));
-    action_->setText(text);
+    // A separator is a line only: styles show a separator action's text beside
+    // its line, so its action carries none (Text() still gives "-").
+    const bool separator = text == QLatin1String("-");
+    action_->setSeparator(separator);
+    action_->setText(separator ? String() : text);
     if (menu_) menu_->setTitle(text);
 }
 

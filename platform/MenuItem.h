@@ -3,7 +3,7 @@
 // are found by name; a menu update enables or disables them; a chosen item goes
 // to the handler installed under its name (see MenuBar).
 //
-// The text "-" makes a separator. Shortcut texts in the framework's form
+// The text "-" makes a separator, shown as a line only. Shortcut texts in the framework's form
 // ("Cmd+P") become the platform's standard keys (Ctrl+P on Linux and Windows).
 #include "Ref.h"
 #include "Types.h"

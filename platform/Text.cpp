@@ -24,7 +24,10 @@ std::string PlainNotation(const DecimalDigits& d)
 std::string ScientificNotation(const DecimalDigits& d)
 {
     std::string s(1, d.digits[0]);
-    if (d.digits.size() > 1) s += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) {
+        s += '.';
+        s.append(d.digits, 1);
+    }
     const std::int64_t exponent = d.pointPos - 1;
     s += exponent < 0 ? "e-" : "e+";
     std::string e = std::to_string(exponent < 0 ? -exponent : exponent);

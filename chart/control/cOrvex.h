@@ -11,8 +11,9 @@
 // chart.
 //
 // Opening a chart. A framework window opens the controls it holds when it opens.
-// A host that puts the chart into a Qt layout of its own gives it its size first,
-// then opens it with OpenControl():
+// A host that puts the chart into a Qt layout of its own adds the chart's widget
+// (Widget(), see platform/Control.h), gives it its size first, then opens it with
+// OpenControl():
 //
 //     cOrvex chart;
 //     chart.Open = [&] { ... };            // the host's handlers, if any
@@ -28,14 +29,35 @@
 // The chart's events (below) are the host's to attach; only the chart raises
 // them, so `chart.Open()` does not compile: Open is the event, not the opening.
 //
-// Where the operations live: opening, painting, the graph-type codes, the
-// double-click interval, text width, axis lookup and visibility, AddAxis, SetRange,
-// removeINFnNAN, NumberOfCurves/NumberOfAxes and the legend relay in cOrvex.cpp;
-// ChartResized, Event_Resized, PositionAxes, TitleCentre, TitleChange and AxesAutoSize in
-// cOrvexLayout.cpp; DrawGraph and Copy in cOrvexRendering.cpp; the pointer
-// handlers in cOrvexMouse.cpp; the rest of the programming interface (adding,
-// finding, curve-wide settings, clearing, curve data as text) in the other
-// cOrvex*.cpp files of this folder.
+// Names and numbers. Curves and axes are found by name (their Text; letter case
+// ignored; of equal names the first wins) or by number: the collections are used
+// from index 1 (element 0 is left out), so a curve number is valid from 1 to
+// NumberOfCurves(), an axis number from 1 to NumberOfAxes(). After opening the axes
+// are "X" and "Y" (shown), "X2", "Y2" and "Z" (hidden), at 1 to 5; every new curve
+// is plotted against "X" and "Y".
+//
+// Redrawing. Adding, clearing and the plain setters change the model only; the host
+// then calls ChartResized() (lays out, maps every curve again and draws) or
+// DrawGraph() (draws the model as it stands). A member that redraws says so below.
+//
+// Mistakes and messages. The chart reports through the platform's message sink
+// (MsgBox: a modal box, unless the host sets a sink of its own with SetMessageSink,
+// platform/Messages.h). Messages raised while the chart paints are held and shown
+// after the paint, each text once. What reaches the sink:
+//   - a curve number that names no curve given to AddNode(number, …):
+//     AddNode(99, 1.0, 2.0) shows "Could not add Node to curve as the specified
+//     curve was not present"; a nil node, a nil date and a failed copy of the
+//     last point show their texts too (each adding member says which);
+//   - a failure inside an operation (a nil entry in a collection, a nil object
+//     the operation needs): the operation's fixed text ("Error. nilObjectException",
+//     "Error. ObjectException", …); the operation then returns normally with what
+//     it had done so far.
+// What is silent: anywhere else, a name that no curve or axis has and a number
+// outside 1 … the count make the member do nothing and answer -1, nil, False or "".
+// CurveColour("NoSuchCurve", c), AXISSetVisible("NoSuchAxis", b) and
+// CurveSetVisible(42, b) change nothing and show nothing; GetNode("Line", 999999)
+// is nil; AddColouredNode(99, …) adds nothing. The members that add to a named
+// curve make a missing curve instead: AddNode("New", x, y) starts the curve "New".
 #include "platform/Array.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
@@ -69,16 +91,18 @@ public:
 
     // The curves in the order added, from index 1; a curve's idx is its index here.
     Array<Ref<cCurve>> Curve;
-    // The chart's title caption.
+    // The chart's title caption: hidden after opening (set title->Visible), text
+    // set with TitleChange, draggable by the user.
     Ref<cText> title;
     // The axes in the order added, from index 1; found by name (their Text).
     Array<Ref<cAxis>> Axis;
     // The host's in-place editor for the title (the host owns it).
     Ref<EditField> InLineEditField;
-    // Fill of the whole control behind everything else.
+    // Fill of the whole control behind everything else (white after opening).
     Color BackGroundColour;
     // The plot region: the control's size less the four insets.
     Ref<cGraphObject> GraphRegion;
+    // Pixels from the control's left edge to the plot region (50 after opening).
     Integer RegionGraphInsetDistanceLeft = 0;
     // Tick count of the last release not taken by the host.
     Integer LastMouseUp = 0;
@@ -90,20 +114,24 @@ public:
     Integer xDoubleClickRange = 0;
     // Declared; nothing reads or writes it.
     Ref<cText> Stats;
-    // The legend box.
+    // The legend box: one row per visible curve. See cLegend for its defaults
+    // and how to show and place it.
     Ref<cLegend> Legend;
     // Kept for the host's own loading guard; the control never reads it.
     Boolean IgnoreChange = false;
     // The title, legend or axis title being dragged, or the zoom marquee.
     Ref<cGraphObject> DragGraphObject;
-    // A two-pixel bevel around the control.
+    // A two-pixel bevel around the control (on after opening).
     Boolean BevelledOutline = false;
-    // Show the node tip when the pointer rests on a data point.
+    // Show the node tip when the pointer rests on a data point (on after opening).
     Boolean ShowNodeInfo = false;
+    // Pixels from the plot region to the control's right edge, from the control's
+    // top edge to the region, from the region to the bottom edge (50 each after
+    // opening; the next ChartResized applies a change).
     Integer RegionGraphInsetDistanceRight = 0;
     Integer RegionGraphInsetDistanceTop = 0;
     Integer RegionGraphInsetDistanceBottom = 0;
-    // A double click on a data point raises NodeDoubleClick.
+    // A double click on a data point raises NodeDoubleClick (on after opening).
     Boolean AllowNodeDoubleClick = false;
     // Dotted grid lines across the plot region.
     Boolean ShowHorizontalGrid = false;
@@ -112,13 +140,25 @@ public:
     Array<Ref<cUndoSizeChange>> UndoResizeBuffer;
     // Declared; nothing reads or writes it.
     String GraphName;
-    // TitleChange re-centres the title over the plot region.
+    // TitleChange re-centres the title over the plot region (on after opening).
     Boolean TitleKeepCentred = false;
     // Curve indices in drawing order, from index 1; the last is drawn on top.
     Array<Integer> CurveDrawOrder;
-    // Graph-type codes: 0 until the opening sets them (SetConstants).
+    // Graph-type codes, 0 until the opening sets them (SetConstants); a curve's
+    // CurveType holds one. Code 1: x-y plot (lines, markers), every new curve's.
     Integer k2DCartesian = 0;
+    // Code 2: pie, one slice per point, in the point's colour.
     Integer k2DPie = 0;
+    // Code 3: vertical columns. Bar i (the curve's points in index order) stands at
+    // BarGraphOffset + (i − 1) × pitch + pitch / 2 pixels from the plot region's left
+    // edge, the pitch being the curve's barGraphGap (negative, as a new curve has
+    // it: the region's width shared among the points): X places nothing. It reaches
+    // from the region's bottom (or, with the curve's UseInflectionPlaneY, from the
+    // vertical axis's 0) to its point's Y, as wide as the point (Width: 5 for points
+    // added by value; CurveChangeAllNodeSize). It is filled in its point's colour
+    // (AddColouredNode, CurveChangeColourAllNodes; CurveColour does not reach it,
+    // so bars of plainly added points are black), outlined when the point's
+    // DrawOutline is set.
     Integer k2DColumn = 0;
     // Set to k2DCartesian at opening; each curve carries its own CurveType.
     Integer GraphType = 0;
@@ -138,13 +178,18 @@ public:
     Integer CentreY = 0;
     // Off-screen picture of the whole chart, made by DrawGraph.
     Ref<::Picture> CachePicture;
+    // Code 4: three-dimensional columns, drawn as nothing.
     Integer k3DColumn = 0;
     // Set by the host; nothing reads it.
     Boolean DrawCrossHair = false;
+    // Code 5: horizontal columns, as k2DColumn turned: bar i at the i-th place
+    // down from the plot region's top, from its left edge to its point's X, as
+    // high as the point, in the point's colour.
     Integer k2DColumnHorizontal = 0;
-    // The control's one-pixel frame.
+    // The control's one-pixel frame and whether it is drawn (off after opening).
     Color DrawOutlineColour;
     Boolean DrawOutline = false;
+    // Code 6: polar (radar) plot.
     Integer k2DPolar = 0;
     // True while a layout or a rendering runs: the pointer-move handling shows no tip.
     Boolean ignoreMouseMove = false;
@@ -157,7 +202,7 @@ public:
     Ref<cAxis> Z;
     // Separators drawn between pairs of curves, from index 1.
     Array<Ref<cCurveSeparator>> CurveSeparator;
-    // The magnifier's two pictures.
+    // The magnifier's two pictures and whether it is on (no node tip while it is).
     Ref<::Picture> MagnifyingGlass;
     Ref<::Picture> MagnifyingGlassMask;
     Boolean ShowMagnifyingGlass = false;
@@ -168,143 +213,358 @@ public:
 
     // ---- Events raised to the host (a missing handler: nothing, False or "") ---
 
+    // An event the host attaches by assignment, e.g.
+    //     chart.DoubleClick = [&](Integer x, Integer y) { ...; return true; };
+    // Only the chart raises it. x and y are in the control's coordinates.
     template <class Signature>
     using HostEvent = ::Event<cOrvex, Signature>;
 
+    // Raised once by the opening, when every default, the axes, the title and the
+    // legend exist, before the final layout: the place to change them.
     HostEvent<void()> Open;
+    // Raised at a release that completes a double click which no
+    // DoubleClickAXISlabel or NodeDoubleClick handler took (also one over an axis
+    // title or points whose events answered False). True: the chart does nothing
+    // more with that release: it is not recorded, nothing is zoomed, the drag is
+    // not ended and nothing is redrawn. False: the release goes on as any other.
     HostEvent<Boolean(Integer x, Integer y)> DoubleClick;
+    // Raised by ChartResized after the layout, before UpdateMajorTickFormatSpec.
     HostEvent<void()> Resized;
+    // Raised first at a press, once the node tip is hidden and InitX, InitY hold
+    // the press point. True: the host took the press: the chart hit-tests nothing
+    // (no title, legend or axis-title drag, no zoom marquee) and draws nothing;
+    // the drag steps and the release still reach the chart and run as usual.
     HostEvent<Boolean(Integer x, Integer y)> MouseDown;
+    // Raised when the pointer moves onto a data point (ShowNodeInfo on, no
+    // magnifying glass): the tip's text; "" keeps the chart's own ("Curve='…',
+    // Node='…', X=…, Y=…"). position is the curve's place in CurveDrawOrder.
     HostEvent<String(Integer x, Integer y, const Ref<cCurve>& curve, Integer position, const Ref<cNode>& node,
                      Integer nodeIndex)>
         MouseOverNode;
+    // Raised at a double click over a data point of a visible curve while
+    // AllowNodeDoubleClick is on: for the first point hit in each curve, the curves
+    // in index order (curveIndex in Curve, nodeIndex in the curve). True: the
+    // release ends there (the dragged object is dropped; no DoubleClick, no zoom, no
+    // redraw). False: the next curve's point, then DoubleClick.
     HostEvent<Boolean(Integer curveIndex, Integer nodeIndex, Integer x, Integer y, const Ref<cNode>& node)>
         NodeDoubleClick;
+    // Raised by ChartResized right after Resized, before it draws: the place to set
+    // tick-label formats that depend on the new ranges (AXISMajorTickFormat).
     HostEvent<void()> UpdateMajorTickFormatSpec;
+    // Raised at a double click on the title of a visible axis (axisIndex in Axis).
+    // True: the release ends there, as for NodeDoubleClick. False: the title is
+    // outlined, then the points and DoubleClick follow.
     HostEvent<Boolean(Integer axisIndex, Integer x, Integer y, const Ref<cAxis>& axis)> DoubleClickAXISlabel;
+    // Raised by each paint of the visible control with its surface, before the
+    // chart renders itself (the chart does not draw into g).
     HostEvent<void(::Graphics& g)> Paint;
+    // Raised first at every pointer move with no button down.
     HostEvent<void(Integer x, Integer y)> MouseMove;
+    // Raised each time the legend draws, with the legend's surface (through
+    // FIreLegendDrawEvent). True: the host drew the legend; the legend draws none
+    // of its own rows.
     HostEvent<Boolean(::Graphics& g, const Ref<cLegend>& legend)> DrawLegend;
 
     // ---- Canvas events handled by the control -----------------------------------
 
+    // The pointer left the control: hides the node tip, drops the magnifier's
+    // pictures and redraws.
     void Event_MouseExit() override;
+    // A drag step: moves the dragged title, legend or axis title (as far as its
+    // drag permissions allow) or stretches the zoom marquee, and redraws.
     void Event_MouseDrag(Integer x, Integer y) override;
+    // The release: double clicks (DoubleClickAXISlabel, NodeDoubleClick,
+    // DoubleClick); with Ctrl held, zoom "X" and "Y" to the marquee, with Ctrl+Alt,
+    // undo the last zoom (then ChartResized); ends the gesture and redraws.
     void Event_MouseUp(Integer x, Integer y) override;
+    // The press: raises MouseDown; then a press while the title editor shows only
+    // closes it; otherwise the title, the legend or an axis title under the pointer
+    // becomes the dragged object, or a zoom marquee starts in the plot region.
+    // True takes the press, so that its drag steps and release follow.
     Boolean Event_MouseDown(Integer x, Integer y) override;
     // Gives every default, makes the standing objects, raises Open and lays out.
     void Event_Open() override;
     // Raises Paint with g, then renders the chart (never into g itself).
     void Event_Paint(::Graphics& g) override;
+    // Raises MouseMove; draws the magnifying glass, or shows the node tip of the
+    // point under the pointer.
     void Event_MouseMove(Integer x, Integer y) override;
     // ChartResized when LayOutWhenResized is set and the chart is open.
     void Event_Resized() override;
 
     // ---- Programming interface, in slot order -----------------------------------
+    //
+    // "Silent" below: a name or number that matches nothing makes the member do
+    // nothing (or answer as it says) and reaches no message sink.
 
+    // Appends the node itself to curve curveIndex; when the curve then holds more
+    // points than its MaxNodes (-1, a new curve's: no limit), its first point
+    // goes. Shows "Could not add Node to curve as the specified curve was not
+    // present" for a number that names no curve, "Orvex could not add the last
+    // Node as it was nil" for a nil node. No redraw, as for every adding member.
     virtual void AddNode(Integer curveIndex, const Ref<cNode>& node);
+    // Appends a new black curve of that name (AddCurve(curve)). Names are not
+    // compared: a second curve of a name is added too, and lookups find the first.
     virtual void AddCurve(const String& name);
+    // The index of the first curve whose name (Text) equals name, letter case
+    // ignored; -1 when none (silent).
     virtual Integer GetCurveIndexFromCurveName(const String& name);
-    // Appends a non-nil axis to Axis.
+    // Appends a non-nil axis to Axis, found by its Text from then on (nil: silent).
+    // The layout places only "X", "Y", "X2" and "Y2".
     virtual void AddAxis(const Ref<cAxis>& axis);
     // Lays the chart out from the control's size and insets, maps every curve
     // again, raises Resized and UpdateMajorTickFormatSpec, and redraws.
     virtual void ChartResized();
+    // The number of curves: the last index of Curve, 0 for none.
     virtual Integer NumberOfCurves();
+    // The double-click tolerance: how far in pixels, across and down, the second
+    // release may lie from the first (5 and 5 after opening).
     virtual void SetRange(Integer xRange, Integer yRange);
+    // The index of the first axis whose Text equals name, letter case ignored; -1
+    // when none (silent).
     virtual Integer GetAxisIndexFromAxisName(const String& name);
     // Width of the text on the control's own surface in its current font.
     virtual Integer ReturnStringWidth(const String& text);
+    // Every point of curve curveIndex gets the marker size width × height (a
+    // column curve's bars only the width), then ChartResized. Silent.
     virtual void CurveChangeAllNodeSize(Integer curveIndex, Integer width, Integer height);
+    // Every point of curve curveIndex gets its own copy of the polygon as its
+    // marker or, without one, the shape named: "circle", "ring" or "square" (any
+    // other name, such as "none", draws no marker); then ChartResized. Nothing
+    // when both are missing. Silent.
     virtual void CurveChangeShapeAllNodes(Integer curveIndex, const String& shape, const Ref<goPolygon>& polygon);
+    // Shows or hides the error bars of every point of the curve, then DrawGraph.
+    // Silent.
     virtual void CurveShowErrorBars(Integer curveIndex, Boolean show);
     // New title text, measured on the control's surface; re-centred when
     // TitleKeepCentred is set. No repaint.
     virtual void TitleChange(const String& text);
+    // AddNode(last curve, x, y); a chart without curves first gets a red
+    // "Untitled Curve".
     virtual void AddNode(Double x, Double y);
+    // AddColouredNode(last curve, x, y, colour); a chart without curves first gets
+    // a black "Untitled Curve".
     virtual void AddColouredNode(Double x, Double y, Color colour);
+    // Removes every curve and curve separator; the next layout fits every axis to
+    // the new data. Axes, title, legend, settings and zoom undo stay. No redraw.
     virtual void ClearAllNodes();
+    // Appends to curve curveIndex a copy of its last point (NodeCloneLast: its
+    // look and error limits) with the values x, y and the title "n", its number in
+    // the curve; MaxNodes as AddNode(curveIndex, node). Shows "Could not add Node
+    // to curve as the specified curve was not present" for a number that names no
+    // curve, "Orvex could not add the last Node as it was empty" when no copy can
+    // be made.
     virtual void AddNode(Integer curveIndex, Double x, Double y);
+    // Removes every point of the curve, its template node too (the curve stays),
+    // then DrawGraph. Silent.
     virtual void CurveClearAllNodes(Integer curveIndex);
-    // AutoSizeMax and AutoSizeMin of every axis of Axis.
+    // AutoSizeMax and AutoSizeMin of every axis of Axis: on, each layout grows the
+    // axes' ranges to the visible curves' data; off, MinValue and MaxValue stay.
     virtual void AxesAutoSize(Boolean on);
+    // Point nodeIndex of curve curveIndex gets the title (its Text; 0: the
+    // template node). Silent, but point 0 of a curve without a template shows
+    // "Error. nilObjectException". No redraw.
     virtual void NodeChangeTitle(const String& title, Integer nodeIndex, Integer curveIndex);
+    // Hides every curve. No redraw.
     virtual void HideAllCurves();
+    // As AddNode(curveIndex, x, y), the point in the given colour (its marker, bar
+    // or slice). Silent, unlike AddNode: a number that names no curve, or no copy,
+    // adds nothing and shows nothing.
     virtual void AddColouredNode(Integer curveIndex, Double x, Double y, Color colour);
+    // The first curve of that name (letter case ignored); nil when none (silent).
     virtual Ref<cCurve> GetCurve(const String& name);
+    // The curve's number of points; -1 for a number or name that matches no
+    // curve (silent).
     virtual Integer CurveNodeCount(Integer curveIndex);
     virtual Integer CurveNodeCount(const String& name);
+    // As CurveClearAllNodes(curveIndex) for the named curve. Silent.
     virtual void CurveClearAllNodes(const String& name);
+    // Fills the area under the curve's line in the curve's colour (x-y plots).
+    // No redraw. Silent.
     virtual void CurveFillAreaUnderLine(const String& name, Boolean fill);
+    // The curve's own colour: its line, filled area, legend square and pie or
+    // polar outline. The points keep theirs, so markers, column bars and pie
+    // slices do not change (CurveChangeColourAllNodes colours them). No redraw.
+    // Silent.
     virtual void CurveColour(const String& name, Color colour);
+    // The colour of every point of the curve (markers, bars, slices); the curve's
+    // own stays. Then DrawGraph, also for a name not found (silent).
     virtual void CurveChangeColourAllNodes(const String& name, Color colour);
+    // Shows or hides the curve: a hidden curve is not drawn, mapped or listed in
+    // the legend. No redraw. Silent.
     virtual void CurveSetVisible(const String& name, Boolean visible);
+    // A line across the plot region at value (in the named axis's units), or none.
+    // No redraw. An empty name: silent, as an unknown one.
     virtual void AXISSetHairLine(const String& name, Boolean show, Double value);
+    // AddNode(number, x, y) on the first curve of that name. A name no curve has
+    // makes the curve first, nothing reported: AddCurve(name), a black curve whose
+    // points are joined by lines (its Join is on), drawn as an x-y plot against
+    // "X" and "Y".
     virtual void AddNode(const String& curveName, Double x, Double y);
+    // AddColouredNode(number, x, y, colour) on the named curve, made as for
+    // AddNode(curveName, x, y) when missing.
     virtual void AddColouredNode(const String& curveName, Double x, Double y, Color colour);
+    // Hides every curve, then shows the first of that name (none when the name is
+    // not found: silent). No redraw.
     virtual void HideAllCurvesExcept(const String& name);
+    // The curve's comment: free text for the host, drawn nowhere. Silent.
     virtual void CurveChangeComment(const String& name, const String& comment);
+    // The curve's comment; "" for an empty or unknown name (silent).
     virtual String CurveGetComment(const String& name);
+    // A copy of the last point of curve curveIndex (for a curve without points, of
+    // its template node, else a black 5 × 5 "circle" at 0, 0): the point the
+    // by-value members fill in and add. The number is not checked: 0 raises
+    // NilObjectException, a negative one or one above the count
+    // OutOfBoundsException.
     virtual Ref<cNode> NodeCloneLast(Integer curveIndex);
+    // The text of the named axis's title (the caption beside it), measured on the
+    // control's surface; the axis keeps its name. No redraw. Silent.
     virtual void AXISChangeLabelText(const String& name, const String& text);
     // Centres the title over the plot region (its Top stays). No repaint.
     virtual void TitleCentre();
+    // The curve's last point itself (not a copy); for a curve without points its
+    // template node, or nil. Nil for an empty or unknown name (silent).
     virtual Ref<cNode> CurveGetLastNode(const String& name);
+    // The named curve's template node (made when missing): a copy of its last
+    // point with x, y and the title "default", kept in element 0, neither counted
+    // nor drawn; the next point added by value to the curve while it has none
+    // copies it. Shows "Error adding default Node" when no copy can be made.
     virtual void AddDefaultNode(const String& curveName, Double x, Double y);
+    // Point nodeIndex of the first curve of that name, the object itself (0: the
+    // template node, or nil); nil for an unknown name or a number outside 0 … the
+    // curve's count (silent: GetNode("Line", 999999) is nil).
     virtual Ref<cNode> GetNode(const String& curveName, Integer nodeIndex);
+    // Shows or hides the least-squares line of a visible curve (a hidden curve
+    // keeps its setting). No redraw. Silent.
     virtual void CurveShowLineBestFit(const String& name, Boolean show);
-    // The first axis whose Text equals the name (case ignored), nil when none.
+    // The first axis whose Text equals the name (case ignored), nil when none
+    // (silent).
     virtual Ref<cAxis> GetAXIS(const String& name);
+    // Works out the curve's sums and means (SumX, MeanX, …) unless they are
+    // current. Silent.
     virtual void CurveCalcSums(const String& name);
     // 0 for not-a-number and for both infinities; any other value unchanged.
     virtual Double removeINFnNAN(Double value);
+    // Appends text to the curve's comment, with no separator. Silent.
     virtual void CurveAppendComment(const String& name, const String& text);
+    // The number of axes: the last index of Axis (5 after opening).
     virtual Integer NumberOfAxes();
+    // Shows or hides the named axis (ChartResized places a shown one). No redraw.
+    // Silent: AXISSetVisible("NoSuchAxis", …) changes nothing and shows nothing.
     virtual void AXISSetVisible(const String& name, Boolean visible);
+    // The curve's points as text on the clipboard: its name, then "x, y" for each
+    // point (x whole, y with two decimals), every line ending in a carriage
+    // return. Nothing for a curve without points, or an unknown name (silent); a
+    // text of 30000 characters or more shows "Too much text to add to clipboard".
     virtual void CurveCopyToClipboard(const String& name);
+    // Every curve (only the visible ones when onlyVisible) as one text on the
+    // clipboard, a record per curve, joined by carriage returns:
+    // "name: x, y; x, y;  (NodeCount=n, MeanX=…, MeanY=…, MaxX=…, MaxY=…)". The
+    // same limit of length.
     virtual void CurveCopyAllToClipboard(Boolean onlyVisible);
+    // As CurveCopyToClipboard(name) for curve curveIndex. Silent.
     virtual void CurveCopyToClipboard(Integer curveIndex);
+    // Removes the points of every visible curve (the curves stay), then redraws
+    // once when any was cleared.
     virtual void ClearAllVisibleNodes();
     // Places the visible axes "X", "Y", "X2", "Y2" on the plot region's edges and
     // moves their titles; the ratios are the region's new size over the old.
     virtual void PositionAxes(Double widthRatio, Double heightRatio);
+    // Whether the named axis is shown; False for an unknown name (silent).
     virtual Boolean AxisIsVisible(const String& name);
+    // The number pattern of the named axis's numeric tick labels (its
+    // MajorTickFormatSpec). Tick i, from the maximum end, has the value
+    // MaxValue − i × (MaxValue − MinValue) / NumberMajorTicks. A new axis's
+    // pattern, "-#", shows whole numbers: "X" and "Y" have 5 intervals, so a "Y"
+    // from −0.6 to 1.1 labels 1.1, 0.76, 0.42, 0.08, −0.26 and −0.6 as "1", "1",
+    // "0", "0", "0" and "-1"; "-0.0" gives one decimal place. In a pattern:
+    //   0  a digit always shown     #  a digit shown where significant
+    //   .  the decimal point        -  a minus sign when the value is negative
+    //                                  (without one, a negative value shows its
+    //                                  magnitude)
+    //   E+ scientific notation      %  the value times 100
+    //   \  the next character as it is; any other character stands as it is;
+    //   "positive;negative"  a section of its own for negative values.
+    // Format(value, pattern) (platform/Format.h) gives a label's text and states
+    // the rules in full. An axis's date format (MajorTickDateFormatSpec) or fixed
+    // texts (AXISSetMajorTickStrings) come before the pattern. No redraw. An
+    // empty name: silent, as an unknown one.
     virtual void AXISMajorTickFormat(const String& name, const String& format);
+    // The name (Text) of axis axisIndex; "" for a number outside 1 …
+    // NumberOfAxes() (silent).
     virtual String AXISGetText(Integer axisIndex);
+    // As the members of the same names that take a curve's name, for curve
+    // curveIndex: the area under its line, its comment, its last point, its
+    // best-fit line, its visibility. Silent: CurveSetVisible(42, …) on a chart of
+    // three curves changes nothing and shows nothing.
     virtual void CurveFillAreaUnderLine(Integer curveIndex, Boolean fill);
     virtual String CurveGetComment(Integer curveIndex);
     virtual Ref<cNode> CurveGetLastNode(Integer curveIndex);
     virtual void CurveShowLineBestFit(Integer curveIndex, Boolean show);
     virtual void CurveSetVisible(Integer curveIndex, Boolean visible);
-    // The six graph-type codes, 1 to 6.
+    // The six graph-type codes, 1 to 6 (the opening sets them).
     virtual void SetConstants();
     // Renders the whole chart into CachePicture and copies it onto the control.
+    // No layout: after a change of data or size, ChartResized.
     virtual void DrawGraph();
     // The system's double-click interval in ticks.
     virtual Integer CalcDoubleClickTimeOrvex();
+    // The same as ClearAllNodes.
     virtual void DeleteAllNodes();
     // Renders the chart and puts the picture on the clipboard; drops the cache.
     virtual void Copy();
+    // Appends to the last curve (a red "Untitled Curve" when there is none) a new
+    // plain point, a black 2 × 2 circle (not a copy of the last point), at x, y
+    // with that title. MaxNodes is not applied.
     virtual void AddNode(Double x, Double y, const String& title);
     // The same rendering as DrawGraph(); the argument has no effect.
     virtual void DrawGraph(Boolean unused);
+    // AddColouredNode(x, y, colour), then the new point gets the title.
     virtual void AddColouredNode(Double x, Double y, Color colour, const String& title);
+    // Fixed tick labels for the named axis, listed from its minimum end to its
+    // maximum end: n + 1 texts make n intervals (NumberMajorTicks = n). Fewer than
+    // two texts remove the fixed texts and the ticks (NumberMajorTicks 0). No
+    // redraw: the host calls ChartResized. Silent.
     virtual void AXISSetMajorTickStrings(const String& name, const Array<String>& texts);
+    // Sorts the curve's points by ascending X (the flag has no effect), then
+    // DrawGraph. Silent.
     virtual void CurveSort(Integer curveIndex, Boolean flag);
     virtual void CurveSort(const String& name, Boolean flag);
+    // AddNode(last curve, count + 1, y): the points numbered along X. A chart
+    // without curves first gets a red "Untitled Curve".
     virtual void AddNode(Double y);
     // Raises DrawLegend; False when the host handles no such event.
     virtual Boolean FIreLegendDrawEvent(::Graphics& g, const Ref<cLegend>& legend);
+    // As AddNode(curveIndex, x, y) with x the date's TotalSeconds; the point keeps
+    // the date (DateX) and is titled with its long form. Shows the texts of
+    // AddNode(curveIndex, x, y), and "Error. nilObjectException" for a nil date.
+    // Date tick labels: the axis's MajorTickDateFormatSpec.
     virtual void AddNode(Integer curveIndex, const Ref<Date>& date, Double y);
+    // The text size of every point's labels (0 or more; a negative size does
+    // nothing), then ChartResized. Silent.
     virtual void CurveChangeTextSizeAllNodes(Integer curveIndex, Integer size);
+    // The text font of every point's labels (an empty name does nothing), then
+    // ChartResized. Silent.
     virtual void CurveChangeTextFontAllNodes(Integer curveIndex, const String& font);
+    // The colour of the named axis's line and tick marks (its labels take its
+    // title's TextColour). No redraw. An empty name: silent, as an unknown one.
     virtual void AXISSetColour(const String& name, Color colour);
+    // As GetNode(curveName, nodeIndex) for curve curveIndex. Silent.
     virtual Ref<cNode> GetNode(Integer curveIndex, Integer nodeIndex);
+    // Appends the curve (nil: silent) and sets its idx; it is drawn on top. A
+    // curve made with New<cCurve>(&chart, name) is plotted against "X" and "Y".
     virtual void AddCurve(const Ref<cCurve>& curve);
+    // A separator drawn between the two curves, returned for the caller to set
+    // its text and orientation; nil, and nothing added, when either is nil.
     virtual Ref<cCurveSeparator> AddCurveSeparator(const Ref<cCurve>& first, const Ref<cCurve>& second);
+    // AddNode(last curve, date, y), a red "Untitled Curve" made when there is
+    // none; a nil date: nothing at all (silent).
     virtual void AddNode(const Ref<Date>& date, Double y);
+    // target takes source's settings (cAxis::CloneSettings); either nil: silent.
     virtual void AxisCloneSettingsFrom(const Ref<cAxis>& target, const Ref<cAxis>& source);
+    // The pen width of every point's marker, then ChartResized. Silent.
     virtual void CurveChangeAllNodePenSize(Integer curveIndex, Integer penSize);
+    // Every point's marker with or without a shadow, then ChartResized. Silent.
     virtual void CurveChangeHasShadowAllNodes(Integer curveIndex, Boolean hasShadow);
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 // What happened to a curve's points. Every change of the points passes
 // through the curve's one door: PointsChanging while the points are still as
-// they were, the change itself, then PointsChanged (cCurveChanges.cpp). The
+// they were, the change itself, then PointsChanged. The
 // door tells each part that keeps something worked out from the points what
 // happened; this table is what each part does:
 //

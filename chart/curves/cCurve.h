@@ -8,13 +8,10 @@
 // whether they are current, the two chart axes it is plotted against and a polar
 // axis of its own.
 //
-// Where the operations live: the object, the node collection, the settings given
-// to every node, the statistics, the extremes and the mapping onto the axes are in
-// cCurve*.cpp of the curve itself (cCurve.cpp, cCurveNodes.cpp,
-// cCurveNodeSettings.cpp, cCurveStatistics.cpp, cCurveExtremes.cpp,
-// cCurveSync.cpp; points appended as copies and made only when read,
-// cCurveLazy.cpp); the five drawings are in cCurveCartesian.cpp,
-// cCurveColumns.cpp, cCurvePie.cpp and cCurvePolar.cpp.
+// Its operations: the object, the node collection, the settings given to every
+// node, the statistics, the extremes, the mapping onto the axes, points appended
+// as copies and made only when read, and the five drawings (x-y, columns both
+// ways, pie, polar).
 //
 // What is kept between calls. The sums, the extremes, the mapping of the points
 // onto the axes and what the x-y drawing paints are kept in a few parts, each of
@@ -23,8 +20,8 @@
 // at the collection), the kept results (KeptResults.h), the point mapping
 // (PointMapping.h: places and marker kinds, places still due), the edit log
 // (EditLog.h) and the kept drawing (KeptDrawing.h). Every change of the points
-// passes through one door that tells each part what happened (PointsChange.h,
-// cCurveChanges.cpp): the curve's own operations (AddNode, DeleteNode,
+// passes through one door that tells each part what happened (PointsChange.h):
+// the curve's own operations (AddNode, DeleteNode,
 // ClearAllNodes, Sort, Swap), the Node collection when anyone else takes it for
 // writing or changes it (elements appended to Node directly are taken in at the
 // next computation), and the points' watched fields when written
@@ -142,7 +139,8 @@ public:
     // LinearRegression, Correlation, StandardDeviations, CalcSumsWeighted and
     // CalcMaxMinValues; then autoCalculateStats = True.
     virtual void CalculateAllStats();
-    // Vertical columns; the nodes become their bars (Shape "Bar").
+    // Vertical columns; the nodes become their bars (Shape "Bar"), placed by
+    // their index, each in its node's colour (cOrvex::k2DColumn says how).
     virtual void DrawColumn2D(Graphics& g);
     // Lines, markers, labels, error bars, fill, best-fit line and curve label.
     virtual void DrawCartesian(Graphics& g);
@@ -159,7 +157,8 @@ public:
     // value. Does nothing for an invisible curve, without a chart or without both
     // axes. A repeated call with nothing changed does only constant work.
     virtual void SyncWithAxis();
-    // Horizontal columns; the nodes become their bars (Shape "Bar").
+    // Horizontal columns; the nodes become their bars (Shape "Bar"), placed by
+    // their index, each in its node's colour.
     virtual void DrawColumn2DHorizontal(Graphics& g);
     // A pie of the data points' magnitudes; the slices become the nodes' polygons.
     // The pie's total is SumY: when SumsCached is False the drawing first brings
@@ -226,7 +225,8 @@ public:
 
     // The data points from index 1; element 0 holds the template node or nil.
     Array<Ref<cNode>> Node = Array<Ref<cNode>>::WithUBound(0);
-    // Join consecutive points by lines (Cartesian drawing).
+    // Join consecutive points by lines (x-y drawing); on for every curve the
+    // constructors make (so for AddCurve and AddNode(name, x, y)).
     Boolean Join = false;
     // Data extremes (CalcMaxMinValues); widened by the error limits while
     // NodesShowErrorBars.
@@ -370,7 +370,7 @@ private:
     EditLog edits_;
     KeptDrawing drawing_;
 
-    // ---- The door: every change of the points (cCurveChanges.cpp) -------------------
+    // ---- The door: every change of the points --------------------------------------
     // Tells each part what happened (PointsChange.h): PointsChanging while the
     // points are still as they were (it works out, into the change, what
     // follows it), PointsChanged after.
@@ -408,7 +408,7 @@ private:
     // 17 without the chart).
     void SetChartFreeDefaults();
 
-    // ---- Points appended by value (cCurveLazy.cpp) --------------------------------
+    // ---- Points appended by value -------------------------------------------------
     // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
     // are none.)
     // Makes their objects, as AddNode would have appended them, in the places
@@ -424,7 +424,7 @@ private:
     // appends that follow can follow them; False when they cannot.
     bool RestartMirror();
 
-    // ---- The places due (cCurveChanges.cpp, cCurveNodes.cpp) ----------------------
+    // ---- The places due ------------------------------------------------------------
     // Writes the places still due into the points.
     void PlacesDue() noexcept;
     // Writes the place still due of point i only, and keeps the others due
@@ -443,7 +443,7 @@ private:
     // Reads the markers of the points appended since the mirror was last read.
     void ReadAppended(PointMirror& m, PlainMarkers& classifier);
 
-    // ---- The results (cCurveStatistics.cpp, cCurveExtremes.cpp) -------------------
+    // ---- The results ---------------------------------------------------------------
     // The X and Y passes of CalcMaxMinValues over points start … n as one loop,
     // for a collection without nil points; continues from the kept fold when
     // an axis is seeded.

@@ -55,7 +55,7 @@ public:
     virtual void Scale(Double xPercent, Double yPercent);
     virtual void Skew(Double xPercent, Double yPercent);
 
-    // Offsetting, hit testing and merging (PolygonOffset.cpp).
+    // Offsetting, hit testing and merging.
     virtual void Carve(Integer d);
     virtual Boolean LinesIntersect();
     virtual void ShiftLine(Integer row, Integer d);

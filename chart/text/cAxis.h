@@ -71,6 +71,9 @@ public:
     Boolean AutoSizeMax = false;
     // Drawn in place of the axis line when set; shared with its supplier.
     Ref<Picture> AXISPict;
+    // Number pattern of the numeric tick labels (Format, platform/Format.h); "-#"
+    // (whole numbers) from the constructors. cOrvex::AXISMajorTickFormat sets it by
+    // the axis's name and explains the patterns.
     String MajorTickFormatSpec;
     Boolean ShowHairLine = false;
     Double HairLineValue = 0;

@@ -2,6 +2,15 @@
 // The chart's key: one row per visible curve, a small marker in the curve's own
 // node style (or a square of the curve's colour) followed by the curve's name.
 //
+// The chart's legend (cOrvex::Legend) as the chart's opening leaves it: hidden,
+// not outlined, draggable by the user, rows with node markers (ShowNode), black
+// names in the platform's default text size, its top-left corner at (half the
+// control's width − 58, the plot region's vertical middle). A host shows it with
+// Legend->Visible = true and places it with Legend->Move(left, top) once the chart
+// is open (the opening places it after the host's Open event). ChartResized then
+// scales a visible legend's Left and Top with the plot region's size. Its Width
+// and Height follow from its rows each time it draws.
+//
 // The legend is a caption without text: the text object's draw only measures it
 // and raises TextDraw, where the legend draws its rows and takes its size from
 // them. The host may draw the legend itself through the chart's DrawLegend event.
@@ -14,9 +23,9 @@ class cOrvex;
 // Hands itself to the host's legend-draw handler, so it knows its own handle.
 class cLegend : public cText, public std::enable_shared_from_this<cLegend> {
 public:
-    // A legend of the given chart: goInit's defaults, no text, the platform's
-    // default text size, black names, outlined, 30 × 30, showing node markers.
-    // A nil chart leaves the legend invisible, empty and without a chart, after
+    // A legend of the given chart: goInit's defaults (visible), no text, the
+    // platform's default text size, black names, DrawOutline and ShowNode on,
+    // 30 × 30. A nil chart leaves the legend invisible, empty and without a chart, after
     // the message "Error building Legend".
     explicit cLegend(cOrvex* chart);
 
@@ -28,8 +37,9 @@ public:
     // class is the one being built there, only this do-nothing handler runs).
     virtual void Event_Open();
 
-    // True: rows of curves with nodes (other than pies) show a copy of the curve's
-    // last node; False: every row shows a colour square.
+    // True (as the constructor sets it): rows of curves with nodes (other than
+    // pies) show a copy of the curve's last node; False: every row shows a square
+    // of the curve's colour.
     Boolean ShowNode = false;
 
 private:

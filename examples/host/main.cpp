@@ -15,14 +15,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
+    window.resize(640, 480);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(new QLabel("Damped wave: model and measurements"));
+    // ---- README: the chart in a host's layout (README.md shows these lines as they stand)
     cOrvex chart;
     chart.LayOutWhenResized = true;        // laid out again whenever the layout resizes it
     layout->addWidget(chart.Widget(), 1);  // the chart takes the room the label leaves
     window.setCentralWidget(central);
-    window.resize(640, 480);
     window.show();        // the layout gives the chart its size,
     chart.OpenControl();  // then the chart opens at that size
 
@@ -31,12 +32,14 @@ int main(int argc, char** argv)
         chart.AddNode("Model", x, model);
         chart.AddColouredNode("Measured", x, model + 0.08 * std::sin(7.0 * i), RGB(220, 0, 0));
     }
-    chart.CurveColour("Model", RGB(0, 110, 190));
-    chart.CurveChangeShapeAllNodes(chart.GetCurveIndexFromCurveName("Model"), "none", nullptr);
-    chart.GetCurve("Measured")->Join = false;
+    chart.CurveColour("Model", RGB(0, 110, 190));  // the line's colour; the markers keep their own
+    chart.CurveChangeShapeAllNodes(chart.GetCurveIndexFromCurveName("Model"), "none", nullptr);  // no markers
+    chart.GetCurve("Measured")->Join = false;                                                   // no line
+    // Tick labels with one decimal place: the default "-#" rounds them to whole numbers.
     chart.AXISMajorTickFormat("X", "-0.0");
     chart.AXISMajorTickFormat("Y", "-0.0");
     chart.ChartResized();  // lays out and draws
+    // ---- README: end
 
     if (argc > 1) QTimer::singleShot(0, [&] {
         window.resize(800, 560);

@@ -41,7 +41,9 @@ TEST(LargestPicture, NewPictureHonoursTheLimitsInForce)
         const ScopedPictureLimits limits(c.maxPixels, c.maxSide);
         const Ref<Picture> p = NewPicture(c.width, c.height, 32);
         ASSERT_EQ(!p.IsNil(), c.made);
-        if (c.made) EXPECT_EQ(p->Graphics()->Pixel(c.width - 1, c.height - 1), RGB(255, 255, 255));
+        if (c.made) {
+            EXPECT_EQ(p->Graphics()->Pixel(c.width - 1, c.height - 1), RGB(255, 255, 255));
+        }
     }
     // The guards put the default back.
     EXPECT_EQ(CurrentPictureLimits().maxSide, 32768);

@@ -194,7 +194,9 @@ TEST_F(CurveSwitchTest, TheSwatchesRecolourThePointsOrTheLine)
             if (i < 6) {
                 const cNode& m = *curve->Node(i + 1);
                 EXPECT_TRUE(Near((n.Left + m.Left) / 2, (n.Top + m.Top) / 2, line));
-                if (oldLine) EXPECT_FALSE(Near((n.Left + m.Left) / 2, (n.Top + m.Top) / 2, *oldLine));
+                if (oldLine) {
+                    EXPECT_FALSE(Near((n.Left + m.Left) / 2, (n.Top + m.Top) / 2, *oldLine));
+                }
             }
         }
     };

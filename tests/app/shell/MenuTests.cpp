@@ -91,6 +91,33 @@ TEST_F(MenuTest, WindowShowsFileEditAndHelpWithAboutOnlyInHelp)
     EXPECT_EQ(Texts(top[2]->menu()->actions()), QStringList({"About Orvex"}));
 }
 
+// The Edit menu's separator (row 6: text "-") is a line only: its action is a
+// separator without text, and the menu gives it the row of a plain separator, not
+// the taller row of a separator that shows a text beside its line.
+TEST_F(MenuTest, EditSeparatorShowsNoText)
+{
+    NewAppInstance();
+    MakeDefaultView();
+    auto* qbar = FindOpenWindow("OrvexWindow.OrvexWindow")->Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(qbar, nullptr);
+    QMenu* edit = qbar->actions().at(1)->menu();
+    ASSERT_NE(edit, nullptr);
+    QAction* separator = edit->actions().at(1);
+    EXPECT_EQ(separator, Menu()->FindItem("UntitledMenu1")->Action());
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_TRUE(separator->text().isEmpty());
+    EXPECT_EQ(Menu()->FindItem("UntitledMenu1")->Text(), "-");
+
+    QMenu plain;
+    plain.setFont(edit->font());
+    plain.addAction(QStringLiteral("Undo"));
+    plain.addSeparator();
+    plain.addAction(QStringLiteral("Cut"));
+    edit->ensurePolished();
+    plain.ensurePolished();
+    EXPECT_EQ(edit->actionGeometry(separator).height(), plain.actionGeometry(plain.actions().at(1)).height());
+}
+
 // A menu update: only Quit enables itself; the application object enables
 // About; the window that handles Copy Graph and Print enables them.
 TEST_F(MenuTest, MenuUpdateEnablesWhatTheHandlersEnable)

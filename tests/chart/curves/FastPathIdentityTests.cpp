@@ -748,7 +748,9 @@ TEST_P(WriteAfterStream, TheNextDrawingShowsIt)
             const Ref<Picture> after = Drawing(scene);
             const Difference d = FirstDifference(after, PlainTwinDrawing(scene, twin, point->ShowErrorBars));
             EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
-            if (streamed) EXPECT_TRUE(FirstDifference(streamed, after).Found()) << "the write does not show";
+            if (streamed) {
+                EXPECT_TRUE(FirstDifference(streamed, after).Found()) << "the write does not show";
+            }
         }
     }
 }
