@@ -35,6 +35,19 @@ Integer Scaled(Integer position, Integer newSize, Integer oldSize) noexcept
     return toInt(Double(Int64(position) * Int64(newSize)) / Double(oldSize));
 }
 
+// Captions (axis titles and the chart's title) whose turned or styled picture
+// could not be made when they were set, while no picture could be made, are
+// rendered now: the axes are then placed around them as on a fresh chart.
+void RenderOwedCaptions(cOrvex& chart)
+{
+    const Ref<::Graphics> g = chart.Graphics();
+    for (Integer i = 1; i <= chart.Axis.UBound(); ++i) {
+        const Ref<cAxis>& axis = chart.Axis(i);
+        if (axis && axis->AXISLabelText) axis->AXISLabelText->RenderOwedPicture(g.Raw());
+    }
+    if (chart.title) chart.title->RenderOwedPicture(g.Raw());
+}
+
 }  // namespace
 
 void cOrvex::Event_Resized()
@@ -59,6 +72,7 @@ void cOrvex::ChartResized()
         CentreX = toInt(Double(region.Left) + Double(region.Width) / 2.0);
         CentreY = toInt(Double(region.Top) + Double(region.Height) / 2.0);
 
+        RenderOwedCaptions(*this);
         PositionAxes(SizeRatio(newWidth, oldWidth), SizeRatio(newHeight, oldHeight));
 
         // One pass over every curve per axis: curves share axes, so from the second

@@ -102,10 +102,15 @@ void DotLine(Graphics* g, Integer x1, Integer y1, Integer x2, Integer y2, const 
     if (pattern.isEmpty()) return;
     try {
         const Array<Integer> runs = SetPattern(pattern);
+        // Without a "1" no mark is due: nothing to walk, also on a long line.
+        if (runs.Count() == 0) return;
         const Integer n = Integer(pattern.size());
         const double dx = double(x1) - double(x2);
         const double dy = double(y1) - double(y2);
-        const Int64 L = toInt(std::sqrt(dy * dy + dx * dx));
+        // Rounded half away from zero as toInt does, but in 64 bits: two Integer
+        // end points can lie up to 2^32 √2 apart, beyond the Integer range, and
+        // a length cut to it would stop the line short of the surface.
+        const Int64 L = std::llround(std::sqrt(dy * dy + dx * dx));
         const LineWalker p(x1, y1, x2, y2);
 
         // Whole repetitions of the pattern: each run as one line, drawn from its
@@ -116,7 +121,7 @@ void DotLine(Graphics* g, Integer x1, Integer y1, Integer x2, Integer y2, const 
         const Integer pairs = runs.Count() / 2;
         Int64 kFirst = 0;
         Int64 kLast = R - 1;
-        if (g && pairs > 0 && R > 0) {
+        if (g && R > 0) {
             double lo = 0.0;
             double hi = double(L);
             p.ClipToSurface(lo, hi, *g);

@@ -3,6 +3,9 @@
 // any other character for a gap, one character per pixel of distance along the
 // line, repeated from the start of the line to its end. The start point itself
 // (distance 0) is never inked; the end point is at distance L, the line's length.
+// End points may lie anywhere in the Integer range, also farther apart than an
+// Integer can count: the part of the line on the surface is drawn, with the
+// pattern where walking the whole line from its start would place it.
 //
 // The marks are drawn in the surface's current colour and pen, all in one
 // DrawLines call (the pixels of one DrawLine each); neither is changed.

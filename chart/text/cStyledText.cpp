@@ -22,6 +22,17 @@ void ApplyPlainStyle(Graphics& g, const cStyleRun& run)
     g.SetTextFont(run.TextFont);
 }
 
+// A raised or lowered run's offset, cut to its reach: a run moved farther from
+// the baseline than the baseline's own row, the run's text height and the largest
+// picture's side lies wholly above row 0 or below every scratch picture, so the
+// cut shows the same. It keeps the drawing's coordinates and the band's measures
+// far from the ends of the Integer range.
+Integer CutToReach(Integer offset, Integer baseline, Graphics& g)
+{
+    const Integer reach = AddSat(AddSat(CurrentPictureLimits().maxSide, std::max(baseline, 0)), g.TextHeight());
+    return std::clamp(offset, -reach, reach);
+}
+
 }  // namespace
 
 cStyledText::cStyledText() : StyleArray(Array<Ref<cStyleRun>>::WithUBound(0)) {}
@@ -141,14 +152,16 @@ Ref<Picture> cStyledText::RenderRuns(Integer scratchWidth, Integer scratchHeight
             if (run->Superscript) {
                 g.SetTextSize(run->SuperscriptTextSize);
                 g.SetTextFont(run->SuperscriptTextFont);
-                ascent = std::max(ascent, AddSat(run->SuperScriptOffset, g.TextAscent()));
-                g.DrawString(run->Text, x, SubSat(baseline, run->SuperScriptOffset), 0, false);
+                const Integer raise = CutToReach(run->SuperScriptOffset, baseline, g);
+                ascent = std::max(ascent, AddSat(raise, g.TextAscent()));
+                g.DrawString(run->Text, x, SubSat(baseline, raise), 0, false);
             } else if (run->Subscript) {
                 g.SetTextSize(run->SubscriptTextSize);
                 g.SetTextFont(run->SubscriptTextFont);
                 // The lowered font's ascent, not its descent: room to spare below.
-                descent = std::max(descent, AddSat(run->SubScriptOffset, g.TextAscent()));
-                g.DrawString(run->Text, x, AddSat(baseline, run->SubScriptOffset), 0, false);
+                const Integer lower = CutToReach(run->SubScriptOffset, baseline, g);
+                descent = std::max(descent, AddSat(lower, g.TextAscent()));
+                g.DrawString(run->Text, x, AddSat(baseline, lower), 0, false);
             } else {
                 ascent = std::max(ascent, g.TextAscent());
                 g.DrawString(run->Text, x, baseline, 0, false);
@@ -157,10 +170,20 @@ Ref<Picture> cStyledText::RenderRuns(Integer scratchWidth, Integer scratchHeight
         }
         BackgroundTask();
     }
-    // A line longer (or a band taller) than the largest picture is cut to it: the
-    // picture keeps the line's start, and shows no more of the line than the
-    // scratch picture held anyway.
-    const Integer bandHeight = std::min(AddSat(ascent, descent), CurrentPictureLimits().maxSide);
+    // The band: ascent rows above the baseline and descent rows below it, columns
+    // from 0 to the advance. Rows or columns beyond the scratch picture read white.
+    Integer bandTop = SubSat(baseline, ascent);
+    Integer bandHeight = AddSat(ascent, descent);
+    if (bandHeight > CurrentPictureLimits().maxSide) {
+        // Taller than the largest picture: only the scratch picture's rows can hold
+        // ink, so the band is cut to as many rows as the scratch has, those of the
+        // scratch nearest the band's top. The picture then costs no more than the
+        // scratch, however far the runs' sizes and offsets reach.
+        bandHeight = std::min(bandHeight, scratch->Height());
+        bandTop = std::clamp(bandTop, 0, scratch->Height() - bandHeight);
+    }
+    // A line longer than the largest picture is cut to it: the picture keeps the
+    // line's start, and shows no more of the line than the scratch held anyway.
     const Integer advance = std::min(x, LargestPictureLength(bandHeight));
 
     Ref<Picture> result =
@@ -173,9 +196,6 @@ Ref<Picture> cStyledText::RenderRuns(Integer scratchWidth, Integer scratchHeight
     const Integer w = result->Width();
     const Integer h = result->Height();
 
-    // The band: ascent rows above the baseline and descent rows below it, columns
-    // from 0 to the advance. Rows or columns beyond the scratch picture read white.
-    const Integer bandTop = SubSat(baseline, ascent);
     if (angle == 270) {
         // A quarter turn counter-clockwise: the first character ends at the bottom.
         // The result is fresh white, so only the other colours need writing, and

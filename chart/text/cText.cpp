@@ -96,20 +96,26 @@ void cText::Event_Draw(Graphics& g)
 void cText::ChangeText(const String& s, Graphics* g)
 {
     if (!g) return;
-    TextSettingsGuard keep(*g);
-
-    g->SetTextFont(TextFont);
-    g->SetTextSize(TextSize);
-    g->SetForeColor(TextColour);
-    g->SetBold(TextBold);
-    g->SetUnderline(TextUnderLine);
-
     Text = s;
     if (StyledText) StyledText->ClearTextStyle();
-    TextPict.Reset();
+    MeasureAndTurn(*g);
+}
 
-    Height = g->TextHeight();
-    Width = toInt(g->StringWidth(s));
+void cText::MeasureAndTurn(Graphics& g)
+{
+    TextSettingsGuard keep(g);
+
+    g.SetTextFont(TextFont);
+    g.SetTextSize(TextSize);
+    g.SetForeColor(TextColour);
+    g.SetBold(TextBold);
+    g.SetUnderline(TextUnderLine);
+
+    TextPict.Reset();
+    owed_ = OwedPicture::None;
+
+    Height = g.TextHeight();
+    Width = toInt(g.StringWidth(Text));
 
     // An empty caption has nothing to turn: it stays plain (and draws nothing)
     // rather than asking for a picture of no width, which can only fail.
@@ -117,23 +123,44 @@ void cText::ChangeText(const String& s, Graphics* g)
         if (TextAngle == kQuarterTurnUp) {
             // The one-line picture is made in g's settings just applied: the
             // caption's colour, font and size, without bold or underline.
-            TextPict = ::RotatePicture(ReturnPictFromScientificNotation(Text, String(), *g), kQuarterTurnUp);
+            TextPict = ::RotatePicture(ReturnPictFromScientificNotation(Text, String(), g), kQuarterTurnUp);
         } else {
-            TextPict = RotateString(Text, 1, TextAngle, TextColour, TextFont, TextSize, *g, true, RGB(255, 255, 255));
+            TextPict = RotateString(Text, 1, TextAngle, TextColour, TextFont, TextSize, g, true, RGB(255, 255, 255));
         }
         if (TextPict) {
             Height = TextPict->Height();
             Width = TextPict->Width();
+        } else {
+            owed_ = OwedPicture::Turned;
         }
     }
 }
 
 void cText::RenderStyledText()
 {
-    if (StyledText) TextPict = StyledText->ReturnStyleTextPicture(1000, 1000, 32, TextAngle);
+    if (StyledText) {
+        TextPict = StyledText->ReturnStyleTextPicture(1000, 1000, 32, TextAngle);
+        owed_ = TextPict ? OwedPicture::None : OwedPicture::Styled;
+    }
     if (TextPict) {
         Height = TextPict->Height();
         Width = TextPict->Width();
+    }
+}
+
+void cText::RenderOwedPicture(Graphics* g)
+{
+    // A picture the host put in place meanwhile is the caption's now.
+    if (TextPict) owed_ = OwedPicture::None;
+    switch (owed_) {
+    case OwedPicture::Turned:
+        if (g) MeasureAndTurn(*g);
+        break;
+    case OwedPicture::Styled:
+        RenderStyledText();
+        break;
+    case OwedPicture::None:
+        break;
     }
 }
 

@@ -40,6 +40,12 @@ public:
     // TextAngle 270, and takes the box size from the picture.
     virtual void RenderStyledText();
 
+    // Makes the picture of a turned or styled caption whose picture could not be
+    // made when it was set (by ChangeText, with g measuring as there, or by
+    // RenderStyledText), so that it draws as if set now; the caption text and the
+    // runs are left as they are. Any other caption is left as it is.
+    void RenderOwedPicture(Graphics* g);
+
     // ChangeText with the current caption.
     virtual void RefreshText(Graphics* g);
     void RefreshText(Graphics& g) { RefreshText(&g); }
@@ -62,6 +68,17 @@ public:
     Integer TextAngle = 0;                 // degrees; 270 reads upwards
     Boolean TextBold = false;              // used when measuring in ChangeText only
     Ref<cStyledText> StyledText;
+
+private:
+    // How to make the picture the caption should hold but could not get: a failed
+    // creation leaves TextPict nil (the caption draws plain meanwhile) and records
+    // here which rendering to run again. None while TextPict holds the caption's
+    // picture or the caption is plain by its settings.
+    enum class OwedPicture : unsigned char { None, Turned, Styled };
+    OwedPicture owed_ = OwedPicture::None;
+
+    // ChangeText's measuring and turning of the current Text.
+    void MeasureAndTurn(Graphics& g);
 
 protected:
     // For subclasses that set up a caption of their own: only the creation values

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -136,6 +137,108 @@ TEST(DotLine, LinesFromFarOffTheSurfaceKeepTheirPhase)
     for (const Pixel& px : diagonal) EXPECT_EQ(px.first, px.second);
     DotLine(*r->Graphics(), -2000000000, -50, 2000000000, -50, "1");
     DotLine(*r->Graphics(), -50, -2000000000, -50, 2000000000, "1");
+    EXPECT_TRUE(TestMessages().messages.isEmpty());
+}
+
+// End points anywhere in the Integer range, also farther apart than an Integer can
+// count: the part on a 64 x 64 surface is inked, each pixel by the pattern's
+// character at its distance from the start, (d - 1) mod n, as if the whole line
+// had been walked.
+struct FarCase {
+    const char* name;
+    const char* pattern;
+    Integer x1, y1, x2, y2;
+};
+
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr Integer kMin = std::numeric_limits<Integer>::min();
+constexpr Integer kMax = std::numeric_limits<Integer>::max();
+constexpr Integer kSide = 64;
+
+// The pixels a horizontal or vertical line inks on the surface, by the pattern's
+// phase counted from the start point.
+PixelSet AlongAnAxis(const FarCase& c)
+{
+    const String pattern = c.pattern;
+    const Int64 n = pattern.size();
+    const bool horizontal = c.y1 == c.y2;
+    const Int64 start = horizontal ? c.x1 : c.y1;
+    const Int64 end = horizontal ? c.x2 : c.y2;
+    const Int64 across = horizontal ? c.y1 : c.x1;
+    PixelSet inked;
+    if (across < 0 || across >= kSide) return inked;
+    for (Int64 along = 0; along < kSide; ++along) {
+        const Int64 d = end >= start ? along - start : start - along;
+        if (d < 1 || d > (end >= start ? end - start : start - end)) continue;
+        if (pattern[qsizetype((d - 1) % n)] != QLatin1Char('1')) continue;
+        inked.insert(horizontal ? Pixel{Integer(along), Integer(across)} : Pixel{Integer(across), Integer(along)});
+    }
+    return inked;
+}
+
+PixelSet Drawn(const FarCase& c)
+{
+    Ref<Picture> p = NewPicture(kSide, kSide, 32);
+    p->Graphics()->SetForeColor(RGB(0, 0, 0));
+    DotLine(*p->Graphics(), c.x1, c.y1, c.x2, c.y2, c.pattern);
+    return Inked(p);
+}
+
+class FarEndPoints : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(FarEndPoints, InkThePartOnTheSurfaceInThePatternsPhase)
+{
+    const FarCase& c = GetParam();
+    const PixelSet drawn = Drawn(c);
+    if (c.x1 == c.x2 || c.y1 == c.y2) {
+        EXPECT_EQ(drawn, AlongAnAxis(c));
+    } else {
+        // The diagonal y = x through the surface, marked at every distance.
+        PixelSet diagonal;
+        for (Integer i = 0; i < kSide; ++i) diagonal.insert({i, i});
+        EXPECT_EQ(drawn, diagonal);
+    }
+    EXPECT_TRUE(TestMessages().messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, FarEndPoints,
+    ::testing::Values(FarCase{"RightAcrossTheWholeRange", "1", kMin, 30, kMax, 30},
+                      FarCase{"LeftAcrossTheWholeRange", "1", kMax, 30, kMin, 30},
+                      FarCase{"DownAcrossTheWholeRange", "1", 30, kMin, 30, kMax},
+                      FarCase{"UpAcrossTheWholeRange", "1", 30, kMax, 30, kMin},
+                      FarCase{"DashRightBothEndsFarOut", "11110000", kMin, 7, kMax, 7},
+                      FarCase{"DashLeftBothEndsFarOut", "11110000", kMax, 7, kMin, 7},
+                      FarCase{"SeveralRunsDown", "1110100", 50, kMin, 50, kMax},
+                      FarCase{"SeveralRunsUp", "1110100", 50, kMax, 50, kMin},
+                      FarCase{"EndingOnTheSurface", "110", kMin, 0, 40, 0},
+                      FarCase{"StartingOnTheSurface", "110", 40, 63, kMin, 63},
+                      FarCase{"EndingJustPastTheSurface", "10", kMax, 12, -1, 12},
+                      FarCase{"OffTheSurface", "1", kMin, -5, kMax, -5},
+                      FarCase{"NoInkAcrossTheWholeRange", "DontJoin", kMin, 30, kMax, 30},
+                      FarCase{"DiagonalAcrossTheWholeRange", "1", kMin, kMin, kMax, kMax},
+                      FarCase{"DiagonalBack", "1", kMax, kMax, kMin, kMin}),
+    [](const ::testing::TestParamInfo<FarCase>& info) { return std::string(info.param.name); });
+
+TEST(DotLine, AFarLineShowsThePatternAsAShortLineInThePhase)
+{
+    // A short line whose start lies a whole number of patterns from the far start,
+    // just off the surface, inks the same pixels on it.
+    const char* pattern = "1110100";
+    const Int64 n = 7;
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "left");
+        const Int64 farStart = right ? kMin : kMax;
+        const Int64 nearStart = right ? farStart + (Int64(-1) - farStart) / n * n
+                                      : farStart - (farStart - Int64(kSide)) / n * n;
+        const PixelSet far = Drawn({"far", pattern, Integer(farStart), 20, right ? kMax : kMin, 20});
+        const PixelSet near = Drawn({"near", pattern, Integer(nearStart), 20, right ? kSide + 10 : -10, 20});
+        EXPECT_FALSE(near.empty());
+        EXPECT_EQ(far, near);
+    }
+    // No surface and no ink: nothing is due, however long the line.
+    DotLine(static_cast<Graphics*>(nullptr), kMin, 0, kMax, 0, "DontJoin");
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -396,6 +397,55 @@ TEST(StyledTextRendering, ALineLongerThanTheLargestPictureIsCutToIt)
             for (Integer x = 0; x < cut->Width(); ++x)
                 differ += !(PixelAt(cut, x, y) == PixelAt(whole, x, y + shift));
         EXPECT_EQ(differ, 0);
+    }
+}
+
+struct FarRunCase {
+    const char* name;
+    bool superscript, subscript;
+    Integer offset;  // both offsets
+    Integer scratchWidth, scratchHeight;
+    Integer angle;
+};
+
+// A run whose sizes and offsets reach far past the largest picture: only the
+// scratch picture's rows can hold ink, so the picture is cut to them. It is no
+// taller than the scratch and no longer than the line, where it used to be the
+// largest picture (2048 x 32768 pixels, almost all white).
+TEST(StyledTextRendering, RunsReachingPastTheLargestPictureCostNoMoreThanTheScratch)
+{
+    constexpr Integer kMax = std::numeric_limits<Integer>::max();
+    const FarRunCase cases[] = {
+        {"both flags, raised", true, true, kMax, 1000, 1000, 0},
+        {"both flags, raised, turned", true, true, kMax, 1000, 1000, 270},
+        {"both flags, small scratch", true, true, kMax, 200, 40, 0},
+        {"lowered", false, true, kMax, 600, 100, 0},
+        {"lowered, turned", false, true, kMax, 600, 100, 270},
+        {"raised, small scratch, turned", true, false, kMax, 200, 40, 270},
+    };
+    Metrics huge = Measure("System", kMax);
+    const Integer advance = toInt(1.0 + huge.Width("x"));
+    for (const FarRunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cStyledText text;
+        Ref<cStyleRun> run = MakeRun("x");
+        run->TextSize = kMax;
+        run->SuperscriptTextSize = kMax;
+        run->SubscriptTextSize = kMax;
+        run->SuperScriptOffset = c.offset;
+        run->SubScriptOffset = c.offset;
+        run->Superscript = c.superscript;
+        run->Subscript = c.subscript;
+        text.AddStyle(run);
+        const Ref<Picture> p = text.ReturnStyleTextPicture(c.scratchWidth, c.scratchHeight, 32, c.angle);
+        ASSERT_TRUE(p);
+        const bool turned = c.angle == 270;
+        EXPECT_EQ(turned ? p->Width() : p->Height(), c.scratchHeight);
+        EXPECT_EQ(turned ? p->Height() : p->Width(), advance);
+        EXPECT_LE(Int64(p->Width()) * p->Height(), CurrentPictureLimits().maxPixels / 16);
+        // The run lies far off the scratch picture: nothing of it shows.
+        EXPECT_EQ(CountInk(p), 0);
+        EXPECT_TRUE(TestMessages().messages.isEmpty());
     }
 }
 
