@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -22,6 +23,9 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
     CheckHandedOut();
     switch (c.kind) {
     case Kind::Appended:
+        // An append may move the collection's storage: the references handed
+        // out are invalidated (cCurve::Node), and nothing is watched.
+        points_.ForgetHandedOut();
         // A point object comes after the points not made yet.
         if (c.point) Materialise();
         // Results owed from before are those of the points without it: due
@@ -52,6 +56,7 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
     case Kind::Cleared:
         // (The points not made yet are held by nobody: they are dropped, not made.)
         SettleResults();
+        points_.ForgetHandedOut();
         points_.lazy.Clear();
         PlacesDue();
         MovedOn();
@@ -142,8 +147,10 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         points_.values.Drop();
         return;
     case Kind::Looked:
-        // Every point was looked at: whether one is missing is known again.
-        points_.mayHoldNil = c.nil;
+        // Every point was looked at: whether one is missing is known again
+        // (while references to unwatched elements are out, one may go nil at
+        // any time).
+        points_.mayHoldNil = c.nil || points_.loose;
         if (c.changed) MovedOn();
         return;
     case Kind::Reordered:
@@ -231,6 +238,10 @@ void cCurve::ElementsChanging() noexcept
     PointsChange c(Kind::HandedOut);
     PointsChanging(c);
     PointsChanged(c);
+    // Whoever took the collection may keep what it took (its vector, an
+    // iterator, an element past the few watched) and write through it later.
+    points_.ForgetHandedOut();
+    points_.loose = true;
 }
 
 void cCurve::ElementHandedOut(Integer i) noexcept
@@ -238,53 +249,78 @@ void cCurve::ElementHandedOut(Integer i) noexcept
     if (points_.Own()) return;
     // The points not made yet are made first (this may be one of them).
     Materialise();
-    // The element is remembered with the point it holds, and looked at again
-    // when the curve next relies on its points (a host mostly writes a field
-    // of the point, which reports itself). An element still not made (a
-    // failure made it nil) or one past the few remembered is a hand-out of
-    // the whole collection.
-    if (i < Node.Made() && points_.AddHandedOut(i, Node.RawData()[i], points_.look.Current(Node))) return;
+    // The element's slot is watched with the point it holds, and looked at
+    // again when the curve next relies on its points (a host mostly writes a
+    // field of the point, which reports itself). An element still not made (a
+    // failure made it nil) or one past the few watched is a hand-out of the
+    // whole collection.
+    if (i < Node.Made() && points_.AddHandedOut(Node.RawData() + i, points_.look.Current(Node))) return;
     ElementsChanging();
 }
 
 void cCurve::CheckHandedOut() noexcept
 {
-    if (points_.HandedOutCount() == 0) return;
-    const bool lookCurrent = points_.HandedOutLookCurrent();
-    std::size_t count = 0;
-    std::array<PointStore::HandedOut, PointStore::kHandedOut> handed = points_.TakeHandedOut(count);
+    const std::size_t count = points_.HandedOutCount();
+    if (count == 0) return;
+    PointStore::HandedOut* handed = points_.HandedOutSlots();
     Ref<cNode>* v = Node.RawData();
-    const Integer made = Node.Made();
+    // A slot no longer among the elements' (the element left the front) is
+    // not watched any more: nothing written there reaches the points.
     bool same = true;
-    for (std::size_t k = 0; k < count; ++k) {
-        const PointStore::HandedOut& h = handed[k];
-        same = same && h.index < made && v[h.index] == h.point;
+    for (std::size_t k = count; k-- > 0;) {
+        if (!SlotLive(handed[k].slot)) {
+            points_.DropHandedOut(k);
+            continue;
+        }
+        same = same && *handed[k].slot == handed[k].point;
     }
     if (same) {
         // Nothing but these hand-outs moved the collection's writes on.
-        if (lookCurrent) points_.look.Followed(Node);
+        if (points_.HandedOutLookCurrent()) points_.look.Followed(Node);
+        points_.SetHandedOutLookCurrent(points_.look.Current(Node));
         return;
     }
     // An element was replaced: the collection was handed out as a whole, and
     // changed. What was due before (owed results, places) is that of the
     // points it held then, which stand in the collection again while it is
-    // worked out (the latest last, so that an element taken twice gets its
-    // first point).
+    // worked out.
+    std::size_t watched = 0;
+    std::array<PointStore::HandedOut, PointStore::kHandedOut> taken = points_.TakeHandedOut(watched);
     std::array<Ref<cNode>, PointStore::kHandedOut> now;
-    for (std::size_t k = count; k-- > 0;) {
-        const Integer i = handed[k].index;
-        if (i >= made) continue;
-        now[k] = std::move(v[i]);
-        v[i] = handed[k].point;
+    for (std::size_t k = 0; k < watched; ++k) {
+        Ref<cNode>& slot = v[taken[k].slot - v];
+        now[k] = std::move(slot);
+        slot = taken[k].point;
     }
     PointsChange c(Kind::HandedOut);
     PointsChanging(c);
-    for (std::size_t k = 0; k < count; ++k) {
-        const Integer i = handed[k].index;
-        if (i < made) v[i] = std::move(now[k]);
-    }
+    for (std::size_t k = 0; k < watched; ++k) v[taken[k].slot - v] = std::move(now[k]);
     PointsChanged(c);
     MovedOn();
+    // The slots stay watched, with the points they hold now.
+    const bool lookCurrent = points_.look.Current(Node);
+    for (std::size_t k = 0; k < watched; ++k)
+        if (SlotLive(taken[k].slot)) points_.AddHandedOut(taken[k].slot, lookCurrent);
+}
+
+bool cCurve::SlotLive(const Ref<cNode>* slot) const noexcept
+{
+    // (Compared as numbers: the slot may lie in storage given back.)
+    const auto p = reinterpret_cast<std::uintptr_t>(slot);
+    const auto first = reinterpret_cast<std::uintptr_t>(Node.RawData());
+    return p >= first && p < first + std::uintptr_t(Node.Made()) * sizeof(Ref<cNode>);
+}
+
+void cCurve::RestampHandedOut() noexcept
+{
+    for (std::size_t k = points_.HandedOutCount(); k-- > 0;) {
+        PointStore::HandedOut& h = points_.HandedOutSlots()[k];
+        if (SlotLive(h.slot))
+            h.point = *h.slot;
+        else
+            points_.DropHandedOut(k);
+    }
+    points_.SetHandedOutLookCurrent(points_.look.Current(Node));
 }
 
 void cCurve::ElementsRead() noexcept { Materialise(); }
@@ -292,9 +328,19 @@ void cCurve::ElementsRead() noexcept { Materialise(); }
 void cCurve::CheckNodeStore() noexcept
 {
     CheckHandedOut();
+    // References to elements the curve does not watch may have been written
+    // through since the last look: every handle is looked at again.
+    if (points_.loose) points_.look.Forget();
     const CollectionLook::Found found = points_.look.Take(Node);
     if (!found.looked) return;
     points_.Visit(NodeCount());
+    if (found.changed && points_.loose) {
+        // A point replaced behind the curve's back: as a hand-out of the
+        // whole collection (nothing is owed while references are loose).
+        PointsChange h(Kind::HandedOut);
+        PointsChanging(h);
+        PointsChanged(h);
+    }
     PointsChange c(Kind::Looked);
     c.changed = found.changed;
     c.nil = found.nil;

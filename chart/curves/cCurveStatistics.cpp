@@ -25,6 +25,8 @@ void cCurve::CalcSums()
 {
     try {
         if (SumsCached) return;
+        // Elements replaced through references kept since are looked at first.
+        CheckNodeStore();
         SettleVectorUnits();
         SumX = 0.0;
         SumY = 0.0;
