@@ -80,6 +80,14 @@ public:
         PointStore& s_;
         bool was_;
     };
+    // The point whose X, Y or error limit is being written, with its X and Y
+    // before: the finite counts follow a write that leaves each value as
+    // finite as it was.
+    struct Writing {
+        const cNode* node = nullptr;
+        Double x = 0.0, y = 0.0;
+    };
+    Writing writing;
     // While the points not made yet are being made (making them reads the
     // collection, which would make them again).
     bool making = false;

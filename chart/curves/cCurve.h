@@ -377,7 +377,7 @@ protected:
 
 private:
     friend void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept;
-    friend void NodeValueWriting(cCurve& curve) noexcept;
+    friend void NodeValueWriting(cCurve& curve, const cNode& node) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
     friend void NodePlacesDue(cCurve& curve) noexcept;
@@ -476,6 +476,14 @@ private:
     // an axis is seeded.
     void FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& seededY, Integer& finiteX,
                   Integer& finiteY);
+    // A point's X, Y or error limit is about to be written: True when the
+    // owed results (if any) can stay owed, its values then kept to be put
+    // back when they are worked out.
+    bool OweAcrossWrite(const cNode* who) noexcept;
+    // Runs `work`, which works out owed results, with the values of the
+    // points written since they fell due put back as they were then.
+    template <class Work>
+    void WithOwedValues(Work work) noexcept;
     // Works out owed results now, with the settings they fell due with.
     void SettleResults() noexcept;
     // The same for one part.

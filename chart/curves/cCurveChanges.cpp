@@ -33,6 +33,8 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         // computation does not depend on them.
         if (results_.Owed() && (!autoCalculateStats || !CanOwe(NodeCount() + 1, points_.finite.With(c.x, c.y, 1))))
             SettleResults();
+        // Still owed, they now stand for the points as they are.
+        results_.ForgetWritten();
         // The look at the collection and the drawing's copy of the points
         // follow the append when they stood for the points before it.
         c.lookFollows = points_.look.Current(Node);
@@ -43,8 +45,10 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         return;
     case Kind::ValueWritten:
     case Kind::LimitWritten:
-        // What was due from the old values is worked out first.
-        SettleResults();
+        points_.writing = c.who ? PointStore::Writing{c.who, c.who->XValue, c.who->YValue} : PointStore::Writing{};
+        // What was due from the old values is worked out first, unless they
+        // can be put back when it is (KeptResults::Remember).
+        if (!OweAcrossWrite(c.who)) SettleResults();
         return;
     case Kind::HandedOut:
         // Anyone else's change may touch any element: every point is made
@@ -126,16 +130,26 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         }
         points_.finite = c.owe ? c.finite : FiniteCounts{false, 0, 0};
         return;
-    case Kind::ValueWritten:
+    case Kind::ValueWritten: {
         // (The points not made yet take their values from the copy first.)
         Materialise();
-        points_.finite.known = false;
+        // The counts of finite values stand when each value stays as finite
+        // as it was (however many times the point is in the collection).
+        const PointStore::Writing w = std::exchange(points_.writing, PointStore::Writing{});
+        if (!c.who || w.node != c.who || IsFinite(w.x) != IsFinite(c.who->XValue) ||
+            IsFinite(w.y) != IsFinite(c.who->YValue))
+            points_.finite.known = false;
         points_.values.Drop();
-        SumsCached = false;
+        // (Owed results are worked out with the old values put back, and
+        // leave the sums marked stale.)
+        SumsCached.Stored() = false;
         piePercentagesCalculated = false;
+        if (results_.WrittenCount() > 0) results_.valueWritten = true;
         MovedOn();
         return;
+    }
     case Kind::LimitWritten:
+        points_.writing = PointStore::Writing{};
         MovedOn();
         return;
     case Kind::Written:
@@ -195,6 +209,8 @@ void cCurve::Removing(PointsChange& c) noexcept
     c.finite = present ? points_.finite.With(c.x, c.y, -1) : points_.finite;
     c.owe = present && !points_.mayHoldNil && TakesFastPaths() && CanOwe(n - 1, c.finite);
     if (!c.owe) SettleResults();
+    // Owed after the removal, they stand for the points as they are.
+    results_.ForgetWritten();
 
     // Removing the first point: the look at the collection, the drawing's
     // copy of the points and the places due to them follow (the others keep
@@ -220,6 +236,15 @@ void cCurve::Removing(PointsChange& c) noexcept
     c.extremesKept = c.owe && front && Visible && !NodesShowErrorBars &&
                      results_.ShiftFront(n, points_.revision, points_.values.For(n), c.x, c.y);
     if (c.extremesKept) StoreFold();
+}
+
+bool cCurve::OweAcrossWrite(const cNode* who) noexcept
+{
+    if (!results_.Owed()) return true;
+    // Only X and Y are put back: the owed extremes must not read the error
+    // limits.
+    if (!who || !TakesFastPaths() || (results_.extremes.owed && results_.extremes.errorBars)) return false;
+    return results_.Remember(who, who->XValue, who->YValue);
 }
 
 void cCurve::MovedOn() noexcept
@@ -361,9 +386,10 @@ void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block
     curve.FieldChanged(effect, static_cast<const cNode*>(&block));
 }
 
-void NodeValueWriting(cCurve& curve) noexcept
+void NodeValueWriting(cCurve& curve, const cNode& node) noexcept
 {
     PointsChange c(Kind::ValueWritten);
+    c.who = &node;
     curve.PointsChanging(c);
 }
 
