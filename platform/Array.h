@@ -14,6 +14,13 @@
 // Removing an element near the front moves only the elements before it: the
 // elements live in a vector from a movable start, so a collection that drops its
 // first elements one by one (a rolling window) pays constant time per removal.
+//
+// References to elements (what At hands out) are invalidated as a vector's
+// are, with one difference: removing an element in the front half moves the
+// elements before it, not the ones after it, so these keep their places (and
+// a reference to one of them still refers to that element, now one index
+// lower). The free places at the front are given back only when an append
+// would otherwise make the vector larger, which may move every element.
 #include "ArrayWatcher.h"
 #include "Exceptions.h"
 #include "Types.h"
@@ -99,6 +106,7 @@ public:
     // is not called and no write is counted).
     void MakeUnmade(T item)
     {
+        MakeRoom();
         v_.push_back(std::move(item));
         --unmade_;
     }
@@ -143,6 +151,7 @@ public:
         BeforeWrite();
         FillUnmade();
         ++writes_;
+        MakeRoom();
         v_.push_back(std::move(item));
     }
     void Insert(Integer i, T item)
@@ -154,8 +163,9 @@ public:
         v_.insert(v_.begin() + std::ptrdiff_t(head_) + i, std::move(item));
     }
     // Removes element i; the elements before it move up one place when they are
-    // fewer than the ones after it. An element still unmade after the owner's
-    // call goes as one of the unmade (they are alike until made).
+    // not more than the ones after it (always for element 1 of two or more). An
+    // element still unmade after the owner's call goes as one of the unmade
+    // (they are alike until made).
     void Remove(Integer i)
     {
         if (i < 0 || i >= Count()) throw OutOfBoundsException();
@@ -166,12 +176,10 @@ public:
             return;
         }
         const auto first = v_.begin() + std::ptrdiff_t(head_);
-        if (i < Count() / 2) {
+        if (i <= Count() / 2) {
             std::move_backward(first, first + i, first + i + 1);
             *first = T();
             ++head_;
-            // The free places at the front never outnumber the elements for long.
-            if (head_ >= 64 && head_ > v_.size() - head_) Compact();
         } else {
             v_.erase(first + i);
         }
@@ -270,6 +278,13 @@ private:
         if (unmade_ == 0) return;
         v_.resize(v_.size() + unmade_);
         unmade_ = 0;
+    }
+    // Before an append: a full vector whose free places at the front are as
+    // many as its elements moves them to its start instead of growing, so the
+    // free places never outnumber the elements for long.
+    void MakeRoom() const noexcept
+    {
+        if (head_ > 0 && v_.size() == v_.capacity() && head_ >= v_.size() - head_) Compact();
     }
     // Moves the elements to the vector's start (the same elements: no write).
     void Compact() const noexcept

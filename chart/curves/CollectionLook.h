@@ -8,8 +8,9 @@
 // | holds                              | stale when                         | made fresh by                         |
 // |------------------------------------|------------------------------------|---------------------------------------|
 // | the fingerprint and count of the   | the collection handed out or       | Take (a pass over the handles, only   |
-// | handles, the collection's writes   | changed by anyone but the curve    | when the writes moved); the curve's   |
-// | at the look                        | (its writes move on)               | own append, removal of point 1 and    |
+// | handles, the collection's writes   | changed by anyone but the curve    | when the writes moved or after        |
+// | at the look                        | (its writes move on), or Forget    | Forget); the curve's own append,      |
+// |                                    |                                    | removal of point 1 and                |
 // |                                    |                                    | making of points carry it (Appended,  |
 // |                                    |                                    | DroppedFront, Made)                   |
 //
@@ -54,6 +55,10 @@ public:
     // The collection changed in a way the curve followed itself (its writes
     // moved on, nothing else).
     void Followed(const Nodes& nodes) noexcept { writes_ = nodes.Writes(); }
+    // Something may have changed the collection without moving its writes on
+    // (a reference kept and written later): the next Take looks at every
+    // handle, and tells what changed since this look.
+    void Forget() noexcept { valid_ = false; }
 
 private:
     bool valid_ = false;

@@ -21,6 +21,15 @@ void KeptResults::Owe(bool visible, bool errorBars) noexcept
     }
 }
 
+bool KeptResults::Remember(const cNode* node, Double x, Double y) noexcept
+{
+    for (std::size_t k = 0; k < writtenCount_; ++k)
+        if (written_[k].node == node) return true;
+    if (writtenCount_ == kWritten) return false;
+    written_[writtenCount_++] = WrittenPoint{node, x, y};
+    return true;
+}
+
 bool KeptResults::CanOwe(Integer count, const FiniteCounts& counts, bool visible, bool errorBars) const noexcept
 {
     for (const CurveResultsDebt* part : {&sums, &extremes})

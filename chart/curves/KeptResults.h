@@ -14,6 +14,12 @@
 // | fold: the extremes' passes over      | the revision moves; the error-bar     | CalcMaxMinValues (continues it); a    |
 // | points 1 … upTo at a revision, with  | switch changes                        | removal of point 1 moves it down one  |
 // | or without error bars                |                                       | place when it can (ShiftFront)        |
+// | written: points whose X or Y was     | never: owed results are worked out    | Remember (a value written while       |
+// | written while results were owed,     | with these values put back; emptied   | results are owed, instead of working  |
+// | with their values then               | once nothing is owed, or when the     | them out at once); Forget             |
+// |                                      | owed results come to stand for the    |                                       |
+// |                                      | points as they are (an append or a    |                                       |
+// |                                      | removal owes them anew)               |                                       |
 //
 // Owed results are exact only for points that have a finite X and a finite Y
 // somewhere: the extremes of points without any keep what the last
@@ -22,9 +28,12 @@
 
 #include "platform/Types.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class DenseValues;
+class cNode;
 
 // How many points have a finite X and how many a finite Y, while known.
 struct FiniteCounts {
@@ -80,6 +89,29 @@ public:
     RunningSums running;
     ExtremesFold fold;
 
+    // A point written while results were owed, with its values as they were
+    // when they fell due: a step that writes a point and then appends or
+    // removes one (which owes every result anew) leaves them owed instead of
+    // working them out in between.
+    struct WrittenPoint {
+        const cNode* node = nullptr;
+        Double x = 0.0, y = 0.0;
+    };
+    static constexpr std::size_t kWritten = 4;
+    std::size_t WrittenCount() const noexcept { return writtenCount_; }
+    const WrittenPoint* Written() const noexcept { return written_.data(); }
+    // The point's values before a write (kept from its first write only);
+    // False when no more can be kept.
+    bool Remember(const cNode* node, Double x, Double y) noexcept;
+    void ForgetWritten() noexcept
+    {
+        writtenCount_ = 0;
+        valueWritten = false;
+    }
+    // A value (not only an error limit) was written since: the sums are not
+    // current once the owed ones are worked out.
+    bool valueWritten = false;
+
     bool Owed() const noexcept { return sums.owed || extremes.owed; }
     // Both parts fall due, with the settings as they stand now.
     void Owe(bool visible, bool errorBars) noexcept;
@@ -105,4 +137,8 @@ public:
     // bars whose extremes are not owed.
     bool ShiftFront(Integer n, std::uint64_t revision, DenseValues* values, Double removedX,
                     Double removedY) noexcept;
+
+private:
+    std::array<WrittenPoint, kWritten> written_{};
+    std::size_t writtenCount_ = 0;
 };

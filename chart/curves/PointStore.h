@@ -23,12 +23,14 @@
 // | other than appends                     | points names the revision it holds)  |                                       |
 // | visited: points the curve's passes     | (a count)                            | —                                     |
 // | read (in any form)                     |                                      |                                       |
-// | handed out: elements taken for writing | —                                    | looked at again before the curve next |
-// | one at a time since, with the point    |                                      | relies on its points (cCurve::        |
-// | each held then                         |                                      | CheckHandedOut): unchanged, the look  |
-// |                                        |                                      | stands again; replaced, the points    |
-// |                                        |                                      | held then are put back while what was |
-// |                                        |                                      | due from them is worked out           |
+// | handed out: the slots of elements      | (a slot's reference may be written   | looked at again before the curve next |
+// | taken for writing one at a time, with  | at any time until an append or a     | relies on its points (cCurve::        |
+// | the point each held when last looked   | clearing invalidates it)             | CheckHandedOut): unchanged, the look  |
+// | at; loose: references to unwatched     |                                      | stands again; replaced, the points    |
+// | elements may be out                    |                                      | held then are put back while what was |
+// |                                        |                                      | due from them is worked out; loose:   |
+// |                                        |                                      | every handle looked at (CheckNode-    |
+// |                                        |                                      | Store) before a computation           |
 #include "chart/curves/CollectionLook.h"
 #include "chart/curves/DenseValues.h"
 #include "chart/curves/KeptResults.h"
@@ -78,37 +80,71 @@ public:
         PointStore& s_;
         bool was_;
     };
+    // The point whose X, Y or error limit is being written, with its X and Y
+    // before: the finite counts follow a write that leaves each value as
+    // finite as it was.
+    struct Writing {
+        const cNode* node = nullptr;
+        Double x = 0.0, y = 0.0;
+    };
+    Writing writing;
     // While the points not made yet are being made (making them reads the
     // collection, which would make them again).
     bool making = false;
 
-    // The elements taken for writing one at a time (Node(i)) since the curve
-    // last looked at them: a host usually writes a field of the point it
-    // took, which reports itself, and replaces the element only rarely, so
-    // the points are looked at again only when the curve next relies on them.
+    // The elements taken for writing one at a time (Node(i)): the slot each
+    // reference refers to, with the point the slot held when the curve last
+    // looked. A host usually writes a field of the point it took, which
+    // reports itself, and replaces the element only rarely, so the slots are
+    // looked at again when the curve next relies on its points; a host may
+    // keep the reference across other operations of the curve, so a slot is
+    // watched until its references are invalidated (an append, a clearing,
+    // see cCurve::Node) or it no longer holds an element. Past the few
+    // watched, the collection counts as handed out as a whole (`loose`).
     struct HandedOut {
-        Integer index = 0;
+        const Ref<cNode>* slot = nullptr;
         Ref<cNode> point;
     };
     static constexpr std::size_t kHandedOut = 8;
     std::size_t HandedOutCount() const noexcept { return handedOutCount_; }
-    // False when the list is full.
-    bool AddHandedOut(Integer index, const Ref<cNode>& point, bool lookCurrent) noexcept
+    HandedOut* HandedOutSlots() noexcept { return handedOut_.data(); }
+    // False when the list is full (a slot already watched is not added again).
+    bool AddHandedOut(const Ref<cNode>* slot, bool lookCurrent) noexcept
     {
+        for (std::size_t k = 0; k < handedOutCount_; ++k)
+            if (handedOut_[k].slot == slot) return true;
         if (handedOutCount_ == kHandedOut) return false;
         if (handedOutCount_ == 0) handedOutLookCurrent_ = lookCurrent;
-        handedOut_[handedOutCount_++] = HandedOut{index, point};
+        handedOut_[handedOutCount_++] = HandedOut{slot, *slot};
         return true;
     }
-    // The look stood for the collection when the first of them was taken.
+    // The look stood for the collection when the slots were last looked at.
     bool HandedOutLookCurrent() const noexcept { return handedOutLookCurrent_; }
-    // Takes the list (it is empty afterwards).
+    void SetHandedOutLookCurrent(bool current) noexcept { handedOutLookCurrent_ = current; }
+    // Drops watched slot k (the last one takes its place).
+    void DropHandedOut(std::size_t k) noexcept
+    {
+        handedOut_[k] = std::move(handedOut_[--handedOutCount_]);
+        handedOut_[handedOutCount_] = HandedOut{};
+    }
+    // Takes the list (it is empty afterwards; `loose` stays).
     std::array<HandedOut, kHandedOut> TakeHandedOut(std::size_t& count) noexcept
     {
         count = handedOutCount_;
         handedOutCount_ = 0;
         return std::move(handedOut_);
     }
+    // The references are invalidated: nothing is watched any more.
+    void ForgetHandedOut() noexcept
+    {
+        while (handedOutCount_ > 0) handedOut_[--handedOutCount_] = HandedOut{};
+        loose = false;
+    }
+    // References to elements the curve does not watch may be out (more were
+    // taken than it watches, or the collection was handed out as a whole):
+    // every element is looked at before the curve relies on its points, until
+    // the references are invalidated.
+    bool loose = false;
 
 private:
     std::uint64_t visited_ = 0;

@@ -224,6 +224,27 @@ public:
     // ---- Fields, in declaration order --------------------------------------------
 
     // The data points from index 1; element 0 holds the template node or nil.
+    //
+    // A reference to an element (Ref<cNode>& r = Node(i)) refers to a slot of
+    // the collection, as a reference into a std::vector does. Whatever is
+    // written through it while it is valid (a field of the point, another
+    // point, nil) is seen by every result the curve next works out, however
+    // many of its operations came between. What it refers to afterwards:
+    // - reading or working out results (CalculateAllStats, SyncWithAxis, a
+    //   layout, drawing), writing points' fields and taking other elements
+    //   (Node(j)) leave it referring to element i;
+    // - Swap and Sort leave it referring to element i, which may now hold
+    //   another point;
+    // - DeleteNode(1) leaves a reference to element i >= 2 referring to the
+    //   same point, now element i - 1 (the first point goes without moving
+    //   the others), and invalidates references to elements 0 and 1;
+    //   DeleteNode(k) of any other point invalidates every reference;
+    // - appends (AddNode, the chart's AddNode, AddCopyOfLast), ClearAllNodes
+    //   and changes of the collection made directly (Node.Append,
+    //   Node.Remove, Node.Vector(), its iterators) invalidate every reference,
+    //   as push_back may on a std::vector: the storage may move.
+    // An invalidated reference refers to another element, to no element, or
+    // to storage given back; writing through it is a fault of the host.
     Array<Ref<cNode>> Node = Array<Ref<cNode>>::WithUBound(0);
     // Join consecutive points by lines (x-y drawing); on for every curve the
     // constructors make (so for AddCurve and AddNode(name, x, y)).
@@ -356,7 +377,7 @@ protected:
 
 private:
     friend void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept;
-    friend void NodeValueWriting(cCurve& curve) noexcept;
+    friend void NodeValueWriting(cCurve& curve, const cNode& node) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
     friend void NodePlacesDue(cCurve& curve) noexcept;
@@ -393,6 +414,12 @@ private:
     // before the curve relies on its points: at the door, before a look,
     // before owed results are worked out and before places due are written.
     void CheckHandedOut() noexcept;
+    // The watched slots take the points they hold now, after the curve's own
+    // change moved points between slots; a slot no longer an element's is
+    // not watched any more.
+    void RestampHandedOut() noexcept;
+    // The slot is one of an element (made) of the collection as it stands.
+    bool SlotLive(const Ref<cNode>* slot) const noexcept;
     // A point's field was written (see NodeFieldChanged).
     void FieldChanged(FieldEffect effect, const cNode* who) noexcept;
     // Hosts may put points into Node directly. Anything but appends since the
@@ -448,7 +475,15 @@ private:
     // for a collection without nil points; continues from the kept fold when
     // an axis is seeded.
     void FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& seededY, Integer& finiteX,
-                  Integer& finiteY) noexcept;
+                  Integer& finiteY);
+    // A point's X, Y or error limit is about to be written: True when the
+    // owed results (if any) can stay owed, its values then kept to be put
+    // back when they are worked out.
+    bool OweAcrossWrite(const cNode* who) noexcept;
+    // Runs `work`, which works out owed results, with the values of the
+    // points written since they fell due put back as they were then.
+    template <class Work>
+    void WithOwedValues(Work work) noexcept;
     // Works out owed results now, with the settings they fell due with.
     void SettleResults() noexcept;
     // The same for one part.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -22,6 +23,9 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
     CheckHandedOut();
     switch (c.kind) {
     case Kind::Appended:
+        // An append may move the collection's storage: the references handed
+        // out are invalidated (cCurve::Node), and nothing is watched.
+        points_.ForgetHandedOut();
         // A point object comes after the points not made yet.
         if (c.point) Materialise();
         // Results owed from before are those of the points without it: due
@@ -29,6 +33,8 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         // computation does not depend on them.
         if (results_.Owed() && (!autoCalculateStats || !CanOwe(NodeCount() + 1, points_.finite.With(c.x, c.y, 1))))
             SettleResults();
+        // Still owed, they now stand for the points as they are.
+        results_.ForgetWritten();
         // The look at the collection and the drawing's copy of the points
         // follow the append when they stood for the points before it.
         c.lookFollows = points_.look.Current(Node);
@@ -39,8 +45,10 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         return;
     case Kind::ValueWritten:
     case Kind::LimitWritten:
-        // What was due from the old values is worked out first.
-        SettleResults();
+        points_.writing = c.who ? PointStore::Writing{c.who, c.who->XValue, c.who->YValue} : PointStore::Writing{};
+        // What was due from the old values is worked out first, unless they
+        // can be put back when it is (KeptResults::Remember).
+        if (!OweAcrossWrite(c.who)) SettleResults();
         return;
     case Kind::HandedOut:
         // Anyone else's change may touch any element: every point is made
@@ -52,6 +60,7 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
     case Kind::Cleared:
         // (The points not made yet are held by nobody: they are dropped, not made.)
         SettleResults();
+        points_.ForgetHandedOut();
         points_.lazy.Clear();
         PlacesDue();
         MovedOn();
@@ -121,16 +130,26 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         }
         points_.finite = c.owe ? c.finite : FiniteCounts{false, 0, 0};
         return;
-    case Kind::ValueWritten:
+    case Kind::ValueWritten: {
         // (The points not made yet take their values from the copy first.)
         Materialise();
-        points_.finite.known = false;
+        // The counts of finite values stand when each value stays as finite
+        // as it was (however many times the point is in the collection).
+        const PointStore::Writing w = std::exchange(points_.writing, PointStore::Writing{});
+        if (!c.who || w.node != c.who || IsFinite(w.x) != IsFinite(c.who->XValue) ||
+            IsFinite(w.y) != IsFinite(c.who->YValue))
+            points_.finite.known = false;
         points_.values.Drop();
-        SumsCached = false;
+        // (Owed results are worked out with the old values put back, and
+        // leave the sums marked stale.)
+        SumsCached.Stored() = false;
         piePercentagesCalculated = false;
+        if (results_.WrittenCount() > 0) results_.valueWritten = true;
         MovedOn();
         return;
+    }
     case Kind::LimitWritten:
+        points_.writing = PointStore::Writing{};
         MovedOn();
         return;
     case Kind::Written:
@@ -142,8 +161,10 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         points_.values.Drop();
         return;
     case Kind::Looked:
-        // Every point was looked at: whether one is missing is known again.
-        points_.mayHoldNil = c.nil;
+        // Every point was looked at: whether one is missing is known again
+        // (while references to unwatched elements are out, one may go nil at
+        // any time).
+        points_.mayHoldNil = c.nil || points_.loose;
         if (c.changed) MovedOn();
         return;
     case Kind::Reordered:
@@ -188,6 +209,8 @@ void cCurve::Removing(PointsChange& c) noexcept
     c.finite = present ? points_.finite.With(c.x, c.y, -1) : points_.finite;
     c.owe = present && !points_.mayHoldNil && TakesFastPaths() && CanOwe(n - 1, c.finite);
     if (!c.owe) SettleResults();
+    // Owed after the removal, they stand for the points as they are.
+    results_.ForgetWritten();
 
     // Removing the first point: the look at the collection, the drawing's
     // copy of the points and the places due to them follow (the others keep
@@ -215,6 +238,15 @@ void cCurve::Removing(PointsChange& c) noexcept
     if (c.extremesKept) StoreFold();
 }
 
+bool cCurve::OweAcrossWrite(const cNode* who) noexcept
+{
+    if (!results_.Owed()) return true;
+    // Only X and Y are put back: the owed extremes must not read the error
+    // limits.
+    if (!who || !TakesFastPaths() || (results_.extremes.owed && results_.extremes.errorBars)) return false;
+    return results_.Remember(who, who->XValue, who->YValue);
+}
+
 void cCurve::MovedOn() noexcept
 {
     ++points_.revision;
@@ -231,6 +263,10 @@ void cCurve::ElementsChanging() noexcept
     PointsChange c(Kind::HandedOut);
     PointsChanging(c);
     PointsChanged(c);
+    // Whoever took the collection may keep what it took (its vector, an
+    // iterator, an element past the few watched) and write through it later.
+    points_.ForgetHandedOut();
+    points_.loose = true;
 }
 
 void cCurve::ElementHandedOut(Integer i) noexcept
@@ -238,53 +274,78 @@ void cCurve::ElementHandedOut(Integer i) noexcept
     if (points_.Own()) return;
     // The points not made yet are made first (this may be one of them).
     Materialise();
-    // The element is remembered with the point it holds, and looked at again
-    // when the curve next relies on its points (a host mostly writes a field
-    // of the point, which reports itself). An element still not made (a
-    // failure made it nil) or one past the few remembered is a hand-out of
-    // the whole collection.
-    if (i < Node.Made() && points_.AddHandedOut(i, Node.RawData()[i], points_.look.Current(Node))) return;
+    // The element's slot is watched with the point it holds, and looked at
+    // again when the curve next relies on its points (a host mostly writes a
+    // field of the point, which reports itself). An element still not made (a
+    // failure made it nil) or one past the few watched is a hand-out of the
+    // whole collection.
+    if (i < Node.Made() && points_.AddHandedOut(Node.RawData() + i, points_.look.Current(Node))) return;
     ElementsChanging();
 }
 
 void cCurve::CheckHandedOut() noexcept
 {
-    if (points_.HandedOutCount() == 0) return;
-    const bool lookCurrent = points_.HandedOutLookCurrent();
-    std::size_t count = 0;
-    std::array<PointStore::HandedOut, PointStore::kHandedOut> handed = points_.TakeHandedOut(count);
+    const std::size_t count = points_.HandedOutCount();
+    if (count == 0) return;
+    PointStore::HandedOut* handed = points_.HandedOutSlots();
     Ref<cNode>* v = Node.RawData();
-    const Integer made = Node.Made();
+    // A slot no longer among the elements' (the element left the front) is
+    // not watched any more: nothing written there reaches the points.
     bool same = true;
-    for (std::size_t k = 0; k < count; ++k) {
-        const PointStore::HandedOut& h = handed[k];
-        same = same && h.index < made && v[h.index] == h.point;
+    for (std::size_t k = count; k-- > 0;) {
+        if (!SlotLive(handed[k].slot)) {
+            points_.DropHandedOut(k);
+            continue;
+        }
+        same = same && *handed[k].slot == handed[k].point;
     }
     if (same) {
         // Nothing but these hand-outs moved the collection's writes on.
-        if (lookCurrent) points_.look.Followed(Node);
+        if (points_.HandedOutLookCurrent()) points_.look.Followed(Node);
+        points_.SetHandedOutLookCurrent(points_.look.Current(Node));
         return;
     }
     // An element was replaced: the collection was handed out as a whole, and
     // changed. What was due before (owed results, places) is that of the
     // points it held then, which stand in the collection again while it is
-    // worked out (the latest last, so that an element taken twice gets its
-    // first point).
+    // worked out.
+    std::size_t watched = 0;
+    std::array<PointStore::HandedOut, PointStore::kHandedOut> taken = points_.TakeHandedOut(watched);
     std::array<Ref<cNode>, PointStore::kHandedOut> now;
-    for (std::size_t k = count; k-- > 0;) {
-        const Integer i = handed[k].index;
-        if (i >= made) continue;
-        now[k] = std::move(v[i]);
-        v[i] = handed[k].point;
+    for (std::size_t k = 0; k < watched; ++k) {
+        Ref<cNode>& slot = v[taken[k].slot - v];
+        now[k] = std::move(slot);
+        slot = taken[k].point;
     }
     PointsChange c(Kind::HandedOut);
     PointsChanging(c);
-    for (std::size_t k = 0; k < count; ++k) {
-        const Integer i = handed[k].index;
-        if (i < made) v[i] = std::move(now[k]);
-    }
+    for (std::size_t k = 0; k < watched; ++k) v[taken[k].slot - v] = std::move(now[k]);
     PointsChanged(c);
     MovedOn();
+    // The slots stay watched, with the points they hold now.
+    const bool lookCurrent = points_.look.Current(Node);
+    for (std::size_t k = 0; k < watched; ++k)
+        if (SlotLive(taken[k].slot)) points_.AddHandedOut(taken[k].slot, lookCurrent);
+}
+
+bool cCurve::SlotLive(const Ref<cNode>* slot) const noexcept
+{
+    // (Compared as numbers: the slot may lie in storage given back.)
+    const auto p = reinterpret_cast<std::uintptr_t>(slot);
+    const auto first = reinterpret_cast<std::uintptr_t>(Node.RawData());
+    return p >= first && p < first + std::uintptr_t(Node.Made()) * sizeof(Ref<cNode>);
+}
+
+void cCurve::RestampHandedOut() noexcept
+{
+    for (std::size_t k = points_.HandedOutCount(); k-- > 0;) {
+        PointStore::HandedOut& h = points_.HandedOutSlots()[k];
+        if (SlotLive(h.slot))
+            h.point = *h.slot;
+        else
+            points_.DropHandedOut(k);
+    }
+    points_.SetHandedOutLookCurrent(points_.look.Current(Node));
 }
 
 void cCurve::ElementsRead() noexcept { Materialise(); }
@@ -292,9 +353,19 @@ void cCurve::ElementsRead() noexcept { Materialise(); }
 void cCurve::CheckNodeStore() noexcept
 {
     CheckHandedOut();
+    // References to elements the curve does not watch may have been written
+    // through since the last look: every handle is looked at again.
+    if (points_.loose) points_.look.Forget();
     const CollectionLook::Found found = points_.look.Take(Node);
     if (!found.looked) return;
     points_.Visit(NodeCount());
+    if (found.changed && points_.loose) {
+        // A point replaced behind the curve's back: as a hand-out of the
+        // whole collection (nothing is owed while references are loose).
+        PointsChange h(Kind::HandedOut);
+        PointsChanging(h);
+        PointsChanged(h);
+    }
     PointsChange c(Kind::Looked);
     c.changed = found.changed;
     c.nil = found.nil;
@@ -315,9 +386,10 @@ void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block
     curve.FieldChanged(effect, static_cast<const cNode*>(&block));
 }
 
-void NodeValueWriting(cCurve& curve) noexcept
+void NodeValueWriting(cCurve& curve, const cNode& node) noexcept
 {
     PointsChange c(Kind::ValueWritten);
+    c.who = &node;
     curve.PointsChanging(c);
 }
 

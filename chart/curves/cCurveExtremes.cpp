@@ -104,6 +104,9 @@ void cCurve::CalcMaxMinValues()
         // below then continues from them.
         SettleExtremes();
         if (!Visible) return;
+        // Elements replaced (or made nil) through references kept since are
+        // looked at first: whether a point may be missing is then known.
+        CheckNodeStore();
         const Integer n = Node.UBound();
         if (n < 1) {
             MaxXNodePos = 0;
@@ -195,7 +198,7 @@ void cCurve::CalcMaxMinValues()
 }
 
 void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& seededY, Integer& finiteX,
-                      Integer& finiteY) noexcept
+                      Integer& finiteY)
 {
     // The X and Y passes of CalcMaxMinValues, step for step, in one loop: the
     // two folds share nothing, so interleaving them changes no result.
@@ -297,8 +300,11 @@ void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& 
         const Ref<cNode>* nodes = std::as_const(Node).Data();
         constexpr Integer kAhead = 8;
         for (Integer i = start; i <= n; ++i) {
-            if (i + kAhead <= n) __builtin_prefetch(&nodes[std::size_t(i + kAhead)].Raw()->XValue);
-            cNode& node = *nodes[std::size_t(i)].Raw();
+            if (i + kAhead <= n)
+                if (const cNode* ahead = nodes[std::size_t(i + kAhead)].Raw()) __builtin_prefetch(&ahead->XValue);
+            // (Nil only if the look missed it: it fails as the pass with nil
+            // points does.)
+            cNode& node = *nodes[std::size_t(i)];
             Adopt(node);
             const Double x = node.XValue;
             const Double y = node.YValue;

@@ -77,6 +77,7 @@ void cCurve::DeleteNode(Integer index)
             PointStore::OwnChange own(points_);
             Node.Remove(index);
         }
+        RestampHandedOut();
         PointsChanged(change);
         SumsCached.Stored() = false;
         piePercentagesCalculated = false;
@@ -300,11 +301,19 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
         // after the reservation, so a failure leaves the points as they were.
         std::vector<Ref<cNode>> moved;
         moved.reserve(keys.size() - k);
-        std::vector<Ref<cNode>>& v = Node.Vector();
-        for (std::size_t j = k; j < keys.size(); ++j) moved.push_back(std::move(v[std::size_t(keys[j].index)]));
-        for (std::size_t j = k; j < keys.size(); ++j) v[std::size_t(first) + j] = std::move(moved[j - k]);
-        // As for an exchange: every kept computation (sums, extremes, mapping,
-        // drawing) starts again from the new order.
+        // The points change places in their slots, as the collection handed
+        // out would have them changed (what was owed is worked out first); a
+        // reference to element i still refers to element i.
+        PointsChange change(PointsChange::Kind::HandedOut);
+        PointsChanging(change);
+        {
+            PointStore::OwnChange own(points_);
+            const auto v = Node.begin();
+            for (std::size_t j = k; j < keys.size(); ++j) moved.push_back(std::move(v[keys[j].index]));
+            for (std::size_t j = k; j < keys.size(); ++j) v[first + Integer(j)] = std::move(moved[j - k]);
+        }
+        RestampHandedOut();
+        PointsChanged(change);
         PointsChanged(PointsChange(PointsChange::Kind::Reordered));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("An exception has occurred in cCurve::SortNumeric"));

@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/VectorUnits.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -25,6 +26,8 @@ void cCurve::CalcSums()
 {
     try {
         if (SumsCached) return;
+        // Elements replaced through references kept since are looked at first.
+        CheckNodeStore();
         SettleVectorUnits();
         SumX = 0.0;
         SumY = 0.0;
@@ -275,6 +278,42 @@ void cCurve::SettleResults() noexcept
     SettleExtremes();
 }
 
+template <class Work>
+void cCurve::WithOwedValues(Work work) noexcept
+{
+    const std::size_t count = results_.WrittenCount();
+    if (count == 0) {
+        work();
+        return;
+    }
+    const KeptResults::WrittenPoint* written = results_.Written();
+    std::array<std::pair<Double, Double>, KeptResults::kWritten> now;
+    const FiniteCounts finite = points_.finite;
+    for (std::size_t k = 0; k < count; ++k) {
+        cNode& node = const_cast<cNode&>(*written[k].node);
+        now[k] = {node.XValue, node.YValue};
+        node.XValue.SetQuietly(written[k].x);
+        node.YValue.SetQuietly(written[k].y);
+    }
+    work();
+    for (std::size_t k = count; k-- > 0;) {
+        cNode& node = const_cast<cNode&>(*written[k].node);
+        node.XValue.SetQuietly(now[k].first);
+        node.YValue.SetQuietly(now[k].second);
+    }
+    // What the passes kept of the values put back is not of the points.
+    points_.finite = finite;
+    points_.values.Drop();
+    results_.running.valid = false;
+    results_.fold.valid = false;
+    // The writes came after the results fell due.
+    if (results_.valueWritten) {
+        SumsCached.Stored() = false;
+        piePercentagesCalculated = false;
+    }
+    if (!results_.Owed()) results_.ForgetWritten();
+}
+
 void cCurve::SettleSums() noexcept
 {
     CheckHandedOut();
@@ -283,14 +322,16 @@ void cCurve::SettleSums() noexcept
     // The switch of automatic statistics was set when they fell due; a host may
     // have set it since, which stands.
     const bool automatic = autoCalculateStats;
-    try {
-        LinearRegression();
-        Correlation();
-        StandardDeviations();
-        CalcSumsWeighted();
-    } catch (const std::exception&) {
-        MsgBox(QStringLiteral("Error. Exception"));
-    }
+    WithOwedValues([&] {
+        try {
+            LinearRegression();
+            Correlation();
+            StandardDeviations();
+            CalcSumsWeighted();
+        } catch (const std::exception&) {
+            MsgBox(QStringLiteral("Error. Exception"));
+        }
+    });
     autoCalculateStats = automatic;
 }
 
@@ -305,7 +346,7 @@ void cCurve::SettleExtremes() noexcept
     const bool errorBars = NodesShowErrorBars;
     Visible = results_.extremes.visible;
     NodesShowErrorBars = results_.extremes.errorBars;
-    CalcMaxMinValues();
+    WithOwedValues([&] { CalcMaxMinValues(); });
     Visible = visible;
     NodesShowErrorBars = errorBars;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 
 class cCurve;
+class cNode;
 struct GraphObjectFields;
 struct NodeFields;
 
@@ -39,8 +40,8 @@ void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block
 // Writes the places of the curve's last mapping into its points.
 void NodePlacesDue(cCurve& curve) noexcept;
 // Called just before a data value or error limit of one of the curve's points
-// changes. Defined with the curve.
-void NodeValueWriting(cCurve& curve) noexcept;
+// (`node`) changes. Defined with the curve.
+void NodeValueWriting(cCurve& curve, const cNode& node) noexcept;
 
 // The link of the curve a graph object is a point of (nil for any other object);
 // the object's writes are reported through it. It belongs to its object: a copy

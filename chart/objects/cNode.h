@@ -254,7 +254,7 @@ inline void NodeFields::FieldWritten(NodeFields& block, FieldEffect effect) noex
 
 inline void NodeFields::FieldWriting(NodeFields& block) noexcept
 {
-    if (cCurve* curve = static_cast<cNode&>(block).CurveLink.Curve()) NodeValueWriting(*curve);
+    if (cCurve* curve = static_cast<cNode&>(block).CurveLink.Curve()) NodeValueWriting(*curve, static_cast<const cNode&>(block));
 }
 
 // A point whose X and Y are finite numbers has a place in an x-y graph; any other

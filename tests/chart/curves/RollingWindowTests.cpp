@@ -241,3 +241,68 @@ TEST(RollingWindow, ADeletedPointNoLongerReachesTheCurveUnlessItIsStillHeld)
 }
 
 }  // namespace
+
+// A host's rolling window that writes one point's Y at each step (through
+// Node(i)), appends a point by value and deletes the first, reading nothing:
+// each step reads the same number of points whatever the window's size, and
+// the results read at the end are those of a fresh computation.
+namespace {
+
+struct RollingWriteRun {
+    std::uint64_t visited = 0;
+    Double sumY = 0.0, freshSumY = 0.0, maxY = 0.0, freshMaxY = 0.0;
+};
+
+RollingWriteRun RunRollingWrite(Integer n, Integer steps)
+{
+    const String name = QStringLiteral("Data");
+    cOrvex chart;
+    chart.SetSize(300, 200);
+    static_cast<Canvas&>(chart).Open();
+    chart.AddCurve(name);
+    const Ref<cCurve> curve = chart.GetCurve(name);
+    curve->MaxNodes = -1.0;
+    const auto y = [](Integer k) { return Double((k * 7919) % 1000); };
+    for (Integer k = 0; k < n; ++k) chart.AddNode(name, Double(k), y(k));
+    chart.ChartResized();
+    Integer next = n;
+    const auto step = [&] {
+        curve->Node(curve->NodeCount() / 2)->YValue = Double(next % 3);
+        chart.AddNode(name, Double(next), y(next));
+        ++next;
+        curve->DeleteNode(1);
+    };
+    // The first steps do what is done once (the points kept as values are made).
+    for (int k = 0; k < 3; ++k) step();
+    RollingWriteRun run;
+    const std::uint64_t before = curve->PointsVisited();
+    for (Integer k = 0; k < steps; ++k) step();
+    run.visited = curve->PointsVisited() - before;
+    run.sumY = curve->SumY;
+    run.maxY = curve->MaxYValue;
+    curve->SumsCached = false;
+    curve->CalculateAllStats();
+    const Ref<cCurve> fresh = New<cCurve>();
+    fresh->Visible = true;
+    for (Integer i = 1; i <= curve->NodeCount(); ++i)
+        fresh->AddNode(NodeAt(std::as_const(curve->Node)(i)->XValue, std::as_const(curve->Node)(i)->YValue));
+    fresh->CalculateAllStats();
+    run.freshSumY = fresh->SumY;
+    run.freshMaxY = fresh->MaxYValue;
+    return run;
+}
+
+TEST(RollingWindow, AWriteAppendRemoveStepReadsAsManyPointsAtEverySize)
+{
+    constexpr Integer steps = 50;
+    const RollingWriteRun small = RunRollingWrite(1000, steps);
+    const RollingWriteRun large = RunRollingWrite(10000, steps);
+    EXPECT_EQ(small.visited, large.visited);
+    EXPECT_LT(large.visited, std::uint64_t(20 * steps));
+    for (const RollingWriteRun* run : {&small, &large}) {
+        EXPECT_EQ(run->sumY, run->freshSumY);
+        EXPECT_EQ(run->maxY, run->freshMaxY);
+    }
+}
+
+}  // namespace
