@@ -229,7 +229,10 @@ public:
     // the collection, as a reference into a std::vector does. Whatever is
     // written through it while it is valid (a field of the point, another
     // point, nil) is seen by every result the curve next works out, however
-    // many of its operations came between. What it refers to afterwards:
+    // many of its operations came between; but the sums are worked out only
+    // while SumsCached is False, so after putting another point (or nil) into
+    // an element, set SumsCached to False (writing a point's X or Y does that
+    // itself). What it refers to afterwards:
     // - reading or working out results (CalculateAllStats, SyncWithAxis, a
     //   layout, drawing), writing points' fields and taking other elements
     //   (Node(j)) leave it referring to element i;
