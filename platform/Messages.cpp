@@ -24,6 +24,7 @@ public:
 struct MessageState {
     std::shared_ptr<MessageSink> sink = std::make_shared<DefaultSink>();
     int paintDepth = 0;
+    int batchDepth = 0;
     std::vector<String> queued;
 };
 
@@ -38,7 +39,7 @@ MessageState& State()
 void MsgBox(const String& text)
 {
     auto& s = State();
-    if (s.paintDepth > 0) {
+    if (s.paintDepth > 0 || s.batchDepth > 0) {
         for (const auto& q : s.queued)
             if (q == text) return;
         s.queued.push_back(text);
@@ -59,15 +60,34 @@ std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink)
 
 std::shared_ptr<MessageSink> CurrentMessageSink() { return State().sink; }
 
+namespace {
+
+// Shows the queued messages once no paint and no command holds them.
+void ShowHeld()
+{
+    auto& s = State();
+    if (s.paintDepth > 0 || s.batchDepth > 0) return;
+    auto pending = std::move(s.queued);
+    s.queued.clear();
+    for (const auto& text : pending) s.sink->ShowMessage(text);
+}
+
+}  // namespace
+
 PaintScope::PaintScope() { ++State().paintDepth; }
 
 PaintScope::~PaintScope()
 {
-    auto& s = State();
-    if (--s.paintDepth > 0) return;
-    auto pending = std::move(s.queued);
-    s.queued.clear();
-    for (const auto& text : pending) s.sink->ShowMessage(text);
+    --State().paintDepth;
+    ShowHeld();
+}
+
+MessageBatch::MessageBatch() { ++State().batchDepth; }
+
+MessageBatch::~MessageBatch()
+{
+    --State().batchDepth;
+    ShowHeld();
 }
 
 bool IsPainting() { return State().paintDepth > 0; }

@@ -1,7 +1,9 @@
 #pragma once
 // Message boxes and the system debug log go through one replaceable sink.
-// While a paint is under way, messages are queued and shown once afterwards, so
-// a failure inside a drawing loop can never raise a cascade of modal boxes.
+// While a paint or one of the chart's commands (a layout, a recomputation of
+// the statistics) is under way, messages are queued and each distinct text is
+// shown once afterwards, so a failure met by every pass of a loop can never
+// raise a cascade of modal boxes.
 #include "Types.h"
 
 #include <memory>
@@ -33,3 +35,14 @@ public:
 };
 
 bool IsPainting();
+
+// Holds the messages of one command for as long as it lives, as a paint does:
+// when the outermost scope (of either kind) ends, each distinct text is shown
+// once, in the order first raised.
+class MessageBatch {
+public:
+    MessageBatch();
+    ~MessageBatch();
+    MessageBatch(const MessageBatch&) = delete;
+    MessageBatch& operator=(const MessageBatch&) = delete;
+};

@@ -42,8 +42,9 @@
 //
 // Mistakes and messages. The chart reports through the platform's message sink
 // (MsgBox: a modal box, unless the host sets a sink of its own with SetMessageSink,
-// platform/Messages.h). Messages raised while the chart paints are held and shown
-// after the paint, each text once. What reaches the sink:
+// platform/Messages.h). Messages raised while the chart paints, lays out
+// (ChartResized) or recomputes a curve's statistics (CalculateAllStats) are held
+// and shown when it is done, each text once. What reaches the sink:
 //   - a curve number that names no curve given to AddNode(number, …):
 //     AddNode(99, 1.0, 2.0) shows "Could not add Node to curve as the specified
 //     curve was not present"; a nil node, a nil date and a failed copy of the

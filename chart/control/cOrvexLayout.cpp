@@ -59,6 +59,9 @@ void cOrvex::Event_Resized()
 
 void cOrvex::ChartResized()
 {
+    // A failure met by every curve or axis the layout visits (a nil point, say)
+    // is shown once for the layout, not once per pass.
+    const MessageBatch messages;
     MouseMoveGuard guard(ignoreMouseMove);
     try {
         cGraphObject& region = *GraphRegion;

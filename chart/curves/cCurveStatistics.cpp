@@ -240,6 +240,9 @@ void cCurve::tTest(Boolean pooled, Double expectedDifference)
 
 void cCurve::CalculateAllStats()
 {
+    // Each statistic's pass reports a failure (a nil point, say) on its own:
+    // the recomputation shows each text once.
+    const MessageBatch messages;
     try {
         LinearRegression();
         Correlation();

@@ -287,6 +287,33 @@ TEST(MessagesTest, MessagesDuringAPaintShowOnceAfterIt)
     EXPECT_EQ(TestMessages().messages, (QStringList{"An exception has occurred", "Error. nilObjectException"}));
 }
 
+// A command (a layout, a recomputation) holds its messages as a paint does,
+// also around a paint of its own: each text shows once when the outermost ends.
+TEST(MessagesTest, MessagesDuringACommandShowOnceAfterIt)
+{
+    {
+        const MessageBatch command;
+        MsgBox("Error. Exception in cCurve::CalcMaxMinValues");
+        {
+            const PaintScope paint;
+            MsgBox("An exception has occurred in the Orvex::DrawCartesian");
+        }
+        EXPECT_FALSE(IsPainting());
+        for (int i = 0; i < 5; ++i) {
+            const MessageBatch pass;
+            MsgBox("Error. Exception in cCurve::CalcMaxMinValues");
+            MsgBox("Error. Exception in cAxis::SyncWithCurve");
+        }
+        EXPECT_TRUE(TestMessages().messages.isEmpty());
+    }
+    EXPECT_EQ(TestMessages().messages, (QStringList{"Error. Exception in cCurve::CalcMaxMinValues",
+                                                    "An exception has occurred in the Orvex::DrawCartesian",
+                                                    "Error. Exception in cAxis::SyncWithCurve"}));
+    // Outside any command a message shows at once.
+    MsgBox("Error. Exception");
+    EXPECT_EQ(TestMessages().messages.size(), 4);
+}
+
 TEST(ServicesTest, BackgroundTaskCountsAndRndIsSeeded)
 {
     const auto before = BackgroundTaskCount();

@@ -7,6 +7,7 @@
 // to elements kept across another operation and written afterwards, as the
 // contract beside cCurve::Node allows.
 #include "CurveScene.h"
+#include "SameResults.h"
 
 #include "support/RecordingSink.h"
 
@@ -85,55 +86,26 @@ void ExpectPoints(cCurve& curve, const Model& model)
     }
 }
 
-// The results of two curves, bit for bit: the plain sums always (a pass
-// that meets a nil point stops there), the rest when `complete` (after a nil
-// point the others keep what the last complete pass left, which depends on
-// the points held before).
-void ExpectSameResults(cCurve& a, cCurve& b, bool complete)
-{
-    const auto same = [](Double x, Double y, const char* name) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y)) << name << ": " << x << " vs " << y;
-    };
-#define ORVEX_SAME(field) same(a.field, b.field, #field)
-    ORVEX_SAME(SumX);
-    ORVEX_SAME(SumY);
-    ORVEX_SAME(sumx2);
-    ORVEX_SAME(sumY2);
-    ORVEX_SAME(SumXY);
-    if (!complete) return;
-    ORVEX_SAME(SumXX);
-    ORVEX_SAME(SumYY);
-    ORVEX_SAME(MeanX);
-    ORVEX_SAME(MeanY);
-    ORVEX_SAME(Slope);
-    ORVEX_SAME(Intercept);
-    ORVEX_SAME(RegCoeff);
-    ORVEX_SAME(corr);
-    ORVEX_SAME(sdX);
-    ORVEX_SAME(sdY);
-    ORVEX_SAME(MaxXValue);
-    ORVEX_SAME(MinXValue);
-    ORVEX_SAME(MaxYValue);
-    ORVEX_SAME(MinYValue);
-#undef ORVEX_SAME
-    EXPECT_EQ(Integer(a.MaxXNodePos), Integer(b.MaxXNodePos));
-    EXPECT_EQ(Integer(a.MinXNodePos), Integer(b.MinXNodePos));
-    EXPECT_EQ(Integer(a.MaxYNodePos), Integer(b.MaxYNodePos));
-    EXPECT_EQ(Integer(a.MinYNodePos), Integer(b.MinYNodePos));
-}
-
 // The chart after its results are asked for anew (SumsCached False, then
 // CalculateAllStats) and a layout, against a fresh chart of the model's
-// points. Nil points are reported, a few messages per command at most.
+// points. Nil points are reported, each text once per command.
+void ExpectEachTextOnce(const std::function<void()>& command)
+{
+    TestMessages().messages.clear();
+    command();
+    QStringList shown = TestMessages().messages;
+    EXPECT_EQ(shown.removeDuplicates(), 0) << TestMessages().messages.join("|").toStdString();
+}
+
 void ExpectFresh(cOrvex& chart, const Model& model)
 {
     const Ref<cCurve> curve = chart.GetCurve(kName);
     ExpectPoints(*curve, model);
-    TestMessages().messages.clear();
-    curve->SumsCached = false;
-    curve->CalculateAllStats();
-    chart.ChartResized();
-    EXPECT_LE(TestMessages().messages.size(), 24) << TestMessages().messages.join("|").toStdString();
+    ExpectEachTextOnce([&] {
+        curve->SumsCached = false;
+        curve->CalculateAllStats();
+    });
+    ExpectEachTextOnce([&] { chart.ChartResized(); });
     cOrvex fresh;
     Fresh(fresh, model);
     const Ref<cCurve> other = fresh.GetCurve(kName);
@@ -144,6 +116,8 @@ void ExpectFresh(cOrvex& chart, const Model& model)
     // (Without points the results other than the plain sums keep what the
     // last computation left.)
     const bool nil = HasNil(model);
+    // A pass that meets a nil point stops there: the other results keep what
+    // the last complete pass left, which depends on the points held before.
     ExpectSameResults(*curve, *other, !nil && !model.empty());
     // With a nil point the points after it keep the places they had.
     if (nil) return;

@@ -3,6 +3,7 @@
 // Whatever a host does between the deletions and the next read, every result
 // must be the very value a curve that works them out at each deletion gives.
 #include "CurveTestSupport.h"
+#include "SameResults.h"
 
 #include <bit>
 #include <cstdint>
@@ -19,36 +20,10 @@ namespace {
 // always does): the reference.
 class EagerCurve : public cCurve {};
 
-void ExpectSameResults(cCurve& lazy, cCurve& eager)
+// Every result, and the marks that say which are current.
+void ExpectSameState(cCurve& lazy, cCurve& eager)
 {
-    const auto same = [](Double a, Double b, const char* name) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b)) << name << ": " << a << " vs " << b;
-    };
-#define ORVEX_SAME(field) same(lazy.field, eager.field, #field)
-    ORVEX_SAME(SumX);
-    ORVEX_SAME(SumY);
-    ORVEX_SAME(sumx2);
-    ORVEX_SAME(sumY2);
-    ORVEX_SAME(SumXX);
-    ORVEX_SAME(SumYY);
-    ORVEX_SAME(SumXY);
-    ORVEX_SAME(MeanX);
-    ORVEX_SAME(MeanY);
-    ORVEX_SAME(Slope);
-    ORVEX_SAME(Intercept);
-    ORVEX_SAME(RegCoeff);
-    ORVEX_SAME(corr);
-    ORVEX_SAME(sdX);
-    ORVEX_SAME(sdY);
-    ORVEX_SAME(MaxXValue);
-    ORVEX_SAME(MinXValue);
-    ORVEX_SAME(MaxYValue);
-    ORVEX_SAME(MinYValue);
-#undef ORVEX_SAME
-    EXPECT_EQ(Integer(lazy.MaxXNodePos), Integer(eager.MaxXNodePos));
-    EXPECT_EQ(Integer(lazy.MinXNodePos), Integer(eager.MinXNodePos));
-    EXPECT_EQ(Integer(lazy.MaxYNodePos), Integer(eager.MaxYNodePos));
-    EXPECT_EQ(Integer(lazy.MinYNodePos), Integer(eager.MinYNodePos));
+    ExpectSameResults(lazy, eager);
     EXPECT_EQ(bool(lazy.SumsCached), bool(eager.SumsCached));
     EXPECT_EQ(lazy.autoCalculateStats, eager.autoCalculateStats);
     EXPECT_EQ(lazy.piePercentagesCalculated, eager.piePercentagesCalculated);
@@ -100,14 +75,14 @@ TEST_P(RollingWindow, ResultsEqualThoseWorkedOutAtEachDeletion)
         }
         GetParam().apply(*lazy, *lazyHeld);
         GetParam().apply(*eager, *eagerHeld);
-        ExpectSameResults(*lazy, *eager);
+        ExpectSameState(*lazy, *eager);
         // And once more after another round, now that the results were read.
         for (int k = 0; k < 5; ++k) {
             step();
             lazy->DeleteNode(1);
             eager->DeleteNode(1);
         }
-        ExpectSameResults(*lazy, *eager);
+        ExpectSameState(*lazy, *eager);
     }
 }
 
@@ -176,7 +151,7 @@ TEST(RollingWindow, TheLeastXOfASeriesAlongTimeFollowsEachDeletion)
         else add(Double((90 + k) / 3));
         lazy->DeleteNode(1);
         eager->DeleteNode(1);
-        ExpectSameResults(*lazy, *eager);
+        ExpectSameState(*lazy, *eager);
     }
 }
 
@@ -201,7 +176,7 @@ TEST(RollingWindow, AWindowThatLosesItsFiniteValuesKeepsWhatTheLastComputationLe
                     c->DeleteNode(1);
                 }
             }
-            ExpectSameResults(*lazy, *eager);
+            ExpectSameState(*lazy, *eager);
         }
     }
 }
