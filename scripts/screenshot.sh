@@ -2,7 +2,7 @@
 # Takes screenshots of Orvex on a virtual screen (Xvfb): the main window as it
 # opens (its "Graph" page), then each of its pages "Axis", "Curve" and "Data"
 # chosen by clicking the first tab and stepping right, then every demonstration
-# stepped through with the graph popup's arrows, then the About dialog opened
+# stepped through with the graph popup's arrows, then the Edit menu open, then the About dialog opened
 # through the Help menu as a user would.
 # Not part of the test run.
 #
@@ -58,8 +58,16 @@ for n in 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15; do
   xdotool mousemove \$((X + 291)) \$((Y + bar + 501)) click 1
   shot "$out/demo-\$n.png"
 done
-# Open the first menu of the bar, step left onto the last one (Help), choose its first item.
+# Open the first menu of the bar and step right onto the Edit menu: menu-edit.png.
 eval \$(xdotool getwindowgeometry --shell "\$window")
+xdotool mousemove \$((X + 18)) \$((Y + 10)) click 1
+sleep 0.5
+xdotool key Right
+sleep 0.5
+shot "$out/menu-edit.png"
+xdotool key Escape
+sleep 0.3
+# Open the first menu of the bar, step left onto the last one (Help), choose its first item.
 xdotool mousemove \$((X + 18)) \$((Y + 10)) click 1
 sleep 0.5
 xdotool key Left
