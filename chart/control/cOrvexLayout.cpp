@@ -40,12 +40,19 @@ Integer Scaled(Integer position, Integer newSize, Integer oldSize) noexcept
 // rendered now: the axes are then placed around them as on a fresh chart.
 void RenderOwedCaptions(cOrvex& chart)
 {
-    const Ref<::Graphics> g = chart.Graphics();
+    // The control's surface is asked for only when a caption needs it: every
+    // layout passes here, and asking is not free.
+    Ref<::Graphics> g;
+    const auto render = [&](cText& caption) {
+        if (!caption.OwesPicture()) return;
+        if (g.IsNil()) g = chart.Graphics();
+        caption.RenderOwedPicture(g.Raw());
+    };
     for (Integer i = 1; i <= chart.Axis.UBound(); ++i) {
         const Ref<cAxis>& axis = chart.Axis(i);
-        if (axis && axis->AXISLabelText) axis->AXISLabelText->RenderOwedPicture(g.Raw());
+        if (axis && axis->AXISLabelText) render(*axis->AXISLabelText);
     }
-    if (chart.title) chart.title->RenderOwedPicture(g.Raw());
+    if (chart.title) render(*chart.title);
 }
 
 }  // namespace

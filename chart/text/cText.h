@@ -45,6 +45,8 @@ public:
     // RenderStyledText), so that it draws as if set now; the caption text and the
     // runs are left as they are. Any other caption is left as it is.
     void RenderOwedPicture(Graphics* g);
+    // Such a picture is owed: RenderOwedPicture has something to do.
+    bool OwesPicture() const noexcept { return owed_ != OwedPicture::None; }
 
     // ChangeText with the current caption.
     virtual void RefreshText(Graphics* g);
