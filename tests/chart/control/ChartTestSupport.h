@@ -2,6 +2,7 @@
 // A chart on a shown widget, driven by real Qt pointer events, with the time and
 // the modifier keys injected and a small fixed screen.
 #include "chart/control/cOrvex.h"
+#include "chart/objects/cNode.h"
 #include "chart/text/cLegend.h"
 #include "chart/text/cText.h"
 
@@ -114,6 +115,33 @@ protected:
     }
     static Integer CentreX(const cGraphObject& o) { return o.Left + o.Width / 2; }
     static Integer CentreY(const cGraphObject& o) { return o.Top + o.Height / 2; }
+};
+
+// A laid-out chart of two points of the curve "Prices"; `node` is the second,
+// labelled "peak". For tests that raise the chart's events as a person does.
+class TwoPointChartFixture : public ChartFixture {
+protected:
+    void SetUp() override
+    {
+        ChartFixture::SetUp();
+        chart->AddNode("Prices", 2.0, 3.0);
+        chart->AddNode("Prices", 8.0, -2.5);
+        chart->ChartResized();
+        node = chart->GetNode("Prices", 2);
+        node->Text = "peak";
+        ResetCounts();
+        TestMessages().messages.clear();
+    }
+    // Two clicks at one place within the double-click interval.
+    void DoubleClickAt(Integer x, Integer y)
+    {
+        env->AdvanceTicks(1000);
+        Click(x, y);
+        env->AdvanceTicks(2);
+        Click(x, y);
+    }
+
+    Ref<cNode> node;
 };
 
 RecordingSink& TestMessages();

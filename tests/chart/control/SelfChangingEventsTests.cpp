@@ -43,27 +43,7 @@ void DetachEveryEvent(cOrvex& c)
     c.DrawLegend = nullptr;
 }
 
-class SelfChangingEventsTest : public ChartFixture {
-protected:
-    void SetUp() override
-    {
-        ChartFixture::SetUp();
-        chart->AddNode("Prices", 2.0, 3.0);
-        chart->AddNode("Prices", 8.0, -2.5);
-        chart->ChartResized();
-        node = chart->GetNode("Prices", 2);
-        TestMessages().messages.clear();
-    }
-    void DoubleClickAt(Integer x, Integer y)
-    {
-        env->AdvanceTicks(1000);
-        Click(x, y);
-        env->AdvanceTicks(2);
-        Click(x, y);
-    }
-
-    Ref<cNode> node;
-};
+using SelfChangingEventsTest = TwoPointChartFixture;
 
 // One event: how to attach the self-changing handler to it, whether it is
 // attached, and how it is raised.

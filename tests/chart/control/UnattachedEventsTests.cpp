@@ -18,30 +18,10 @@
 
 namespace {
 
-class UnattachedEventsTest : public ChartFixture {
+class UnattachedEventsTest : public TwoPointChartFixture {
 protected:
-    void SetUp() override
-    {
-        ChartFixture::SetUp();
-        chart->AddNode("Prices", 2.0, 3.0);
-        chart->AddNode("Prices", 8.0, -2.5);
-        chart->ChartResized();
-        node = chart->GetNode("Prices", 2);
-        node->Text = "peak";
-        ResetCounts();
-    }
-    // Two clicks at one place within the double-click interval.
-    void DoubleClickAt(Integer x, Integer y)
-    {
-        env->AdvanceTicks(1000);
-        Click(x, y);
-        env->AdvanceTicks(2);
-        Click(x, y);
-    }
     // The second click's release ran on past the double-click events to its end.
     bool ReleaseRanToItsEnd() const { return chart->LastMouseUp == Ticks() && chart->DragGraphObject.IsNil(); }
-
-    Ref<cNode> node;
 };
 
 struct UnattachedCase {

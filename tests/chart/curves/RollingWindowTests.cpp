@@ -215,13 +215,10 @@ TEST(RollingWindow, ADeletedPointNoLongerReachesTheCurveUnlessItIsStillHeld)
     EXPECT_FALSE(c->SumsCached);
 }
 
-}  // namespace
-
 // A host's rolling window that writes one point's Y at each step (through
 // Node(i)), appends a point by value and deletes the first, reading nothing:
 // each step reads the same number of points whatever the window's size, and
 // the results read at the end are those of a fresh computation.
-namespace {
 
 struct RollingWriteRun {
     std::uint64_t visited = 0;
