@@ -20,7 +20,9 @@
 // elements before it, not the ones after it, so these keep their places (and
 // a reference to one of them still refers to that element, now one index
 // lower). The free places at the front are given back only when an append
-// would otherwise make the vector larger, which may move every element.
+// would otherwise make the vector larger, which may move every element, and
+// when the array is read or handed out as a vector (Vector()), which moves
+// the elements within the same storage; Reserve may move them too.
 #include "ArrayWatcher.h"
 #include "Exceptions.h"
 #include "Types.h"
@@ -201,9 +203,13 @@ public:
         head_ = 0;
         unmade_ = 0;
     }
+    // Room for n elements; moves the elements to new storage when it must
+    // grow (the owner is told first, as for a read as a vector).
     void Reserve(Integer n)
     {
-        if (n > 0) v_.reserve(head_ + std::size_t(n));
+        if (n <= 0 || head_ + std::size_t(n) <= v_.capacity()) return;
+        if (watcher_ && !v_.empty()) watcher_->ElementsMoving();
+        v_.reserve(head_ + std::size_t(n));
     }
 
     Integer IndexOf(const T& item, Integer start = 0) const
@@ -254,6 +260,7 @@ public:
     {
         BeforeRead();
         FillUnmade();
+        if (head_ > 0 && watcher_) watcher_->ElementsMoving();
         Compact();
         return v_;
     }

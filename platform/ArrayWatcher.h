@@ -23,6 +23,11 @@ public:
     // Before any other change of the elements, or before they are handed out
     // for writing as a whole (the vector, iterators).
     virtual void ElementsChanging() noexcept = 0;
+    // Before the elements move to other places without changing (a read of
+    // the array as a vector gives the free places at its front back, room
+    // reserved moves them to new storage): references to elements are
+    // invalidated, as by a change.
+    virtual void ElementsMoving() noexcept {}
 
 protected:
     ArrayWatcher() = default;

@@ -341,5 +341,8 @@ void cOrvex::AddAxis(const Ref<cAxis>& axis)
 
 Boolean cOrvex::FIreLegendDrawEvent(::Graphics& g, const Ref<cLegend>& legend)
 {
+    if (!DrawLegend) return false;
+    // (The host's handler may write through references it keeps to points.)
+    const CommandTurns::HostCode host(turns_);
     return DrawLegend.Raise(g, legend);
 }

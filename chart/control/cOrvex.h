@@ -59,6 +59,8 @@
 // CurveSetVisible(42, b) change nothing and show nothing; GetNode("Line", 999999)
 // is nil; AddColouredNode(99, …) adds nothing. The members that add to a named
 // curve make a missing curve instead: AddNode("New", x, y) starts the curve "New".
+#include "chart/curves/CommandTurns.h"
+
 #include "platform/Array.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
@@ -580,6 +582,14 @@ protected:
     virtual bool AddsPointsByValue() const noexcept;
 
 private:
+    // The curves take part in the chart's turns (their commands count in them).
+    friend class cCurve;
+
+    // The stretches in which none of the host's code runs: a layout or a
+    // drawing is one, less the host's handlers of the events it raises
+    // (CommandTurns.h). Shared by the chart's curves.
+    CommandTurns turns_;
+
     // Sets ignoreMouseMove for its lifetime and clears it on every way out.
     class MouseMoveGuard {
     public:

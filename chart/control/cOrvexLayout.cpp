@@ -66,6 +66,7 @@ void cOrvex::Event_Resized()
 
 void cOrvex::ChartResized()
 {
+    const CommandTurns::Command command(turns_);
     // A failure met by every curve or axis the layout visits (a nil point, say)
     // is shown once for the layout, not once per pass.
     const MessageBatch messages;
@@ -103,8 +104,15 @@ void cOrvex::ChartResized()
         if (Legend->Visible)
             Legend->Move(Scaled(Legend->Left, newWidth, oldWidth), Scaled(Legend->Top, newHeight, oldHeight));
 
-        Resized.Raise();
-        UpdateMajorTickFormatSpec.Raise();
+        // (The host's handlers may write through references it keeps to points.)
+        if (Resized) {
+            const CommandTurns::HostCode host(turns_);
+            Resized.Raise();
+        }
+        if (UpdateMajorTickFormatSpec) {
+            const CommandTurns::HostCode host(turns_);
+            UpdateMajorTickFormatSpec.Raise();
+        }
         DrawGraph();
     } catch (const OutOfBoundsException&) {
         MsgBox("Error. OutOfBoundsException");

@@ -38,6 +38,7 @@ struct WindowCorner {
 
 void cOrvex::DrawGraph()
 {
+    const CommandTurns::Command command(turns_);
     MouseMoveGuard guard(ignoreMouseMove);
     // Messages raised by the parts while they draw are shown once, afterwards.
     PaintScope scope;

@@ -14,7 +14,8 @@ class cCurve;
 
 struct CurveResultsDebt;
 
-// A part of the curve's results is due. Defined with the curve's statistics.
+// A part of the curve's results is due, or the elements the curve watches are
+// to be looked at. Defined with the curve's statistics.
 void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept;
 
 // Whether the curve owes a part of its results, and the curve. The results come
@@ -30,6 +31,10 @@ struct CurveResultsDebt {
     // results fell due).
     bool visible = false;
     bool errorBars = false;
+    // Set while the curve watches elements it handed out for writing (nil for
+    // none): the curve looks at them before a result is read or written, so
+    // that a point put into an element is seen at once.
+    const bool* watching = nullptr;
 };
 
 template <class T>
@@ -62,7 +67,8 @@ public:
 private:
     void Settle() const
     {
-        if (debt_ && debt_->owed) SettleCurveResults(*debt_->curve, *debt_);
+        if (debt_ && (debt_->owed || (debt_->watching && *debt_->watching)))
+            SettleCurveResults(*debt_->curve, *debt_);
     }
 
     // Nil for a detached copy.

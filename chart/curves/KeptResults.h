@@ -93,6 +93,19 @@ public:
     // when they fell due: a step that writes a point and then appends or
     // removes one (which owes every result anew) leaves them owed instead of
     // working them out in between.
+    //
+    // `node` is held without a count, and written back through (the values
+    // put back while owed results are worked out, cCurve::WithOwedValues):
+    // it stays alive and in the collection for as long as it is kept, since
+    // nothing else can take a point out of the collection without the owed
+    // results being worked out (or, after the curve's own removal or append,
+    // owed anew for the points as they are, which empties this list) first:
+    // the curve's removals and clearing, a change made directly (a hand-out
+    // of the whole collection), and an element replaced through a watched
+    // reference (the slot's point stays held by the watch, and stands in the
+    // slot again while they are worked out). Through an unwatched reference
+    // nothing can be replaced while anything is owed: results are never owed
+    // while such references are out (PointStore::loose).
     struct WrittenPoint {
         const cNode* node = nullptr;
         Double x = 0.0, y = 0.0;

@@ -30,8 +30,11 @@
 // | elements may be out                    |                                      | held then are put back while what was |
 // |                                        |                                      | due from them is worked out; loose:   |
 // |                                        |                                      | every handle looked at (CheckNode-    |
-// |                                        |                                      | Store) before a computation           |
+// |                                        |                                      | Store) before a computation, once a   |
+// |                                        |                                      | turn (CommandTurns.h), and before an  |
+// |                                        |                                      | append forgets the references         |
 #include "chart/curves/CollectionLook.h"
+#include "chart/curves/CommandTurns.h"
 #include "chart/curves/DenseValues.h"
 #include "chart/curves/KeptResults.h"
 #include "chart/curves/LazyPoints.h"
@@ -101,6 +104,24 @@ public:
     // watched until its references are invalidated (an append, a clearing,
     // see cCurve::Node) or it no longer holds an element. Past the few
     // watched, the collection counts as handed out as a whole (`loose`).
+    //
+    // `slot` is the address of the element in the collection's storage, the
+    // very place the host's reference refers to. It stays an address inside
+    // that storage for as long as it is watched, since the storage is given
+    // back or grown only by an append (the free places at the front too), and
+    // every append forgets the slots first (cCurve::ReferencesInvalidated);
+    // removals and the curve's own reordering move elements within the
+    // storage (DeleteNode and Sort take the slots' points anew after), a
+    // read of the collection as a vector and room reserved move them after
+    // telling the curve (ArrayWatcher::ElementsMoving, which forgets the
+    // slots), and
+    // no point is made into the collection while slots are watched (a
+    // hand-out makes the points not made yet first, and only an append adds
+    // new ones). Even so an element may have left the front, so a slot is
+    // compared as a number against the elements' range (cCurve::SlotLive)
+    // before it is read. `point` holds the point the slot held when last
+    // looked at, alive: while the owed results are worked out it stands in
+    // the slot again, whatever the host did with it.
     struct HandedOut {
         const Ref<cNode>* slot = nullptr;
         Ref<cNode> point;
@@ -116,8 +137,13 @@ public:
         if (handedOutCount_ == kHandedOut) return false;
         if (handedOutCount_ == 0) handedOutLookCurrent_ = lookCurrent;
         handedOut_[handedOutCount_++] = HandedOut{slot, *slot};
+        watching_ = true;
         return true;
     }
+    // Elements are watched: set while HandedOutCount() > 0, for the curve's
+    // results, which look at the watched elements before they are read (an
+    // element replaced marks the sums stale at once, as a written value does).
+    const bool* Watching() const noexcept { return &watching_; }
     // The look stood for the collection when the slots were last looked at.
     bool HandedOutLookCurrent() const noexcept { return handedOutLookCurrent_; }
     void SetHandedOutLookCurrent(bool current) noexcept { handedOutLookCurrent_ = current; }
@@ -126,30 +152,44 @@ public:
     {
         handedOut_[k] = std::move(handedOut_[--handedOutCount_]);
         handedOut_[handedOutCount_] = HandedOut{};
+        watching_ = handedOutCount_ > 0;
     }
     // Takes the list (it is empty afterwards; `loose` stays).
     std::array<HandedOut, kHandedOut> TakeHandedOut(std::size_t& count) noexcept
     {
         count = handedOutCount_;
         handedOutCount_ = 0;
+        watching_ = false;
         return std::move(handedOut_);
     }
     // The references are invalidated: nothing is watched any more.
     void ForgetHandedOut() noexcept
     {
         while (handedOutCount_ > 0) handedOut_[--handedOutCount_] = HandedOut{};
+        watching_ = false;
         loose = false;
     }
     // References to elements the curve does not watch may be out (more were
     // taken than it watches, or the collection was handed out as a whole):
     // every element is looked at before the curve relies on its points, until
-    // the references are invalidated.
+    // the references are invalidated (before that, an append looks too, so
+    // that what was written through them is seen). Nothing is owed while
+    // they are out (a point may go nil at any time: mayHoldNil stays set), so
+    // no written point is kept by the results either.
     bool loose = false;
+    // The turn (CommandTurns.h), and whose, in which every element was last
+    // looked at while references were loose: within it the look stands.
+    const CommandTurns* looseLookIn = nullptr;
+    std::uint64_t looseLookTurn = 0;
+    // The curve's own turns, while it belongs to no chart (a chart's curves
+    // share their chart's).
+    CommandTurns turns;
 
 private:
     std::uint64_t visited_ = 0;
     bool own_ = false;
     std::array<HandedOut, kHandedOut> handedOut_;
     std::size_t handedOutCount_ = 0;
+    bool watching_ = false;
     bool handedOutLookCurrent_ = false;
 };

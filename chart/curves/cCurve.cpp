@@ -17,6 +17,7 @@ cCurve::cCurve()
 {
     points_.link->curve = this;
     Node.Watch(this);
+    results_.sums.watching = results_.extremes.watching = points_.Watching();
     goInit();
     SetChartFreeDefaults();
     CurveType = 1;  // the Cartesian code, as the chart's SetConstants gives it
@@ -29,6 +30,7 @@ cCurve::cCurve(cOrvex* chart, const String& name)
 {
     points_.link->curve = this;
     Node.Watch(this);
+    results_.sums.watching = results_.extremes.watching = points_.Watching();
     try {
         if (!chart) MsgBox(QStringLiteral("The cCurve constructor is missing a vital reference - OrvexCanvas"));
         BaseOX = chart;
@@ -145,6 +147,7 @@ Integer cCurve::NodeCount()
 
 void cCurve::Event_Draw(Graphics& g)
 {
+    const CommandTurns::Command command(Turns());
     // The chart's codes are read at each drawing, so a code changed later changes
     // the choice too. Failures pass on to goDraw, which logs them.
     const cOrvex& chart = *BaseOX;

@@ -155,7 +155,9 @@ public:
     // Lets the auto-sized axes grow to the data, sets the axes' PixelsPerUnit from
     // the chart's GraphRegion and moves every point to the pixel position of its
     // value. Does nothing for an invisible curve, without a chart or without both
-    // axes. A repeated call with nothing changed does only constant work.
+    // axes. A repeated call with nothing changed does only constant work,
+    // but for one look at every element per command while references to more
+    // elements than the curve watches are out (see Node).
     virtual void SyncWithAxis();
     // Horizontal columns; the nodes become their bars (Shape "Bar"), placed by
     // their index, each in its node's colour.
@@ -229,10 +231,12 @@ public:
     // the collection, as a reference into a std::vector does. Whatever is
     // written through it while it is valid (a field of the point, another
     // point, nil) is seen by every result the curve next works out, however
-    // many of its operations came between; but the sums are worked out only
-    // while SumsCached is False, so after putting another point (or nil) into
-    // an element, set SumsCached to False (writing a point's X or Y does that
-    // itself). What it refers to afterwards:
+    // many of its operations came between, an append among them. Putting
+    // another point (or nil) into an element marks the sums stale, as writing
+    // a point's X or Y does: the curve finds it when a result is next read
+    // or written, or (past the references it watches, below) when it next
+    // works anything out, and sets SumsCached to False then. What the
+    // reference refers to afterwards:
     // - reading or working out results (CalculateAllStats, SyncWithAxis, a
     //   layout, drawing), writing points' fields and taking other elements
     //   (Node(j)) leave it referring to element i;
@@ -244,10 +248,26 @@ public:
     //   DeleteNode(k) of any other point invalidates every reference;
     // - appends (AddNode, the chart's AddNode, AddCopyOfLast), ClearAllNodes
     //   and changes of the collection made directly (Node.Append,
-    //   Node.Remove, Node.Vector(), its iterators) invalidate every reference,
-    //   as push_back may on a std::vector: the storage may move.
+    //   Node.Remove, its iterators) invalidate every reference, as push_back
+    //   may on a std::vector: the storage may move. So do Node.Reserve and
+    //   Node.Vector(), also for reading: it may move the elements to the
+    //   vector's start.
     // An invalidated reference refers to another element, to no element, or
     // to storage given back; writing through it is a fault of the host.
+    //
+    // What a kept reference costs. The curve watches the elements of the
+    // first 8 references it hands out (one per element): holding them costs
+    // a look at those 8 before a result is read or worked out. Past them, or
+    // once the collection is taken as a whole (Node.Vector(), its iterators),
+    // any element may have been written at any time, so until the references
+    // are invalidated every command (a layout, a drawing, CalculateAllStats,
+    // a removal) looks at every element once before it relies on the points
+    // (a handler of the chart's events that the command raises counts as
+    // the host's own time: the command looks again after it), and the curve
+    // owes no results: a removal works its statistics out at once. The next
+    // append looks at every element and ends this. Where nothing is to be
+    // written, read through a const reference (std::as_const(curve.Node)(i)):
+    // reading hands nothing out.
     Array<Ref<cNode>> Node = Array<Ref<cNode>>::WithUBound(0);
     // Join consecutive points by lines (x-y drawing); on for every curve the
     // constructors make (so for AddCurve and AddNode(name, x, y)).
@@ -411,6 +431,24 @@ private:
     void ElementsChanging() noexcept override;
     void ElementHandedOut(Integer i) noexcept override;
     void ElementsRead() noexcept override;
+    void ElementsMoving() noexcept override;
+    // The references handed out are invalidated (an append, the elements
+    // moved): what was written through them is looked at first (every element
+    // while they are loose), then nothing is watched any more.
+    void ReferencesInvalidated() noexcept;
+    // An element was found holding another point (or nil) than when the curve
+    // last looked: the sums and the pie percentages are stale, as after a
+    // written value.
+    void PointReplaced() noexcept;
+    // The sums are stale (SumsCached False), once the elements replaced
+    // through references kept since are looked at.
+    bool SumsStale() noexcept;
+    // The turns the curve's commands count in: its chart's, or its own
+    // without one (CommandTurns.h).
+    CommandTurns& Turns() noexcept;
+    // While references are loose: the elements were all looked at in this
+    // turn, so no write through them can have come since.
+    bool LooseLookStands() noexcept;
     // The elements taken for writing one at a time since (PointStore) are
     // looked at again: unchanged, the look at the collection stands again;
     // replaced, as a hand-out of the whole collection before the change. Run

@@ -7,6 +7,8 @@
 
 #include "chart/curves/PointMirror.h"
 
+#include "chart/control/cOrvex.h"
+
 #include "platform/Numeric.h"
 
 #include <algorithm>
@@ -24,8 +26,9 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
     switch (c.kind) {
     case Kind::Appended:
         // An append may move the collection's storage: the references handed
-        // out are invalidated (cCurve::Node), and nothing is watched.
-        points_.ForgetHandedOut();
+        // out are invalidated (cCurve::Node), and nothing is watched after
+        // what was written through them is seen.
+        ReferencesInvalidated();
         // A point object comes after the points not made yet.
         if (c.point) Materialise();
         // Results owed from before are those of the points without it: due
@@ -322,6 +325,7 @@ void cCurve::CheckHandedOut() noexcept
     for (std::size_t k = 0; k < watched; ++k) v[taken[k].slot - v] = std::move(now[k]);
     PointsChanged(c);
     MovedOn();
+    PointReplaced();
     // The slots stay watched, with the points they hold now.
     const bool lookCurrent = points_.look.Current(Node);
     for (std::size_t k = 0; k < watched; ++k)
@@ -350,21 +354,54 @@ void cCurve::RestampHandedOut() noexcept
 
 void cCurve::ElementsRead() noexcept { Materialise(); }
 
+void cCurve::ElementsMoving() noexcept { ReferencesInvalidated(); }
+
+void cCurve::ReferencesInvalidated() noexcept
+{
+    if (points_.loose)
+        CheckNodeStore();
+    else
+        CheckHandedOut();
+    points_.ForgetHandedOut();
+}
+
+void cCurve::PointReplaced() noexcept
+{
+    SumsCached.Stored() = false;
+    piePercentagesCalculated = false;
+}
+
+CommandTurns& cCurve::Turns() noexcept { return BaseOX ? BaseOX->turns_ : points_.turns; }
+
+bool cCurve::LooseLookStands() noexcept
+{
+    const CommandTurns& turns = Turns();
+    return turns.InCommand() && points_.looseLookIn == &turns && points_.looseLookTurn == turns.Turn();
+}
+
 void cCurve::CheckNodeStore() noexcept
 {
     CheckHandedOut();
     // References to elements the curve does not watch may have been written
-    // through since the last look: every handle is looked at again.
-    if (points_.loose) points_.look.Forget();
+    // through since the last look: every handle is looked at again, once a
+    // turn (within a turn the host wrote nothing).
+    const bool loose = points_.loose;
+    if (loose && !LooseLookStands()) points_.look.Forget();
     const CollectionLook::Found found = points_.look.Take(Node);
+    if (loose) {
+        CommandTurns& turns = Turns();
+        points_.looseLookIn = &turns;
+        points_.looseLookTurn = turns.Turn();
+    }
     if (!found.looked) return;
     points_.Visit(NodeCount());
-    if (found.changed && points_.loose) {
+    if (found.changed && loose) {
         // A point replaced behind the curve's back: as a hand-out of the
         // whole collection (nothing is owed while references are loose).
         PointsChange h(Kind::HandedOut);
         PointsChanging(h);
         PointsChanged(h);
+        PointReplaced();
     }
     PointsChange c(Kind::Looked);
     c.changed = found.changed;

@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -114,7 +115,8 @@ void cCurve::DrawColumn2D(Graphics& g)
     if (n <= 0) return;
     const cGraphObject& GR = *BaseOX->GraphRegion;
 
-    if (barGraphGap < 0) barGraphGap = toInt((double(GR.Width) - double(Node(MaxXNodePos)->Width)) / n);
+    if (barGraphGap < 0)
+        barGraphGap = toInt((double(GR.Width) - double(std::as_const(Node)(MaxXNodePos)->Width)) / n);
 
     // The zero line lies one pixel below the row of the value 0. A row that is not
     // a finite number (an axis without a usable range) gives no zero line, and
@@ -140,7 +142,7 @@ void cCurve::DrawColumn2D(Graphics& g)
     const Int64 regionBottom = Int64(GR.Top) + GR.Height;
     StringShape text;
     for (Integer i = 1; i <= n; ++i) {
-        cNode& node = *Node(i);
+        cNode& node = *std::as_const(Node)(i);
         node.Shape = "Bar";
         node.Move(BarPosition(BarGraphOffset, GR.Left, i, barGraphGap), node.Top);
 
@@ -199,11 +201,12 @@ void cCurve::DrawColumn2DHorizontal(Graphics& g)
     if (n <= 0) return;
     const cGraphObject& GR = *BaseOX->GraphRegion;
 
-    if (barGraphGap < 0) barGraphGap = toInt((double(GR.Height) - double(Node(MaxYNodePos)->Height)) / n);
+    if (barGraphGap < 0)
+        barGraphGap = toInt((double(GR.Height) - double(std::as_const(Node)(MaxYNodePos)->Height)) / n);
 
     StringShape text;
     for (Integer i = 1; i <= n; ++i) {
-        cNode& node = *Node(i);
+        cNode& node = *std::as_const(Node)(i);
         node.Shape = "Bar";
         g.SetForeColor(node.goForeColor);
         g.SetTextFont(node.TextFont);

@@ -99,6 +99,7 @@ Integer LastEqual(const Double* values, Integer n, Double target) noexcept
 
 void cCurve::CalcMaxMinValues()
 {
+    const CommandTurns::Command command(Turns());
     try {
         // Owed extremes first (with the settings they fell due with): a pass
         // below then continues from them.

@@ -65,6 +65,7 @@ void cCurve::StatsAfterAppend()
 
 void cCurve::DeleteNode(Integer index)
 {
+    const CommandTurns::Command command(Turns());
     try {
         const Integer n = NodeCount();
         if (index < 1 || index > n) return;

@@ -116,14 +116,14 @@ void cCurve::DrawPie(Graphics& g)
     // percentages stale too), so the pie never shares out an old total. When a
     // value is not a finite number (so neither is SumY), the total is that of the
     // finite values, which alone get slices.
-    if (!SumsCached) CalcSums();
+    if (SumsStale()) CalcSums();
     // Worked out once per drawing (scaled values take passes over the points).
     std::optional<PieUnits> units;
     if (!piePercentagesCalculated) {
         pieYTotal = IsFinite(SumY) ? SumY.Value() : PieUnits::FiniteTotal(*this, n);
         units = PieUnits::Of(*this, n, pieYTotal, totalRadians);
         for (Integer i = 1; i <= n; ++i) {
-            const Ref<cNode>& node = Node(i);
+            const Ref<cNode>& node = std::as_const(Node)(i);
             if (node) node->piePercentage = units->Percentage(node->YValue);
         }
         piePercentagesCalculated = true;
@@ -144,7 +144,7 @@ void cCurve::DrawPie(Graphics& g)
     g.SetPenHeight(1);
     double cum = 0.0;
     for (Integer i = 1; i <= n; ++i) {
-        const Ref<cNode>& ref = Node(i);
+        const Ref<cNode>& ref = std::as_const(Node)(i);
         if (!ref) break;
         cNode& node = *ref;
         node.Shape = "pie";
@@ -215,7 +215,7 @@ void cCurve::DrawPie(Graphics& g)
     }
 
     for (Integer i = 1; i <= n; ++i) {
-        const Ref<cNode>& node = Node(i);
+        const Ref<cNode>& node = std::as_const(Node)(i);
         if (!node) break;
         if (node->Highlight && IsFinite(node->YValue)) {
             g.SetForeColor(kBlack);

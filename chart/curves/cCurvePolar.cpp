@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -115,7 +116,7 @@ void cCurve::DrawPolar(Graphics& g)
         goPolygon fill;
         fill.Points.Reserve(AddSat(MulSat(2, n), 1));
         for (Integer i = 1; i <= n; ++i) {
-            const Ref<cNode>& ref = Node(i);
+            const Ref<cNode>& ref = std::as_const(Node)(i);
             if (!ref) break;
             cNode& node = *ref;
             node.Shape = "Pie";
@@ -136,7 +137,7 @@ void cCurve::DrawPolar(Graphics& g)
         }
 
         for (Integer i = 1; i <= n; ++i) {
-            cNode& node = *Node(i);
+            cNode& node = *std::as_const(Node)(i);
             Integer x = 0, y = 0;
             if (PolarPosition(node, cx, cy, r, maxX, maxRadius, x, y)) node.goDraw(g);
             BackgroundTask();

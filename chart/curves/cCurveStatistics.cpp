@@ -24,10 +24,12 @@
 
 void cCurve::CalcSums()
 {
+    const CommandTurns::Command command(Turns());
     try {
-        if (SumsCached) return;
-        // Elements replaced through references kept since are looked at first.
+        // Elements replaced through references kept since are looked at first:
+        // a point put into an element marks the sums stale.
         CheckNodeStore();
+        if (SumsCached) return;
         SettleVectorUnits();
         SumX = 0.0;
         SumY = 0.0;
@@ -132,7 +134,7 @@ void cCurve::LinearRegression()
         Slope = 0.0;
         Intercept = 0.0;
         RegCoeff = 0.0;
-        if (!SumsCached) CalcSums();
+        if (SumsStale()) CalcSums();
         const Integer n = NodeCount();
         // No line without points or without a spread of X (a vertical line).
         if (n < 1 || std::abs(SumXX) == 0.0) return;
@@ -151,7 +153,7 @@ void cCurve::LinearRegression()
 void cCurve::Correlation()
 {
     try {
-        if (!SumsCached) CalcSums();
+        if (SumsStale()) CalcSums();
         const Double dn = Double(NodeCount());
         // The textbook (n × SXY − SumX × SumY) / Sqrt((n × sumx2 − SumX²) ×
         // (n × sumY2 − SumY²)) from the raw sums, taken from the accurate centred
@@ -168,7 +170,7 @@ void cCurve::StandardDeviations()
     try {
         sdX = 0.0;
         sdY = 0.0;
-        if (!SumsCached) CalcSums();
+        if (SumsStale()) CalcSums();
         const Integer n = NodeCount();
         if (n < 1) return;
         const Double dn = Double(n);
@@ -199,7 +201,7 @@ Double cCurve::NormalDistribution(Double x)
 void cCurve::tTest(Boolean pooled, Double expectedDifference)
 {
     try {
-        if (!SumsCached) CalcSums();
+        if (SumsStale()) CalcSums();
         StandardDeviations();
         const Integer n = NodeCount();
         const Double dn = Double(n);
@@ -240,6 +242,7 @@ void cCurve::tTest(Boolean pooled, Double expectedDifference)
 
 void cCurve::CalculateAllStats()
 {
+    const CommandTurns::Command command(Turns());
     // Each statistic's pass reports a failure (a nil point, say) on its own:
     // the recomputation shows each text once.
     const MessageBatch messages;
@@ -259,8 +262,15 @@ void cCurve::CalcSumsWeighted()
 {
 }
 
+bool cCurve::SumsStale() noexcept
+{
+    CheckNodeStore();
+    return !SumsCached;
+}
+
 void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept
 {
+    const CommandTurns::Command command(curve.Turns());
     if (part.extremes)
         curve.SettleExtremes();
     else
@@ -289,6 +299,8 @@ void cCurve::WithOwedValues(Work work) noexcept
         work();
         return;
     }
+    // The written points are the curve's own, alive and in the collection
+    // (KeptResults::WrittenPoint says why); only their values are kept const.
     const KeptResults::WrittenPoint* written = results_.Written();
     std::array<std::pair<Double, Double>, KeptResults::kWritten> now;
     const FiniteCounts finite = points_.finite;

@@ -50,6 +50,7 @@ void SetAxisEnd(Double& end, Double value) noexcept
 void cCurve::SyncWithAxis()
 {
     if (!Visible || !BaseOX || !HorizontalAxis || !VerticalAxis) return;
+    const CommandTurns::Command command(Turns());
     try {
         // Once per mapping, not per appended point: this reads every point's handle.
         CheckNodeStore();

@@ -86,9 +86,14 @@ void ExpectPoints(cCurve& curve, const Model& model)
     }
 }
 
-// The chart after its results are asked for anew (SumsCached False, then
-// CalculateAllStats) and a layout, against a fresh chart of the model's
-// points. Nil points are reported, each text once per command.
+// The chart after its results are asked for (CalculateAllStats) and a
+// layout, against a fresh chart of the model's points. Every change of the
+// points marks the sums stale, so they are worked out anew without a word
+// from the host, but for a change of order alone: a sort keeps them (they
+// hold the same points), so after one the host asks for them anew
+// (`reordered`: SumsCached False first), as they may differ from a fresh
+// computation's in the last bits. Nil points are reported, each text once per
+// command.
 void ExpectEachTextOnce(const std::function<void()>& command)
 {
     TestMessages().messages.clear();
@@ -97,12 +102,12 @@ void ExpectEachTextOnce(const std::function<void()>& command)
     EXPECT_EQ(shown.removeDuplicates(), 0) << TestMessages().messages.join("|").toStdString();
 }
 
-void ExpectFresh(cOrvex& chart, const Model& model)
+void ExpectFresh(cOrvex& chart, const Model& model, bool reordered = false)
 {
     const Ref<cCurve> curve = chart.GetCurve(kName);
     ExpectPoints(*curve, model);
     ExpectEachTextOnce([&] {
-        curve->SumsCached = false;
+        if (reordered) curve->SumsCached = false;
         curve->CalculateAllStats();
     });
     ExpectEachTextOnce([&] { chart.ChartResized(); });
@@ -198,7 +203,11 @@ public:
         }
     }
 
-    void Check() { ExpectFresh(chart_, model_); }
+    void Check()
+    {
+        ExpectFresh(chart_, model_, reordered_);
+        reordered_ = false;
+    }
 
 private:
     Integer Pick(Integer k) { return Integer(rng_() % std::uint32_t(k)); }
@@ -213,6 +222,7 @@ private:
     void Sort(cCurve& c)
     {
         c.Sort();
+        reordered_ = true;
         // A nil point stops the sort before anything moves.
         if (!HasNil(model_))
             std::stable_sort(model_.begin(), model_.end(), [](const ModelPoint& a, const ModelPoint& b) {
@@ -223,6 +233,7 @@ private:
     void Swap(cCurve& c, Integer a, Integer b)
     {
         c.Swap(a, b);
+        reordered_ = true;
         std::swap(model_[std::size_t(a - 1)], model_[std::size_t(b - 1)]);
     }
 
@@ -285,34 +296,67 @@ private:
             Assign(c, r, i);
     }
 
-    // More references than the curve watches, kept across a layout and then
-    // written through.
+    // More references than the curve watches, kept across a layout or a
+    // computation of the statistics (or not), then written through (a value, another point, nil), and now and
+    // then an append before the curve next works anything out.
     void ManyKeptReferences(cCurve& c)
     {
         const Integer n = Integer(model_.size());
         if (n < 1) return;
         std::vector<std::pair<Ref<cNode>*, Integer>> refs;
-        for (int k = 0; k < 12; ++k) {
+        for (int k = 0, count = 9 + Pick(4); k < count; ++k) {
             const Integer i = 1 + Pick(n);
             refs.emplace_back(&c.Node(i), i);
         }
-        chart_.ChartResized();
-        for (const auto& [r, i] : refs) Assign(c, *r, i);
+        switch (Pick(3)) {
+        case 0: chart_.ChartResized(); break;
+        case 1: c.CalculateAllStats(); break;
+        }
+        // Points put into elements only (a value written anywhere makes the
+        // curve work everything out anew), values written only, or both.
+        const Integer mode = Pick(3);
+        for (const auto& [r, i] : refs) {
+            if (mode != 0 && (mode == 1 || Pick(2)) && *r && model_[std::size_t(i - 1)])
+                WriteValue(*r, i);
+            else if (mode != 1)
+                Assign(c, *r, i);
+        }
+        if (Pick(2)) {
+            const Double x = Value(), y = Value();
+            switch (Pick(3)) {
+            case 0: c.AddNode(PointLike(c, x, y)); break;
+            case 1: chart_.AddNode(kName, x, y); break;
+            case 2: c.AddCopyOfLast(x, y, n + 1); break;
+            }
+            model_.push_back(std::pair(x, y));
+        }
     }
 
     std::mt19937 rng_;
     cOrvex chart_;
     Model model_;
+    // The points changed order since the last check.
+    bool reordered_ = false;
 };
 
 // The seeds run here; a longer local run takes more (the fault this guards
-// against showed once in some 45,000 comparisons).
+// against showed once in some 45,000 comparisons): ORVEX_DIFFERENTIAL_SEEDS
+// sets their number.
 constexpr unsigned kSeeds = 6;
 constexpr int kSteps = 40;
 
+unsigned Seeds()
+{
+    const QByteArray wanted = qgetenv("ORVEX_DIFFERENTIAL_SEEDS");
+    bool ok = false;
+    const unsigned n = wanted.toUInt(&ok);
+    return ok && n > 0 ? n : kSeeds;
+}
+
 TEST(CurveDifferential, EveryStepGivesWhatAFreshChartOfTheSamePointsGives)
 {
-    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+    const unsigned seeds = Seeds();
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomRun run(seed);
         for (int k = 0; k < 25; ++k) run.Step();
@@ -404,6 +448,92 @@ INSTANTIATE_TEST_SUITE_P(
                     chart.ChartResized();
                 }
                 c.CurveType = chart.k2DCartesian;
+            }},
+        Row{"nine_kept_references_one_replaced_then_an_append",
+            [](cOrvex& chart, cCurve& c, Model& m) {
+                // One reference more than the curve watches.
+                std::vector<Ref<cNode>*> r;
+                for (Integer i = 1; i <= 9; ++i) r.push_back(&c.Node(i));
+                c.CalculateAllStats();
+                *r[8] = PointLike(c, 9.0, 5000.0);
+                chart.AddNode(kName, 21.0, 0.0);
+                c.SumsCached = false;
+                c.CalculateAllStats();
+                EXPECT_EQ(Double(c.MaxYValue), 5000.0);
+                EXPECT_EQ(Integer(c.MaxYNodePos), 9);
+                EXPECT_EQ(Double(c.SumY), 5201.0);
+                m[8] = std::pair(9.0, 5000.0);
+                m.push_back(std::pair(21.0, 0.0));
+            }},
+        Row{"nine_kept_references_one_made_nil_then_an_append",
+            [](cOrvex& chart, cCurve& c, Model& m) {
+                std::vector<Ref<cNode>*> r;
+                for (Integer i = 1; i <= 9; ++i) r.push_back(&c.Node(i));
+                c.CalculateAllStats();
+                *r[8] = nullptr;
+                chart.AddNode(kName, 21.0, 0.0);
+                TestMessages().messages.clear();
+                c.CalculateAllStats();
+                EXPECT_FALSE(TestMessages().messages.isEmpty());
+                m[8].reset();
+                m.push_back(std::pair(21.0, 0.0));
+            }},
+        Row{"nine_kept_references_one_written_then_an_append",
+            [](cOrvex&, cCurve& c, Model& m) {
+                std::vector<Ref<cNode>*> r;
+                for (Integer i = 1; i <= 9; ++i) r.push_back(&c.Node(i));
+                (*r[3])->YValue = -40.0;
+                *r[6] = PointLike(c, 7.0, 300.0);
+                c.AddNode(PointLike(c, 21.0, 21.0));
+                m[3]->second = -40.0;
+                m[6] = std::pair(7.0, 300.0);
+                m.push_back(std::pair(21.0, 21.0));
+            }},
+        Row{"ten_kept_references_across_a_layout_all_replaced_then_a_point_appended",
+            [](cOrvex& chart, cCurve& c, Model& m) {
+                std::vector<Ref<cNode>*> r;
+                for (Integer i = 1; i <= 10; ++i) r.push_back(&c.Node(i));
+                chart.ChartResized();
+                for (Integer i = 1; i <= 10; ++i) {
+                    *r[std::size_t(i - 1)] = PointLike(c, Double(i), 50.0 + Double(i));
+                    m[std::size_t(i - 1)] = std::pair(Double(i), 50.0 + Double(i));
+                }
+                c.AddNode(PointLike(c, 21.0, 21.0));
+                m.push_back(std::pair(21.0, 21.0));
+            }},
+        Row{"replaced_then_one_CalculateAllStats",
+            [](cOrvex&, cCurve& c, Model& m) {
+                c.Node(4) = PointLike(c, 1004.0, 4.0);
+                c.CalculateAllStats();
+                EXPECT_EQ(Double(c.MaxXValue), 1004.0);
+                EXPECT_EQ(Double(c.SumX), 1210.0);
+                EXPECT_EQ(Double(c.MeanX), 60.5);
+                m[3] = std::pair(1004.0, 4.0);
+            }},
+        Row{"replaced_marks_the_sums_stale_at_once",
+            [](cOrvex&, cCurve& c, Model& m) {
+                ASSERT_TRUE(c.SumsCached);
+                c.Node(4) = PointLike(c, 1004.0, 4.0);
+                EXPECT_FALSE(c.SumsCached);
+                m[3] = std::pair(1004.0, 4.0);
+            }},
+        Row{"read_as_a_vector_while_an_element_is_watched_and_results_are_owed",
+            [](cOrvex&, cCurve& c, Model& m) {
+                (void)c.Node(15);
+                c.DeleteNode(1);
+                c.DeleteNode(1);
+                m.erase(m.begin(), m.begin() + 2);
+                // The elements move to the vector's start.
+                EXPECT_EQ(std::as_const(c.Node).Vector().size(), m.size() + 1);
+                (void)Double(c.SumX);
+            }},
+        Row{"room_reserved_while_an_element_is_watched_and_results_are_owed",
+            [](cOrvex&, cCurve& c, Model& m) {
+                (void)c.Node(15);
+                c.DeleteNode(1);
+                m.erase(m.begin());
+                c.Node.Reserve(4096);
+                (void)Double(c.SumX);
             }},
         Row{"made_nil_after_a_removal_left_the_results_owed",
             [](cOrvex&, cCurve& c, Model& m) {
