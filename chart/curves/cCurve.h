@@ -6,12 +6,10 @@
 // Besides its points it keeps the graph type it is drawn with, the drawing options
 // of every graph type, its statistics and data extremes with the marks that say
 // whether they are current, the two chart axes it is plotted against and a polar
-// axis of its own.
-//
-// Its operations: the object, the node collection, the settings given to every
-// node, the statistics, the extremes, the mapping onto the axes, points appended
-// as copies and made only when read, and the five drawings (x-y, columns both
-// ways, pie, polar).
+// axis of its own. It maps its points onto those axes (SyncWithAxis) and draws
+// them in one of five ways (x-y, columns both ways, pie, polar). Points the chart
+// adds by value are kept as values, their objects made when anyone but the curve
+// first reads, writes or changes the collection.
 //
 // What is kept between calls. The sums, the extremes, the mapping of the points
 // onto the axes and what the x-y drawing paints are kept in a few parts, each of
