@@ -180,7 +180,7 @@ public:
     virtual void ChangeHasShadowAllNodes(Boolean flag);
 
     // Appends a copy of the last data point (as CloneLastNode makes it) with the
-    // values x and y and the title Str(label), as AddNode would; False (and
+    // values x and y and label's digits as title, as AddNode would; False (and
     // nothing changed) when the copy could not be made. The point object may be
     // made only when the collection is first read: what anyone reads of it is
     // what it would have been.
@@ -294,7 +294,7 @@ public:
     CurveResult<Double> sumx2{&results_.sums, 0.0};
     CurveResult<Double> sumY2{&results_.sums, 0.0};
     Boolean ShowNodeLabels = false;
-    // Shown and edited by the inspector; nothing draws with it.
+    // Kept for the host (9 for a new curve); nothing draws with it.
     Integer DepthOffSet = 0;
     // The graph-type code (the chart's k2DCartesian … k2DPolar).
     Integer CurveType = 0;
