@@ -29,8 +29,8 @@ public:
     Canvas();
     ~Canvas() override;
 
-    // Raises Event_Open once (Control::OpenControl); the window that holds the
-    // control calls it when it opens.
+    // Raises Event_Open once, as Control::OpenControl does (the chart's own Open
+    // is its event: a host opens the chart with OpenControl()).
     void Open() { OpenControl(); }
 
     Integer Width() const override { return width_; }
@@ -58,8 +58,8 @@ public:
     Integer GlobalX(Integer x) const;
     Integer GlobalY(Integer y) const;
 
-    // The Qt widget behind the control, owned by it (see Control::Widget): for the
-    // window that places it, or a host's own layout.
+    // The Qt widget behind the control, owned by it (see Control::Widget), for a
+    // host's own layout.
     QWidget* Widget() const override;
 
     // Events.

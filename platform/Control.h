@@ -1,11 +1,14 @@
 #pragma once
-// The common part of every control a window places: its name, its place in
-// window coordinates (also when its Qt parent is another control, such as an
-// editor inside a canvas), its lock flags, visibility, enabling and opening.
+// The common part of every control of the platform layer, the chart (cOrvex)
+// among them: its Qt widget, its size and place, visibility, enabling and
+// opening (Event_Open runs once).
 //
-// A control is created, added to its window (Window::AddControl) and given its
-// place; the window then opens its controls in creation order (Event_Open runs
-// once), and last opens itself.
+// A host puts the control's widget (Widget()) into a Qt layout of its own, which
+// sizes and places it, and opens the control with OpenControl() once the layout
+// has given it its size (chart/control/cOrvex.h shows the steps). The members
+// for placing a control by name in a window (the name, the lock flags, the
+// tab-panel page, the button members, ParentWindow and the platform-internal
+// ones) play no part in a host's layout: a host leaves them alone.
 #include "Ref.h"
 #include "Types.h"
 
@@ -22,19 +25,23 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    // The name the window knows the control by.
+    // The name a window finds the control by; nothing of the chart reads it.
     String Name;
-    // Lock flags: a locked edge keeps its distance to the same edge of the window
-    // when the window is resized.
+    // Lock flags: which edges keep their distance to the window's edges when a
+    // window that places the control itself is resized; a host's layout ignores
+    // them.
     Boolean LockLeft = false;
     Boolean LockTop = false;
     Boolean LockRight = false;
     Boolean LockBottom = false;
-    // The page of the window's tab panel that shows the control; -1 for none
-    // (always shown).
+    // The tab-panel page that shows the control; -1, none: always shown. A host
+    // leaves it at -1.
     Integer TabPanelIndex = -1;
 
-    // Place in window coordinates.
+    // Place and size. A canvas's (the chart's) Width and Height follow its
+    // widget's size as the host's layout sets it; Left and Top are those last
+    // given to SetBounds (0 and 0 unless the host set them), not where the
+    // layout put the widget.
     virtual Integer Left() const;
     virtual Integer Top() const;
     virtual Integer Width() const;
@@ -46,21 +53,22 @@ public:
     Boolean Enabled() const { return enabled_; }
     void SetEnabled(Boolean enabled);
 
-    // Runs Event_Open once; the window calls it when it opens its controls.
+    // Runs Event_Open once (later calls do nothing): a host calls it after its
+    // layout has given the control its size.
     void OpenControl();
     bool IsOpen() const noexcept { return opened_; }
     virtual void Event_Open() {}
 
-    // Push buttons answer the window's Return key (the default button) and Escape
-    // key (the cancel button).
+    // For push buttons, which answer a window's Return key (the default button)
+    // and Escape key (the cancel button); the chart answers False and ignores Push.
     virtual Boolean IsDefaultButton() const { return false; }
     virtual Boolean IsCancelButton() const { return false; }
     virtual void Push() {}
 
-    // The window that holds the control (nil before it is added).
+    // Nil for a control in a host's layout; a host leaves it alone.
     Window* ParentWindow() const noexcept { return window_; }
-    // The Qt widget behind the control. A window places it itself; a host that
-    // puts the control into a Qt layout of its own adds it there
+    // The Qt widget behind the control. A host that puts the control into a
+    // Qt layout of its own adds it there
     // (layout->addWidget(chart.Widget())), and the layout's resizing then reaches
     // the control. The control makes the widget and deletes it when the control
     // goes, taking it out of its layout; should Qt delete it first (its parent
@@ -69,7 +77,7 @@ public:
     // visibility through the control or its layout, not by deleting the widget.
     virtual QWidget* Widget() const = 0;
 
-    // Platform-internal: called by the window and its tab panel.
+    // Platform-internal: a host never calls these.
     void AttachTo(Window* window, Control* parent);
     void DetachFromWindow() noexcept { window_ = nullptr; parent_ = nullptr; }
     void SetShownByPanel(Boolean shown);

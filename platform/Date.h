@@ -24,8 +24,7 @@
 
 class Date {
 public:
-    // The current local date and time, to the second, from the environment's clock,
-    // which tests fix.
+    // The current local date and time, to the second, from the system's clock.
     Date();
     // The given local date and time, rolled over as the component setters do.
     Date(Integer year, Integer month, Integer day, Integer hour = 0, Integer minute = 0, Integer second = 0);

@@ -23,8 +23,12 @@
 // are all shown, at the place of the leftmost one. Rounding is half away from zero
 // on the decimal digits that the value reads as (0.15 → 0.2 with "0.0"). When the
 // placeholders would show no digit at all (0 with "#") a single "0" is shown.
-// An empty pattern gives Str(value); not-a-number and the infinities give the texts
-// of Str ("NAN", "INF", "-INF") whatever the pattern.
+// An empty pattern gives the value's plain text: a whole number below 10^15 in
+// magnitude with all its digits ("2004", "-3"); any other value rounded to 7
+// significant digits, without trailing zeros, in plain digits when its magnitude
+// lies from 0.0001 to below 10^7 ("0.3333333", "1234568") and in scientific
+// notation otherwise ("1e+20", "1.234e-05"). Not-a-number and the infinities give
+// "NAN", "INF" and "-INF" whatever the pattern.
 #include "Types.h"
 
 String Format(double value, const String& pattern);

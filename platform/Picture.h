@@ -1,6 +1,8 @@
 #pragma once
 // An off-screen picture: a block of 32-bit pixels that starts white, with its
-// drawing surface (Graphics) and its pixel surface (RGBSurface) on the same pixels.
+// drawing surface (Graphics) on those pixels. A host draws on it through
+// Graphics(), reads a pixel with Graphics()->Pixel(x, y) and saves it with
+// SavePicturePNG (platform/PictureFile.h).
 // Pictures are shared objects: every holder of a picture sees the same pixels and
 // the same Transparent mode.
 #include "Ref.h"
@@ -32,7 +34,8 @@ public:
     // The picture's one drawing surface: the same object on every call, so its
     // settings persist. It keeps the pixels alive even if the picture goes first.
     Ref<::Graphics> Graphics();
-    // Exact pixel access; never nil for a picture made here.
+    // The platform's own pixel access, for the chart's drawing; a host leaves it
+    // alone and reads pixels through Graphics()->Pixel.
     Ref<::RGBSurface> RGBSurface();
 
     // Platform-internal: the finished pixels (any drawing in progress is flushed)

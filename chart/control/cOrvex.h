@@ -10,10 +10,9 @@
 // control's size of that moment. It does not draw: the first paint renders the
 // chart.
 //
-// Opening a chart. A framework window opens the controls it holds when it opens.
-// A host that puts the chart into a Qt layout of its own adds the chart's widget
-// (Widget(), see platform/Control.h), gives it its size first, then opens it with
-// OpenControl():
+// Opening a chart. A host puts the chart into a Qt layout of its own: it adds the
+// chart's widget (Widget(), see platform/Control.h), gives it its size first, then
+// opens it with OpenControl():
 //
 //     cOrvex chart;
 //     chart.Open = [&] { ... };            // the host's handlers, if any
@@ -25,7 +24,7 @@
 //     chart.ChartResized();                // lays out and draws
 //
 // Without LayOutWhenResized the host calls ChartResized() itself after each change
-// of the chart's size, as a framework window does from its Event_Resized.
+// of the chart's size.
 // The chart's events (below) are the host's to attach; only the chart raises
 // them, so `chart.Open()` does not compile: Open is the event, not the opening.
 //
@@ -99,7 +98,9 @@ public:
     Ref<cText> title;
     // The axes in the order added, from index 1; found by name (their Text).
     Array<Ref<cAxis>> Axis;
-    // The host's in-place editor for the title (the host owns it).
+    // The title editor: an editor shown over the chart to edit the title in place.
+    // Nil, and a host leaves it nil (it sets the title's text with TitleChange);
+    // while it is nil the chart has no title editor to close or to wait for.
     Ref<EditField> InLineEditField;
     // Fill of the whole control behind everything else (white after opening).
     Color BackGroundColour;
@@ -139,7 +140,10 @@ public:
     // Dotted grid lines across the plot region.
     Boolean ShowHorizontalGrid = false;
     Boolean ShowVerticalGrid = false;
-    // The zoom undo stack, top at the upper bound.
+    // The zoom undo stack: a Ctrl-release that zooms pushes the ranges "X" and "Y"
+    // had before, a Ctrl+Alt click takes the latest back (the axes auto-size again
+    // once the stack is empty). Its count is UBound(), the latest entry at the
+    // upper bound; a host reads the count and otherwise leaves it alone.
     Array<Ref<cUndoSizeChange>> UndoResizeBuffer;
     // Declared; nothing reads or writes it.
     String GraphName;
@@ -152,20 +156,38 @@ public:
     Integer k2DCartesian = 0;
     // Code 2: pie, one slice per point, in the point's colour.
     Integer k2DPie = 0;
-    // Code 3: vertical columns. Bar i (the curve's points in index order) stands at
-    // BarGraphOffset + (i − 1) × pitch + pitch / 2 pixels from the plot region's left
-    // edge, the pitch being the curve's barGraphGap (negative, as a new curve has
-    // it: the region's width shared among the points): X places nothing. It reaches
-    // from the region's bottom (or, with the curve's UseInflectionPlaneY, from the
-    // vertical axis's 0) to its point's Y, as wide as the point (Width: 5 for points
-    // added by value; CurveChangeAllNodeSize). It is filled in its point's colour
-    // (AddColouredNode, CurveChangeColourAllNodes; CurveColour does not reach it,
-    // so bars of plainly added points are black), outlined when the point's
-    // DrawOutline is set.
+    // Code 3: vertical columns, one bar per point of the curve in index order; X
+    // places nothing. With n points the pitch is the plot region's width less the
+    // Width of the curve's point of greatest X (MaxXNodePos), divided by n and
+    // rounded. Bar i's left edge lies BarGraphOffset + (i − 1) × pitch + pitch / 2
+    // (halved towards zero) pixels right of the region's left edge: with offset 0,
+    // n bars as wide as that point stand in a row about half a pitch in from
+    // either side of the region. The curve's barGraphGap holds the pitch: a
+    // negative one (a new curve's, and what each layout of the curve and each point
+    // added or removed set) is worked out anew by the next drawing; 0 or more is
+    // used as it stands, so a host's own pitch, set after ChartResized, holds until
+    // one of those. BarGraphOffset (0 for a new curve) moves every bar of the curve
+    // that many pixels right: curves of as many equally wide points stand side by
+    // side at offsets a bar's width apart.
+    // A bar covers the rows between its point's row (no higher than the region's
+    // top) and the region's bottom. With the curve's UseInflectionPlaneY the bars
+    // stand on the row of the vertical axis's 0 instead, |Y| × that axis's
+    // PixelsPerUnit rows long: rising from just above that row for Y ≥ 0, hanging
+    // from just below it for Y < 0 (DrawInflectionPlaneY draws the row of 0 black
+    // across the region). A Y that is not a finite number gives no bar.
+    // A bar is as wide as its point (Width: 5 for points added by value;
+    // CurveChangeAllNodeSize) and filled in its point's colour (AddColouredNode,
+    // CurveChangeColourAllNodes; CurveColour does not reach it, so bars of plainly
+    // added points are black), outlined when the point's DrawOutline is set. The
+    // drawing leaves each point holding its bar's box (Left, Top, Width, Height;
+    // Shape "Bar"), where the pointer finds it (node tip, NodeDoubleClick).
     Integer k2DColumn = 0;
     // Set to k2DCartesian at opening; each curve carries its own CurveType.
     Integer GraphType = 0;
-    // The tool-tip window, made at the first node hit and kept.
+    // The node tip, the small pale box of text shown just below the pointer while
+    // it rests on a point (ShowNodeInfo; its text from MouseOverNode): nil until
+    // the pointer first rests on a point, then kept, and hidden at a press or when
+    // the pointer leaves the plot region or the control. A host leaves it alone.
     Ref<NodeTip> TheNodeTip;
     // The system's double-click interval in ticks, read once at opening.
     Integer doubleClickTime = 0;
@@ -185,9 +207,15 @@ public:
     Integer k3DColumn = 0;
     // Set by the host; nothing reads it.
     Boolean DrawCrossHair = false;
-    // Code 5: horizontal columns, as k2DColumn turned: bar i at the i-th place
-    // down from the plot region's top, from its left edge to its point's X, as
-    // high as the point, in the point's colour.
+    // Code 5: horizontal columns, as k2DColumn turned: one bar per point in index
+    // order down the plot region; Y places nothing. The pitch is the region's
+    // height less the Height of the curve's point of greatest Y (MaxYNodePos),
+    // divided by n and rounded, kept in barGraphGap as for k2DColumn; bar i's top
+    // edge lies BarGraphOffset + (i − 1) × pitch + pitch / 2 pixels below the
+    // region's top. A bar runs from the region's left edge X × the horizontal
+    // axis's PixelsPerUnit pixels to the right (to the left for a negative X), so
+    // it ends at its X only on an axis that starts at 0; it is as high as its
+    // point, in its point's colour, outlined as a vertical bar is. No zero line.
     Integer k2DColumnHorizontal = 0;
     // The control's one-pixel frame and whether it is drawn (off after opening).
     Color DrawOutlineColour;
@@ -255,8 +283,10 @@ public:
     // tick-label formats that depend on the new ranges (AXISMajorTickFormat).
     HostEvent<void()> UpdateMajorTickFormatSpec;
     // Raised at a double click on the title of a visible axis (axisIndex in Axis).
-    // True: the release ends there, as for NodeDoubleClick. False: the title is
-    // outlined, then the points and DoubleClick follow.
+    // True: the release ends there, as for NodeDoubleClick. False: the points and
+    // DoubleClick follow, then the release ends as any other: the title, which the
+    // second press took up to drag and outlined, is let go and redrawn without its
+    // outline (only a DoubleClick answering True leaves it taken up and outlined).
     HostEvent<Boolean(Integer axisIndex, Integer x, Integer y, const Ref<cAxis>& axis)> DoubleClickAXISlabel;
     // Raised by each paint of the visible control with its surface, before the
     // chart renders itself (the chart does not draw into g).

@@ -6,12 +6,10 @@
 // Besides its points it keeps the graph type it is drawn with, the drawing options
 // of every graph type, its statistics and data extremes with the marks that say
 // whether they are current, the two chart axes it is plotted against and a polar
-// axis of its own.
-//
-// Its operations: the object, the node collection, the settings given to every
-// node, the statistics, the extremes, the mapping onto the axes, points appended
-// as copies and made only when read, and the five drawings (x-y, columns both
-// ways, pie, polar).
+// axis of its own. It maps its points onto those axes (SyncWithAxis) and draws
+// them in one of five ways (x-y, columns both ways, pie, polar). Points the chart
+// adds by value are kept as values, their objects made when anyone but the curve
+// first reads, writes or changes the collection.
 //
 // What is kept between calls. The sums, the extremes, the mapping of the points
 // onto the axes and what the x-y drawing paints are kept in a few parts, each of
@@ -184,7 +182,7 @@ public:
     virtual void ChangeHasShadowAllNodes(Boolean flag);
 
     // Appends a copy of the last data point (as CloneLastNode makes it) with the
-    // values x and y and the title Str(label), as AddNode would; False (and
+    // values x and y and label's digits as title, as AddNode would; False (and
     // nothing changed) when the copy could not be made. The point object may be
     // made only when the collection is first read: what anyone reads of it is
     // what it would have been.
@@ -316,7 +314,7 @@ public:
     CurveResult<Double> sumx2{&results_.sums, 0.0};
     CurveResult<Double> sumY2{&results_.sums, 0.0};
     Boolean ShowNodeLabels = false;
-    // Shown and edited by the inspector; nothing draws with it.
+    // Kept for the host (9 for a new curve); nothing draws with it.
     Integer DepthOffSet = 0;
     // The graph-type code (the chart's k2DCartesian … k2DPolar).
     Integer CurveType = 0;

@@ -156,8 +156,7 @@ static_assert(std::is_standard_layout_v<GraphObjectFields>);
 
 class cGraphObject : public GraphObjectFields {
 public:
-    // Only the creation values below: invisible, black, no box. The zoom undo
-    // record is made this way and keeps them.
+    // Only the creation values below: invisible, black, no box; goInit is not run.
     cGraphObject() = default;
     // The box as given (no check of sign or size), then the goInit values.
     cGraphObject(Integer Left, Integer Top, Integer Width, Integer Height);

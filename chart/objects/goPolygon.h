@@ -1,7 +1,9 @@
 #pragma once
 // The polygon a data point uses as its marker: a Polygon that can be placed,
-// copied, turned and sized. The marker shapes derive from it and only lay down
-// their points.
+// copied, turned and sized. A host makes a marker of its own by laying down the
+// points of a new goPolygon (AddPoint) and handing it to
+// cOrvex::CurveChangeShapeAllNodes, which gives every point of the curve a copy
+// centred on the point.
 #include "Polygon.h"
 
 class goPolygon : public Polygon {

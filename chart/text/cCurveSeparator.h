@@ -1,7 +1,7 @@
 #pragma once
-// A line between two curves that follow each other (the phases of a reversal
-// graph): drawn midway between the facing end points of the two curves, across the
-// length of the first curve's axis, with an optional caption above it.
+// A line between two curves that follow each other (the phases of a study, one
+// curve each): drawn midway between the facing end points of the two curves,
+// across the length of the first curve's axis, with an optional caption above it.
 //
 // VerticalAngle 0 draws a vertical line between curves that follow each other from
 // left to right, 90 a horizontal one between curves that follow each other from

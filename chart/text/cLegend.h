@@ -1,6 +1,7 @@
 #pragma once
-// The chart's key: one row per visible curve, a small marker in the curve's own
-// node style (or a square of the curve's colour) followed by the curve's name.
+// The chart's key: one row per visible curve, in index order, its key (a copy of
+// the curve's last point, or a square of the curve's colour; see ShowNode)
+// followed by the curve's name.
 //
 // The chart's legend (cOrvex::Legend) as the chart's opening leaves it: hidden,
 // not outlined, draggable by the user, rows with node markers (ShowNode), black
@@ -37,9 +38,18 @@ public:
     // class is the one being built there, only this do-nothing handler runs).
     virtual void Event_Open();
 
-    // True (as the constructor sets it): rows of curves with nodes (other than
-    // pies) show a copy of the curve's last node; False: every row shows a square
-    // of the curve's colour.
+    // What a row shows before the curve's name. True (as the constructor sets it):
+    // for a curve with points that is not a pie, a copy of its last point sized
+    // 6 × 6 and drawn as that point draws itself: a "circle", "ring" or "square"
+    // marker centred 6 pixels right of Left and 3 above the row's baseline, a
+    // polygon or picture marker at its own size there, and a 6 × 6 outline box at
+    // that place when the point's DrawOutline is set; the name starts 18 pixels
+    // right of Left. A last point without a marker (no polygon or picture,
+    // and a Shape that names none: "none", or "Bar", which the column drawings
+    // give every point of a column curve) draws no key: the row shows only the
+    // name (and the outline box of an outlined point). A pie, a curve without
+    // points, and every curve while ShowNode is False get instead a square of the
+    // curve's colour, half a text line on a side, before the name.
     Boolean ShowNode = false;
 
 private:

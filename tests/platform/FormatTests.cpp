@@ -7,6 +7,7 @@
 #include <chrono>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -186,9 +187,14 @@ TEST(Format, NonFiniteValuesGiveFixedTexts)
 
 TEST(Format, EmptyPatternGivesTheDefaultText)
 {
-    EXPECT_EQ(Format(1.5, "").toStdString(), "1.5");
-    EXPECT_EQ(Format(-3, "").toStdString(), "-3");
-    EXPECT_EQ(Format(1e20, "").toStdString(), "1e+20");
+    // Whole numbers below 10^15 with every digit; else 7 significant digits,
+    // plain from 0.0001 to below 10^7 and scientific outside.
+    const std::pair<double, const char*> cases[] = {
+        {1.5, "1.5"},          {-3, "-3"},          {2004, "2004"},           {123456789012345.0, "123456789012345"},
+        {1e15, "1e+15"},       {1e20, "1e+20"},     {1.0 / 3.0, "0.3333333"}, {1234567.8, "1234568"},
+        {9999999.5, "1e+07"},  {0.0001, "0.0001"},  {0.00001234, "1.234e-05"}, {0.0, "0"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(Format(value, "").toStdString(), text) << value;
 }
 
 TEST(Format, HugeValuesKeepEveryIntegerDigit)

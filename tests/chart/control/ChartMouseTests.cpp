@@ -9,6 +9,8 @@
 #include "chart/text/cLegend.h"
 #include "chart/text/cText.h"
 
+#include "platform/RGBSurface.h"
+
 #include <string>
 #include <vector>
 
@@ -252,6 +254,36 @@ TEST_F(ChartMouseTest, AxisTitleDoubleClickComesBeforeTheChartsOwn)
     env->AdvanceTicks(3);
     Click(x, y);
     EXPECT_EQ(events, (std::vector<std::string>{"axis 1 X", "chart"}));
+}
+
+// Answered False, the axis title's double click goes on as any release: the
+// title that the second press took up (and drew outlined) is let go and drawn
+// without its outline, unless the chart's DoubleClick takes the release.
+TEST_F(ChartMouseTest, AxisTitleDoubleClickAnsweredFalseLetsTheTitleGoWithoutItsOutline)
+{
+    bool chartTakes = false;
+    chart->DoubleClickAXISlabel = [](Integer, Integer, Integer, const Ref<cAxis>&) { return false; };
+    chart->DoubleClick = [&](Integer, Integer) { return chartTakes; };
+    const Ref<cGraphObject> label = chart->Xaxis->AXISLabelText;
+    const Integer x = CentreX(*label), y = CentreY(*label);
+    const Color outline = label->DrawOutlineColour;
+    // The outline's top-left corner, as the chart's picture shows it.
+    const auto corner = [&] { return chart->CachePicture->RGBSurface()->Pixel(label->Left, label->Top); };
+    for (const bool takes : {false, true}) {
+        SCOPED_TRACE(takes ? "DoubleClick answers True" : "DoubleClick answers False");
+        chartTakes = takes;
+        env->AdvanceTicks(1000);
+        Click(x, y);
+        EXPECT_FALSE(corner() == outline);
+        env->AdvanceTicks(3);
+        DoublePress(x, y);
+        ASSERT_EQ(chart->DragGraphObject, label);
+        EXPECT_TRUE(corner() == outline);
+        Release(x, y);
+        EXPECT_EQ(chart->DragGraphObject == label, takes);
+        EXPECT_EQ(Boolean(label->DrawOutline), takes);
+        EXPECT_EQ(corner() == outline, takes);
+    }
 }
 
 TEST_F(ChartMouseTest, HostTakingTheAxisTitleDoubleClickEndsTheRelease)

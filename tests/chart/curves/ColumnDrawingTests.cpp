@@ -97,6 +97,56 @@ TEST_F(Columns, PitchAndPositionsFollowTheNodeOrder)
     }
 }
 
+// The pitch leaves out the size of the point of greatest X (of greatest Y for
+// horizontal bars), as the extremes find it, whatever its index: neither the
+// first nor the last point's.
+TEST(ColumnPitch, LeavesOutTheSizeOfThePointOfGreatestValue)
+{
+    struct Case {
+        const char* name;
+        bool horizontal;
+        Integer large;  // the index of the point 30 pixels across (the others 10)
+        Integer pitch;
+    };
+    const Case cases[] = {
+        // Region 200 wide: (200 - 30) / 3 = 56.7 and (200 - 10) / 3 = 63.3.
+        {"the point of greatest X is wide", false, 2, 57},
+        {"the first point is wide", false, 1, 63},
+        // Region 100 high: (100 - 30) / 3 = 23.3 and (100 - 10) / 3 = 30.
+        {"the point of greatest Y is high", true, 2, 23},
+        {"the first point is high", true, 1, 30},
+    };
+    const Color colours[] = {kRed, kGreen, kBlue};
+    const Double along[] = {1, 3, 2};  // the greatest value at index 2, the last is not
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurveScene scene(20, 20, 200, 100);
+        scene.Ranges(0, 100, 0, 50);
+        for (Integer i = 1; i <= 3; ++i) {
+            const Ref<cNode> node = c.horizontal ? scene.Add(30, along[i - 1]) : scene.Add(along[i - 1], 25);
+            node->Width = !c.horizontal && i == c.large ? 30 : 10;
+            node->Height = c.horizontal && i == c.large ? 30 : 10;
+            node->goForeColor = colours[i - 1];
+        }
+        scene.curve->CalcMaxMinValues();
+        ASSERT_EQ(c.horizontal ? Integer(scene.curve->MaxYNodePos) : Integer(scene.curve->MaxXNodePos), 2);
+        scene.curve->barGraphGap = -1;
+        if (c.horizontal)
+            scene.curve->DrawColumn2DHorizontal(scene.G());
+        else
+            scene.curve->DrawColumn2D(scene.G());
+        EXPECT_EQ(scene.curve->barGraphGap, c.pitch);
+        // Bar i's leading edge: 20 + (i - 1) × pitch + pitch / 2.
+        for (Integer i = 1; i <= 3; ++i) {
+            const Integer edge = 20 + (i - 1) * c.pitch + c.pitch / 2;
+            if (c.horizontal)
+                EXPECT_EQ(RowsOf(scene.picture, colours[i - 1], 40).first, edge) << "bar " << i;
+            else
+                EXPECT_EQ(ColumnsOf(scene.picture, colours[i - 1], 100).first, edge) << "bar " << i;
+        }
+    }
+}
+
 TEST_F(Columns, KeptPitchOffsetAndTheClampToTheRegion)
 {
     scene.Ranges(0, 10, 0, 50);

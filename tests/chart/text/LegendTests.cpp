@@ -179,6 +179,37 @@ TEST_F(LegendTest, APictureMarkerHasItsCornerAtTheLegendsLeftNineAboveTheBaselin
     EXPECT_EQ(CountColor(canvas, kGreen, 10, y - 9, 10, 10), 100) << AsciiMap(canvas, 5, y - 12, 20, 16);
 }
 
+// A last point that has no marker to draw (a Shape naming none: "none", or the
+// "Bar" the column drawings give their points) gives its row no key at all: no
+// copy, no colour square; only its outline box when it is outlined.
+TEST_F(LegendTest, ALastPointWithoutAMarkerGivesTheRowNoKey)
+{
+    struct Case {
+        const char* shape;
+        bool outlined;
+    };
+    for (const Case c : {Case{"none", false}, Case{"Bar", false}, Case{"Bar", true}}) {
+        SCOPED_TRACE(testing::Message() << c.shape << (c.outlined ? " outlined" : ""));
+        chart.Curve.Redim(0);
+        canvas = NewPicture(400, 300, 32);
+        Ref<cNode> last = New<cNode>("", 1.0, 2.0, 20, 40, c.shape, Ref<goPolygon>(), kRed, Ref<Picture>(), false);
+        last->DrawOutline = c.outlined;
+        last->DrawOutlineColour = kGreen;
+        AddCurve("Sales", kBlue, last);
+        Draw();
+
+        const Integer y = 20 + th;
+        EXPECT_EQ(CountColor(canvas, kRed, 0, 0, 400, 300), 0);
+        EXPECT_EQ(CountColor(canvas, kBlue, 0, 0, 400, 300), 0);
+        // The outline box: 6 × 6 from (Left + 6, baseline − 3), one pixel wide.
+        EXPECT_EQ(CountColor(canvas, kGreen, 0, 0, 400, 300), c.outlined ? 20 : 0);
+        EXPECT_EQ(CountColor(canvas, kGreen, 16, y - 3, 6, 6), c.outlined ? 20 : 0) << AsciiMap(canvas, 8, y - 10, 20, 16);
+        // Left of the name nothing else; the name where a key's row puts it.
+        EXPECT_EQ(CountInk(canvas, 0, 0, 28, 300), c.outlined ? 20 : 0);
+        EXPECT_GT(CountInk(canvas, 10 + 18, y - th, NameWidth("Sales") + 2, th), 0);
+    }
+}
+
 TEST_F(LegendTest, WidthGrowsOnlyWhenARowIsWiderThanTheLegend)
 {
     // Names measured in the colour-square form: w is the name's own width.
