@@ -118,7 +118,8 @@ void cCurve::DrawColumn2D(Graphics& g)
     if (barGraphGap < 0)
         barGraphGap = toInt((double(GR.Width) - double(std::as_const(Node)(MaxXNodePos)->Width)) / n);
 
-    // The zero line lies one pixel below the row of the value 0. A row that is not
+    // The bars stand on the row below that of the value 0 (base), and the zero
+    // line is drawn on the row of the value 0 itself. A row that is not
     // a finite number (an axis without a usable range) gives no zero line, and
     // the bars stand on the region's bottom instead.
     bool zeroLine = false;
