@@ -1,11 +1,14 @@
-// A host's handler may detach, replace or re-attach its own event, or clear
-// every event of the chart, while it runs: the running handler finishes on its
-// own state (AddressSanitizer watches the read), and the handler attached when
-// it returns serves the next raise. Each of the chart's events is raised the
-// way a person or the host raises it.
+// The chart's events hold their host's handlers as every handler store does
+// (support/HandlerProbes.h): a raise runs the attached handler itself, never a
+// copy, so a counting handler reads 1, 2, 3 and a copy-counting one is never
+// copied; a handler may detach, replace or re-attach its own event, or clear
+// every event of the chart, while it runs: it finishes on its own state
+// (AddressSanitizer watches the read) and the handler attached when it returns
+// serves the next raise. Each event is raised the way a person or the host raises
+// it. A handler that wants the chart gone posts the deletion to the event loop.
 #include "ChartTestSupport.h"
 
-#include "support/SelfChangingHandler.h"
+#include "support/HandlerProbes.h"
 
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
@@ -16,123 +19,119 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
-#include <functional>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-// The result type of an event.
-template <class E>
-struct ResultOf;
-template <class Owner, class Result, class... Args>
-struct ResultOf<::Event<Owner, Result(Args...)>> {
-    using type = Result;
-};
-
-void DetachEveryEvent(cOrvex& c)
-{
-    c.Open = nullptr;
-    c.DoubleClick = nullptr;
-    c.Resized = nullptr;
-    c.MouseDown = nullptr;
-    c.MouseOverNode = nullptr;
-    c.NodeDoubleClick = nullptr;
-    c.UpdateMajorTickFormatSpec = nullptr;
-    c.DoubleClickAXISlabel = nullptr;
-    c.Paint = nullptr;
-    c.MouseMove = nullptr;
-    c.DrawLegend = nullptr;
-}
-
-using SelfChangingEventsTest = TwoPointChartFixture;
-
-// One event: how to attach the self-changing handler to it, whether it is
-// attached, and how it is raised.
-struct EventCase {
-    const char* event;
-    std::function<void(cOrvex&, Turn, HandlerRuns&, std::function<void()>)> attach;
-    std::function<bool(cOrvex&)> attached;
-    std::function<void()> raise;
-};
-
-template <class Pick>
-EventCase Case(const char* event, Pick pick, std::function<void()> raise)
-{
-    using E = std::remove_reference_t<decltype(pick(std::declval<cOrvex&>()))>;
-    return {event,
-            [pick](cOrvex& c, Turn turn, HandlerRuns& runs, std::function<void()> alsoRun) {
-                AttachSelfChanging<typename ResultOf<E>::type>(pick(c), turn, runs, std::move(alsoRun));
-            },
-            [pick](cOrvex& c) { return static_cast<bool>(pick(c)); }, std::move(raise)};
-}
-
-TEST_F(SelfChangingEventsTest, EachEventKeepsItsRunningHandlerAndServesTheNewOneNext)
-{
-    const EventCase cases[] = {
-        Case("Resized", [](cOrvex& c) -> auto& { return c.Resized; }, [this] { chart->ChartResized(); }),
-        Case("UpdateMajorTickFormatSpec", [](cOrvex& c) -> auto& { return c.UpdateMajorTickFormatSpec; },
-             [this] { chart->ChartResized(); }),
-        Case("Paint", [](cOrvex& c) -> auto& { return c.Paint; },
-             [this] {
-                 chart->Refresh();
-                 QApplication::processEvents();
-             }),
-        Case("MouseMove", [](cOrvex& c) -> auto& { return c.MouseMove; },
-             [this] {
-                 Hover(200, 150);
-                 Hover(210, 150);
-             }),
-        Case("MouseDown", [](cOrvex& c) -> auto& { return c.MouseDown; },
-             [this] {
-                 env->AdvanceTicks(1000);
-                 Press(120, 100);
-                 Release(120, 100);
-             }),
-        Case("MouseOverNode", [](cOrvex& c) -> auto& { return c.MouseOverNode; },
-             [this] {
-                 Hover(5, 5);
-                 Hover(node->Left, node->Top);
-             }),
-        Case("DoubleClick", [](cOrvex& c) -> auto& { return c.DoubleClick; }, [this] { DoubleClickAt(300, 80); }),
-        Case("NodeDoubleClick", [](cOrvex& c) -> auto& { return c.NodeDoubleClick; },
-             [this] { DoubleClickAt(node->Left, node->Top); }),
-        Case("DoubleClickAXISlabel", [](cOrvex& c) -> auto& { return c.DoubleClickAXISlabel; },
-             [this] {
-                 const cText& label = *chart->Xaxis->AXISLabelText;
-                 DoubleClickAt(label.Left + label.Width / 2, label.Top + label.Height / 2);
-             }),
-        Case("DrawLegend", [](cOrvex& c) -> auto& { return c.DrawLegend; },
-             [this] {
-                 const Ref<Picture> p = NewPicture(50, 50, 32);
-                 chart->FIreLegendDrawEvent(*p->Graphics(), chart->Legend);
-             }),
-    };
-    for (const EventCase& c : cases) {
-        for (const Turn turn : {Turn::Detach, Turn::Replace, Turn::Reattach}) {
-            SCOPED_TRACE(std::string(c.event) + ": the handler " + NameOf(turn));
-            HandlerRuns runs;
-            c.attach(*chart, turn, runs, {});
-            c.raise();
-            ASSERT_GE(runs.first, 1) << "the event was not raised";
-            EXPECT_EQ(c.attached(*chart), turn != Turn::Detach);
-            c.raise();
-            EXPECT_TRUE(RunsAsExpected(turn, runs, 1))
-                << runs.first << " " << runs.second << " " << runs.stateRead;
-            DetachEveryEvent(*chart);
-        }
-        // A handler that clears every event of the chart, its own included.
-        SCOPED_TRACE(std::string(c.event) + ": the handler clears every event");
-        HandlerRuns runs;
-        c.attach(*chart, Turn::Replace, runs, [this] { DetachEveryEvent(*chart); });
-        c.raise();
-        EXPECT_EQ(runs.stateRead, 1);
-        EXPECT_FALSE(c.attached(*chart));
+class EventHandlerTest : public TwoPointChartFixture {
+protected:
+    // Every event but Open (raised once, by the opening), as the host and a
+    // person raise it.
+    std::vector<StoreCase> Events()
+    {
+        return {
+            Store("Resized", [this]() -> auto& { return chart->Resized; }, [this] { chart->ChartResized(); }),
+            Store("UpdateMajorTickFormatSpec", [this]() -> auto& { return chart->UpdateMajorTickFormatSpec; },
+                  [this] { chart->ChartResized(); }),
+            Store("Paint", [this]() -> auto& { return chart->Paint; },
+                  [this] {
+                      chart->Refresh();
+                      QApplication::processEvents();
+                  }),
+            Store("MouseMove", [this]() -> auto& { return chart->MouseMove; },
+                  [this] {
+                      Hover(200, 150);
+                      Hover(210, 150);
+                  }),
+            Store("MouseDown", [this]() -> auto& { return chart->MouseDown; },
+                  [this] {
+                      env->AdvanceTicks(1000);
+                      Press(120, 100);
+                      Release(120, 100);
+                  }),
+            Store("MouseOverNode", [this]() -> auto& { return chart->MouseOverNode; },
+                  [this] {
+                      Hover(5, 5);
+                      Hover(node->Left, node->Top);
+                  }),
+            Store("DoubleClick", [this]() -> auto& { return chart->DoubleClick; }, [this] { DoubleClickAt(300, 80); }),
+            Store("NodeDoubleClick", [this]() -> auto& { return chart->NodeDoubleClick; },
+                  [this] { DoubleClickAt(node->Left, node->Top); }),
+            Store("DoubleClickAXISlabel", [this]() -> auto& { return chart->DoubleClickAXISlabel; },
+                  [this] {
+                      const cText& label = *chart->Xaxis->AXISLabelText;
+                      DoubleClickAt(label.Left + label.Width / 2, label.Top + label.Height / 2);
+                  }),
+            Store("DrawLegend", [this]() -> auto& { return chart->DrawLegend; },
+                  [this] {
+                      const Ref<Picture> p = NewPicture(50, 50, 32);
+                      chart->FIreLegendDrawEvent(*p->Graphics(), chart->Legend);
+                  }),
+        };
     }
+};
+
+TEST_F(EventHandlerTest, AHandlerKeepsItsStateFromRaiseToRaise)
+{
+    for (const StoreCase& event : Events()) CheckAHandlerKeepsItsState(event);
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
 }
 
-// Open is raised once, when the chart opens.
-TEST(SelfChangingOpenEvent, TheOpenHandlerMayChangeItselfWhileTheChartOpens)
+TEST_F(EventHandlerTest, ARaiseCopiesNoHandler)
 {
+    for (const StoreCase& event : Events()) CheckARaiseCopiesNoHandler(event);
+}
+
+TEST_F(EventHandlerTest, AHandlerMayChangeItsOwnEventOrEveryEventWhileItRuns)
+{
+    std::vector<StoreCase> events = Events();
+    // Open, never raised here, is cleared with the others.
+    events.push_back(Store("Open", [this]() -> auto& { return chart->Open; }, [] {}));
+    for (std::size_t i = 0; i + 1 < events.size(); ++i) CheckAHandlerMayChangeItsStore(events[i], events);
+    EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
+}
+
+// A handler must not delete the chart that raised it; posted to the event loop,
+// the deletion runs once the chart is done with the event.
+class PostedDeletionTest : public EventHandlerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PostedDeletionTest, AHandlerPostsTheDeletionOfItsChartToTheEventLoop)
+{
+    const std::vector<StoreCase> events = Events();
+    const auto event = std::find_if(events.begin(), events.end(), [](const StoreCase& e) { return e.name == GetParam(); });
+    ASSERT_NE(event, events.end());
+    const QPointer<QWidget> shown = widget();
+    int raised = 0;
+    event->attachAction([this, &raised] {
+        if (++raised == 1) QTimer::singleShot(0, [this] { chart.reset(); });
+    });
+    event->raise();
+    ASSERT_GE(raised, 1) << "the event was not raised";
+    QTest::qWait(10);
+    EXPECT_EQ(chart, nullptr);
+    EXPECT_TRUE(shown.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, PostedDeletionTest, ::testing::Values("Resized", "Paint", "MouseMove"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Open is raised once, when the chart opens.
+TEST(EventHandlerOpenTest, TheOpenHandlerIsNotCopiedAndMayChangeItselfWhileTheChartOpens)
+{
+    {
+        cOrvex fresh;
+        ProbeLog log;
+        fresh.Open = CopyCountingHandler<void>(&log);
+        log.copies = 0;
+        fresh.SetSize(300, 200);
+        fresh.OpenControl();
+        EXPECT_EQ(log.runs, 1);
+        EXPECT_EQ(log.copies, 0);
+    }
     for (const Turn turn : {Turn::Detach, Turn::Replace, Turn::Reattach}) {
         SCOPED_TRACE(NameOf(turn));
         cOrvex fresh;
