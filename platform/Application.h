@@ -21,6 +21,8 @@ public:
     // Raised at every menu update, whatever window is in front.
     virtual void Event_EnableMenuItems() {}
 
+    // Binds the handler to the menu item's name (MenuHandlers.h: a running handler
+    // may bind its own item again, and others).
     void AddMenuHandler(const String& itemName, MenuHandlers::Handler handler)
     {
         handlers_.Add(itemName, std::move(handler));

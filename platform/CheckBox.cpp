@@ -7,7 +7,7 @@
 
 CheckBox::CheckBox() : box_(new QCheckBox())
 {
-    QObject::connect(box_, &QCheckBox::toggled, box_, [this] { CallFromFramework([this] { Raise(Action); }); });
+    QObject::connect(box_, &QCheckBox::toggled, box_, [this] { CallFromFramework([this] { Action(); }); });
 }
 
 CheckBox::~CheckBox() { delete box_.data(); }
@@ -20,7 +20,7 @@ void CheckBox::SetValue(Boolean value)
         const QSignalBlocker quiet(box_.data());
         box_->setChecked(value);
     }
-    Raise(Action);  // a failure of the handler reaches the code that set the value
+    Action();  // a failure of the handler reaches the code that set the value
 }
 String CheckBox::Caption() const { return box_ ? box_->text() : String(); }
 void CheckBox::SetCaption(const String& caption)

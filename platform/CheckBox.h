@@ -16,9 +16,9 @@ public:
     String Caption() const;
     void SetCaption(const String& caption);
 
-    std::function<void()> Open;
-    std::function<void()> Action;
-    void Event_Open() override { Raise(Open); }
+    Handler<void()> Open;
+    Handler<void()> Action;
+    void Event_Open() override { Open(); }
 
     QWidget* Widget() const override;
 

@@ -9,11 +9,22 @@
 // for placing a control by name in a window (the name, the lock flags, the
 // tab-panel page, the button members, ParentWindow and the platform-internal
 // ones) play no part in a host's layout: a host leaves them alone.
+//
+// A control's events to its window are Handler members (Handler.h), attached by
+// assignment (`button->Action = [this] { ... };`, nullptr detaches) and raised by
+// the control; a raise runs the attached handler itself, never a copy, and the
+// handler may detach or replace itself or any other handler while it runs.
+//
+// A handler must not destroy the control that raised it: the control, and the Qt
+// widget whose signal led to the raise, go on with their work when the handler
+// returns. To be rid of a control from its own handler, post the deletion to the
+// event loop, e.g. `QTimer::singleShot(0, [c] { delete c; });`, and return
+// without turning the loop after that (no modal box: its loop would run the
+// deletion inside the handler). Closing the control's window is fine: a closed
+// window is destroyed when the event loop next turns.
+#include "Handler.h"
 #include "Ref.h"
 #include "Types.h"
-
-#include <functional>
-#include <utility>
 
 class QWidget;
 class Window;
@@ -85,16 +96,6 @@ public:
 protected:
     // The control's size changed through SetBounds.
     virtual void BoundsChanged() {}
-    // Runs a handler the host attached (False or "" without one). The call runs
-    // on a copy, so a handler that replaces or clears itself while it runs
-    // finishes as it started; the new one serves the next call.
-    template <class Result, class... Params, class... Args>
-    static Result Raise(const std::function<Result(Params...)>& event, Args&&... args)
-    {
-        const std::function<Result(Params...)> running = event;
-        if (!running) return Result();
-        return running(std::forward<Args>(args)...);
-    }
     void ApplyVisibility();
 
 private:

@@ -24,14 +24,14 @@ public:
     String SelText() const;
     void SetFont(const String& name, Integer size);
 
-    std::function<void()> Open;
-    std::function<void()> TextChange;
-    std::function<Boolean(const String& key)> KeyDown;
+    Handler<void()> Open;
+    Handler<void()> TextChange;
+    Handler<Boolean(const String& key)> KeyDown;
 
-    void Event_Open() override { Raise(Open); }
+    void Event_Open() override { Open(); }
     // True rejects the key (see KeyText.h for the texts of the control keys).
-    virtual Boolean Event_KeyDown(const String& key) { return Raise(KeyDown, key); }
-    virtual void Event_TextChange() { Raise(TextChange); }
+    virtual Boolean Event_KeyDown(const String& key) { return KeyDown(key); }
+    virtual void Event_TextChange() { TextChange(); }
 
     QWidget* Widget() const override;
 

@@ -11,11 +11,13 @@
 // Raising an event that has no handler does nothing and gives the result type's
 // neutral value: False for a Boolean event, "" for a String event.
 //
-// A handler may detach or replace itself, or any other event, while it runs:
-// the running handler stays alive until it returns, and the handler attached
-// when it returns serves the next raise.
-#include <functional>
-#include <memory>
+// The handler is held and run by a Handler (Handler.h): a raise never copies it,
+// so it keeps its own state from raise to raise, and it may detach or replace
+// itself, or any other event, while it runs: the running handler finishes on its
+// own state, and the handler attached when it returns serves the next raise.
+// Whether a handler may destroy the owner that raised it is the owner's to say.
+#include "Handler.h"
+
 #include <type_traits>
 #include <utility>
 
@@ -30,12 +32,11 @@ public:
     Event& operator=(const Event&) = delete;
 
     // Attaches the handler in place of any earlier one; nullptr detaches.
-    template <class Handler>
-        requires std::is_constructible_v<std::function<Result(Args...)>, Handler&&>
-    Event& operator=(Handler&& handler)
+    template <class F>
+        requires std::is_assignable_v<Handler<Result(Args...)>&, F &&>
+    Event& operator=(F&& handler)
     {
-        Function f(std::forward<Handler>(handler));
-        handler_ = f ? std::make_shared<const Function>(std::move(f)) : nullptr;
+        handler_ = std::forward<F>(handler);
         return *this;
     }
 
@@ -45,17 +46,7 @@ public:
 private:
     friend Owner;
 
-    using Function = std::function<Result(Args...)>;
+    Result Raise(Args... args) const { return handler_(std::forward<Args>(args)...); }
 
-    // Holds the handler for the length of the call, so that an assignment made
-    // while it runs cannot destroy it under its own feet.
-    Result Raise(Args... args) const
-    {
-        const std::shared_ptr<const Function> running = handler_;
-        if (!running) return Result();
-        return (*running)(std::forward<Args>(args)...);
-    }
-
-    // Nil while no handler is attached; never an empty function.
-    std::shared_ptr<const Function> handler_;
+    Handler<Result(Args...)> handler_;
 };

@@ -89,20 +89,20 @@ public:
     // column is editable (otherwise none is open afterwards).
     void EditCell(Integer row, Integer column);
 
-    std::function<void()> Open;
-    std::function<void()> Change;
-    std::function<Boolean(Integer row, Integer column, const String& key)> CellKeyDown;
-    std::function<void(Integer row, Integer column)> CellAction;
+    Handler<void()> Open;
+    Handler<void()> Change;
+    Handler<Boolean(Integer row, Integer column, const String& key)> CellKeyDown;
+    Handler<void(Integer row, Integer column)> CellAction;
 
-    void Event_Open() override { Raise(Open); }
-    virtual void Event_Change() { Raise(Change); }
+    void Event_Open() override { Open(); }
+    virtual void Event_Change() { Change(); }
     virtual Boolean Event_CellKeyDown(Integer row, Integer column, const String& key)
     {
-        return Raise(CellKeyDown, row, column, key);
+        return CellKeyDown(row, column, key);
     }
     virtual void Event_CellAction(Integer row, Integer column)
     {
-        Raise(CellAction, row, column);
+        CellAction(row, column);
     }
 
     QWidget* Widget() const override;

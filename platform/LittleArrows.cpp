@@ -11,8 +11,8 @@ LittleArrows::LittleArrows() : box_(new QWidget()), up_(new QToolButton(box_)), 
     down_->setArrowType(Qt::DownArrow);
     up_->setAutoRepeat(true);  // held down, an arrow keeps stepping
     down_->setAutoRepeat(true);
-    QObject::connect(up_, &QToolButton::clicked, up_, [this] { CallFromFramework([this] { Raise(Up); }); });
-    QObject::connect(down_, &QToolButton::clicked, down_, [this] { CallFromFramework([this] { Raise(Down); }); });
+    QObject::connect(up_, &QToolButton::clicked, up_, [this] { CallFromFramework([this] { Up(); }); });
+    QObject::connect(down_, &QToolButton::clicked, down_, [this] { CallFromFramework([this] { Down(); }); });
 }
 
 LittleArrows::~LittleArrows() { delete box_.data(); }

@@ -12,10 +12,10 @@ public:
     LittleArrows();
     ~LittleArrows() override;
 
-    std::function<void()> Open;
-    std::function<void()> Up;
-    std::function<void()> Down;
-    void Event_Open() override { Raise(Open); }
+    Handler<void()> Open;
+    Handler<void()> Up;
+    Handler<void()> Down;
+    void Event_Open() override { Open(); }
 
     // The two buttons (tests push them).
     QToolButton* UpButton() const { return up_; }

@@ -11,7 +11,7 @@
 PopupMenu::PopupMenu() : box_(new QComboBox())
 {
     QObject::connect(box_, &QComboBox::currentIndexChanged, box_,
-                     [this] { CallFromFramework([this] { Raise(Change); }); });
+                     [this] { CallFromFramework([this] { Change(); }); });
 }
 
 void PopupMenu::SetFont(const String& name, Integer size)
@@ -47,7 +47,7 @@ void PopupMenu::DeleteAllRows()
         const QSignalBlocker quiet(box_.data());
         box_->clear();
     }
-    if (hadSelection) Raise(Change);
+    if (hadSelection) Change();
 }
 
 Integer PopupMenu::ListCount() const { return box_ ? box_->count() : 0; }
@@ -89,7 +89,7 @@ void PopupMenu::SetListIndex(Integer index)
     }
     // Raised here, not through Qt, so that a failure of the handler reaches the
     // code that set the index; also when the index stays the same.
-    Raise(Change);
+    Change();
 }
 
 String PopupMenu::Text() const

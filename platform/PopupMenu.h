@@ -32,9 +32,9 @@ public:
     // The selected row's text; "" when none is selected.
     String Text() const;
 
-    std::function<void()> Open;
-    std::function<void()> Change;
-    void Event_Open() override { Raise(Open); }
+    Handler<void()> Open;
+    Handler<void()> Change;
+    void Event_Open() override { Open(); }
 
     QWidget* Widget() const override;
 

@@ -24,6 +24,6 @@ void PushButton::SetFont(const String& name, Integer size)
     if (button_) button_->setFont(MakeControlFont(name, size));
 }
 
-void PushButton::Push() { Raise(Action); }
+void PushButton::Push() { Action(); }
 
 QWidget* PushButton::Widget() const { return button_.data(); }

@@ -19,10 +19,10 @@ public:
     Boolean Default = false;
     Boolean Cancel = false;
 
-    std::function<void()> Open;
-    std::function<void()> Action;
+    Handler<void()> Open;
+    Handler<void()> Action;
 
-    void Event_Open() override { Raise(Open); }
+    void Event_Open() override { Open(); }
     Boolean IsDefaultButton() const override { return Default; }
     Boolean IsCancelButton() const override { return Cancel; }
     // Raises Action, as a click does.

@@ -11,7 +11,7 @@ Slider::Slider() : slider_(new QSlider(Qt::Horizontal))
 {
     slider_->setRange(0, 100);
     QObject::connect(slider_, &QSlider::valueChanged, slider_,
-                     [this] { CallFromFramework([this] { Raise(ValueChanged); }); });
+                     [this] { CallFromFramework([this] { ValueChanged(); }); });
 }
 
 Slider::~Slider() { delete slider_.data(); }
@@ -25,7 +25,7 @@ void Slider::SetValue(Integer value)
         const QSignalBlocker quiet(slider_.data());
         slider_->setValue(value);
     }
-    if (slider_->value() != before) Raise(ValueChanged);  // failures reach the caller
+    if (slider_->value() != before) ValueChanged();  // failures reach the caller
 }
 Integer Slider::Minimum() const { return slider_ ? slider_->minimum() : 0; }
 Integer Slider::Maximum() const { return slider_ ? slider_->maximum() : 0; }

@@ -22,9 +22,9 @@ public:
     Integer PageStep() const;
     void SetSteps(Integer lineStep, Integer pageStep);
 
-    std::function<void()> Open;
-    std::function<void()> ValueChanged;
-    void Event_Open() override { Raise(Open); }
+    Handler<void()> Open;
+    Handler<void()> ValueChanged;
+    void Event_Open() override { Open(); }
 
     QWidget* Widget() const override;
 

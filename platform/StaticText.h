@@ -21,8 +21,8 @@ public:
     void SetFont(const String& name, Integer size, Boolean bold = false, Boolean italic = false);
     void SetTextColor(Color color);
 
-    std::function<void()> Open;
-    void Event_Open() override { Raise(Open); }
+    Handler<void()> Open;
+    void Event_Open() override { Open(); }
 
     QWidget* Widget() const override;
 

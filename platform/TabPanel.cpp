@@ -13,7 +13,7 @@ TabPanel::TabPanel() : tabs_(new QTabWidget())
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this] {
         CallFromFramework([this] {
             ShowPage();
-            Raise(Change);
+            Change();
         });
     });
 }
@@ -43,7 +43,7 @@ void TabPanel::SetValue(Integer page)
         tabs_->setCurrentIndex(page);
     }
     ShowPage();
-    Raise(Change);  // a failure of the handler reaches the code that chose the page
+    Change();  // a failure of the handler reaches the code that chose the page
 }
 
 void TabPanel::AddToPage(Control& control, Integer page)

@@ -24,9 +24,9 @@ public:
     // Puts the control on the page (its TabPanelIndex); shown only with that page.
     void AddToPage(Control& control, Integer page);
 
-    std::function<void()> Open;
-    std::function<void()> Change;
-    void Event_Open() override { Raise(Open); }
+    Handler<void()> Open;
+    Handler<void()> Change;
+    void Event_Open() override { Open(); }
 
     QWidget* Widget() const override;
 

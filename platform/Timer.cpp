@@ -8,10 +8,25 @@
 
 Timer::Timer() : timer_(new QTimer())
 {
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Tick(); });
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { RunTick(true); });
 }
 
-Timer::~Timer() { delete timer_.data(); }
+Timer::~Timer()
+{
+    if (tick_) {
+        tick_->destroyed = true;
+        if (tick_->fromQt && timer_) {
+            // Destroyed by its action during a real tick: the Qt timer is inside
+            // its timeout emission and must outlive it. Stopped and cut off from
+            // this object, it is handed to the tick, which lets it go.
+            timer_->stop();
+            timer_->disconnect();
+            tick_->orphan = timer_;
+            return;
+        }
+    }
+    delete timer_.data();
+}
 
 void Timer::SetMode(Integer mode)
 {
@@ -36,14 +51,21 @@ void Timer::Apply()
     else timer_->start();  // restarts a running timer with the new period
 }
 
-void Timer::Tick()
+void Timer::Tick() { RunTick(false); }
+
+void Timer::RunTick(bool fromQt)
 {
-    if (ticking_) return;
-    ticking_ = true;
+    if (tick_) return;
+    RunningTick tick;
+    tick.fromQt = fromQt;
+    tick_ = &tick;
     if (mode_ == 1) mode_ = 0;  // a one-tick timer is off once it has ticked
-    // On a copy: the action may replace or clear itself while it runs.
-    CallFromFramework([action = Action] {
-        if (action) action();
-    });
-    ticking_ = false;
+    CallFromFramework([this] { Action(); });
+    if (tick.destroyed) {
+        // Nothing of the timer is left but the Qt timer still emitting this tick:
+        // deleted once control is back in this event loop, after the emission.
+        if (tick.orphan) tick.orphan->deleteLater();
+        return;
+    }
+    tick_ = nullptr;
 }

@@ -3,11 +3,14 @@
 // each tick. Changing the period restarts a running timer. A tick never runs
 // inside another tick of the same timer (a modal box in the Action lets the loop
 // run on).
+//
+// The Action may destroy its own timer, from a real tick or from Tick(): the tick
+// then ends without touching the timer again, and the Qt timer underneath, which
+// may be emitting the tick, goes when the event loop next turns.
+#include "Handler.h"
 #include "Types.h"
 
 #include <QPointer>
-
-#include <functional>
 
 class QTimer;
 
@@ -24,16 +27,25 @@ public:
     void SetPeriod(Integer milliseconds);
     Boolean Running() const;
 
-    std::function<void()> Action;
+    Handler<void()> Action;
 
     // Runs one tick now, as the event loop would.
     void Tick();
 
 private:
+    // The tick that runs: whether the Qt timer's timeout runs it (inside that
+    // signal's emission), and whether the action destroyed the timer.
+    struct RunningTick {
+        bool fromQt = false;
+        bool destroyed = false;
+        QPointer<QTimer> orphan;  // the Qt timer, when destroyed during its emission
+    };
+
     void Apply();
+    void RunTick(bool fromQt);
 
     QPointer<QTimer> timer_;
     Integer mode_ = 0;
     Integer period_ = 1000;
-    bool ticking_ = false;
+    RunningTick* tick_ = nullptr;  // nil between ticks
 };

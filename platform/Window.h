@@ -97,6 +97,8 @@ public:
     // window's size: a window may be larger than the largest picture.
     Ref<::Graphics> Graphics();
 
+    // Binds the handler to the menu item's name (MenuHandlers.h: a running handler
+    // may bind its own item again, and others).
     void AddMenuHandler(const String& itemName, MenuHandlers::Handler handler)
     {
         handlers_.Add(itemName, std::move(handler));

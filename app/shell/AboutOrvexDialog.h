@@ -9,8 +9,6 @@
 #include "platform/StaticText.h"
 #include "platform/Window.h"
 
-#include <functional>
-
 // The maker's addresses the dialog shows and opens. The values are neutral
 // placeholders that a distributor sets to its own.
 struct MakerAddresses {
@@ -24,11 +22,8 @@ struct MakerAddresses {
 // A canvas that raises Open to its window (the badge).
 class BadgeCanvas : public Canvas {
 public:
-    std::function<void()> Open;
-    void Event_Open() override
-    {
-        if (Open) Open();
-    }
+    Handler<void()> Open;
+    void Event_Open() override { Open(); }
 };
 
 class AboutOrvexDialog : public Window {

@@ -47,7 +47,7 @@ void ColorC::Pick(Integer x, Integer y)
         re(band);
     }
     scolor = RGB(2 * Int64(c[1]), 2 * Int64(c[2]), 2 * Int64(c[3]));
-    if (changed) changed(scolor);
+    changed(scolor);
 }
 
 Boolean ColorC::Event_MouseDown(Integer x, Integer y)

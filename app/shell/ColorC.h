@@ -5,9 +5,9 @@
 // channel to 2·X) and reports the colour through `changed`.
 #include "platform/Canvas.h"
 #include "platform/Color.h"
+#include "platform/Handler.h"
 
 #include <array>
-#include <functional>
 
 class ColorC : public Canvas {
 public:
@@ -16,7 +16,7 @@ public:
     // The colour last reported: RGB(2·c(1), 2·c(2), 2·c(3)).
     Color scolor = Colors::Black;
 
-    std::function<void(Color)> changed;
+    Handler<void(Color)> changed;
 
     // Repaints band i (1, 2 or 3) on the control's own surface; outside a paint
     // the band reaches the screen as drawn, the rest of the swatch untouched.

@@ -246,7 +246,17 @@ public:
 
     // An event the host attaches by assignment, e.g.
     //     chart.DoubleClick = [&](Integer x, Integer y) { ...; return true; };
-    // Only the chart raises it. x and y are in the control's coordinates.
+    // Only the chart raises it. x and y are in the control's coordinates. A raise
+    // runs the attached handler itself, never a copy (platform/Event.h): it keeps
+    // its state from raise to raise, and it may detach or replace itself or any
+    // other event while it runs.
+    //
+    // A handler must not delete the chart that raised it: the chart goes on with
+    // the event when the handler returns. To be rid of the chart from a handler,
+    // post the deletion to the event loop, which runs it once the event is done:
+    //     chart->Resized = [chart] { QTimer::singleShot(0, [chart] { delete chart; }); };
+    // and return without turning the loop after that (no modal box: its loop
+    // would run the deletion inside the handler).
     template <class Signature>
     using HostEvent = ::Event<cOrvex, Signature>;
 

@@ -1,15 +1,18 @@
 // A control's event: attached by its host, raised by the control alone; without
-// a handler raising it does nothing and gives False or "".
-#include "support/SelfChangingHandler.h"
+// a handler raising it does nothing and gives False or "". The handler store
+// under it (Handler): what it takes and how long it keeps a handler.
+#include "support/HandlerProbes.h"
 
 #include "platform/Event.h"
-#include "platform/PushButton.h"
-#include "platform/Timer.h"
+#include "platform/Handler.h"
 #include "platform/Types.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -68,53 +71,69 @@ TEST(EventTest, AttachedHandlersRunWithTheArgumentsAndGiveTheirResult)
     EXPECT_EQ(o.RaiseCaption("Prices"), String());
 }
 
-// A handler that detaches, replaces or re-attaches its own event while it runs
-// finishes on its own state; the handler attached when it returns serves the
-// next raise. Checked for each kind of event and for the controls' handlers.
-TEST(EventTest, AHandlerThatChangesItsOwnEventFinishesAndTheNewOneServesNext)
+// The owner's events as handler stores (support/HandlerProbes.h): a counting
+// handler reads 1, 2, 3, a raise copies no handler, and a handler may detach,
+// replace or re-attach its own event, or every event, while it runs.
+TEST(EventTest, EventsHoldTheirHandlersAsEveryHandlerStoreDoes)
 {
-    for (const Turn turn : {Turn::Detach, Turn::Replace, Turn::Reattach}) {
-        SCOPED_TRACE(NameOf(turn));
-        Owner o;
-        HandlerRuns changed, mouseDown, caption, button, timer;
-        AttachSelfChanging<void>(o.Changed, turn, changed);
-        AttachSelfChanging<Boolean>(o.MouseDown, turn, mouseDown);
-        AttachSelfChanging<String>(o.Caption, turn, caption);
-        PushButton push;
-        AttachSelfChanging<void>(push.Action, turn, button);
-        Timer tick;
-        AttachSelfChanging<void>(tick.Action, turn, timer);
-        for (int raise = 0; raise < 3; ++raise) {
-            o.RaiseChanged(1);
-            o.RaiseMouseDown(1, 2);
-            o.RaiseCaption("x");
-            push.Push();
-            tick.Tick();
-        }
-        EXPECT_TRUE(RunsAsExpected(turn, changed, 2));
-        EXPECT_TRUE(RunsAsExpected(turn, mouseDown, 2));
-        EXPECT_TRUE(RunsAsExpected(turn, caption, 2));
-        EXPECT_TRUE(RunsAsExpected(turn, button, 2));
-        EXPECT_TRUE(RunsAsExpected(turn, timer, 2));
-        EXPECT_EQ(static_cast<bool>(o.Changed), turn != Turn::Detach);
+    Owner o;
+    const std::vector<StoreCase> events = {
+        Store("Changed", [&o]() -> auto& { return o.Changed; }, [&o] { o.RaiseChanged(1); }),
+        Store("MouseDown", [&o]() -> auto& { return o.MouseDown; }, [&o] { o.RaiseMouseDown(1, 2); }),
+        Store("Caption", [&o]() -> auto& { return o.Caption; }, [&o] { o.RaiseCaption("x"); }),
+    };
+    for (const StoreCase& event : events) {
+        CheckAHandlerKeepsItsState(event);
+        CheckARaiseCopiesNoHandler(event);
+        CheckAHandlerMayChangeItsStore(event, events);
     }
 }
 
-// A handler may clear every event of its object, the one running included.
-TEST(EventTest, AHandlerMayDetachEveryEventOfItsObject)
+// What a store takes as a handler: a lambda, a function, a functor that can only
+// be moved; an empty std::function and a null function pointer attach nothing.
+Boolean AlwaysTrue(Integer, Integer) { return true; }
+
+TEST(HandlerTest, AttachesCallablesOfEveryKindAndNothingForAnEmptyOne)
 {
-    Owner o;
-    HandlerRuns runs;
-    AttachSelfChanging<Boolean>(o.MouseDown, Turn::Replace, runs, [&o] {
-        o.Changed = nullptr;
-        o.MouseDown = nullptr;
-        o.Caption = nullptr;
-    });
-    o.Changed = [](Integer) {};
-    EXPECT_FALSE(o.RaiseMouseDown(1, 2));
-    EXPECT_EQ(runs.stateRead, 1);
-    EXPECT_FALSE(o.Changed);
-    EXPECT_FALSE(o.MouseDown);
+    Handler<Boolean(Integer, Integer)> h = &AlwaysTrue;
+    EXPECT_TRUE(h(1, 2));
+    h = std::function<Boolean(Integer, Integer)>();
+    EXPECT_FALSE(h);
+    h = static_cast<Boolean (*)(Integer, Integer)>(nullptr);
+    EXPECT_FALSE(h);
+    EXPECT_FALSE(h(1, 2));
+    h = [only = std::make_unique<int>(5)](Integer x, Integer) { return x == *only; };
+    EXPECT_TRUE(h(5, 0));
+    Handler<String(const String&)> text = [](const String& s) { return s + "!"; };
+    EXPECT_EQ(text("a"), "a!");
+    Handler<void()> none;
+    none();
+    EXPECT_FALSE(none);
+}
+
+// A handler goes when it is replaced or its store goes; one replaced while it
+// runs goes as soon as it returns.
+TEST(HandlerTest, AReplacedHandlerIsDestroyedOnceNoRaiseRunsIt)
+{
+    const auto alive = std::make_shared<int>(0);
+    {
+        Handler<void()> h = [kept = alive] {};
+        EXPECT_EQ(alive.use_count(), 2);
+        h = nullptr;
+        EXPECT_EQ(alive.use_count(), 1);
+        h = [kept = alive] {};
+    }
+    EXPECT_EQ(alive.use_count(), 1);
+
+    Handler<void()> h;
+    long whileRunning = 0;
+    h = [&h, &whileRunning, kept = alive] {
+        h = nullptr;
+        whileRunning = kept.use_count();
+    };
+    h();
+    EXPECT_EQ(whileRunning, 2);
+    EXPECT_EQ(alive.use_count(), 1);
 }
 
 }  // namespace

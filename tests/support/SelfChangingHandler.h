@@ -3,8 +3,9 @@
 // state it captured: the fault it looks for is an event that destroys the
 // running handler when it is reassigned (AddressSanitizer reports the read).
 //
-// Works for the platform's Event<Owner, Signature> and for the std::function
-// events of the controls alike: `Slot` is anything a handler is assigned to.
+// Works for every handler store (Handler, Event<Owner, Signature>, a menu item's
+// handler): `Slot` is anything a handler is assigned to. HandlerProbes.h runs it
+// over tables of stores.
 #include <functional>
 #include <vector>
 

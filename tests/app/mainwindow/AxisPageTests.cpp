@@ -121,11 +121,11 @@ TEST_F(AxisPageTest, LoadingEachAxisShowsItsValuesUnderTheGuardAndChangesNothing
     // The handlers the loading's writes raise, each wrapped to see the guard.
     std::vector<bool> guardSeen;
     MainWindow& w = *window;
-    for (std::function<void()>* event :
+    for (Handler<void()>* event :
          {&w.AXISMax->TextChange, &w.AXISMin->TextChange, &w.AXISMaxAutoSizeCheckBox->Action,
           &w.AXISMinAutoSizeCheckBox->Action, &w.AXISVisibleCheckBox->Action, &w.LabelMovementPopupMenu->Change,
           &w.LabelEditField->TextChange})
-        *event = [&, old = *event] {
+        *event = [&, old = std::move(*event)] {
             guardSeen.push_back(Chart().IgnoreChange);
             old();
         };
@@ -361,7 +361,7 @@ TEST_F(AxisPageTest, EventSemanticsPerControl)
     MainWindow& w = *window;
     struct Case {
         const char* control;
-        std::function<void()>* event;
+        Handler<void()>* event;
         std::function<void()> set;
         bool sameRaises;
     };
@@ -388,7 +388,7 @@ TEST_F(AxisPageTest, EventSemanticsPerControl)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         int raised = 0;
-        const std::function<void()> original = *c.event;
+        Handler<void()> original = std::move(*c.event);
         *c.event = [&] {
             ++raised;
             original();
@@ -397,7 +397,7 @@ TEST_F(AxisPageTest, EventSemanticsPerControl)
         EXPECT_EQ(raised, 1);
         c.set();
         EXPECT_EQ(raised, c.sameRaises ? 2 : 1);
-        *c.event = original;
+        *c.event = std::move(original);
     }
     EXPECT_FALSE(Chart().IgnoreChange);
     EXPECT_TRUE(TestMessages().messages.isEmpty());
@@ -466,14 +466,14 @@ TEST_F(AxisPageTest, RangeArrowsMultiplyTheFieldAndStoreThroughIt)
         LittleArrows& arrows = c.max ? *window->AXISMaxLittleArrows : *window->AXISMinLittleArrows;
         field.SetText(c.start);
         QStringList shown;
-        const std::function<void()> original = field.TextChange;
+        Handler<void()> original = std::move(field.TextChange);
         field.TextChange = [&] {
             shown << field.Text();
             original();
         };
         const int& count = CountLayouts();
         QTest::mouseClick(c.up ? arrows.UpButton() : arrows.DownButton(), Qt::LeftButton);
-        field.TextChange = original;
+        field.TextChange = std::move(original);
         EXPECT_EQ(shown, c.texts);
         EXPECT_EQ(count, c.texts.size());  // one layout per text written
         // The end holds the number of the last text written.
@@ -523,7 +523,7 @@ TEST_F(AxisPageTest, RangeEndsStayFiniteAtTheEndOfTheDoubleRange)
         ASSERT_EQ(field.Text(), c.paste);
         EXPECT_EQ(end, c.pasted);
         QStringList shown;
-        const std::function<void()> original = field.TextChange;
+        Handler<void()> original = std::move(field.TextChange);
         field.TextChange = [&] {
             shown << field.Text();
             original();
@@ -531,7 +531,7 @@ TEST_F(AxisPageTest, RangeEndsStayFiniteAtTheEndOfTheDoubleRange)
         };
         for (int i = 0; i < c.ups; ++i) QTest::mouseClick(arrows.UpButton(), Qt::LeftButton);
         for (int i = 0; i < c.downs; ++i) QTest::mouseClick(arrows.DownButton(), Qt::LeftButton);
-        field.TextChange = original;
+        field.TextChange = std::move(original);
         for (const QString& text : shown) EXPECT_FALSE(text.contains("INF")) << text.toStdString();
         EXPECT_EQ(end, c.stored);
         ASSERT_FALSE(Chart().CachePicture.IsNil());
@@ -764,7 +764,7 @@ TEST_F(AxisPageTest, AFailureUnderTheGuardNeverLeavesItSet)
     MainWindow& w = *window;
     struct Case {
         const char* where;
-        std::function<void()>* failing;  // the handler made to fail
+        Handler<void()>* failing;        // the handler made to fail
         std::function<void()> act;
         bool nil;                        // a nil-object failure, else out of bounds
         const char* message;             // shown by the loading's catch; "" when it passes on
@@ -789,7 +789,7 @@ TEST_F(AxisPageTest, AFailureUnderTheGuardNeverLeavesItSet)
             w.AXISMin->SetText("?");
         }
         TestMessages().messages.clear();
-        const std::function<void()> original = *c.failing;
+        Handler<void()> original = std::move(*c.failing);
         *c.failing = [nil = c.nil] {
             if (nil) throw NilObjectException();
             throw OutOfBoundsException();
@@ -798,7 +798,7 @@ TEST_F(AxisPageTest, AFailureUnderTheGuardNeverLeavesItSet)
             c.act();
         else
             EXPECT_THROW(c.act(), OutOfBoundsException);
-        *c.failing = original;
+        *c.failing = std::move(original);
         EXPECT_FALSE(Chart().IgnoreChange);
         EXPECT_EQ(TestMessages().messages, *c.message ? QStringList({c.message}) : QStringList());
         // The page still works: a tick count typed now lands on the chosen axis.

@@ -61,7 +61,7 @@ TEST_F(CurvePageTest, LoadsTheCurveUnderTheGuardAndEnablesThePage)
     std::vector<bool> guardSeen;
     for (auto* event : {&window->Slider1->ValueChanged, &window->VisibleCheckBox->Action,
                         &window->FillCheckBox->Action, &window->DepthEditField->TextChange}) {
-        *event = [&, old = *event] {
+        *event = [&, old = std::move(*event)] {
             guardSeen.push_back(Chart().IgnoreChange);
             old();
         };

@@ -633,7 +633,7 @@ TEST_F(CurveControlsTest, EventsFromCodePerControl)
         const char* control;
         std::function<void()> setNew;
         std::function<void()> setSame;
-        std::function<void()>* event;
+        Handler<void()>* event;
         int sameRuns;  // handler runs for the same value
     };
     const Case cases[] = {
@@ -659,8 +659,8 @@ TEST_F(CurveControlsTest, EventsFromCodePerControl)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         int runs = 0;
-        const std::function<void()> old = *c.event;
-        *c.event = [&runs, old] {
+        Handler<void()> old = std::move(*c.event);
+        *c.event = [&runs, &old] {
             ++runs;
             old();
         };
@@ -669,7 +669,7 @@ TEST_F(CurveControlsTest, EventsFromCodePerControl)
         runs = 0;
         c.setSame();
         EXPECT_EQ(runs, c.sameRuns);
-        *c.event = old;
+        *c.event = std::move(old);
     }
     const Ref<cCurve> pie = CurveNamed("Pie");
     EXPECT_EQ(pie->LinePattern, "11110000");

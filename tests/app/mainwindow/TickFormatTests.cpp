@@ -199,7 +199,7 @@ TEST_F(TickFormatTest, TypedPatternIsStoredAtEveryKeystrokeOnTheChosenAxisOnly)
     EXPECT_EQ(Chart().Yaxis->MajorTickFormatSpec, "");  // an empty pattern is stored too
     QStringList stored;
     int repaints = 0;
-    window->MajorTickFormatSpec->TextChange = [&, old = window->MajorTickFormatSpec->TextChange] {
+    window->MajorTickFormatSpec->TextChange = [&, old = std::move(window->MajorTickFormatSpec->TextChange)] {
         Watch();
         old();
         stored << Chart().Yaxis->MajorTickFormatSpec;
@@ -261,7 +261,7 @@ TEST_F(TickFormatTest, EventsFromCodeRaiseTheHandlersOnlyOnAChangeOfValue)
     const Integer dollars = PresetRow("\\$########0.00;(\\$########0.00)");
     const Integer yen = PresetRow("########0\\ \\\u00A5;(########0\\ \\\u00A5)");
     int fieldRuns = 0;
-    window->MajorTickFormatSpec->TextChange = [&, old = window->MajorTickFormatSpec->TextChange] {
+    window->MajorTickFormatSpec->TextChange = [&, old = std::move(window->MajorTickFormatSpec->TextChange)] {
         ++fieldRuns;
         old();
     };
@@ -290,7 +290,7 @@ TEST_F(TickFormatTest, EventsFromCodeRaiseTheHandlersOnlyOnAChangeOfValue)
     }
     // "Show Quarters" runs once per change of its value.
     int boxRuns = 0;
-    window->NumericAxisTicksCheckBox->Action = [&, old = window->NumericAxisTicksCheckBox->Action] {
+    window->NumericAxisTicksCheckBox->Action = [&, old = std::move(window->NumericAxisTicksCheckBox->Action)] {
         ++boxRuns;
         old();
     };

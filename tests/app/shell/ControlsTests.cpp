@@ -11,8 +11,8 @@
 #include "platform/RGBSurface.h"
 #include "platform/Text.h"
 
+#include "support/HandlerProbes.h"
 #include "support/Pixels.h"
-#include "support/SelfChangingHandler.h"
 #include "support/ShownPixels.h"
 
 #include <QPalette>
@@ -100,22 +100,29 @@ TEST_F(NetLinkTest, ReleaseInsideRaisesActionEdgesIncluded)
     }
 }
 
-// The link's click handler may detach, replace or re-attach itself while it
-// runs (a link that opens once, say): it finishes, and the next click goes to
-// whatever is attached then.
-TEST_F(NetLinkTest, AClickHandlerMayChangeItselfWhileItRuns)
+// The shell's own handler stores, the link's click and the swatch's `changed`,
+// hold their handlers as every store does (support/HandlerProbes.h): a counting
+// handler reads 1, 2, 3, a click copies no handler, and a handler may detach,
+// replace or re-attach itself (a link that opens once, say), or detach both: it
+// finishes, and the next click goes to whatever is attached then.
+TEST_F(NetLinkTest, TheShellsHandlerStoresHoldTheirHandlersAsEveryStoreDoes)
 {
     NewAppInstance();
-    for (const Turn turn : {Turn::Detach, Turn::Replace, Turn::Reattach}) {
-        SCOPED_TRACE(NameOf(turn));
-        Hosted<CNetLink> h(120, 16);
-        HandlerRuns runs;
-        AttachSelfChanging<void>(h.control->Action, turn, runs);
-        for (int click = 0; click < 2; ++click) {
-            h.control->Event_MouseDown(5, 5);
-            h.control->Event_MouseUp(5, 5);
-        }
-        EXPECT_TRUE(RunsAsExpected(turn, runs, 1));
+    Hosted<CNetLink> link(120, 16);
+    Hosted<ColorC> swatch(139, 35);
+    const std::vector<StoreCase> stores = {
+        Store("CNetLink.Action", [&]() -> auto& { return link.control->Action; },
+              [&] {
+                  link.control->Event_MouseDown(5, 5);
+                  link.control->Event_MouseUp(5, 5);
+              }),
+        Store("ColorC.changed", [&]() -> auto& { return swatch.control->changed; },
+              [&] { swatch.control->Event_MouseDown(10, 2); }),
+    };
+    for (const StoreCase& store : stores) {
+        CheckAHandlerKeepsItsState(store);
+        CheckARaiseCopiesNoHandler(store);
+        CheckAHandlerMayChangeItsStore(store, stores);
     }
 }
 
