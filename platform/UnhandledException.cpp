@@ -18,5 +18,8 @@ String ExceptionName(const std::exception_ptr& e)
 
 void ReportUnhandledException(const std::exception_ptr& e)
 {
+    // Nobody is left to catch what the sink throws here: a report it fails to
+    // show goes to the debug log.
+    const NothrowMessages boundary;
     MsgBox(QStringLiteral("Unhandled exception: ") + ExceptionName(e));
 }

@@ -13,7 +13,7 @@
 String ExceptionName(const std::exception_ptr& e);
 
 // The framework's report of an exception that no handler caught: a message box
-// naming the exception.
+// naming the exception (in the debug log when the sink fails to show it).
 void ReportUnhandledException(const std::exception_ptr& e);
 
 // Runs the handler; an exception it lets through is reported and swallowed.
@@ -28,7 +28,8 @@ bool CallFromFramework(Handler&& handler) noexcept
         try {
             ReportUnhandledException(std::current_exception());
         } catch (...) {
-            // The report itself failed (no sink can show it); the loop still goes on.
+            // The report itself failed (no memory for its text, say); the loop
+            // still goes on.
         }
         return false;
     }

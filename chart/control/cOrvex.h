@@ -43,7 +43,10 @@
 // (MsgBox: a modal box, unless the host sets a sink of its own with SetMessageSink,
 // platform/Messages.h). Messages raised while the chart paints, lays out
 // (ChartResized) or recomputes a curve's statistics (CalculateAllStats) are held
-// and shown when it is done, each text once. What reaches the sink:
+// and shown when it is done, each text once. A sink may throw: its exception
+// reaches the caller of the member that showed or held the message (in a paint
+// or an event that Qt raised, the framework reports it and goes on), and each
+// held text it failed to show is written to the debug log. What reaches the sink:
 //   - a curve number that names no curve given to AddNode(number, …):
 //     AddNode(99, 1.0, 2.0) shows "Could not add Node to curve as the specified
 //     curve was not present"; a nil node, a nil date and a failed copy of the

@@ -152,6 +152,9 @@ void cCurve::Materialise() noexcept
     const Double* ys = points_.values.Y() + (first - 1);
     const Integer count = NodeCount();
     Integer made = 0;
+    // A copy that fails reports it (cNode::Clone), but nothing may leave this
+    // function: a report the sink fails to show goes to the debug log.
+    const NothrowMessages reports;
     try {
         const Ref<cNode> pattern = points_.lazy.pattern;
         points_.lazy.ForEach([&](Integer label, Integer left, Integer top) {

@@ -334,6 +334,9 @@ void cCurve::SettleSums() noexcept
     CheckHandedOut();
     if (!results_.sums.owed) return;
     results_.sums.owed = false;
+    // The passes report failures as CalculateAllStats' do, but nothing may leave
+    // this function: a report the sink fails to show goes to the debug log.
+    const NothrowMessages reports;
     // The switch of automatic statistics was set when they fell due; a host may
     // have set it since, which stands.
     const bool automatic = autoCalculateStats;
@@ -359,6 +362,8 @@ void cCurve::SettleExtremes() noexcept
     // visibility tells nobody when written.
     const bool visible = Visible;
     const bool errorBars = NodesShowErrorBars;
+    // As in SettleSums: a report of CalcMaxMinValues' cannot throw from here.
+    const NothrowMessages reports;
     Visible = results_.extremes.visible;
     NodesShowErrorBars = results_.extremes.errorBars;
     WithOwedValues([&] { CalcMaxMinValues(); });

@@ -129,6 +129,9 @@ Ref<Picture> cStyledText::ReturnStyleTextPicture(Integer scratchWidth, Integer s
     }
 }
 
+// Draws the runs left to right on a scratch picture, their line's baseline one
+// and a half of the last run's text height down, and copies the line's band out
+// of it: the picture ReturnStyleTextPicture describes.
 Ref<Picture> cStyledText::RenderRuns(Integer scratchWidth, Integer scratchHeight, Integer depth, Integer angle)
 {
     Ref<Picture> scratch = NewPicture(scratchWidth, scratchHeight, depth);
@@ -172,22 +175,34 @@ Ref<Picture> cStyledText::RenderRuns(Integer scratchWidth, Integer scratchHeight
     }
     // The band: ascent rows above the baseline and descent rows below it, columns
     // from 0 to the advance. Rows or columns beyond the scratch picture read white.
+    // A line longer than the largest picture as tall as the band is cut to it: the
+    // picture keeps the line's start, and shows no more of the line than the
+    // scratch held anyway.
     Integer bandTop = SubSat(baseline, ascent);
     Integer bandHeight = AddSat(ascent, descent);
+    Integer length = std::min(x, LargestPictureLength(bandHeight));
     if (bandHeight > CurrentPictureLimits().maxSide) {
-        // Taller than the largest picture: only the scratch picture's rows can hold
-        // ink, so the band is cut to as many rows as the scratch has, those of the
-        // scratch nearest the band's top. The picture then costs no more than the
-        // scratch, however far the runs' sizes and offsets reach.
-        bandHeight = std::min(bandHeight, scratch->Height());
-        bandTop = std::clamp(bandTop, 0, scratch->Height() - bandHeight);
+        // Taller than the largest picture (runs raised or lowered far past it): no
+        // picture holds the band, and only the scratch picture's rows can hold ink,
+        // so the band is cut to them; the picture keeps the line's length, cut to
+        // the largest picture that tall.
+        bandTop = 0;
+        bandHeight = scratch->Height();
+        length = std::min(x, LargestPictureLength(bandHeight));
+    } else if (bandHeight > scratch->Height()) {
+        // Taller than the scratch picture: text too large to draw (a run at the
+        // largest size has a band of thousands of rows, lying wholly below a small
+        // scratch). Only the scratch's pixels can hold ink, so the picture is cut to
+        // the scratch: to its rows and, for a longer line, to its columns. It costs
+        // no more than the scratch instead of millions of white pixels. A band that
+        // no picture can hold (a length of 0) still gives none.
+        bandTop = 0;
+        bandHeight = scratch->Height();
+        length = std::min(length, scratch->Width());
     }
-    // A line longer than the largest picture is cut to it: the picture keeps the
-    // line's start, and shows no more of the line than the scratch held anyway.
-    const Integer advance = std::min(x, LargestPictureLength(bandHeight));
 
     Ref<Picture> result =
-        angle == 270 ? NewPicture(bandHeight, advance, depth) : NewPicture(advance, bandHeight, depth);
+        angle == 270 ? NewPicture(bandHeight, length, depth) : NewPicture(length, bandHeight, depth);
     if (!result) {
         MsgBox(QStringLiteral("Error creating scratch drawing picture"));
         return nullptr;

@@ -17,8 +17,16 @@ public:
     cStyledText& operator=(const cStyledText&) = delete;
 
     // Renders the runs on a scratch picture of the given size and depth and
-    // returns the line's band as a new transparent picture (turned for angle 270),
-    // cut to the largest picture, or nil. The runs are not changed.
+    // returns the line's band as a new transparent picture of that depth, or nil.
+    // The band runs from the top of the highest run to the bottom of the lowest
+    // and from column 0 to the line's advance; it holds what the scratch picture
+    // holds there, and is white wherever it lies off the scratch. A line longer
+    // than the largest picture is cut to it and keeps its start. Text too large
+    // to draw, a band taller than the scratch, is cut to the scratch picture (its
+    // rows, and its columns for a longer line), as nothing else can hold ink; a
+    // band taller than the largest picture is cut to the scratch's rows and keeps
+    // the line's length. Angle 270 turns the picture a quarter counter-clockwise.
+    // The runs are not changed.
     virtual Ref<Picture> ReturnStyleTextPicture(Integer scratchWidth, Integer scratchHeight, Integer depth,
                                                 Integer angle);
     // Removes every run.

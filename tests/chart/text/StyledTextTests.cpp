@@ -449,4 +449,87 @@ TEST(StyledTextRendering, RunsReachingPastTheLargestPictureCostNoMoreThanTheScra
     }
 }
 
+struct PlainRunCase {
+    const char* name;
+    const char* text;
+    Integer size;
+    Integer scratchWidth, scratchHeight;
+    Integer angle;
+    bool inked;  // some of the run shows on the scratch picture
+};
+
+// One plain run, as tall as its font or far taller than the scratch picture. The
+// band is the run's text height with the baseline one and a half text heights
+// down the scratch. A band taller than the scratch is cut to the scratch, rows
+// and columns (a run at the largest size used to cost its whole band: 11837 x
+// 4656 white pixels for "xxxxx"); a band that fits is as it always was, as long
+// as the line. Either way the picture shows exactly what the scratch holds there.
+TEST(StyledTextRendering, APlainRunTallerThanTheScratchIsCutToTheScratch)
+{
+    constexpr Integer kMax = std::numeric_limits<Integer>::max();
+    const PlainRunCase cases[] = {
+        {"largest size", "xxxxx", kMax, 200, 40, 0, false},
+        {"largest size, turned", "xxxxx", kMax, 200, 40, 270, false},
+        {"a million, wide scratch, turned", "xxxxx", 1000000, 600, 100, 270, false},
+        {"largest size, a caption's scratch", "xxxxx", kMax, 1000, 1000, 0, false},
+        // The band (105 rows) is taller than the scratch; the H's top shows on it.
+        {"just taller than the scratch", "Hxxxx", 90, 600, 100, 0, true},
+        {"just taller than a narrower scratch, turned", "Hxxxx", 90, 200, 100, 270, true},
+        {"fits the scratch", "Hxxxx", 30, 600, 100, 0, true},
+        {"fits the scratch, turned", "Hxxxx", 30, 600, 100, 270, true},
+    };
+    for (const PlainRunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Metrics m = Measure("System", c.size);
+        const Integer baseline = m.height + m.height / 2;
+        const Integer advance = toInt(1.0 + m.Width(c.text));
+        const bool cut = m.height > c.scratchHeight;
+        const Integer band = cut ? c.scratchHeight : m.height;
+        const Integer bandTop = cut ? 0 : baseline - m.ascent;
+        const Integer length = cut ? std::min(advance, c.scratchWidth) : advance;
+
+        // The scratch picture as the rendering draws it.
+        const Ref<Picture> scratch = NewPicture(c.scratchWidth, c.scratchHeight, 32);
+        Graphics& g = *scratch->Graphics();
+        g.SetTextFont("System");
+        g.SetTextSize(c.size);
+        g.DrawString(c.text, 1, baseline, 0, false);
+
+        cStyledText text;
+        Ref<cStyleRun> run = MakeRun(c.text);
+        run->TextSize = c.size;
+        text.AddStyle(run);
+        const Ref<Picture> p = text.ReturnStyleTextPicture(c.scratchWidth, c.scratchHeight, 32, c.angle);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(TestMessages().messages.isEmpty());
+        const bool turned = c.angle == 270;
+        const Integer across = turned ? p->Width() : p->Height();
+        const Integer along = turned ? p->Height() : p->Width();
+        ASSERT_EQ(across, band);
+        ASSERT_EQ(along, length);
+        if (cut) {
+            EXPECT_LE(across, c.scratchHeight);
+            EXPECT_LE(along, c.scratchWidth);
+        }
+        EXPECT_EQ(CountInk(p) > 0, c.inked);
+
+        // The band's pixel at column x, row y of the unturned line.
+        const Ref<RGBSurface> picture = p->RGBSurface();
+        const Ref<RGBSurface> drawn = scratch->RGBSurface();
+        const auto bandPixel = [&](Integer x, Integer y) {
+            return turned ? picture->Pixel(y, along - 1 - x) : picture->Pixel(x, y);
+        };
+        int differ = 0;
+        for (Integer y = 0; y < band; ++y) {
+            const Integer row = bandTop + y;
+            for (Integer x = 0; x < along; ++x) {
+                const bool onScratch = x < c.scratchWidth && row >= 0 && row < c.scratchHeight;
+                const Color expected = onScratch ? drawn->Pixel(x, row) : Colors::White;
+                differ += !(bandPixel(x, y) == expected);
+            }
+        }
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,159 @@
+// A message sink that throws: its exception reaches whoever showed the message or
+// ended the scope that held it, except where nothing may be thrown; a text the
+// sink failed to show is in the debug log (in Qt's log when that fails too).
+#include "support/RecordingSink.h"
+#include "support/ThrowingSink.h"
+
+#include "platform/Messages.h"
+#include "platform/UnhandledException.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace {
+
+struct HostFailure {};
+
+const QStringList kHeld{"Error. Exception in cCurve::CalcMaxMinValues", "Error. Exception in cAxis::SyncWithCurve",
+                        "An exception has occurred in the Orvex::DrawCartesian"};
+
+// Holds kHeld (one text twice) in a scope of kind Outer around one of kind Inner
+// (the outermost shows), then ends it normally or by a HostFailure.
+template <class Outer, class Inner>
+void HoldAndEnd(bool byException)
+{
+    const Outer outer;
+    {
+        const Inner inner;
+        for (const String& text : kHeld) MsgBox(text);
+        MsgBox(kHeld.first());
+    }
+    if (byException) throw HostFailure();
+}
+
+struct ScopeCase {
+    const char* name;
+    void (*hold)(bool byException);
+    bool byException;
+};
+
+const ScopeCase kScopes[] = {
+    {"command, ended normally", HoldAndEnd<MessageBatch, PaintScope>, false},
+    {"command, ended by an exception", HoldAndEnd<MessageBatch, PaintScope>, true},
+    {"paint, ended normally", HoldAndEnd<PaintScope, MessageBatch>, false},
+    {"paint, ended by an exception", HoldAndEnd<PaintScope, MessageBatch>, true},
+};
+
+// A sink that fails on the first held text: ended normally, the scope throws the
+// sink's exception to its caller; ended by another exception, that one goes on
+// (the program is not ended). Either way the sink is not asked again, and every
+// held text is in the debug log in order, the one that failed first.
+TEST(ThrowingSinkMessages, AScopesEndThrowsOnTheSinksExceptionAndLogsTheHeldTexts)
+{
+    for (const ScopeCase& c : kScopes) {
+        SCOPED_TRACE(c.name);
+        const auto sink = std::make_shared<ThrowingSink>(1);
+        const ScopedSink installed(sink);
+        if (c.byException)
+            EXPECT_THROW(c.hold(c.byException), HostFailure);
+        else
+            EXPECT_THROW(c.hold(c.byException), SinkFailure);
+        EXPECT_EQ(sink->given, QStringList{kHeld.first()});
+        EXPECT_TRUE(sink->shown.isEmpty());
+        EXPECT_EQ(sink->debugLog, kHeld);
+        EXPECT_FALSE(IsPainting());
+
+        // Nothing stays held: the next message shows at once.
+        MsgBox("Error. Exception");
+        EXPECT_EQ(sink->shown, QStringList{"Error. Exception"});
+    }
+}
+
+// A working sink is shown the held texts when the scope ends by an exception,
+// as when it ends normally.
+TEST(ThrowingSinkMessages, AWorkingSinkIsShownTheTextsOfAScopeEndedByAnException)
+{
+    for (const ScopeCase& c : kScopes) {
+        if (!c.byException) continue;
+        SCOPED_TRACE(c.name);
+        TestMessages().messages.clear();
+        EXPECT_THROW(c.hold(c.byException), HostFailure);
+        EXPECT_EQ(TestMessages().messages, kHeld);
+        EXPECT_TRUE(TestMessages().debugLog.isEmpty());
+    }
+}
+
+// Outside any scope the sink's exception leaves MsgBox (the text is logged);
+// under NothrowMessages it does not, and a scope that ends there does not throw.
+TEST(ThrowingSinkMessages, NothrowMessagesKeepsTheSinksExceptionIn)
+{
+    const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
+    const ScopedSink installed(sink);
+    EXPECT_THROW(MsgBox("Error. nilObjectException"), SinkFailure);
+    EXPECT_EQ(sink->debugLog, QStringList{"Error. nilObjectException"});
+
+    sink->debugLog.clear();
+    {
+        const NothrowMessages quiet;
+        EXPECT_NO_THROW(MsgBox("Error. ObjectException"));
+        EXPECT_NO_THROW({
+            const MessageBatch command;
+            for (const String& text : kHeld) MsgBox(text);
+        });
+    }
+    EXPECT_EQ(sink->given, (QStringList{"Error. nilObjectException", "Error. ObjectException", kHeld.first()}));
+    EXPECT_EQ(sink->debugLog, QStringList{"Error. ObjectException"} + kHeld);
+
+    // The scope ended: the sink's exception leaves MsgBox again.
+    EXPECT_THROW(MsgBox("Error. Exception"), SinkFailure);
+}
+
+// The last resort: a sink whose debug log fails too. Under NothrowMessages the
+// texts go to Qt's log; elsewhere DebugLog throws as the sink does.
+QStringList g_qtLog;
+
+void RecordQtLog(QtMsgType, const QMessageLogContext&, const QString& text) { g_qtLog.append(text); }
+
+TEST(ThrowingSinkMessages, WhenTheDebugLogFailsTooTheTextsGoToQtsLog)
+{
+    const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText, true);
+    const ScopedSink installed(sink);
+    g_qtLog.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordQtLog);
+    {
+        const NothrowMessages quiet;
+        MsgBox("Error. OutOfBoundsException");
+        DebugLog("Exception in goDraw");
+        {
+            const PaintScope paint;
+            MsgBox("Error. nilObjectException");
+        }
+    }
+    EXPECT_THROW(DebugLog("Exception in MouseDown"), SinkFailure);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_qtLog, (QStringList{"Error. OutOfBoundsException", "Exception in goDraw", "Error. nilObjectException"}));
+}
+
+// At the framework's boundary: the handler's exception is reported; a sink that
+// fails to show the report leaves it in the debug log, and the call returns.
+TEST(ThrowingSinkMessages, TheBoundaryReportsThroughAFailingSinkIntoTheDebugLog)
+{
+    const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
+    const ScopedSink installed(sink);
+    EXPECT_FALSE(CallFromFramework([] { throw HostFailure(); }));
+    EXPECT_EQ(sink->debugLog, QStringList{"Unhandled exception: unknown exception"});
+
+    // A paint that holds texts and ends at the boundary: its end throws the
+    // sink's exception, which is reported in turn.
+    sink->debugLog.clear();
+    EXPECT_FALSE(CallFromFramework([] {
+        const PaintScope paint;
+        for (const String& text : kHeld) MsgBox(text);
+    }));
+    EXPECT_EQ(sink->debugLog, kHeld + QStringList{"Unhandled exception: SinkFailure"});
+}
+
+}  // namespace
