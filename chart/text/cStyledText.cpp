@@ -181,21 +181,18 @@ Ref<Picture> cStyledText::RenderRuns(Integer scratchWidth, Integer scratchHeight
     Integer bandTop = SubSat(baseline, ascent);
     Integer bandHeight = AddSat(ascent, descent);
     Integer length = std::min(x, LargestPictureLength(bandHeight));
-    if (bandHeight > CurrentPictureLimits().maxSide) {
-        // Taller than the largest picture (runs raised or lowered far past it): no
-        // picture holds the band, and only the scratch picture's rows can hold ink,
-        // so the band is cut to them; the picture keeps the line's length, cut to
-        // the largest picture that tall.
-        bandTop = 0;
-        bandHeight = scratch->Height();
-        length = std::min(x, LargestPictureLength(bandHeight));
-    } else if (bandHeight > scratch->Height()) {
+    // Taller than the largest picture (runs raised or lowered far past it): no
+    // picture holds the band, so its length is that of the largest picture as
+    // tall as the scratch, to which it is cut below.
+    if (bandHeight > CurrentPictureLimits().maxSide) length = std::min(x, LargestPictureLength(scratch->Height()));
+    if (bandHeight > scratch->Height()) {
         // Taller than the scratch picture: text too large to draw (a run at the
         // largest size has a band of thousands of rows, lying wholly below a small
-        // scratch). Only the scratch's pixels can hold ink, so the picture is cut to
-        // the scratch: to its rows and, for a longer line, to its columns. It costs
-        // no more than the scratch instead of millions of white pixels. A band that
-        // no picture can hold (a length of 0) still gives none.
+        // scratch; runs raised or lowered far lie wholly off it). Only the
+        // scratch's pixels can hold ink, so the picture is cut to the scratch: to
+        // its rows and, for a longer line, to its columns. It costs no more than
+        // the scratch instead of millions of white pixels. A band that no picture
+        // can hold (a length of 0) still gives none.
         bandTop = 0;
         bandHeight = scratch->Height();
         length = std::min(length, scratch->Width());

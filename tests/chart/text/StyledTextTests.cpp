@@ -409,9 +409,9 @@ struct FarRunCase {
 };
 
 // A run whose sizes and offsets reach far past the largest picture: only the
-// scratch picture's rows can hold ink, so the picture is cut to them. It is no
-// taller than the scratch and no longer than the line, where it used to be the
-// largest picture (2048 x 32768 pixels, almost all white).
+// scratch picture's pixels can hold ink, so the picture is cut to them. It is no
+// taller and no wider than the scratch (nor longer than the line), where it used
+// to be the largest picture (2048 x 32768 pixels, almost all white).
 TEST(StyledTextRendering, RunsReachingPastTheLargestPictureCostNoMoreThanTheScratch)
 {
     constexpr Integer kMax = std::numeric_limits<Integer>::max();
@@ -441,7 +441,7 @@ TEST(StyledTextRendering, RunsReachingPastTheLargestPictureCostNoMoreThanTheScra
         ASSERT_TRUE(p);
         const bool turned = c.angle == 270;
         EXPECT_EQ(turned ? p->Width() : p->Height(), c.scratchHeight);
-        EXPECT_EQ(turned ? p->Height() : p->Width(), advance);
+        EXPECT_EQ(turned ? p->Height() : p->Width(), std::min(advance, c.scratchWidth));
         EXPECT_LE(Int64(p->Width()) * p->Height(), CurrentPictureLimits().maxPixels / 16);
         // The run lies far off the scratch picture: nothing of it shows.
         EXPECT_EQ(CountInk(p), 0);
