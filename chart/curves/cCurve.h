@@ -142,7 +142,9 @@ public:
     virtual void DrawColumn2D(Graphics& g);
     // Lines, markers, labels, error bars, fill, best-fit line and curve label.
     virtual void DrawCartesian(Graphics& g);
-    // Exchanges the data points at the two indexes (the point objects themselves).
+    // Exchanges the data points at the two indexes (the point objects
+    // themselves), as the curve's own reordering: a reference to element i
+    // still refers to element i, and the sums are left as they are.
     virtual void Swap(Integer a, Integer b);
     // Clears Highlight of every data point.
     virtual void ClearHighLight();

@@ -323,12 +323,22 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
 
 void cCurve::Swap(Integer a, Integer b)
 {
-    // The point objects change places; a point held elsewhere stays the curve's.
+    // The point objects change places in their slots, as Sort moves them (what
+    // was owed is worked out first); a point held elsewhere stays the curve's.
+    // The curve's own change: it hands nothing out for writing.
     try {
-        Ref<cNode>& first = Node(a);
-        Ref<cNode>& second = Node(b);
+        const Array<Ref<cNode>>& nodes = Node;
+        (void)nodes(a);  // (out of range: the failure; the points not made yet are made)
+        (void)nodes(b);
         if (a == b) return;
-        std::swap(first, second);
+        PointsChange change(PointsChange::Kind::HandedOut);
+        PointsChanging(change);
+        {
+            PointStore::OwnChange own(points_);
+            std::swap(Node(a), Node(b));
+        }
+        RestampHandedOut();
+        PointsChanged(change);
         PointsChanged(PointsChange(PointsChange::Kind::Reordered));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("An exception has occurred in cCurve::swap"));
