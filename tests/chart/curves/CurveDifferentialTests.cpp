@@ -369,7 +369,7 @@ TEST(CurveDifferential, EveryStepGivesWhatAFreshChartOfTheSamePointsGives)
     }
 }
 
-// The rows of the hostile host's report, each against a fresh chart.
+// Cases that hosts met, each against a fresh chart.
 struct Row {
     const char* name;
     // Does to a chart of the points (1, 1) … (20, 20) what the row did, and
