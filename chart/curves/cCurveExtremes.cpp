@@ -144,10 +144,13 @@ void cCurve::CalcMaxMinValues()
             // otherwise they are strict (the first wins); X's minimum is seeded
             // one above the seed point's value.
             const auto pass = [&](bool isX, bool& seeded, Integer& finite) {
-                CurveResult<Double>& max = isX ? MaxXValue : MaxYValue;
-                CurveResult<Double>& min = isX ? MinXValue : MinYValue;
-                CurveResult<Integer>& maxPos = isX ? MaxXNodePos : MaxYNodePos;
-                CurveResult<Integer>& minPos = isX ? MinXNodePos : MinYNodePos;
+                // The fields as they stand: nothing is owed now (settled above),
+                // and the per-point reads and writes pass by the check a host's
+                // read of a result makes.
+                Double& max = (isX ? MaxXValue : MaxYValue).Stored();
+                Double& min = (isX ? MinXValue : MinYValue).Stored();
+                Integer& maxPos = (isX ? MaxXNodePos : MaxYNodePos).Stored();
+                Integer& minPos = (isX ? MinXNodePos : MinYNodePos).Stored();
                 if (seeded) {
                     max = isX ? results_.fold.maxX : results_.fold.maxY;
                     min = isX ? results_.fold.minX : results_.fold.minY;
