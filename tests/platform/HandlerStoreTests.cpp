@@ -335,6 +335,15 @@ TEST(TimerDeletionTest, AnActionMayDeleteItsTimer)
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
 }
 
+// A new control of kind C with the handler attached to its store.
+template <class C, auto Store>
+Control* WithHandler(std::function<void()> handler)
+{
+    auto* c = new C;
+    c->*Store = std::move(handler);
+    return c;
+}
+
 // A handler must not delete the control that raised it; the deletion posted to
 // the event loop, as the controls' header advises, runs once the control and its
 // widget are done with the event. Raised the way Qt raises each.
@@ -347,18 +356,10 @@ TEST(ControlDeletionTest, AHandlerPostsTheDeletionOfItsControlToTheEventLoop)
     };
     const Case cases[] = {
         {"PushButton",
-         [](std::function<void()> h) {
-             auto* c = new PushButton;
-             c->Action = std::move(h);
-             return c;
-         },
+         WithHandler<PushButton, &PushButton::Action>,
          [](Control& c) { static_cast<QPushButton*>(c.Widget())->click(); }},
         {"CheckBox",
-         [](std::function<void()> h) {
-             auto* c = new CheckBox;
-             c->Action = std::move(h);
-             return c;
-         },
+         WithHandler<CheckBox, &CheckBox::Action>,
          [](Control& c) { static_cast<QCheckBox*>(c.Widget())->toggle(); }},
         {"EditField (KeyDown)",
          [](std::function<void()> h) {
@@ -371,18 +372,10 @@ TEST(ControlDeletionTest, AHandlerPostsTheDeletionOfItsControlToTheEventLoop)
          },
          [](Control& c) { QTest::keyClick(c.Widget(), Qt::Key_A); }},
         {"EditField (TextChange)",
-         [](std::function<void()> h) {
-             auto* c = new EditField;
-             c->TextChange = std::move(h);
-             return c;
-         },
+         WithHandler<EditField, &EditField::TextChange>,
          [](Control& c) { QTest::keyClick(c.Widget(), Qt::Key_A); }},
         {"LittleArrows",
-         [](std::function<void()> h) {
-             auto* c = new LittleArrows;
-             c->Up = std::move(h);
-             return c;
-         },
+         WithHandler<LittleArrows, &LittleArrows::Up>,
          [](Control& c) { static_cast<LittleArrows&>(c).UpButton()->click(); }},
         {"Slider",
          [](std::function<void()> h) {

@@ -56,6 +56,15 @@ Ref<cNode> PointLike(cCurve& curve, Double x, Double y)
     return node;
 }
 
+// References to elements 1 … count, kept (past 8, more than the curve
+// watches).
+std::vector<Ref<cNode>*> KeptReferences(cCurve& curve, Integer count)
+{
+    std::vector<Ref<cNode>*> r;
+    for (Integer i = 1; i <= count; ++i) r.push_back(&curve.Node(i));
+    return r;
+}
+
 // A fresh chart holding the model's points: appended by value, the nil ones
 // then made nil.
 void Fresh(cOrvex& chart, const Model& model)
@@ -452,8 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"nine_kept_references_one_replaced_then_an_append",
             [](cOrvex& chart, cCurve& c, Model& m) {
                 // One reference more than the curve watches.
-                std::vector<Ref<cNode>*> r;
-                for (Integer i = 1; i <= 9; ++i) r.push_back(&c.Node(i));
+                const std::vector<Ref<cNode>*> r = KeptReferences(c, 9);
                 c.CalculateAllStats();
                 *r[8] = PointLike(c, 9.0, 5000.0);
                 chart.AddNode(kName, 21.0, 0.0);
@@ -467,8 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         Row{"nine_kept_references_one_made_nil_then_an_append",
             [](cOrvex& chart, cCurve& c, Model& m) {
-                std::vector<Ref<cNode>*> r;
-                for (Integer i = 1; i <= 9; ++i) r.push_back(&c.Node(i));
+                const std::vector<Ref<cNode>*> r = KeptReferences(c, 9);
                 c.CalculateAllStats();
                 *r[8] = nullptr;
                 chart.AddNode(kName, 21.0, 0.0);
@@ -480,8 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         Row{"nine_kept_references_one_written_then_an_append",
             [](cOrvex&, cCurve& c, Model& m) {
-                std::vector<Ref<cNode>*> r;
-                for (Integer i = 1; i <= 9; ++i) r.push_back(&c.Node(i));
+                const std::vector<Ref<cNode>*> r = KeptReferences(c, 9);
                 (*r[3])->YValue = -40.0;
                 *r[6] = PointLike(c, 7.0, 300.0);
                 c.AddNode(PointLike(c, 21.0, 21.0));
@@ -491,8 +497,7 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         Row{"ten_kept_references_across_a_layout_all_replaced_then_a_point_appended",
             [](cOrvex& chart, cCurve& c, Model& m) {
-                std::vector<Ref<cNode>*> r;
-                for (Integer i = 1; i <= 10; ++i) r.push_back(&c.Node(i));
+                const std::vector<Ref<cNode>*> r = KeptReferences(c, 10);
                 chart.ChartResized();
                 for (Integer i = 1; i <= 10; ++i) {
                     *r[std::size_t(i - 1)] = PointLike(c, Double(i), 50.0 + Double(i));

@@ -35,6 +35,21 @@ inline std::vector<Double> XValues(cCurve& curve)
     return xs;
 }
 
+// Opens a 300 × 200 chart with one curve `name` of n points (k, y(k)) for
+// k = 0 … n − 1, appended by value and laid out; the curve keeps every point.
+template <class Y>
+Ref<cCurve> OpenWithPoints(cOrvex& chart, const String& name, Integer n, Y y)
+{
+    chart.SetSize(300, 200);
+    static_cast<Canvas&>(chart).Open();
+    chart.AddCurve(name);
+    const Ref<cCurve> curve = chart.GetCurve(name);
+    curve->MaxNodes = -1.0;
+    for (Integer k = 0; k < n; ++k) chart.AddNode(name, Double(k), y(k));
+    chart.ChartResized();
+    return curve;
+}
+
 class CurveChartTest : public ::testing::Test {
 protected:
     void SetUp() override

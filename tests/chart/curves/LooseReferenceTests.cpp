@@ -37,13 +37,7 @@ void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
 std::uint64_t Visited(const Command& command, Integer n, Integer handOuts)
 {
     cOrvex chart;
-    chart.SetSize(300, 200);
-    static_cast<Canvas&>(chart).Open();
-    chart.AddCurve(kName);
-    const Ref<cCurve> curve = chart.GetCurve(kName);
-    curve->MaxNodes = -1.0;
-    for (Integer k = 0; k < n; ++k) chart.AddNode(kName, Double(k), Double((k * 7919) % 1000));
-    chart.ChartResized();
+    const Ref<cCurve> curve = OpenWithPoints(chart, kName, n, [](Integer k) { return Double((k * 7919) % 1000); });
     for (Integer i = 1; i <= handOuts; ++i) (void)curve->Node(i);
     // Once, so that what is worked out after a hand-out is not counted.
     command.run(chart, *curve);

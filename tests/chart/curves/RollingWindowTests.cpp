@@ -229,14 +229,8 @@ RollingWriteRun RunRollingWrite(Integer n, Integer steps)
 {
     const String name = QStringLiteral("Data");
     cOrvex chart;
-    chart.SetSize(300, 200);
-    static_cast<Canvas&>(chart).Open();
-    chart.AddCurve(name);
-    const Ref<cCurve> curve = chart.GetCurve(name);
-    curve->MaxNodes = -1.0;
     const auto y = [](Integer k) { return Double((k * 7919) % 1000); };
-    for (Integer k = 0; k < n; ++k) chart.AddNode(name, Double(k), y(k));
-    chart.ChartResized();
+    const Ref<cCurve> curve = OpenWithPoints(chart, name, n, y);
     Integer next = n;
     const auto step = [&] {
         curve->Node(curve->NodeCount() / 2)->YValue = Double(next % 3);
