@@ -15,6 +15,8 @@
 #include "platform/Application.h"
 #include "platform/CheckBox.h"
 #include "platform/EditField.h"
+#include "platform/Exceptions.h"
+#include "platform/Handler.h"
 #include "platform/Listbox.h"
 #include "platform/LittleArrows.h"
 #include "platform/MenuBar.h"
@@ -333,6 +335,36 @@ TEST(TimerDeletionTest, AnActionMayDeleteItsTimer)
         EXPECT_EQ(stateRead, 1);
     }
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
+}
+
+// A value set from code raises the control's handler at once, and a failure of
+// the handler reaches the code that set the value, as it did when each raise
+// ran a copy of the handler; so does a failure of a handler raised directly.
+TEST(HandlerFailureTest, AFailingHandlerReachesTheCodeThatRaisedIt)
+{
+    const auto fail = [] { throw NilObjectException(); };
+    CheckBox box;
+    box.Action = fail;
+    EXPECT_THROW(box.SetValue(true), NilObjectException);
+    Slider slider;
+    slider.SetRange(0, 10);
+    slider.ValueChanged = fail;
+    EXPECT_THROW(slider.SetValue(5), NilObjectException);
+    PopupMenu popup;
+    popup.AddRow("a");
+    popup.Change = fail;
+    EXPECT_THROW(popup.SetListIndex(0), NilObjectException);
+    EditField field;
+    field.TextChange = fail;
+    EXPECT_THROW(field.SetText("x"), NilObjectException);
+    PushButton button;
+    button.Action = fail;
+    EXPECT_THROW(button.Push(), NilObjectException);
+    Handler<Boolean(Integer)> direct = [](Integer) -> Boolean { throw OutOfBoundsException(); };
+    EXPECT_THROW(direct(1), OutOfBoundsException);
+    // The store still holds the handler afterwards.
+    EXPECT_TRUE(box.Action);
+    EXPECT_TRUE(direct);
 }
 
 // A new control of kind C with the handler attached to its store.
