@@ -13,7 +13,10 @@
 
 // The Qt side of a canvas: forwards paint, size and pointer events to its Canvas.
 // Every handler runs inside the framework's boundary: an exception it lets
-// through is reported and never reaches Qt.
+// through is reported and never reaches Qt, and the messages it raises are shown
+// when it has returned (a paint's from the event loop after the paint). A
+// message box turns the event loop, which may delete the canvas: after the
+// boundary a handler reads owner_ again, which the canvas's going clears.
 class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(Canvas* owner) : owner_(owner)
@@ -26,14 +29,27 @@ public:
         if (owner_) owner_->widget_ = nullptr;
     }
     void Detach() { owner_ = nullptr; }
+    // One of this widget's events is under way (Qt is inside it).
+    bool Busy() const noexcept { return busy_ > 0; }
 
 protected:
+    bool event(QEvent* e) override
+    {
+        // (The deferred deletion deletes the widget itself: nothing to count.)
+        if (e->type() == QEvent::DeferredDelete) return QWidget::event(e);
+        struct Busy {
+            int& depth;
+            explicit Busy(int& d) : depth(d) { ++depth; }
+            ~Busy() { --depth; }
+        } busy(busy_);
+        return QWidget::event(e);
+    }
     void paintEvent(QPaintEvent*) override
     {
         if (!owner_) return;
         if (owner_->paintOwed_ && owner_->Visible()) {
             owner_->paintOwed_ = false;
-            CallFromFramework([&] { owner_->PaintBackdropAndEvent(); });
+            CallFromFramework([&] { owner_->PaintBackdropAndEvent(); }, MessageBatch::End::Later);
         }
         if (!owner_ || owner_->backing_.IsNil()) return;
         QPainter painter(this);
@@ -89,14 +105,24 @@ private:
     }
 
     Canvas* owner_;
+    int busy_ = 0;
 };
 
 Canvas::Canvas() : widget_(new CanvasWidget(this)) {}
 
 Canvas::~Canvas()
 {
-    if (widget_) {
-        widget_->Detach();
+    if (!widget_) return;
+    widget_->Detach();
+    // A canvas deleted from inside one of its widget's events (a message box
+    // shown at the end of a handler turns the loop, which may run a deletion
+    // posted earlier) leaves the widget to Qt's deferred deletion: Qt is still
+    // inside the widget, and a nested loop does not run that deletion. Until
+    // then the widget, detached, is hidden and does nothing.
+    if (widget_->Busy()) {
+        widget_->hide();
+        widget_->deleteLater();
+    } else {
         delete widget_;
     }
 }
@@ -181,6 +207,8 @@ void Canvas::Refresh()
 
 void Canvas::PaintNow()
 {
+    // The paint's messages are shown when it has finished with the canvas.
+    const MessageBatch messages;
     if (!Visible()) return;
     paintOwed_ = false;
     PaintBackdropAndEvent();

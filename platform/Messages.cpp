@@ -1,10 +1,13 @@
 #include "Messages.h"
 
-#include <QMessageBox>
 #include <QApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
 #include <QtGlobal>
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,14 +25,26 @@ public:
     void WriteDebugLog(const String& text) override { qDebug("%s", qUtf8Printable(text)); }
 };
 
+// The batches open in one event loop: the texts they hold, shown when the
+// outermost of them ends.
+struct HeldLevel {
+    int loopLevel = 0;
+    int depth = 0;
+    std::vector<String> held;
+};
+
 struct MessageState {
     std::shared_ptr<MessageSink> sink = std::make_shared<DefaultSink>();
-    int paintDepth = 0;
-    int batchDepth = 0;
+    // One entry per event loop with batches open in it, the innermost loop's last.
+    std::vector<HeldLevel> levels;
     // Open NothrowMessages scopes: while > 0 no exception of the sink's leaves
-    // MsgBox, DebugLog or the end of a scope.
+    // MsgBox, DebugLog or the end of a batch.
     int nothrowDepth = 0;
-    std::vector<String> queued;
+    // The texts being shown one at a time (a run), the next one's place, and
+    // whether a run is under way.
+    std::vector<String> run;
+    std::size_t next = 0;
+    bool showing = false;
 };
 
 MessageState& State()
@@ -41,6 +56,28 @@ MessageState& State()
 // The sink in place now, held for the length of one call: a sink that replaces
 // itself while it shows a message stays alive until it returns.
 std::shared_ptr<MessageSink> Sink() { return State().sink; }
+
+// How deeply event loops are nested on this thread (a modal box adds one).
+int LoopLevel() noexcept
+{
+    const QThread* thread = QThread::currentThread();
+    return thread ? thread->loopLevel() : 0;
+}
+
+// The batches that hold a text raised now: those of the event loop under way.
+HeldLevel* HoldingLevel() noexcept
+{
+    auto& s = State();
+    if (s.levels.empty() || s.levels.back().loopLevel != LoopLevel()) return nullptr;
+    return &s.levels.back();
+}
+
+void AddOnce(std::vector<String>& texts, const String& text)
+{
+    for (const String& t : texts)
+        if (t == text) return;
+    texts.push_back(text);
+}
 
 // Writes a text to the debug log without throwing: through the sink, or, when
 // the sink fails at that too, to Qt's log.
@@ -58,35 +95,74 @@ void LogWithoutThrowing(const String& text) noexcept
     }
 }
 
-// Shows the texts in order. When the sink fails on one, that text and every
-// one after it go to the debug log (a sink that failed is not asked again), and
-// the sink's exception is thrown on when `mayThrow`.
-void ShowAll(const std::vector<String>& texts, bool mayThrow)
+// Shows the texts one at a time, in order. While a run is under way (its
+// sink's box turning the event loop) they join it instead, unless shown or
+// waiting there already, and this returns at once. When the sink fails on one,
+// that text and every one still waiting go to the debug log (a sink that
+// failed is not asked again), and the sink's exception is thrown on when
+// `mayThrow`.
+void Show(const std::vector<String>& texts, bool mayThrow)
 {
-    const std::shared_ptr<MessageSink> sink = Sink();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    auto& s = State();
+    if (s.showing) {
+        for (const String& text : texts) AddOnce(s.run, text);
+        return;
+    }
+    s.showing = true;
+    s.run.clear();
+    s.next = 0;
+    for (const String& text : texts) AddOnce(s.run, text);
+    struct RunEnd {
+        MessageState& s;
+        ~RunEnd()
+        {
+            s.showing = false;
+            s.run.clear();
+            s.next = 0;
+        }
+    } end{s};
+    while (s.next < s.run.size()) {
+        // (A copy: texts raised while it shows are added to the run.)
+        const String text = s.run[s.next++];
         try {
-            sink->ShowMessage(texts[i]);
+            Sink()->ShowMessage(text);
         } catch (...) {
-            for (std::size_t k = i; k < texts.size(); ++k) LogWithoutThrowing(texts[k]);
+            LogWithoutThrowing(text);
+            while (s.next < s.run.size()) LogWithoutThrowing(String(s.run[s.next++]));
             if (mayThrow) throw;
             return;
         }
     }
 }
 
+// Shows held texts from the event loop, after the event under way: as if
+// raised there, by a handler of its own.
+void ShowLater(std::vector<String> texts)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        Show(texts, false);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app,
+        [texts = std::move(texts)] {
+            const NothrowMessages quiet;
+            const MessageBatch held(MessageBatch::End::Quietly);
+            for (const String& text : texts) MsgBox(text);
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace
 
 void MsgBox(const String& text)
 {
-    auto& s = State();
-    if (s.paintDepth > 0 || s.batchDepth > 0) {
-        for (const auto& q : s.queued)
-            if (q == text) return;
-        s.queued.push_back(text);
+    if (HeldLevel* level = HoldingLevel()) {
+        AddOnce(level->held, text);
         return;
     }
-    ShowAll({text}, s.nothrowDepth == 0);
+    Show({text}, State().nothrowDepth == 0);
 }
 
 void DebugLog(const String& text)
@@ -107,39 +183,45 @@ std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink)
 
 std::shared_ptr<MessageSink> CurrentMessageSink() { return State().sink; }
 
-namespace {
-
-// Shows the queued messages once no paint and no command holds them. A scope
-// that ends by an exception (more in flight than when it began) must not throw
-// again, nor may code under NothrowMessages.
-void ShowHeld(int uncaughtAtStart)
+MessageBatch::MessageBatch(End end) : end_(end), uncaught_(std::uncaught_exceptions())
 {
     auto& s = State();
-    if (s.paintDepth > 0 || s.batchDepth > 0) return;
-    const std::vector<String> pending = std::move(s.queued);
-    s.queued.clear();
-    ShowAll(pending, s.nothrowDepth == 0 && std::uncaught_exceptions() <= uncaughtAtStart);
+    // A call of the chart's inside another joins its batch without asking Qt
+    // for the loop level (appends by the million open one each); only the
+    // framework's boundary, where a nested loop's events arrive, asks.
+    if (end == End::Show && !s.levels.empty()) {
+        ++s.levels.back().depth;
+        return;
+    }
+    if (HeldLevel* level = HoldingLevel())
+        ++level->depth;
+    else
+        s.levels.push_back(HeldLevel{LoopLevel(), 1, {}});
 }
-
-}  // namespace
-
-PaintScope::PaintScope() : uncaught_(std::uncaught_exceptions()) { ++State().paintDepth; }
-
-PaintScope::~PaintScope() noexcept(false)
-{
-    --State().paintDepth;
-    ShowHeld(uncaught_);
-}
-
-MessageBatch::MessageBatch() : uncaught_(std::uncaught_exceptions()) { ++State().batchDepth; }
 
 MessageBatch::~MessageBatch() noexcept(false)
 {
-    --State().batchDepth;
-    ShowHeld(uncaught_);
+    auto& s = State();
+    // Batches end in the reverse order of their beginning: the innermost
+    // loop's are the last entry.
+    if (s.levels.empty() || --s.levels.back().depth > 0) return;
+    std::vector<String> held = std::move(s.levels.back().held);
+    s.levels.pop_back();
+    if (held.empty()) return;
+    switch (end_) {
+    case End::Show:
+        // A batch that ends by an exception (more in flight than when it began)
+        // must not throw again, nor may code under NothrowMessages.
+        Show(held, s.nothrowDepth == 0 && std::uncaught_exceptions() <= uncaught_);
+        return;
+    case End::Quietly:
+        Show(held, false);
+        return;
+    case End::Later:
+        ShowLater(std::move(held));
+        return;
+    }
 }
-
-bool IsPainting() { return State().paintDepth > 0; }
 
 NothrowMessages::NothrowMessages() noexcept { ++State().nothrowDepth; }
 

@@ -1,16 +1,41 @@
 #pragma once
 // Message boxes and the system debug log go through one replaceable sink.
-// While a paint or one of the chart's commands (a layout, a recomputation of
-// the statistics) is under way, messages are queued and each distinct text is
-// shown once afterwards, so a failure met by every pass of a loop can never
-// raise a cascade of modal boxes.
+//
+// Held messages. A call of the chart's programming interface, and every
+// handler that Qt raises in the framework (CallFromFramework), holds the
+// messages raised while it runs (a MessageBatch) and shows them when it has
+// finished: after every guard and scope of its own has ended, so the call
+// touches nothing of itself once they are shown. Each distinct text is shown
+// once, in the order first raised, so a failure met by every pass of a loop
+// raises one box, not one per pass. Calls nest: the outermost batch shows what
+// the inner ones held. A nested event loop (a modal dialog) starts afresh: the
+// batches of the handlers it runs show their own texts when they end. A paint
+// that Qt raised shows nothing from inside the paint: its texts are shown from
+// the event loop right after it.
+//
+// One text at a time. While the sink shows a text (the default sink's modal box
+// turns the event loop), a text raised meanwhile is not shown in a box inside
+// the box: it waits and is shown after it, once. A text already shown or
+// waiting in the same run is dropped, so the events a box itself brings (the
+// pointer leaving the chart the box covers, whose redraw meets the same
+// failure) raise no new box.
+//
+// What a sink may do. A sink runs as the host's own code, after the call that
+// held the message has finished with the chart: it may delete the chart (or
+// the window holding it), call any member of the chart or a curve (they are
+// commands of their own: what the sink writes through references to points is
+// seen by them), replace the sink (the sink showing a text is kept alive until
+// it returns) and show further messages (they wait, as above).
 //
 // A sink may throw. Its exception reaches the caller of whatever showed the
-// message: of MsgBox, or of the command or paint that held it (the scope's end
-// throws it on). A text the sink failed to show is not lost: it and every held
-// text after it are written to the debug log instead (to Qt's log when the
-// debug log fails too). Where nothing may be thrown (a scope ended by another
-// exception, code under NothrowMessages) the sink's exception goes no further.
+// message: of MsgBox, or of the call that held it (the batch's end throws it
+// on). A text the sink failed to show is not lost: it and every text still
+// waiting are written to the debug log instead (to Qt's log when the debug log
+// fails too). Where nothing may be thrown (a batch ended by another exception,
+// the end of a handler Qt raised, code under NothrowMessages) the sink's
+// exception goes no further; so a sink that throws while the user drags (the
+// press, a drag step, the release) costs the texts, which go to the debug log,
+// and the gesture goes on.
 #include "Types.h"
 
 #include <memory>
@@ -22,7 +47,7 @@ public:
     virtual void WriteDebugLog(const String& text) = 0;
 };
 
-// Shows a message (queued while painting).
+// Shows a message (held while a batch is open, see above).
 void MsgBox(const String& text);
 // Writes a line to the system debug log.
 void DebugLog(const String& text);
@@ -31,43 +56,38 @@ void DebugLog(const String& text);
 std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink);
 std::shared_ptr<MessageSink> CurrentMessageSink();
 
-// Marks a paint in progress for as long as it lives. When the outermost scope
-// ends, the queued messages are shown, each distinct text once. The end may
-// throw the sink's exception (see above), unless the scope ends by another
-// exception; so a scope is a local variable, never held by an object whose
-// destructor cannot throw (a member, a std::optional), where the throw would
-// end the program.
-class PaintScope {
-public:
-    PaintScope();
-    ~PaintScope() noexcept(false);
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-
-private:
-    int uncaught_;  // exceptions in flight when the scope began
-};
-
-bool IsPainting();
-
-// Holds the messages of one command for as long as it lives, as a paint does:
-// when the outermost scope (of either kind) ends, each distinct text is shown
-// once, in the order first raised. Its end throws as a paint scope's does.
+// Holds the messages of one call for as long as it lives (see above): when the
+// outermost batch of the event loop under way ends, each distinct text is
+// shown once, in the order first raised.
+//
+// How the end shows them:
+// - Show: the end throws the sink's exception on (see above), unless the batch
+//   ends by another exception. So such a batch is a local variable, never held
+//   by an object whose destructor cannot throw (a member, a std::optional),
+//   where the throw would end the program.
+// - Quietly: the end throws nothing (the sink's exception goes no further): at
+//   the framework's boundary, and in code that must not throw.
+// - Later: the texts are shown from the event loop after the current event
+//   (quietly), not now: for a paint that Qt raised. Without an application
+//   object they are shown quietly at once.
 class MessageBatch {
 public:
-    MessageBatch();
+    enum class End { Show, Quietly, Later };
+
+    explicit MessageBatch(End end = End::Show);
     ~MessageBatch() noexcept(false);
     MessageBatch(const MessageBatch&) = delete;
     MessageBatch& operator=(const MessageBatch&) = delete;
 
 private:
-    int uncaught_;  // exceptions in flight when the scope began
+    End end_;
+    int uncaught_;  // exceptions in flight when the batch began
 };
 
 // Marks code that must not throw (a noexcept function, the report of an
 // exception at the framework's boundary) for as long as it lives: a message
-// shown there, or a held one shown when a scope ends there, that the sink fails
-// to show goes to the debug log, and a debug-log line the sink fails to write
+// shown there, or held ones shown when a batch ends there, that the sink fails
+// to show go to the debug log, and a debug-log line the sink fails to write
 // goes to Qt's log; the sink's exception goes no further. Messages the sink
 // shows are shown exactly as elsewhere.
 class NothrowMessages {

@@ -3,6 +3,12 @@
 // exceptions: every place where Qt calls into our code (event overrides, signal
 // slots, timer ticks, menu actions) runs the handler through CallFromFramework,
 // which reports what the handler lets through and lets the event loop go on.
+//
+// The messages raised while the handler runs are held and shown when it has
+// returned (Messages.h): code that goes on after CallFromFramework must
+// re-check that what it touches is alive, since a message box turns the
+// event loop, which may run anything.
+#include "Messages.h"
 #include "Types.h"
 
 #include <exception>
@@ -17,12 +23,16 @@ String ExceptionName(const std::exception_ptr& e);
 void ReportUnhandledException(const std::exception_ptr& e);
 
 // Runs the handler; an exception it lets through is reported and swallowed.
-// Returns False when the handler failed.
-template <class Handler>
-bool CallFromFramework(Handler&& handler) noexcept
+// The messages it raises, the report among them, are shown when it has
+// returned (`held`: Later for a paint, whose texts are shown from the event
+// loop after it); a sink's exception then goes to the debug log. Returns False
+// when the handler failed.
+template <class Run>
+bool CallFromFramework(Run&& run, MessageBatch::End held = MessageBatch::End::Quietly) noexcept
 {
+    const MessageBatch messages(held == MessageBatch::End::Later ? held : MessageBatch::End::Quietly);
     try {
-        std::forward<Handler>(handler)();
+        std::forward<Run>(run)();
         return true;
     } catch (...) {
         try {

@@ -3,6 +3,7 @@
 // axis lookups and visibility, and the legend relay.
 #include "chart/control/cOrvex.h"
 
+#include "chart/curves/InterfaceCall.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/cNode.h"
@@ -67,6 +68,7 @@ void cOrvex::ReleaseBackReferences() noexcept
 
 void cOrvex::Event_Open()
 {
+    const InterfaceCall call;
     try {
         const Integer W = Width();
         ShowMagnifyingGlass = false;
@@ -212,9 +214,9 @@ void cOrvex::FinalLayout()
 
 void cOrvex::Event_Paint(::Graphics& g)
 {
-    if (!Visible()) return;
     // Messages raised anywhere in this paint are shown once, after it.
-    PaintScope scope;
+    const InterfaceCall call;
+    if (!Visible()) return;
     try {
         Paint.Raise(g);
     } catch (const std::exception&) {
@@ -228,6 +230,7 @@ void cOrvex::Event_Paint(::Graphics& g)
 
 void cOrvex::SetConstants()
 {
+    const InterfaceCall call;
     k2DCartesian = 1;
     k2DPie = 2;
     k2DColumn = 3;
@@ -238,6 +241,7 @@ void cOrvex::SetConstants()
 
 Integer cOrvex::CalcDoubleClickTimeOrvex()
 {
+    const InterfaceCall call;
     try {
         return DoubleClickTime();
     } catch (const std::exception&) {
@@ -248,6 +252,7 @@ Integer cOrvex::CalcDoubleClickTimeOrvex()
 
 void cOrvex::SetRange(Integer xRange, Integer yRange)
 {
+    const InterfaceCall call;
     xDoubleClickRange = xRange;
     yDoubleClickRange = yRange;
 }
@@ -256,12 +261,14 @@ Integer cOrvex::ReturnStringWidth(const String& text) { return toInt(Graphics()-
 
 Double cOrvex::removeINFnNAN(Double value)
 {
+    const InterfaceCall call;
     // Not-a-number and both infinities, whatever their sign, become 0.
     return std::isfinite(value) ? value : 0.0;
 }
 
 Integer cOrvex::NumberOfCurves()
 {
+    const InterfaceCall call;
     Integer n = 0;
     try {
         n = std::max<Integer>(Curve.UBound(), 0);
@@ -275,6 +282,7 @@ Integer cOrvex::NumberOfCurves()
 
 Integer cOrvex::NumberOfAxes()
 {
+    const InterfaceCall call;
     Integer n = 0;
     try {
         n = std::max<Integer>(Axis.UBound(), 0);
@@ -288,6 +296,7 @@ Integer cOrvex::NumberOfAxes()
 
 Integer cOrvex::GetAxisIndexFromAxisName(const String& name)
 {
+    const InterfaceCall call;
     Integer result = -1;
     try {
         for (Integer i = 1; i <= Axis.UBound(); ++i) {
@@ -306,6 +315,7 @@ Integer cOrvex::GetAxisIndexFromAxisName(const String& name)
 
 Ref<cAxis> cOrvex::GetAXIS(const String& name)
 {
+    const InterfaceCall call;
     Ref<cAxis> result;
     try {
         const Integer i = GetAxisIndexFromAxisName(name);
@@ -320,6 +330,7 @@ Ref<cAxis> cOrvex::GetAXIS(const String& name)
 
 void cOrvex::AXISSetVisible(const String& name, Boolean visible)
 {
+    const InterfaceCall call;
     try {
         const Integer i = GetAxisIndexFromAxisName(name);
         if (i != -1) Axis(i)->Visible = visible;
@@ -332,6 +343,7 @@ void cOrvex::AXISSetVisible(const String& name, Boolean visible)
 
 void cOrvex::AddAxis(const Ref<cAxis>& axis)
 {
+    const InterfaceCall call;
     try {
         if (!axis.IsNil()) Axis.Append(axis);
     } catch (const std::exception&) {
@@ -341,6 +353,7 @@ void cOrvex::AddAxis(const Ref<cAxis>& axis)
 
 Boolean cOrvex::FIreLegendDrawEvent(::Graphics& g, const Ref<cLegend>& legend)
 {
+    const InterfaceCall call;
     if (!DrawLegend) return false;
     // (The host's handler may write through references it keeps to points.)
     const CommandTurns::HostCode host(turns_);

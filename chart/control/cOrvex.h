@@ -41,12 +41,16 @@
 //
 // Mistakes and messages. The chart reports through the platform's message sink
 // (MsgBox: a modal box, unless the host sets a sink of its own with SetMessageSink,
-// platform/Messages.h). Messages raised while the chart paints, lays out
-// (ChartResized) or recomputes a curve's statistics (CalculateAllStats) are held
-// and shown when it is done, each text once. A sink may throw: its exception
-// reaches the caller of the member that showed or held the message (in a paint
-// or an event that Qt raised, the framework reports it and goes on), and each
-// held text it failed to show is written to the debug log. What reaches the sink:
+// platform/Messages.h). Every member of the chart and of its curves holds the
+// messages raised while it runs and shows them when it has finished with the
+// chart, each distinct text once; so does every event Qt raises (a paint's are
+// shown from the event loop right after the paint). The sink then runs as the
+// host's own code: it may delete the chart, call any member, or write through
+// references it keeps to points (what it writes is seen by the next member
+// called). A sink may throw: its exception reaches the caller of the member
+// that held the message (in an event that Qt raised it goes no further), and
+// each held text it failed to show is written to the debug log. What reaches the
+// sink:
 //   - a curve number that names no curve given to AddNode(number, …):
 //     AddNode(99, 1.0, 2.0) shows "Could not add Node to curve as the specified
 //     curve was not present"; a nil node, a nil date and a failed copy of the
@@ -258,8 +262,38 @@ public:
     // the event when the handler returns. To be rid of the chart from a handler,
     // post the deletion to the event loop, which runs it once the event is done:
     //     chart->Resized = [chart] { QTimer::singleShot(0, [chart] { delete chart; }); };
-    // and return without turning the loop after that (no modal box: its loop
-    // would run the deletion inside the handler).
+    // and return without turning the loop after that (no modal box of the
+    // host's own: its loop would run the deletion inside the handler). The
+    // chart's own message boxes may run it: they are shown once the chart has
+    // finished with the event and touch nothing of the chart afterwards.
+    //
+    // An exception a handler lets through is a failure of the member that
+    // raised the event, at the raise, handled as that member handles its own
+    // failures there (what follows the raise in that member is left out):
+    //   - Open (the opening): OutOfBoundsException and NilObjectException show
+    //     "Error. OutOfBoundsException when opening" and "Error.
+    //     nilObjectException when opening"; the opening's final layout is left
+    //     out.
+    //   - Resized, UpdateMajorTickFormatSpec (ChartResized): the two show "Error.
+    //     OutOfBoundsException" and "Error. nilObjectException"; the layout draws
+    //     nothing.
+    //   - Paint: any std::exception shows "Error. An exception has occurred.";
+    //     the chart is not rendered in that paint.
+    //   - DrawLegend: any std::exception shows "An exception has occurred"; the
+    //     legend draws no rows, the rest of the chart is rendered.
+    //   - MouseDown: "Error #5. OutOfBoundsException in MouseDown", "Error #6.
+    //     nilObjectException in MouseDown", any other std::exception a line
+    //     "Exception in MouseDown: …" in the debug log; the press is not taken.
+    //   - MouseMove, MouseOverNode: any std::exception shows "Exception in
+    //     MouseMove"; no tip is shown.
+    //   - DoubleClick, NodeDoubleClick, DoubleClickAXISlabel (the release): any
+    //     std::exception shows "Error #6. Exception in MouseUp"; the rest of the
+    //     release is left out.
+    // Any other exception (one not derived from std::exception, or one the list
+    // does not name) passes on to the caller of the member the host called
+    // (OpenControl, ChartResized, DrawGraph, PaintNow, FIreLegendDrawEvent); in
+    // an event Qt raised, the framework shows "Unhandled exception: …" and the
+    // event loop goes on.
     template <class Signature>
     using HostEvent = ::Event<cOrvex, Signature>;
 

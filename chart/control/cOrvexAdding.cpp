@@ -9,6 +9,7 @@
 #include "chart/control/InterfaceGuards.h"
 #include "chart/control/cOrvex.h"
 
+#include "chart/curves/InterfaceCall.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
 #include "chart/text/cCurveSeparator.h"
@@ -48,6 +49,7 @@ Ref<cNode> CopyOfLastNode(cOrvex& chart, Integer curveIndex)
 
 void cOrvex::AddCurve(const Ref<cCurve>& curve)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             if (!curve) return;
@@ -60,11 +62,13 @@ void cOrvex::AddCurve(const Ref<cCurve>& curve)
 
 void cOrvex::AddCurve(const String& name)
 {
+    const InterfaceCall call;
     Any([&] { AddCurve(New<cCurve>(this, name, RGB(0, 0, 0))); }, kObjectException);
 }
 
 Ref<cCurveSeparator> cOrvex::AddCurveSeparator(const Ref<cCurve>& first, const Ref<cCurve>& second)
 {
+    const InterfaceCall call;
     if (!first || !second) return nullptr;
     const Ref<cCurveSeparator> separator = New<cCurveSeparator>(0, 1, 2, 1);
     separator->Curve1 = first;
@@ -78,6 +82,7 @@ Ref<cCurveSeparator> cOrvex::AddCurveSeparator(const Ref<cCurve>& first, const R
 
 void cOrvex::AddNode(Integer curveIndex, const Ref<cNode>& node)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (!ValidCurve(curveIndex, NumberOfCurves())) {
             MsgBox(kCurveMissing);
@@ -102,6 +107,7 @@ bool cOrvex::AddsPointsByValue() const noexcept { return typeid(*this) == typeid
 
 void cOrvex::AddNode(Integer curveIndex, Double x, Double y)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (AddsPointsByValue() && ValidCurve(curveIndex, NumberOfCurves())) {
             // The curve appends the copy itself (making its object only when
@@ -127,6 +133,7 @@ void cOrvex::AddNode(Integer curveIndex, Double x, Double y)
 
 void cOrvex::AddColouredNode(Integer curveIndex, Double x, Double y, Color colour)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (!ValidCurve(curveIndex, NumberOfCurves())) return;
         const Ref<cNode> node = NodeCloneLast(curveIndex);
@@ -141,6 +148,7 @@ void cOrvex::AddColouredNode(Integer curveIndex, Double x, Double y, Color colou
 
 void cOrvex::AddNode(Integer curveIndex, const Ref<Date>& date, Double y)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         const Ref<cNode> node = CopyOfLastNode(*this, curveIndex);
         if (!node) return;
@@ -170,11 +178,13 @@ Integer LastCurveOrUntitled(cOrvex& chart, Color colour)
 
 void cOrvex::AddNode(Double x, Double y)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] { AddNode(LastCurveOrUntitled(*this, RGB(255, 0, 0)), x, y); });
 }
 
 void cOrvex::AddNode(Double y)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         const Integer i = LastCurveOrUntitled(*this, RGB(255, 0, 0));
         // Numbered on from the curve's count: X = the number the node will have.
@@ -184,12 +194,14 @@ void cOrvex::AddNode(Double y)
 
 void cOrvex::AddNode(const Ref<Date>& date, Double y)
 {
+    const InterfaceCall call;
     if (!date) return;
     BoundsAndNil([&] { AddNode(LastCurveOrUntitled(*this, RGB(255, 0, 0)), date, y); });
 }
 
 void cOrvex::AddNode(Double x, Double y, const String& title)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         const Integer i = LastCurveOrUntitled(*this, RGB(255, 0, 0));
         const Ref<cCurve> curve = Curve(i);
@@ -202,11 +214,13 @@ void cOrvex::AddNode(Double x, Double y, const String& title)
 
 void cOrvex::AddColouredNode(Double x, Double y, Color colour)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] { AddColouredNode(LastCurveOrUntitled(*this, RGB(0, 0, 0)), x, y, colour); });
 }
 
 void cOrvex::AddColouredNode(Double x, Double y, Color colour, const String& title)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         const Integer i = LastCurveOrUntitled(*this, RGB(0, 0, 0));
         const Ref<cCurve> curve = Curve(i);
@@ -240,6 +254,7 @@ Integer NamedCurve(cOrvex& chart, const String& name)
 
 void cOrvex::AddNode(const String& curveName, Double x, Double y)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         const Integer i = NamedCurve(*this, curveName);
         if (i != -1) AddNode(i, x, y);
@@ -248,6 +263,7 @@ void cOrvex::AddNode(const String& curveName, Double x, Double y)
 
 void cOrvex::AddColouredNode(const String& curveName, Double x, Double y, Color colour)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             const Integer i = NamedCurve(*this, curveName);
@@ -258,6 +274,7 @@ void cOrvex::AddColouredNode(const String& curveName, Double x, Double y, Color 
 
 void cOrvex::AddDefaultNode(const String& curveName, Double x, Double y)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         const Integer i = NamedCurve(*this, curveName);
         if (i == -1) {

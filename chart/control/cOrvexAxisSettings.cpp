@@ -4,6 +4,8 @@
 #include "chart/control/InterfaceGuards.h"
 #include "chart/control/cOrvex.h"
 
+#include "chart/curves/InterfaceCall.h"
+
 #include "chart/text/cAxis.h"
 #include "chart/text/cText.h"
 
@@ -11,6 +13,7 @@ using namespace InterfaceGuards;
 
 void cOrvex::AXISSetHairLine(const String& name, Boolean show, Double value)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (name.isEmpty()) return;
         const Integer i = GetAxisIndexFromAxisName(name);
@@ -23,6 +26,7 @@ void cOrvex::AXISSetHairLine(const String& name, Boolean show, Double value)
 
 void cOrvex::AXISMajorTickFormat(const String& name, const String& format)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (name.isEmpty()) return;
         const Integer i = GetAxisIndexFromAxisName(name);
@@ -32,6 +36,7 @@ void cOrvex::AXISMajorTickFormat(const String& name, const String& format)
 
 void cOrvex::AXISSetColour(const String& name, Color colour)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             if (name.isEmpty()) return;
@@ -43,6 +48,7 @@ void cOrvex::AXISSetColour(const String& name, Color colour)
 
 void cOrvex::AXISChangeLabelText(const String& name, const String& text)
 {
+    const InterfaceCall call;
     BoundsAndNil(
         [&] {
             if (name.isEmpty()) return;
@@ -57,6 +63,7 @@ void cOrvex::AXISChangeLabelText(const String& name, const String& text)
 
 void cOrvex::AXISSetMajorTickStrings(const String& name, const Array<String>& texts)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             const Ref<cAxis> axis = GetAXIS(name);
@@ -84,6 +91,7 @@ void cOrvex::AXISSetMajorTickStrings(const String& name, const Array<String>& te
 
 void cOrvex::AxisCloneSettingsFrom(const Ref<cAxis>& target, const Ref<cAxis>& source)
 {
+    const InterfaceCall call;
     if (!target || !source) return;
     target->CloneSettings(source);
 }

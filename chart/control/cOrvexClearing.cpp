@@ -3,6 +3,7 @@
 #include "chart/control/InterfaceGuards.h"
 #include "chart/control/cOrvex.h"
 
+#include "chart/curves/InterfaceCall.h"
 #include "chart/curves/cCurve.h"
 #include "chart/text/cAxis.h"
 #include "chart/text/cCurveSeparator.h"
@@ -11,6 +12,7 @@ using namespace InterfaceGuards;
 
 void cOrvex::ClearAllNodes()
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         // Every curve's nodes are reset and released first, so that a curve the
         // host still holds is left empty. A nil entry has nothing to clear.
@@ -34,6 +36,7 @@ void cOrvex::DeleteAllNodes() { ClearAllNodes(); }
 
 void cOrvex::ClearAllVisibleNodes()
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         // Every visible curve is cleared as CurveClearAllNodes clears it (a failure
         // shows that operation's text and the next curve follows), but the chart
@@ -57,6 +60,7 @@ void cOrvex::ClearAllVisibleNodes()
 
 void cOrvex::CurveClearAllNodes(Integer curveIndex)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             if (curveIndex < 1 || curveIndex > NumberOfCurves()) return;
@@ -68,5 +72,6 @@ void cOrvex::CurveClearAllNodes(Integer curveIndex)
 
 void cOrvex::CurveClearAllNodes(const String& name)
 {
+    const InterfaceCall call;
     Any([&] { CurveClearAllNodes(GetCurveIndexFromCurveName(name)); }, kObjectException);
 }

@@ -3,6 +3,7 @@
 #include "chart/control/InterfaceGuards.h"
 #include "chart/control/cOrvex.h"
 
+#include "chart/curves/InterfaceCall.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
 #include "platform/Clipboard.h"
@@ -45,6 +46,7 @@ void PutOnClipboard(const String& text)
 
 void cOrvex::CurveCopyToClipboard(Integer curveIndex)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             if (curveIndex < 1 || curveIndex > NumberOfCurves()) return;
@@ -63,11 +65,13 @@ void cOrvex::CurveCopyToClipboard(Integer curveIndex)
 
 void cOrvex::CurveCopyToClipboard(const String& name)
 {
+    const InterfaceCall call;
     Any([&] { CurveCopyToClipboard(GetCurveIndexFromCurveName(name)); }, kObjectException);
 }
 
 void cOrvex::CurveCopyAllToClipboard(Boolean onlyVisible)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             String text;

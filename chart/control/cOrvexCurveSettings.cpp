@@ -7,6 +7,7 @@
 #include "chart/control/InterfaceGuards.h"
 #include "chart/control/cOrvex.h"
 
+#include "chart/curves/InterfaceCall.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
 #include "chart/objects/goPolygon.h"
@@ -21,6 +22,7 @@ bool ValidCurve(Integer index, Integer count) { return index >= 1 && index <= co
 
 void cOrvex::CurveChangeAllNodeSize(Integer curveIndex, Integer width, Integer height)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (!ValidCurve(curveIndex, NumberOfCurves())) return;
         Curve(curveIndex)->ChangeSizeAllNodes(width, height);
@@ -30,6 +32,7 @@ void cOrvex::CurveChangeAllNodeSize(Integer curveIndex, Integer width, Integer h
 
 void cOrvex::CurveChangeShapeAllNodes(Integer curveIndex, const String& shape, const Ref<goPolygon>& polygon)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             if (!ValidCurve(curveIndex, NumberOfCurves())) return;
@@ -42,6 +45,7 @@ void cOrvex::CurveChangeShapeAllNodes(Integer curveIndex, const String& shape, c
 
 void cOrvex::CurveShowErrorBars(Integer curveIndex, Boolean show)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (!ValidCurve(curveIndex, NumberOfCurves())) return;
         const Ref<cCurve> curve = Curve(curveIndex);
@@ -53,6 +57,7 @@ void cOrvex::CurveShowErrorBars(Integer curveIndex, Boolean show)
 
 void cOrvex::CurveFillAreaUnderLine(Integer curveIndex, Boolean fill)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (ValidCurve(curveIndex, NumberOfCurves())) Curve(curveIndex)->FillAreaUnderCurve = fill;
     });
@@ -60,11 +65,13 @@ void cOrvex::CurveFillAreaUnderLine(Integer curveIndex, Boolean fill)
 
 void cOrvex::CurveFillAreaUnderLine(const String& name, Boolean fill)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] { CurveFillAreaUnderLine(GetCurveIndexFromCurveName(name), fill); });
 }
 
 void cOrvex::CurveSetVisible(Integer curveIndex, Boolean visible)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (ValidCurve(curveIndex, NumberOfCurves())) Curve(curveIndex)->Visible = visible;
     });
@@ -72,11 +79,13 @@ void cOrvex::CurveSetVisible(Integer curveIndex, Boolean visible)
 
 void cOrvex::CurveSetVisible(const String& name, Boolean visible)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] { CurveSetVisible(GetCurveIndexFromCurveName(name), visible); });
 }
 
 void cOrvex::CurveShowLineBestFit(Integer curveIndex, Boolean show)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (!ValidCurve(curveIndex, NumberOfCurves())) return;
         const Ref<cCurve> curve = Curve(curveIndex);
@@ -86,11 +95,13 @@ void cOrvex::CurveShowLineBestFit(Integer curveIndex, Boolean show)
 
 void cOrvex::CurveShowLineBestFit(const String& name, Boolean show)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] { CurveShowLineBestFit(GetCurveIndexFromCurveName(name), show); });
 }
 
 void cOrvex::CurveChangeTextSizeAllNodes(Integer curveIndex, Integer size)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             if (!ValidCurve(curveIndex, NumberOfCurves()) || size < 0) return;
@@ -102,6 +113,7 @@ void cOrvex::CurveChangeTextSizeAllNodes(Integer curveIndex, Integer size)
 
 void cOrvex::CurveChangeTextFontAllNodes(Integer curveIndex, const String& font)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             if (!ValidCurve(curveIndex, NumberOfCurves()) || font.isEmpty()) return;
@@ -113,6 +125,7 @@ void cOrvex::CurveChangeTextFontAllNodes(Integer curveIndex, const String& font)
 
 void cOrvex::CurveChangeAllNodePenSize(Integer curveIndex, Integer penSize)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (!ValidCurve(curveIndex, NumberOfCurves())) return;
         Curve(curveIndex)->ChangeAllNodePenSize(penSize);
@@ -122,6 +135,7 @@ void cOrvex::CurveChangeAllNodePenSize(Integer curveIndex, Integer penSize)
 
 void cOrvex::CurveChangeHasShadowAllNodes(Integer curveIndex, Boolean hasShadow)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             if (!ValidCurve(curveIndex, NumberOfCurves())) return;
@@ -133,6 +147,7 @@ void cOrvex::CurveChangeHasShadowAllNodes(Integer curveIndex, Boolean hasShadow)
 
 void cOrvex::CurveColour(const String& name, Color colour)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             const Integer i = GetCurveIndexFromCurveName(name);
@@ -143,6 +158,7 @@ void cOrvex::CurveColour(const String& name, Color colour)
 
 void cOrvex::CurveChangeColourAllNodes(const String& name, Color colour)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         const Integer i = GetCurveIndexFromCurveName(name);
         if (i != -1) Curve(i)->ChangeColourAllNodes(colour);
@@ -152,6 +168,7 @@ void cOrvex::CurveChangeColourAllNodes(const String& name, Color colour)
 
 void cOrvex::HideAllCurves()
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         for (Integer i = 1; i <= NumberOfCurves(); ++i) Curve(i)->Visible = false;
     });
@@ -159,6 +176,7 @@ void cOrvex::HideAllCurves()
 
 void cOrvex::HideAllCurvesExcept(const String& name)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         HideAllCurves();
         const Integer i = GetCurveIndexFromCurveName(name);
@@ -168,6 +186,7 @@ void cOrvex::HideAllCurvesExcept(const String& name)
 
 void cOrvex::NodeChangeTitle(const String& title, Integer nodeIndex, Integer curveIndex)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         if (!ValidCurve(curveIndex, NumberOfCurves())) return;
         const Ref<cCurve> curve = Curve(curveIndex);
@@ -179,6 +198,7 @@ void cOrvex::NodeChangeTitle(const String& title, Integer nodeIndex, Integer cur
 
 void cOrvex::CurveChangeComment(const String& name, const String& comment)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             const Integer i = GetCurveIndexFromCurveName(name);
@@ -189,6 +209,7 @@ void cOrvex::CurveChangeComment(const String& name, const String& comment)
 
 void cOrvex::CurveAppendComment(const String& name, const String& text)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         const Integer i = GetCurveIndexFromCurveName(name);
         if (i != -1) Curve(i)->Comment += text;
@@ -197,6 +218,7 @@ void cOrvex::CurveAppendComment(const String& name, const String& text)
 
 String cOrvex::CurveGetComment(Integer curveIndex)
 {
+    const InterfaceCall call;
     String result;
     BoundsAndNil([&] {
         if (ValidCurve(curveIndex, NumberOfCurves())) result = Curve(curveIndex)->Comment;
@@ -206,6 +228,7 @@ String cOrvex::CurveGetComment(Integer curveIndex)
 
 String cOrvex::CurveGetComment(const String& name)
 {
+    const InterfaceCall call;
     if (name.isEmpty()) return String();
     String result;
     BoundsAndNil([&] { result = CurveGetComment(GetCurveIndexFromCurveName(name)); });
@@ -214,6 +237,7 @@ String cOrvex::CurveGetComment(const String& name)
 
 void cOrvex::CurveCalcSums(const String& name)
 {
+    const InterfaceCall call;
     BoundsAndNil([&] {
         const Integer i = GetCurveIndexFromCurveName(name);
         if (i != -1) Curve(i)->CalcSums();
@@ -222,6 +246,7 @@ void cOrvex::CurveCalcSums(const String& name)
 
 void cOrvex::CurveSort(Integer curveIndex, Boolean /*flag: the order is always ascending*/)
 {
+    const InterfaceCall call;
     Any(
         [&] {
             if (!ValidCurve(curveIndex, NumberOfCurves())) return;
@@ -238,5 +263,6 @@ void cOrvex::CurveSort(Integer curveIndex, Boolean /*flag: the order is always a
 
 void cOrvex::CurveSort(const String& name, Boolean flag)
 {
+    const InterfaceCall call;
     Any([&] { CurveSort(GetCurveIndexFromCurveName(name), flag); }, kOrvexException);
 }

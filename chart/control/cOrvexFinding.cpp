@@ -4,6 +4,7 @@
 #include "chart/control/InterfaceGuards.h"
 #include "chart/control/cOrvex.h"
 
+#include "chart/curves/InterfaceCall.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
 #include "chart/text/cAxis.h"
@@ -15,6 +16,7 @@ using namespace InterfaceGuards;
 
 Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
 {
+    const InterfaceCall call;
     Integer result = -1;
     BoundsAndNil([&] {
         for (Integer i = 1; i <= Curve.UBound(); ++i) {
@@ -31,6 +33,7 @@ Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
 
 Ref<cCurve> cOrvex::GetCurve(const String& name)
 {
+    const InterfaceCall call;
     Ref<cCurve> result;
     BoundsAndNil([&] {
         const Integer i = GetCurveIndexFromCurveName(name);
@@ -41,6 +44,7 @@ Ref<cCurve> cOrvex::GetCurve(const String& name)
 
 Integer cOrvex::CurveNodeCount(Integer curveIndex)
 {
+    const InterfaceCall call;
     // A failure (a nil curve entry) leaves the count at 0, as the other counts.
     Integer result = 0;
     BoundsAndNil([&] {
@@ -55,6 +59,7 @@ Integer cOrvex::CurveNodeCount(Integer curveIndex)
 
 Integer cOrvex::CurveNodeCount(const String& name)
 {
+    const InterfaceCall call;
     Integer result = 0;
     BoundsAndNil([&] { result = CurveNodeCount(GetCurveIndexFromCurveName(name)); });
     return result;
@@ -62,6 +67,7 @@ Integer cOrvex::CurveNodeCount(const String& name)
 
 Ref<cNode> cOrvex::CurveGetLastNode(Integer curveIndex)
 {
+    const InterfaceCall call;
     Ref<cNode> result;
     BoundsAndNil([&] {
         if (curveIndex < 1 || curveIndex > NumberOfCurves()) return;
@@ -74,6 +80,7 @@ Ref<cNode> cOrvex::CurveGetLastNode(Integer curveIndex)
 
 Ref<cNode> cOrvex::CurveGetLastNode(const String& name)
 {
+    const InterfaceCall call;
     if (name.isEmpty()) return nullptr;
     Ref<cNode> result;
     BoundsAndNil([&] { result = CurveGetLastNode(GetCurveIndexFromCurveName(name)); });
@@ -82,6 +89,7 @@ Ref<cNode> cOrvex::CurveGetLastNode(const String& name)
 
 Ref<cNode> cOrvex::GetNode(const String& curveName, Integer nodeIndex)
 {
+    const InterfaceCall call;
     Ref<cNode> result;
     Any([&] { result = GetNode(GetCurveIndexFromCurveName(curveName), nodeIndex); }, kOrvexException);
     return result;
@@ -89,6 +97,7 @@ Ref<cNode> cOrvex::GetNode(const String& curveName, Integer nodeIndex)
 
 Ref<cNode> cOrvex::GetNode(Integer curveIndex, Integer nodeIndex)
 {
+    const InterfaceCall call;
     Ref<cNode> result;
     Any(
         [&] {
@@ -103,6 +112,7 @@ Ref<cNode> cOrvex::GetNode(Integer curveIndex, Integer nodeIndex)
 
 Boolean cOrvex::AxisIsVisible(const String& name)
 {
+    const InterfaceCall call;
     Boolean result = false;
     BoundsAndNil([&] {
         const Integer i = GetAxisIndexFromAxisName(name);
@@ -113,6 +123,7 @@ Boolean cOrvex::AxisIsVisible(const String& name)
 
 String cOrvex::AXISGetText(Integer axisIndex)
 {
+    const InterfaceCall call;
     if (axisIndex < 1 || axisIndex > NumberOfAxes()) return String();
     return Axis(axisIndex)->Text;
 }

@@ -4,6 +4,7 @@
 // the title's centring.
 #include "chart/control/cOrvex.h"
 
+#include "chart/curves/InterfaceCall.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cGraphObject.h"
 #include "chart/text/cAxis.h"
@@ -59,6 +60,7 @@ void RenderOwedCaptions(cOrvex& chart)
 
 void cOrvex::Event_Resized()
 {
+    const InterfaceCall call;
     // Before the opening there is nothing to lay out: the opening lays the chart
     // out at the size the control has then.
     if (LayOutWhenResized && IsOpen()) ChartResized();
@@ -66,10 +68,9 @@ void cOrvex::Event_Resized()
 
 void cOrvex::ChartResized()
 {
-    const CommandTurns::Command command(turns_);
     // A failure met by every curve or axis the layout visits (a nil point, say)
-    // is shown once for the layout, not once per pass.
-    const MessageBatch messages;
+    // is shown once for the layout, not once per pass, when it is done.
+    const InterfaceCall call(turns_);
     MouseMoveGuard guard(ignoreMouseMove);
     try {
         cGraphObject& region = *GraphRegion;
@@ -123,6 +124,7 @@ void cOrvex::ChartResized()
 
 void cOrvex::PositionAxes(Double widthRatio, Double heightRatio)
 {
+    const InterfaceCall call;
     (void)heightRatio;  // the "Y" title is centred on its axis whatever the ratio
     try {
         enum Edge { Below, Left, Above, Right };
@@ -160,6 +162,7 @@ void cOrvex::PositionAxes(Double widthRatio, Double heightRatio)
 
 void cOrvex::TitleCentre()
 {
+    const InterfaceCall call;
     try {
         if (title.IsNil()) return;
         const Integer w = ReturnStringWidth(title->Text);
@@ -171,6 +174,7 @@ void cOrvex::TitleCentre()
 
 void cOrvex::TitleChange(const String& text)
 {
+    const InterfaceCall call;
     try {
         if (title.IsNil()) return;
         title->ChangeText(text, Graphics());
@@ -182,6 +186,7 @@ void cOrvex::TitleChange(const String& text)
 
 void cOrvex::AxesAutoSize(Boolean on)
 {
+    const InterfaceCall call;
     for (Integer i = 1; i <= Axis.UBound(); ++i) {
         Axis(i)->AutoSizeMax = on;
         Axis(i)->AutoSizeMin = on;

@@ -4,6 +4,8 @@
 // tip and the magnifying glass).
 #include "chart/control/cOrvex.h"
 
+#include "chart/curves/InterfaceCall.h"
+
 #include "chart/control/NodeTip.h"
 #include "chart/control/cMarchingAntsMarquee.h"
 #include "chart/control/cUndoSizeChange.h"
@@ -176,6 +178,7 @@ void PaintMagnifyingGlass(cOrvex& chart, Integer X, Integer Y)
 
 Boolean cOrvex::Event_MouseDown(Integer X, Integer Y)
 {
+    const InterfaceCall call;
     try {
         if (TheNodeTip) TheNodeTip->Hide();
         ToolTipOverNode = nullptr;
@@ -233,6 +236,7 @@ Boolean cOrvex::Event_MouseDown(Integer X, Integer Y)
 
 void cOrvex::Event_MouseDrag(Integer X, Integer Y)
 {
+    const InterfaceCall call;
     try {
         const Integer dx = SubSat(X, lastX);
         const Integer dy = SubSat(Y, lastY);
@@ -269,6 +273,7 @@ void cOrvex::Event_MouseDrag(Integer X, Integer Y)
 
 void cOrvex::Event_MouseUp(Integer X, Integer Y)
 {
+    const InterfaceCall call;
     try {
         const Ref<cAxis> xa = Xaxis;
         const Ref<cAxis> ya = Yaxis;
@@ -362,6 +367,7 @@ void cOrvex::Event_MouseUp(Integer X, Integer Y)
 
 void cOrvex::Event_MouseMove(Integer X, Integer Y)
 {
+    const InterfaceCall call;
     try {
         MouseMove.Raise(X, Y);
         if (ShowMagnifyingGlass) PaintMagnifyingGlass(*this, X, Y);
@@ -380,6 +386,7 @@ void cOrvex::Event_MouseMove(Integer X, Integer Y)
 
 void cOrvex::Event_MouseExit()
 {
+    const InterfaceCall call;
     try {
         if (TheNodeTip && TheNodeTip->Visible()) TheNodeTip->Hide();
         ToolTipOverNode = nullptr;

@@ -3,6 +3,7 @@
 // picture put on the clipboard.
 #include "chart/control/cOrvex.h"
 
+#include "chart/curves/InterfaceCall.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/RotateModules.h"
 #include "chart/objects/cGraphObject.h"
@@ -38,10 +39,9 @@ struct WindowCorner {
 
 void cOrvex::DrawGraph()
 {
-    const CommandTurns::Command command(turns_);
-    MouseMoveGuard guard(ignoreMouseMove);
     // Messages raised by the parts while they draw are shown once, afterwards.
-    PaintScope scope;
+    const InterfaceCall call(turns_);
+    MouseMoveGuard guard(ignoreMouseMove);
     try {
         RenderChart();
     } catch (const std::exception&) {
@@ -121,6 +121,7 @@ void cOrvex::RenderChart()
 
 void cOrvex::Copy()
 {
+    const InterfaceCall call;
     try {
         ClipboardService& clipboard = Clipboard();
         DrawGraph();

@@ -1,6 +1,7 @@
 // The curve object: its constructors and release, NodeCount and the choice of
 // the drawing by graph type.
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 
 #include "chart/control/cOrvex.h"
 #include "chart/text/cAxis.h"
@@ -147,7 +148,7 @@ Integer cCurve::NodeCount()
 
 void cCurve::Event_Draw(Graphics& g)
 {
-    const CommandTurns::Command command(Turns());
+    const InterfaceCall call(Turns());
     // The chart's codes are read at each drawing, so a code changed later changes
     // the choice too. Failures pass on to goDraw, which logs them.
     const cOrvex& chart = *BaseOX;

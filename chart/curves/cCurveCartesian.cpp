@@ -3,6 +3,7 @@
 // least-squares line.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 #include "chart/curves/CartesianDrawList.h"
 #include "chart/curves/PlainMarkers.h"
 #include "chart/curves/PointMirror.h"
@@ -165,6 +166,7 @@ void DrawBestFitLine(Graphics& g, cOrvex& chart, const FitLine& fit, const cAxis
 
 void cCurve::DrawCartesian(Graphics& g)
 {
+    const InterfaceCall call(Turns());
     Array<Integer> fillPolygon = Array<Integer>::WithUBound(8);
     if (!BaseOX) return;
     try {

@@ -4,6 +4,7 @@
 // the chart's hit test finds the bars.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 #include "chart/text/cAxis.h"
 
 #include "platform/BackgroundTask.h"
@@ -111,6 +112,7 @@ Integer BarPosition(Integer offset, Integer start, Integer i, Integer pitch)
 
 void cCurve::DrawColumn2D(Graphics& g)
 {
+    const InterfaceCall call(Turns());
     const Integer n = Node.UBound();
     if (n <= 0) return;
     const cGraphObject& GR = *BaseOX->GraphRegion;
@@ -198,6 +200,7 @@ void cCurve::DrawColumn2D(Graphics& g)
 
 void cCurve::DrawColumn2DHorizontal(Graphics& g)
 {
+    const InterfaceCall call(Turns());
     const Integer n = Node.UBound();
     if (n <= 0) return;
     const cGraphObject& GR = *BaseOX->GraphRegion;

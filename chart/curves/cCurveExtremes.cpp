@@ -3,6 +3,7 @@
 // while the error bars are shown; the passes continue from the kept fold
 // (KeptResults.h) while the points before it are unchanged.
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 
 #include "platform/BackgroundTask.h"
 #include "platform/Messages.h"
@@ -99,7 +100,7 @@ Integer LastEqual(const Double* values, Integer n, Double target) noexcept
 
 void cCurve::CalcMaxMinValues()
 {
-    const CommandTurns::Command command(Turns());
+    const InterfaceCall call(Turns());
     try {
         // Owed extremes first (with the settings they fell due with): a pass
         // below then continues from them.

@@ -12,6 +12,7 @@
 #include "chart/curves/CartesianDrawList.h"
 #include "chart/curves/PointMirror.h"
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
@@ -26,6 +27,7 @@
 
 bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
+    const InterfaceCall call(Turns());
     // The copy made now and appended.
     const auto appendCopy = [&](const Ref<cNode>& node) {
         if (!node) return false;

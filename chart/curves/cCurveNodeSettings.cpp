@@ -2,6 +2,7 @@
 // shape, error-bar display, text size and font, pen size and shadow. The template
 // point in element 0 keeps its own settings.
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 
 #include "chart/control/cOrvex.h"
 #include "chart/objects/RotateModules.h"
@@ -23,6 +24,7 @@ void ShowFailure()
 
 void cCurve::ChangeSizeAllNodes(Integer width, Integer height)
 {
+    const InterfaceCall call(Turns());
     try {
         // Resized polygons and pictures are centred again by the next mapping.
         NodePositionsChanged();
@@ -57,6 +59,7 @@ void cCurve::ChangeSizeAllNodes(Integer width, Integer height)
 
 void cCurve::ChangeColourAllNodes(Color colour)
 {
+    const InterfaceCall call(Turns());
     try {
         for (Integer i = 1; i <= Node.UBound(); ++i) Node(i)->goForeColor = colour;
     } catch (const std::exception&) {
@@ -66,6 +69,7 @@ void cCurve::ChangeColourAllNodes(Color colour)
 
 void cCurve::ChangeShapeAllNodes(const String& shape, const Ref<goPolygon>& polygon)
 {
+    const InterfaceCall call(Turns());
     try {
         if (shape.isEmpty() && !polygon) return;
         NodePositionsChanged();
@@ -91,6 +95,7 @@ void cCurve::ChangeShapeAllNodes(const String& shape, const Ref<goPolygon>& poly
 
 void cCurve::ShowErrors()
 {
+    const InterfaceCall call(Turns());
     try {
         for (Integer i = 1; i <= Node.UBound(); ++i) {
             Node(i)->ShowErrorBars = NodesShowErrorBars;
@@ -103,6 +108,7 @@ void cCurve::ShowErrors()
 
 void cCurve::ChangeTextSizeAllNodes(Integer size)
 {
+    const InterfaceCall call(Turns());
     try {
         for (Integer i = 1; i <= Node.UBound(); ++i) Node(i)->TextSize = size;
     } catch (const std::exception&) {
@@ -112,6 +118,7 @@ void cCurve::ChangeTextSizeAllNodes(Integer size)
 
 void cCurve::ChangeTextFontAllNodes(const String& font)
 {
+    const InterfaceCall call(Turns());
     try {
         for (Integer i = 1; i <= Node.UBound(); ++i) Node(i)->TextFont = font;
     } catch (const std::exception&) {
@@ -121,6 +128,7 @@ void cCurve::ChangeTextFontAllNodes(const String& font)
 
 void cCurve::ChangeAllNodePenSize(Integer size)
 {
+    const InterfaceCall call(Turns());
     try {
         for (Integer i = 1; i <= Node.UBound(); ++i)
             if (const Ref<cNode>& node = Node(i)) node->PenSize = size;
@@ -131,6 +139,7 @@ void cCurve::ChangeAllNodePenSize(Integer size)
 
 void cCurve::ChangeHasShadowAllNodes(Boolean flag)
 {
+    const InterfaceCall call(Turns());
     try {
         for (Integer i = 1; i <= Node.UBound(); ++i)
             if (const Ref<cNode>& node = Node(i)) node->HasShadow = flag;

@@ -1,6 +1,7 @@
 // The curve's node collection: appending, deleting, clearing, copying the last
 // point, clearing highlights and sorting by X.
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 #include "chart/curves/PointMirror.h"
 
 #include "platform/BackgroundTask.h"
@@ -17,6 +18,7 @@
 
 void cCurve::AddNode(const Ref<cNode>& node)
 {
+    const InterfaceCall call(Turns());
     try {
         if (!node) {
             MsgBox(QStringLiteral("Curve '") + Text +
@@ -65,7 +67,7 @@ void cCurve::StatsAfterAppend()
 
 void cCurve::DeleteNode(Integer index)
 {
-    const CommandTurns::Command command(Turns());
+    const InterfaceCall call(Turns());
     try {
         const Integer n = NodeCount();
         if (index < 1 || index > n) return;
@@ -100,6 +102,7 @@ void cCurve::DeleteNode(Integer index)
 
 void cCurve::ClearAllNodes()
 {
+    const InterfaceCall call(Turns());
     try {
         // Closing empties the points (their values become 0), so the sums and the
         // pie percentages no longer describe the curve; the other results keep
@@ -148,6 +151,7 @@ decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 
 Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept)
 {
+    const InterfaceCall call(Turns());
     CheckHandedOut();
     const Integer n = NodeCount();
     // The drawing's copy of the points, when it stands for every point as it
@@ -212,6 +216,7 @@ bool cCurve::CanOwe(Integer count, const FiniteCounts& counts) const noexcept
 
 Ref<cNode> cCurve::CloneLastNode()
 {
+    const InterfaceCall call(Turns());
     try {
         const Integer n = NodeCount();
         if (n > 0 && points_.lazy.Count() > 0) return CopyOfLastLazy();
@@ -230,6 +235,7 @@ Ref<cNode> cCurve::CloneLastNode()
 
 Ref<cNode> cCurve::GetLastNode()
 {
+    const InterfaceCall call(Turns());
     try {
         const Integer n = NodeCount();
         if (n > 0 && std::as_const(Node)(n)) return std::as_const(Node)(n);
@@ -241,6 +247,7 @@ Ref<cNode> cCurve::GetLastNode()
 
 void cCurve::ClearHighLight()
 {
+    const InterfaceCall call(Turns());
     try {
         for (Integer i = 1; i <= Node.UBound(); ++i) {
             Node(i)->Highlight = false;
@@ -253,6 +260,7 @@ void cCurve::ClearHighLight()
 
 void cCurve::Sort()
 {
+    const InterfaceCall call(Turns());
     const Integer n = NodeCount();
     if (n < 1) return;
     SortNumeric(1, n, 1);
@@ -260,6 +268,7 @@ void cCurve::Sort()
 
 void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
 {
+    const InterfaceCall call(Turns());
     // The points first … last are ordered by XValue, ascending along the index for
     // direction 1 and descending for -1; points with equal X values keep their
     // order, and points whose X value is not a number follow all the others, in
@@ -323,6 +332,7 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
 
 void cCurve::Swap(Integer a, Integer b)
 {
+    const InterfaceCall call(Turns());
     // The point objects change places in their slots, as Sort moves them (what
     // was owed is worked out first); a point held elsewhere stays the curve's.
     // The curve's own change: it hands nothing out for writing.

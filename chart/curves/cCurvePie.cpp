@@ -7,6 +7,7 @@
 #include "chart/control/cOrvex.h"
 #include "chart/curves/PieSlice.h"
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 
 #include "platform/BackgroundTask.h"
 #include "platform/Format.h"
@@ -102,6 +103,7 @@ void DrawPieLabel(Graphics& g, const cNode& node, Boolean showPercentage, Intege
 
 void cCurve::DrawPie(Graphics& g)
 {
+    const InterfaceCall call(Turns());
     cOrvex& chart = *BaseOX;
     const cGraphObject& region = *chart.GraphRegion;
     const Integer cx = PieCentreX >= 0 ? PieCentreX : chart.CentreX;

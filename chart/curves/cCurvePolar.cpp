@@ -4,6 +4,7 @@
 // polar axis beside the disc and a fill through the points.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 #include "chart/text/cAxis.h"
 #include "chart/text/cText.h"
 
@@ -64,6 +65,7 @@ void DrawDegreeLabels(Graphics& g, Integer cx, Integer cy, Integer r)
 
 void cCurve::DrawPolar(Graphics& g)
 {
+    const InterfaceCall call(Turns());
     try {
         cOrvex& chart = *BaseOX;
         const cGraphObject& region = *chart.GraphRegion;

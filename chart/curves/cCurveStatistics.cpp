@@ -11,6 +11,7 @@
 // (Welford): a zero spread gives exactly 0, and the results are those of the
 // textbook formulas in exact arithmetic up to a few roundings.
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 
 #include "platform/BackgroundTask.h"
 #include "platform/Messages.h"
@@ -24,7 +25,7 @@
 
 void cCurve::CalcSums()
 {
-    const CommandTurns::Command command(Turns());
+    const InterfaceCall call(Turns());
     try {
         // Elements replaced through references kept since are looked at first:
         // a point put into an element marks the sums stale.
@@ -130,6 +131,7 @@ void cCurve::CalcSums()
 
 void cCurve::LinearRegression()
 {
+    const InterfaceCall call(Turns());
     try {
         Slope = 0.0;
         Intercept = 0.0;
@@ -152,6 +154,7 @@ void cCurve::LinearRegression()
 
 void cCurve::Correlation()
 {
+    const InterfaceCall call(Turns());
     try {
         if (SumsStale()) CalcSums();
         const Double dn = Double(NodeCount());
@@ -167,6 +170,7 @@ void cCurve::Correlation()
 
 void cCurve::StandardDeviations()
 {
+    const InterfaceCall call(Turns());
     try {
         sdX = 0.0;
         sdY = 0.0;
@@ -185,6 +189,7 @@ void cCurve::StandardDeviations()
 
 Double cCurve::NormalDistribution(Double x)
 {
+    const InterfaceCall call(Turns());
     Double result = 0.0;
     try {
         StandardDeviations();
@@ -200,6 +205,7 @@ Double cCurve::NormalDistribution(Double x)
 
 void cCurve::tTest(Boolean pooled, Double expectedDifference)
 {
+    const InterfaceCall call(Turns());
     try {
         if (SumsStale()) CalcSums();
         StandardDeviations();
@@ -242,10 +248,9 @@ void cCurve::tTest(Boolean pooled, Double expectedDifference)
 
 void cCurve::CalculateAllStats()
 {
-    const CommandTurns::Command command(Turns());
     // Each statistic's pass reports a failure (a nil point, say) on its own:
-    // the recomputation shows each text once.
-    const MessageBatch messages;
+    // the recomputation shows each text once, when it is done.
+    const InterfaceCall call(Turns());
     try {
         LinearRegression();
         Correlation();
@@ -270,7 +275,10 @@ bool cCurve::SumsStale() noexcept
 
 void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept
 {
-    const CommandTurns::Command command(curve.Turns());
+    // A host's read or write of a result: a call of its own, whose messages
+    // (of the passes that work owed results out) cannot throw from here.
+    const NothrowMessages quiet;
+    const InterfaceCall call(curve.Turns());
     if (part.extremes)
         curve.SettleExtremes();
     else

@@ -2,6 +2,7 @@
 // axes' scales follow the chart's plot region, and every point moves to the
 // pixel position of its value.
 #include "chart/curves/cCurve.h"
+#include "chart/curves/InterfaceCall.h"
 
 #include "chart/curves/PixelMapping.h"
 #include "chart/curves/PointMirror.h"
@@ -49,8 +50,8 @@ void SetAxisEnd(Double& end, Double value) noexcept
 
 void cCurve::SyncWithAxis()
 {
+    const InterfaceCall call(Turns());
     if (!Visible || !BaseOX || !HorizontalAxis || !VerticalAxis) return;
-    const CommandTurns::Command command(Turns());
     try {
         // Once per mapping, not per appended point: this reads every point's handle.
         CheckNodeStore();

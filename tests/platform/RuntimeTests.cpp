@@ -271,34 +271,17 @@ TEST(MessagesTest, RecordedNotShown)
     EXPECT_EQ(TestMessages().debugLog, QStringList{"Exception in goDraw"});
 }
 
-TEST(MessagesTest, MessagesDuringAPaintShowOnceAfterIt)
-{
-    {
-        PaintScope outer;
-        {
-            PaintScope inner;
-            for (int i = 0; i < 100; ++i) MsgBox("An exception has occurred");
-            MsgBox("Error. nilObjectException");
-        }
-        EXPECT_TRUE(IsPainting());
-        EXPECT_TRUE(TestMessages().messages.isEmpty());
-    }
-    EXPECT_FALSE(IsPainting());
-    EXPECT_EQ(TestMessages().messages, (QStringList{"An exception has occurred", "Error. nilObjectException"}));
-}
-
-// A command (a layout, a recomputation) holds its messages as a paint does,
-// also around a paint of its own: each text shows once when the outermost ends.
-TEST(MessagesTest, MessagesDuringACommandShowOnceAfterIt)
+// A call holds its messages: each text shows once when the outermost batch
+// ends, in the order first raised, however many inner batches raised it.
+TEST(MessagesTest, MessagesDuringACallShowOnceAfterIt)
 {
     {
         const MessageBatch command;
         MsgBox("Error. Exception in cCurve::CalcMaxMinValues");
         {
-            const PaintScope paint;
-            MsgBox("An exception has occurred in the Orvex::DrawCartesian");
+            const MessageBatch paint;
+            for (int i = 0; i < 100; ++i) MsgBox("An exception has occurred in the Orvex::DrawCartesian");
         }
-        EXPECT_FALSE(IsPainting());
         for (int i = 0; i < 5; ++i) {
             const MessageBatch pass;
             MsgBox("Error. Exception in cCurve::CalcMaxMinValues");
@@ -309,7 +292,7 @@ TEST(MessagesTest, MessagesDuringACommandShowOnceAfterIt)
     EXPECT_EQ(TestMessages().messages, (QStringList{"Error. Exception in cCurve::CalcMaxMinValues",
                                                     "An exception has occurred in the Orvex::DrawCartesian",
                                                     "Error. Exception in cAxis::SyncWithCurve"}));
-    // Outside any command a message shows at once.
+    // Outside any batch a message shows at once.
     MsgBox("Error. Exception");
     EXPECT_EQ(TestMessages().messages.size(), 4);
 }

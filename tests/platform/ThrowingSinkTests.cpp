@@ -20,14 +20,13 @@ struct HostFailure {};
 const QStringList kHeld{"Error. Exception in cCurve::CalcMaxMinValues", "Error. Exception in cAxis::SyncWithCurve",
                         "An exception has occurred in the Orvex::DrawCartesian"};
 
-// Holds kHeld (one text twice) in a scope of kind Outer around one of kind Inner
-// (the outermost shows), then ends it normally or by a HostFailure.
-template <class Outer, class Inner>
+// Holds kHeld (one text twice) in a batch around an inner one (the outermost
+// shows), then ends it normally or by a HostFailure.
 void HoldAndEnd(bool byException)
 {
-    const Outer outer;
+    const MessageBatch outer;
     {
-        const Inner inner;
+        const MessageBatch inner;
         for (const String& text : kHeld) MsgBox(text);
         MsgBox(kHeld.first());
     }
@@ -36,15 +35,12 @@ void HoldAndEnd(bool byException)
 
 struct ScopeCase {
     const char* name;
-    void (*hold)(bool byException);
     bool byException;
 };
 
 const ScopeCase kScopes[] = {
-    {"command, ended normally", HoldAndEnd<MessageBatch, PaintScope>, false},
-    {"command, ended by an exception", HoldAndEnd<MessageBatch, PaintScope>, true},
-    {"paint, ended normally", HoldAndEnd<PaintScope, MessageBatch>, false},
-    {"paint, ended by an exception", HoldAndEnd<PaintScope, MessageBatch>, true},
+    {"ended normally", false},
+    {"ended by an exception", true},
 };
 
 // A sink that fails on the first held text: ended normally, the scope throws the
@@ -58,13 +54,12 @@ TEST(ThrowingSinkMessages, AScopesEndThrowsOnTheSinksExceptionAndLogsTheHeldText
         const auto sink = std::make_shared<ThrowingSink>(1);
         const ScopedSink installed(sink);
         if (c.byException)
-            EXPECT_THROW(c.hold(c.byException), HostFailure);
+            EXPECT_THROW(HoldAndEnd(c.byException), HostFailure);
         else
-            EXPECT_THROW(c.hold(c.byException), SinkFailure);
+            EXPECT_THROW(HoldAndEnd(c.byException), SinkFailure);
         EXPECT_EQ(sink->given, QStringList{kHeld.first()});
         EXPECT_TRUE(sink->shown.isEmpty());
         EXPECT_EQ(sink->debugLog, kHeld);
-        EXPECT_FALSE(IsPainting());
 
         // Nothing stays held: the next message shows at once.
         MsgBox("Error. Exception");
@@ -80,7 +75,7 @@ TEST(ThrowingSinkMessages, AWorkingSinkIsShownTheTextsOfAScopeEndedByAnException
         if (!c.byException) continue;
         SCOPED_TRACE(c.name);
         TestMessages().messages.clear();
-        EXPECT_THROW(c.hold(c.byException), HostFailure);
+        EXPECT_THROW(HoldAndEnd(c.byException), HostFailure);
         EXPECT_EQ(TestMessages().messages, kHeld);
         EXPECT_TRUE(TestMessages().debugLog.isEmpty());
     }
@@ -128,7 +123,7 @@ TEST(ThrowingSinkMessages, WhenTheDebugLogFailsTooTheTextsGoToQtsLog)
         MsgBox("Error. OutOfBoundsException");
         DebugLog("Exception in goDraw");
         {
-            const PaintScope paint;
+            const MessageBatch paint;
             MsgBox("Error. nilObjectException");
         }
     }
@@ -146,14 +141,22 @@ TEST(ThrowingSinkMessages, TheBoundaryReportsThroughAFailingSinkIntoTheDebugLog)
     EXPECT_FALSE(CallFromFramework([] { throw HostFailure(); }));
     EXPECT_EQ(sink->debugLog, QStringList{"Unhandled exception: unknown exception"});
 
-    // A paint that holds texts and ends at the boundary: its end throws the
-    // sink's exception, which is reported in turn.
+    // The boundary holds the handler's texts and shows them when it has
+    // returned, the report last: a sink that fails on them leaves them all in
+    // the debug log, and nothing is thrown.
     sink->debugLog.clear();
     EXPECT_FALSE(CallFromFramework([] {
-        const PaintScope paint;
+        const MessageBatch command;
+        for (const String& text : kHeld) MsgBox(text);
+        throw HostFailure();
+    }));
+    EXPECT_EQ(sink->debugLog, kHeld + QStringList{"Unhandled exception: unknown exception"});
+    // A handler that returns: the same, without the report.
+    sink->debugLog.clear();
+    EXPECT_TRUE(CallFromFramework([] {
         for (const String& text : kHeld) MsgBox(text);
     }));
-    EXPECT_EQ(sink->debugLog, kHeld + QStringList{"Unhandled exception: SinkFailure"});
+    EXPECT_EQ(sink->debugLog, kHeld);
 }
 
 }  // namespace

@@ -109,8 +109,9 @@ TEST(ThrowingSinkChart, ACommandEndedByAnotherExceptionStillAccountsForItsTexts)
 }
 
 // A paint that Qt asks for (the widget shown and repainted) with a sink that
-// fails on every text: the paint's texts and the report of the exception that
-// left the paint are in the debug log, and the program goes on.
+// fails on every text: the paint's texts, shown from the event loop after the
+// paint, are in the debug log; nothing is thrown into the paint, and the
+// program goes on.
 TEST(ThrowingSinkChart, APaintAskedForByQtWithAFailingSinkEndsNothing)
 {
     ChartWithNilPoint failing;
@@ -128,7 +129,7 @@ TEST(ThrowingSinkChart, APaintAskedForByQtWithAFailingSinkEndsNothing)
     ASSERT_FALSE(sink->given.isEmpty()) << "the paint met the nil point";
     EXPECT_TRUE(sink->shown.isEmpty());
     EXPECT_EQ(sink->debugLog.first(), sink->given.first());
-    EXPECT_TRUE(sink->debugLog.contains("Unhandled exception: SinkFailure")) << sink->debugLog.join("|").toStdString();
+    EXPECT_FALSE(sink->debugLog.contains("Unhandled exception: SinkFailure")) << sink->debugLog.join("|").toStdString();
     // Every text the sink was given left a trace.
     for (const String& text : sink->given) EXPECT_TRUE(sink->Traced(text)) << text.toStdString();
 }

@@ -273,7 +273,9 @@ TEST(CurveStatistics, RunningSumsEqualAFullPassExactly)
     EXPECT_EQ(running->MinYNodePos, full->MinYNodePos);
 }
 
-TEST(CurveStatistics, NilNodeShowsTheMessagesOfEachStep)
+// Each call shows the texts of its steps, each distinct text once: tTest's
+// own sums and its standard deviations' sums fail alike.
+TEST(CurveStatistics, NilNodeShowsTheMessagesOfEachStepOncePerCall)
 {
     const Ref<cCurve> c = PlainCurve({{1, 2}, {2, 4}});
     c->Node.Append(nullptr);
@@ -282,8 +284,7 @@ TEST(CurveStatistics, NilNodeShowsTheMessagesOfEachStep)
     c->Correlation();
     c->tTest(false, 0.0);
     EXPECT_EQ(TestMessages().messages,
-              QStringList({"Error. Exception", "Error. Exception", "Error. Exception", "Error. Exception",
-                           "Error. Exception in tTest"}))
+              QStringList({"Error. Exception", "Error. Exception", "Error. Exception", "Error. Exception in tTest"}))
         << TestMessages().messages.join("|").toStdString();
 }
 

@@ -279,7 +279,7 @@ TEST(NodeMarkers, FailuresInsideAPaintShowOneMessageAfterIt)
     for (int i = 0; i < 50; ++i) nodes.push_back(NodeWithBrokenPolygon());
     Ref<Picture> p = BlankPicture();
     {
-        const PaintScope paint;
+        const MessageBatch paint;
         for (const Ref<cNode>& n : nodes) n->goDraw(p->Graphics());
         EXPECT_EQ(Shown(), "");
     }

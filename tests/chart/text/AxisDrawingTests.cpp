@@ -395,7 +395,7 @@ TEST_F(AxisDrawing, UnknownPlacementIsReportedOnceAndEndsTheDrawing)
     const Ref<Picture> p = Draw(axis);
     Draw(axis);
     {
-        const PaintScope paint;
+        const MessageBatch paint;
         Draw(axis);
     }
     EXPECT_EQ(TestMessages().messages, QStringList{"Unknown AXIS TextPlacement style"});

@@ -332,7 +332,7 @@ TEST_F(LegendTest, AFailureStopsTheRowsWithOneMessageOncePerPaint)
     chart.Curve.Append(c);
     AddCurve("Never", kGreen);
     {
-        PaintScope paint;
+        MessageBatch paint;
         Draw();
         Draw();
         EXPECT_TRUE(TestMessages().messages.isEmpty());  // queued while painting
