@@ -75,6 +75,8 @@ public:
         head_ = other.head_;
         other.v_.clear();
         other.head_ = 0;
+        // (This array's vector handed out keeps element i at index i.)
+        if (vectorOut_) Compact();
         return *this;
     }
 
@@ -178,7 +180,7 @@ public:
             return;
         }
         const auto first = v_.begin() + std::ptrdiff_t(head_);
-        if (i <= Count() / 2) {
+        if (i <= Count() / 2 && !vectorOut_) {
             std::move_backward(first, first + i, first + i + 1);
             *first = T();
             ++head_;
@@ -223,14 +225,14 @@ public:
 
     auto begin() noexcept
     {
-        BeforeWrite();
+        if (watcher_) watcher_->ElementsHandedOut();
         FillUnmade();
         ++writes_;
         return v_.begin() + std::ptrdiff_t(head_);
     }
     auto end() noexcept
     {
-        BeforeWrite();
+        if (watcher_) watcher_->ElementsHandedOut();
         FillUnmade();
         ++writes_;
         return v_.end();
@@ -247,13 +249,17 @@ public:
         FillUnmade();
         return v_.end();
     }
-    // The elements as a vector (element i at index i).
+    // The elements as a vector (element i at index i). A reference to it stays
+    // valid for the array's life, and element i stays at index i from then
+    // on: removing an element near the front moves the ones after it, as a
+    // vector's erase does.
     std::vector<T>& Vector() noexcept
     {
-        BeforeWrite();
+        if (watcher_) watcher_->VectorHandedOut();
         FillUnmade();
         ++writes_;
         Compact();
+        vectorOut_ = true;
         return v_;
     }
     const std::vector<T>& Vector() const noexcept
@@ -309,6 +315,8 @@ private:
     // Elements counted after v_'s, not made yet.
     mutable std::size_t unmade_ = 0;
     std::uint64_t writes_ = 0;
+    // The vector was handed out for writing: element i stays at index i.
+    bool vectorOut_ = false;
     // Each array keeps its own owner: copies and moves leave it as it is.
     ArrayWatcher* watcher_ = nullptr;
 };

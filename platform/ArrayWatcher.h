@@ -20,9 +20,19 @@ public:
     // Before element i alone is handed out for writing: the caller may store
     // another element there, or change the one it holds.
     virtual void ElementHandedOut(Integer i) noexcept = 0;
-    // Before any other change of the elements, or before they are handed out
-    // for writing as a whole (the vector, iterators).
+    // Before a change of the elements made by one of the array's own calls
+    // (an append, an insertion, a removal, a new size, clearing, assignment):
+    // references to elements are invalidated, as a vector's may be.
     virtual void ElementsChanging() noexcept = 0;
+    // Before the elements are handed out for writing as a whole (iterators):
+    // whatever is written through them may come at any time until they are
+    // invalidated. By default, as a change.
+    virtual void ElementsHandedOut() noexcept { ElementsChanging(); }
+    // Before the vector that holds the elements is handed out for writing: a
+    // reference to it stays valid for the array's life (appends, removals and
+    // clearing included), so whatever is written through it may come at any
+    // time from then on. By default, as a hand-out of the elements.
+    virtual void VectorHandedOut() noexcept { ElementsHandedOut(); }
     // Before the elements move to other places without changing (a read of
     // the array as a vector gives the free places at its front back, room
     // reserved moves them to new storage): references to elements are

@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -100,7 +101,7 @@ void OrvexWindow::AnimateRadar()
     if (curve->MaxXValue > 50.0) MoveDirection = -MoveDirection;
     else if (curve->MaxXValue < 2.0) MoveDirection = 1.0;
     for (Integer k = 1; k <= kRadarNodes; ++k) {
-        const Ref<cNode> node = curve->Node(k);
+        const Ref<cNode> node = std::as_const(curve->Node)(k);
         node->XValue = std::abs(node->XValue + MoveDirection);
         node->YValue = Double(node->XValue);
     }
@@ -123,7 +124,7 @@ void OrvexWindow::AnimatePumpin()
     if (curve->MaxXValue > 70.0) MoveDirection = -MoveDirection;
     else if (curve->MaxXValue < 15.0) MoveDirection = 1.0;
     for (Integer k = 1; k <= kPumpinBars; ++k) {
-        const Ref<cNode> node = curve->Node(k);
+        const Ref<cNode> node = std::as_const(curve->Node)(k);
         const Double step = k % 2 == 1 ? MoveDirection : -MoveDirection;
         node->XValue = std::abs(node->XValue + step);
         node->YValue = Double(node->XValue);
@@ -142,7 +143,7 @@ void OrvexWindow::AnimateGraphicEqualiser()
         return;
     }
     for (Integer i = 1; i <= curve->NodeCount(); ++i) {
-        curve->Node(i)->YValue = curve->MaxYValue * Rnd();
+        std::as_const(curve->Node)(i)->YValue = curve->MaxYValue * Rnd();
         BackgroundTask();
     }
     chart.ChartResized();

@@ -19,6 +19,8 @@
 #include "platform/Numeric.h"
 #include "platform/Text.h"
 
+#include <utility>
+
 namespace {
 
 // Adds a curve and hands it back for its settings; the curve added last is the
@@ -71,7 +73,7 @@ void AddPie(cOrvex& chart)
     curve->ShowErrors();
     // Set after the statistics, so they do not widen the curve's extremes yet.
     for (Integer i = 1; i <= curve->NodeCount(); ++i) {
-        const Ref<cNode> node = curve->Node(i);
+        const Ref<cNode> node = std::as_const(curve->Node)(i);
         node->XErrorUpperLimit = 0.05 * node->XValue;
         node->XErrorLowerLimit = 0.15 * node->XValue;
         node->YErrorUpperLimit = 0.1 * node->YValue;

@@ -13,6 +13,7 @@
 #include "platform/BackgroundTask.h"
 
 #include <vector>
+#include <utility>
 
 namespace {
 
@@ -112,8 +113,8 @@ void OrvexWindow::ShowABGraph()
         c3->Join = false;
         for (const Ref<cCurve>& phase : {c1, c2}) {
             for (Integer i = 1; i <= phase->NodeCount(); ++i) {
-                c3->AddNode(New<cNode>(Double(phase->Node(i)->XValue), Double(phase->Node(i)->YValue)));
-                c3->Node(c3->NodeCount())->Visible = false;
+                c3->AddNode(New<cNode>(Double(std::as_const(phase->Node)(i)->XValue), Double(std::as_const(phase->Node)(i)->YValue)));
+                std::as_const(c3->Node)(c3->NodeCount())->Visible = false;
                 BackgroundTask();
             }
         }

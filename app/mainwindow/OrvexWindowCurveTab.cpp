@@ -9,6 +9,8 @@
 
 #include "platform/Text.h"
 
+#include <utility>
+
 namespace {
 
 Boolean IsPie(const String& name) { return SameText(name, QStringLiteral("Pie")); }
@@ -38,7 +40,7 @@ void OrvexWindow::LoadCurvePage(Integer index)
 
     const LoadingGuard loading(*OrvexCanvas);
     const Ref<cCurve> curve = OrvexCanvas->Curve(index);
-    Slider1->SetValue(curve->Node(1)->Width);
+    Slider1->SetValue(std::as_const(curve->Node)(1)->Width);
     ShowErrorBarsCheckBox->SetValue(curve->NodesShowErrorBars);
     VisibleCheckBox->SetValue(curve->Visible);
     LineBestFitCheckBox->SetValue(curve->ShowLineBestFit);

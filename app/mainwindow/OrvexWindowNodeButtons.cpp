@@ -8,6 +8,8 @@
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
 
+#include <utility>
+
 namespace {
 
 // The next point is the last one scaled by this, in X and in Y.
@@ -28,7 +30,7 @@ void OrvexWindow::AddPtBtn_Action()
             const Ref<cCurve> curve = OrvexCanvas->Curve(index);
             const Integer count = curve->NodeCount();
             if (count > 0) {
-                const Ref<cNode> last = curve->Node(count);
+                const Ref<cNode> last = std::as_const(curve->Node)(count);
                 OrvexCanvas->AddNode(index, last->XValue * kExtrapolation, last->YValue * kExtrapolation);
             } else {
                 OrvexCanvas->AddNode(name, kFirstX, kFirstY);

@@ -12,6 +12,8 @@
 #include "chart/objects/cNode.h"
 #include "chart/objects/goPolygon.h"
 
+#include <utility>
+
 using namespace InterfaceGuards;
 
 namespace {
@@ -192,7 +194,8 @@ void cOrvex::NodeChangeTitle(const String& title, Integer nodeIndex, Integer cur
         const Ref<cCurve> curve = Curve(curveIndex);
         if (nodeIndex < 0 || nodeIndex > curve->NodeCount()) return;
         // Node 0 is the template node; a curve without one reports the nil node.
-        curve->Node(nodeIndex)->Text = title;
+        // (Read, not taken for writing: the point reports its title itself.)
+        std::as_const(curve->Node)(nodeIndex)->Text = title;
     });
 }
 

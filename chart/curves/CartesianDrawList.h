@@ -24,7 +24,6 @@ class Graphics;
 struct CartesianDrawKey {
     std::uint64_t revision = 0;
     std::uint64_t edits = 0;
-    std::uint64_t fingerprint = 0;
     Integer count = 0;
     Integer regionLeft = 0, regionTop = 0, regionWidth = 0, regionHeight = 0;
     Double hMin = 0.0, hMax = 0.0, vMin = 0.0, vMax = 0.0;

@@ -5,20 +5,7 @@
 
 namespace {
 
-// One point handle's share of the fingerprint (a nil handle's is 0).
-std::uint64_t MixHandle(const cNode* p) noexcept
-{
-    const std::uint64_t a = std::uint64_t(reinterpret_cast<std::uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
-    return a ^ (a >> 29);
-}
-
 Integer PointCount(const Array<Ref<cNode>>& nodes) noexcept { return std::max<Integer>(nodes.UBound(), 0); }
-
-// The fingerprint made of the two running sums.
-std::uint64_t FingerprintOf(std::uint64_t sum, std::uint64_t sumOfSums) noexcept
-{
-    return sumOfSums * 0xC2B2AE3D27D4EB4Full ^ sum;
-}
 
 }  // namespace
 
@@ -30,77 +17,153 @@ bool CollectionLook::Current(const Nodes& nodes) const noexcept
 void CollectionLook::Stamp(const Nodes& nodes) noexcept
 {
     valid_ = true;
-    fingerprint_ = FingerprintOf(sum_, sumOfSums_);
+    count_ = PointCount(nodes);
     writes_ = nodes.Writes();
 }
 
 CollectionLook::Found CollectionLook::Take(const Nodes& nodes) noexcept
 {
-    // The fingerprint is a running sum of mixed addresses and a running sum of
-    // those sums, taken over the points seen last time and then over all of
-    // them. The two sums are one-cycle dependency chains, so the pass runs at
-    // the speed of reading the handles.
     Found found;
     // Nothing was handed out for writing since the last look: the same points.
     if (Current(nodes)) return found;
     const Integer n = PointCount(nodes);
     found.looked = true;
     const Ref<cNode>* v = nodes.RawData();
-    const Integer made = nodes.Made();
-    // The handle of point i (the ones not made yet count as nil, and are not
-    // missing).
-    const auto handle = [&](Integer i) { return i < made ? v[std::size_t(i)].Raw() : nullptr; };
-    std::uint64_t sum = 0, sumOfSums = 0;
-    const Integer seen = count_ <= n ? count_ : 0;
+    // (The points not made yet count as nil, and are not missing.)
+    const Integer made = std::min<Integer>(n, nodes.Made() - 1);
     bool nil = false;
-    for (Integer i = 1; i <= seen; ++i) {
-        const cNode* p = handle(i);
-        nil |= !p && i < made;
-        sum += MixHandle(p);
-        sumOfSums += sum;
+    if (kept_ && lost_) {
+        // Points could not be kept (no memory): they are taken anew, and
+        // anything may have changed.
+        Keep(nodes);
+        found.changed = true;
+        found.nil = nil_;
+        return found;
     }
-    const std::uint64_t seenBefore = FingerprintOf(sum, sumOfSums);
-    for (Integer i = seen + 1; i <= n; ++i) {
-        const cNode* p = handle(i);
-        nil |= !p && i < made;
-        sum += MixHandle(p);
-        sumOfSums += sum;
+    if (kept_) {
+        // Each element against the point it held when last looked at; what
+        // changed is taken, so the next look compares with it.
+        const Integer seen = SeenCount();
+        const Integer both = std::min(seen, n);
+        static const Ref<cNode> kNone;
+        for (Integer i = 1; i <= both; ++i) {
+            const Ref<cNode>& handle = i <= made ? v[std::size_t(i)] : kNone;
+            nil |= i <= made && !handle;
+            Seen& s = SeenAt(i);
+            if (!s.Holds(handle)) {
+                found.changed = true;
+                s.Take(handle);
+            }
+        }
+        if (seen > n) {
+            found.changed = true;
+            seen_.resize(head_ + std::size_t(n));
+        }
+        for (Integer i = seen + 1; i <= n; ++i) {
+            const bool isMade = i <= made;
+            nil |= isMade && !v[std::size_t(i)];
+            Seen s;
+            if (isMade) s.Take(v[std::size_t(i)]);
+            try {
+                seen_.push_back(std::move(s));
+            } catch (...) {
+                // No room to keep them: the next look takes them all anew.
+                lost_ = true;
+                found.changed = true;
+                break;
+            }
+            found.appended = true;
+        }
+    } else {
+        for (Integer i = 1; i <= made; ++i) nil |= !v[std::size_t(i)];
+        // Without the kept points only the curve changed the collection
+        // (anyone else's change keeps them first): points gone from the end
+        // are all that is left to tell.
+        found.changed = valid_ && count_ > n;
     }
     found.nil = nil;
-    found.changed = count_ > n || (seen > 0 && seenBefore != fingerprint_);
-    count_ = n;
-    sum_ = sum;
-    sumOfSums_ = sumOfSums;
+    nil_ = nil;
     Stamp(nodes);
     return found;
 }
 
-void CollectionLook::Appended(const Nodes& nodes, const cNode* node) noexcept
+void CollectionLook::Keep(const Nodes& nodes) noexcept
 {
-    // The sums over one more handle: the fingerprint Take would find.
-    sum_ += MixHandle(node);
-    sumOfSums_ += sum_;
-    ++count_;
+    Release();
+    kept_ = true;
+    const Integer n = PointCount(nodes);
+    const Integer made = std::min<Integer>(n, nodes.Made() - 1);
+    const Ref<cNode>* v = nodes.RawData();
+    bool nil = false;
+    try {
+        seen_.resize(std::size_t(n));
+    } catch (...) {
+        // No room: the next look takes them anew, finding everything changed.
+        lost_ = true;
+        return;
+    }
+    lost_ = false;
+    for (Integer i = 1; i <= made; ++i) {
+        SeenAt(i).Take(v[std::size_t(i)]);
+        nil |= !v[std::size_t(i)];
+    }
+    nil_ = nil;
     Stamp(nodes);
 }
 
-void CollectionLook::DroppedFront(const Nodes& nodes, const cNode* node, Integer before) noexcept
+void CollectionLook::Release() noexcept
 {
-    // The first handle counted once in the sum and once in each of the
-    // `before` running sums (modulo 2^64, as they were added).
-    const std::uint64_t m = MixHandle(node);
-    sum_ -= m;
-    sumOfSums_ -= std::uint64_t(before) * m;
-    --count_;
-    Stamp(nodes);
+    kept_ = false;
+    lost_ = false;
+    // (The memory goes too: a curve that had references loose once does not
+    // keep 24 bytes a point for ever.)
+    std::vector<Seen>().swap(seen_);
+    head_ = 0;
 }
 
-void CollectionLook::Made(const cNode* node, Integer index, Integer count) noexcept
+void CollectionLook::OwnAppend(const Ref<cNode>& node) noexcept
 {
-    // A nil handle became `node`: it adds to the sum, and to the running sums
-    // of point `index` and every one after it.
-    const std::uint64_t m = MixHandle(node);
-    sum_ += m;
-    sumOfSums_ += std::uint64_t(count - index + 1) * m;
-    fingerprint_ = FingerprintOf(sum_, sumOfSums_);
+    if (!kept_ || lost_) return;
+    Seen s;
+    s.Take(node);
+    // A full vector whose free places at the front are as many as its points
+    // gives them back instead of growing.
+    if (seen_.size() == seen_.capacity() && head_ >= seen_.size() - head_) {
+        seen_.erase(seen_.begin(), seen_.begin() + std::ptrdiff_t(head_));
+        head_ = 0;
+    }
+    try {
+        seen_.push_back(std::move(s));
+    } catch (...) {
+        lost_ = true;
+    }
+}
+
+void CollectionLook::OwnRemoval(Integer index) noexcept
+{
+    if (!kept_ || lost_ || index < 1 || index > SeenCount()) return;
+    if (index == 1) {
+        seen_[head_] = Seen{};
+        ++head_;
+        return;
+    }
+    seen_.erase(seen_.begin() + std::ptrdiff_t(head_ + std::size_t(index - 1)));
+}
+
+void CollectionLook::Restamp(const Nodes& nodes, Integer first, Integer last) noexcept
+{
+    if (!kept_ || lost_) return;
+    const Ref<cNode>* v = nodes.RawData();
+    const Integer made = nodes.Made() - 1;
+    for (Integer i = std::max<Integer>(first, 1); i <= std::min({last, SeenCount(), made}); ++i) {
+        Seen& s = SeenAt(i);
+        if (!s.Holds(v[std::size_t(i)])) s.Take(v[std::size_t(i)]);
+    }
+}
+
+void CollectionLook::OwnClearing() noexcept
+{
+    if (!kept_) return;
+    seen_.clear();
+    head_ = 0;
 }

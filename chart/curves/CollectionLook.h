@@ -1,21 +1,34 @@
 #pragma once
-// A look at a curve's point collection: which point objects it holds, in which
-// order, as an order-sensitive fingerprint of their handles, and the
-// collection's count of writes then. While the count is unchanged nobody can
-// have changed the collection, so everything worked out from it still stands
-// for it without reading a handle.
+// A look at a curve's point collection: the collection's count of writes and
+// of points when the curve last looked at it, which tell cheaply that nobody
+// changed it since (everything worked out from it then still stands for it),
+// whether a point was missing (nil) then and, while references to elements
+// that the curve does not watch may be out (PointStore::Loose), what each
+// element held: which point, by identity, element by element.
 //
 // | holds                              | stale when                         | made fresh by                         |
 // |------------------------------------|------------------------------------|---------------------------------------|
-// | the fingerprint and count of the   | the collection handed out or       | Take (a pass over the handles, only   |
-// | handles, the collection's writes   | changed by anyone but the curve    | when the writes moved or after        |
-// | at the look                        | (its writes move on), or Forget    | Forget); the curve's own append,      |
-// |                                    |                                    | removal of point 1 and                |
-// |                                    |                                    | making of points carry it (Appended,  |
-// |                                    |                                    | DroppedFront, Made)                   |
+// | the count of writes and of points  | the collection handed out or       | Take (a pass over the handles, only   |
+// | at the look; whether one was nil   | changed by anyone but the curve    | when the writes moved or after        |
+// |                                    | (its writes move on), or Forget    | Forget); the curve's own append,      |
+// |                                    |                                    | removal of point 1 and making of      |
+// |                                    |                                    | points carry it (Appended,            |
+// |                                    |                                    | DroppedFront)                         |
+// | while kept (Keep … Release): each  | a point put into an element        | Take compares every element with it   |
+// | element's point, by identity (its  | through a reference the host keeps | and takes what changed; the curve's   |
+// | address and, held alive, the       | (a write the collection cannot     | own changes carry it (Appended,       |
+// | ownership of its handle)           | count)                             | Removed, Restamp, Cleared)            |
+//
+// Identity, exactly. A point is recognised by its address together with the
+// ownership of the handle that holds it, and the look keeps that ownership
+// alive (a weak handle): a point deleted and another made at its address is
+// another point, since its handle cannot share the ownership the look still
+// holds. So every exchange, replacement and nil put into an element is seen,
+// whatever the order and whatever the addresses; nothing is summed.
 //
 // The points not made yet (the collection's unmade elements) count as nil
-// handles, which add nothing to the sums.
+// handles; none are made while the look is kept (a hand-out makes them first,
+// and a curve whose references are loose adds every point as an object).
 #include "chart/objects/cNode.h"
 
 #include "platform/Array.h"
@@ -23,35 +36,37 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class CollectionLook {
 public:
     using Nodes = Array<Ref<cNode>>;
 
-    std::uint64_t Fingerprint() const noexcept { return fingerprint_; }
     // The look stands for the collection (nothing else changed it since).
     bool Current(const Nodes& nodes) const noexcept;
+    // A made element was nil at the last look.
+    bool FoundNil() const noexcept { return nil_; }
 
     // What a new look found.
     struct Found {
         // It looked at the handles (the writes had moved on).
         bool looked = false;
-        // The points seen last time are no longer the same ones, in the same
-        // order (appends alone change nothing).
+        // While kept: an element holds another point than when last looked
+        // at, or points went from the end.
         bool changed = false;
+        // While kept: points were added at the end since.
+        bool appended = false;
         // A made element is nil.
         bool nil = false;
     };
     // Looks at every handle (of the made elements) unless nothing was handed
     // out since the last look.
     Found Take(const Nodes& nodes) noexcept;
-    // The curve's own append of `node` (nil: one not made yet), removal of
-    // point 1 (`node`) from `before` points, and the making of point `index`
-    // of `count` (as `node`), carried into the look without reading the
-    // collection.
-    void Appended(const Nodes& nodes, const cNode* node) noexcept;
-    void DroppedFront(const Nodes& nodes, const cNode* node, Integer before) noexcept;
-    void Made(const cNode* node, Integer index, Integer count) noexcept;
+    // The curve's own change (an append; a removal of point 1, or any change
+    // while kept, the kept points following it), carried into a look that
+    // stood for the collection before it, without reading the collection.
+    void Carried(const Nodes& nodes) noexcept { Stamp(nodes); }
     // The collection changed in a way the curve followed itself (its writes
     // moved on, nothing else).
     void Followed(const Nodes& nodes) noexcept { writes_ = nodes.Writes(); }
@@ -60,13 +75,56 @@ public:
     // handle, and tells what changed since this look.
     void Forget() noexcept { valid_ = false; }
 
+    // ---- Each element's point, while references to elements may be loose ----
+    bool Kept() const noexcept { return kept_; }
+    // Starts keeping each element's point, as the collection holds them now
+    // (the curve has seen them all): a pass over the elements.
+    void Keep(const Nodes& nodes) noexcept;
+    // Stops keeping them (the references are invalidated).
+    void Release() noexcept;
+    // The curve's own changes, carried into the kept points (nothing while
+    // not kept), each made after a look took what had changed: `node`
+    // appended; point `index` removed; elements first … last take the points
+    // they hold now (a reordering); every point removed.
+    void OwnAppend(const Ref<cNode>& node) noexcept;
+    void OwnRemoval(Integer index) noexcept;
+    void Restamp(const Nodes& nodes, Integer first, Integer last) noexcept;
+    void OwnClearing() noexcept;
+
+    // Bytes the kept points take, for tests and benchmarks.
+    std::size_t KeptBytes() const noexcept { return seen_.capacity() * sizeof(Seen); }
+
 private:
+    // One element's point: its address, and the ownership of its handle, held
+    // (weakly) so that no other handle can come to share it.
+    struct Seen {
+        const cNode* point = nullptr;
+        std::weak_ptr<cNode> owner;
+        bool Holds(const Ref<cNode>& handle) const noexcept
+        {
+            const std::shared_ptr<cNode>& h = handle.Shared();
+            return h.get() == point && !h.owner_before(owner) && !owner.owner_before(h);
+        }
+        void Take(const Ref<cNode>& handle) noexcept
+        {
+            point = handle.Raw();
+            owner = handle.Shared();
+        }
+    };
+    // Element i (from 1) is seen_[head_ + i - 1]; the curve's removals of its
+    // first point move head_ on (given back when the front is half the vector).
+    Seen& SeenAt(Integer i) noexcept { return seen_[head_ + std::size_t(i - 1)]; }
+    Integer SeenCount() const noexcept { return Integer(seen_.size() - head_); }
+    void Stamp(const Nodes& nodes) noexcept;
+
     bool valid_ = false;
     Integer count_ = 0;
-    std::uint64_t fingerprint_ = 0;
     std::uint64_t writes_ = 0;
-    // The two running sums the fingerprint is made of: the sum of the mixed
-    // handles, and the sum of those sums along the collection.
-    std::uint64_t sum_ = 0, sumOfSums_ = 0;
-    void Stamp(const Nodes& nodes) noexcept;
+    bool nil_ = false;
+    bool kept_ = false;
+    // Kept, but some points could not be (no memory): the next look takes
+    // them all anew and counts everything as changed.
+    bool lost_ = false;
+    std::vector<Seen> seen_;
+    std::size_t head_ = 0;
 };

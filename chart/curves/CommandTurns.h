@@ -10,7 +10,11 @@
 // relies on its points, since the host may have written through any of them
 // since. Within one turn the host cannot have, so one look stands for the
 // rest of the turn: a command pays at most one look, however many passes over
-// the curve it makes.
+// the curve it makes. A host's own override of a virtual member of the chart
+// or a curve (CalcSums, DrawPie, NumberOfCurves, …) is called by the command
+// and runs inside its turn: what it writes through references it keeps is
+// seen by the next command, not by the one it runs in. The messages a command
+// holds are shown after it, outside its turn.
 //
 // | holds                            | moves on when                                           |
 // |----------------------------------|---------------------------------------------------------|
@@ -19,7 +23,10 @@
 // |                                  | outermost commands again)                               |
 // | turn: a number of the turn under | the outermost command starts or ends; a handler of the  |
 // | way while depth > 0              | host's starts or returns                                |
+// | token: these turns' identity, as | never: made at the first ask and kept while anyone      |
+// | long as anyone holds it          | holds it (turns made where deleted ones lived differ)   |
 #include <cstdint>
+#include <memory>
 
 class CommandTurns {
 public:
@@ -31,6 +38,20 @@ public:
     // none of the host's code in it.
     bool InCommand() const noexcept { return depth_ > 0; }
     std::uint64_t Turn() const noexcept { return turn_; }
+    // These turns, among all others: what names a turn holds the token with
+    // the turn's number, so that turns made at the address of deleted ones
+    // (whose numbers start again) are never taken for them. Empty when no
+    // memory was left to make it (then no turn is named at all).
+    std::shared_ptr<const char> Token() noexcept
+    {
+        if (!token_) {
+            try {
+                token_ = std::make_shared<const char>('t');
+            } catch (...) {
+            }
+        }
+        return token_;
+    }
 
     // One command, for as long as it lives.
     class Command {
@@ -76,4 +97,5 @@ public:
 private:
     int depth_ = 0;
     std::uint64_t turn_ = 0;
+    std::shared_ptr<const char> token_;
 };

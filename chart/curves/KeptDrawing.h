@@ -5,9 +5,9 @@
 // | holds                         | stale when                                   | made fresh by                 |
 // |-------------------------------|----------------------------------------------|-------------------------------|
 // | the list and its key          | anything in the key differs: the points      | the drawing's pass that works |
-// |                               | (revision, fingerprint, count), their place  | the lists out (Keep); making  |
-// |                               | and display writes, ranges, region, join     | the points not made yet keeps |
-// |                               | settings, the surface                        | it (Rekey)                    |
+// |                               | (revision, count), their place and display   | the lists out (Keep)          |
+// |                               | writes, ranges, region, join settings, the   |                               |
+// |                               | surface                                      |                               |
 #include "chart/curves/CartesianDrawList.h"
 
 #include <cstdint>
@@ -23,10 +23,6 @@ public:
     }
     void Keep(std::shared_ptr<CartesianDrawList> list) noexcept { list_ = std::move(list); }
     void Drop() noexcept { list_.reset(); }
-    void Rekey(std::uint64_t before, std::uint64_t after) noexcept
-    {
-        if (list_ && list_->key.fingerprint == before) list_->key.fingerprint = after;
-    }
 
 private:
     std::shared_ptr<CartesianDrawList> list_;

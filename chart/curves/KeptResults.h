@@ -105,7 +105,7 @@ public:
     // reference (the slot's point stays held by the watch, and stands in the
     // slot again while they are worked out). Through an unwatched reference
     // nothing can be replaced while anything is owed: results are never owed
-    // while such references are out (PointStore::loose).
+    // while such references are out (PointStore::Loose).
     struct WrittenPoint {
         const cNode* node = nullptr;
         Double x = 0.0, y = 0.0;

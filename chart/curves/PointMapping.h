@@ -6,11 +6,14 @@
 //
 // | holds                                | stale when                           | made fresh by                           |
 // |--------------------------------------|--------------------------------------|-----------------------------------------|
-// | mirror: places, marker kinds and     | the points change (points revision,  | the x-y drawing's pass over the points; |
-// | range marks of points 1 … count, as  | collection fingerprint or count      | the mapping moves its places; the       |
-// | of `editsAt` writes of places and    | differ); places or display fields    | curve's own append and removal of       |
-// | display fields                       | written since (the edit log brings   | point 1 carry it; a restart from the    |
-// |                                      | it up to date)                       | points (not often: MayRestart)          |
+// | mirror: places, marker kinds and     | the points change (points revision   | the x-y drawing's pass over the points; |
+// | range marks of points 1 … count, as  | or count differ: every change but an | the mapping moves its places; the       |
+// | of `editsAt` writes of places and    | append moves the revision, anyone    | curve's own append and removal of       |
+// | display fields                       | else's once a look finds it, which   | point 1 carry it; a restart from the    |
+// |                                      | comes before the mirror is used);    | points (not often: MayRestart)          |
+// |                                      | places or display fields written     |                                         |
+// |                                      | since (the edit log brings it up to  |                                         |
+// |                                      | date)                                |                                         |
 // | places due: points 1 … placesCount   | never wrong: any read or write of a  | the mapping pass (Due); written into    |
 // | stand, in `placesFrom`, where the    | point's place, and any change of the | the points by the curve's PlacesDue     |
 // | last mapping put them; their objects | collection, writes them first        | (TakeDue), or one at a time             |
@@ -50,19 +53,18 @@ public:
     std::shared_ptr<PointMirror> mirror;
     // The mirror as it stands for these points (their places and display
     // fields may have been written since), or nil.
-    PointMirror* Current(std::uint64_t revision, std::uint64_t fingerprint, Integer count) const noexcept
+    PointMirror* Current(std::uint64_t revision, Integer count) const noexcept
     {
         PointMirror* m = mirror.get();
-        if (!m || m->revision != revision || m->fingerprint != fingerprint || m->count != count) return nullptr;
+        if (!m || m->revision != revision || m->count != count) return nullptr;
         return m;
     }
     // The mirror, when it stands for the points as they are, with every write
     // of a place or display field, and can follow the curve's own append or
     // removal of point 1 (the look at the collection must be current too).
-    PointMirror* ToFollow(std::uint64_t revision, std::uint64_t fingerprint, Integer count,
-                          std::uint64_t edits) const noexcept
+    PointMirror* ToFollow(std::uint64_t revision, Integer count, std::uint64_t edits) const noexcept
     {
-        PointMirror* m = Current(revision, fingerprint, count);
+        PointMirror* m = Current(revision, count);
         if (!m || m->editsAt != edits || m->Size() != std::size_t(std::max<Integer>(m->count, 0))) return nullptr;
         return m;
     }
@@ -132,14 +134,6 @@ public:
     std::uint64_t stampEdits = 0;
     // The next mapping maps every point again.
     void Invalidate() noexcept { stamp.valid = false; }
-
-    // The points not made yet were made (the look's fingerprint went from
-    // `before` to `after`): what stood for the points stands for them still.
-    void Rekey(std::uint64_t before, std::uint64_t after) noexcept
-    {
-        for (PointMirror* m : {mirror.get(), placesFrom_.get()})
-            if (m && m->fingerprint == before) m->fingerprint = after;
-    }
 
 private:
     NodeCurveLink& link_;

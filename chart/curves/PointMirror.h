@@ -21,10 +21,10 @@
 class cAxis;
 
 struct PointMirror {
-    // What the copy was made from: the points (their values and which they are)
-    // and the count of their place and display writes it includes.
+    // What the copy was made from: the points (their values and which they
+    // are: the points revision and count) and the count of their place and
+    // display writes it includes.
     std::uint64_t revision = 0;
-    std::uint64_t fingerprint = 0;
     Integer count = 0;
     std::uint64_t editsAt = 0;
     // The axis ranges a range mark is worked out with.

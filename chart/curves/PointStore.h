@@ -13,7 +13,8 @@
 // | not made yet, the collection's last    | which holds every point's while any  | anyone but the curve reads, changes   |
 // | lazy.Count() elements (its unmade      | is not made                          | or takes the collection for writing,  |
 // | ones); their titles and places         |                                      | and before the values are dropped     |
-// | look: which objects the collection     | see CollectionLook.h                 | see CollectionLook.h                  |
+// | look: whether the collection changed,  | see CollectionLook.h                 | see CollectionLook.h                  |
+// | and (loose) which point each element   |                                      |                                       |
 // | holds                                  |                                      |                                       |
 // | finite: how many X and Y are finite    | a value written; the collection      | appends and removals keep it; the     |
 // | (`known` while they are counted)       | handed out                           | extremes' pass over every point       |
@@ -27,9 +28,10 @@
 // | taken for writing one at a time, with  | at any time until an append or a     | relies on its points (cCurve::        |
 // | the point each held when last looked   | clearing invalidates it)             | CheckHandedOut): unchanged, the look  |
 // | at; loose: references to unwatched     |                                      | stands again; replaced, the points    |
-// | elements may be out                    |                                      | held then are put back while what was |
-// |                                        |                                      | due from them is worked out; loose:   |
-// |                                        |                                      | every handle looked at (CheckNode-    |
+// | elements may be out (looseElements,    |                                      | held then are put back while what was |
+// | until they are invalidated; or the     |                                      | due from them is worked out; loose:   |
+// | collection's vector, vectorHeld, for   |                                      | every element compared with the point |
+// | the collection's life)                 |                                      | it held (CollectionLook, CheckNode-   |
 // |                                        |                                      | Store) before a computation, once a   |
 // |                                        |                                      | turn (CommandTurns.h), and before an  |
 // |                                        |                                      | append forgets the references         |
@@ -46,6 +48,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 class PointStore {
@@ -162,24 +165,31 @@ public:
         watching_ = false;
         return std::move(handedOut_);
     }
-    // The references are invalidated: nothing is watched any more.
+    // The watched slots are invalidated: nothing is watched any more.
     void ForgetHandedOut() noexcept
     {
         while (handedOutCount_ > 0) handedOut_[--handedOutCount_] = HandedOut{};
         watching_ = false;
-        loose = false;
     }
-    // References to elements the curve does not watch may be out (more were
-    // taken than it watches, or the collection was handed out as a whole):
-    // every element is looked at before the curve relies on its points, until
-    // the references are invalidated (before that, an append looks too, so
-    // that what was written through them is seen). Nothing is owed while
-    // they are out (a point may go nil at any time: mayHoldNil stays set), so
-    // no written point is kept by the results either.
-    bool loose = false;
-    // The turn (CommandTurns.h), and whose, in which every element was last
-    // looked at while references were loose: within it the look stands.
-    const CommandTurns* looseLookIn = nullptr;
+    // References to elements the curve does not watch may be out: more were
+    // taken than it watches, or the collection's elements were handed out as
+    // a whole (its iterators, a change of it made directly), until the
+    // references are invalidated (an append, a clearing, the elements moved);
+    // or the collection's vector itself was handed out for writing
+    // (Node.Vector()), whose reference stays valid for the collection's life.
+    // While either holds, the look keeps each element's point and every
+    // element is compared with it before the curve relies on its points
+    // (before that, an append looks too, so that what was written through
+    // them is seen). Nothing is owed while they are out (a point may go nil at
+    // any time: mayHoldNil stays set), so no written point is kept by the
+    // results either.
+    bool looseElements = false;
+    bool vectorHeld = false;
+    bool Loose() const noexcept { return looseElements || vectorHeld; }
+    // The turn (CommandTurns.h), and whose (its token, held), in which every
+    // element was last looked at while references were loose: within it the
+    // look stands.
+    std::shared_ptr<const char> looseLookIn;
     std::uint64_t looseLookTurn = 0;
     // The curve's own turns, while it belongs to no chart (a chart's curves
     // share their chart's).

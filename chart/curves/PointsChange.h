@@ -76,6 +76,10 @@ struct PointsChange {
     // Removed: the point's index, and the count before.
     Integer index = 0;
     Integer before = 0;
+    // Reordered: the points first … last took other places, or (exchange)
+    // the two points first and last exchanged theirs.
+    Integer first = 0, last = 0;
+    bool exchange = false;
     // The point: its object (nil while it is not made), its values.
     Ref<cNode> point;
     Double x = 0.0, y = 0.0;

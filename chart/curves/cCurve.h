@@ -432,17 +432,28 @@ private:
     void ElementHandedOut(Integer i) noexcept override;
     void ElementsRead() noexcept override;
     void ElementsMoving() noexcept override;
+    // The elements handed out as a whole (iterators, an element past the few
+    // watched): the references are loose until invalidated.
+    void ElementsHandedOut() noexcept override;
+    // The collection's vector handed out for writing: loose for the
+    // collection's life (PointStore::vectorHeld).
+    void VectorHandedOut() noexcept override;
+    // References to elements may be loose from now on (PointStore): the look
+    // keeps each element's point, if it does not already.
+    void StartLoose() noexcept;
     // The references handed out are invalidated (an append, the elements
     // moved): what was written through them is looked at first (every element
-    // while they are loose), then nothing is watched any more.
+    // while they are loose), then nothing is watched any more and, unless the
+    // collection's vector is out, the references are no longer loose.
     void ReferencesInvalidated() noexcept;
     // An element was found holding another point (or nil) than when the curve
     // last looked: the sums and the pie percentages are stale, as after a
     // written value.
     void PointReplaced() noexcept;
-    // The sums are stale (SumsCached False), once the elements replaced
-    // through references kept since are looked at.
-    bool SumsStale() noexcept;
+    // Looks at the elements replaced through references kept since (which may
+    // mark the sums stale and move the points revision), then answers whether
+    // the sums are stale (SumsCached False).
+    bool SumsStaleAfterLook() noexcept;
     // The turns the curve's commands count in: its chart's, or its own
     // without one (CommandTurns.h).
     CommandTurns& Turns() noexcept;
@@ -475,6 +486,14 @@ private:
     // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
     // 17 without the chart).
     void SetChartFreeDefaults();
+
+    // ---- Settings of every point ------------------------------------------------
+    // Runs `write` on each element 1 … NodeCount in order (nil ones included:
+    // `write` decides), each a point the curve reads and adopts, so that the
+    // fields `write` sets report to this curve: the collection is read, not
+    // handed out for writing, and no reference to an element becomes loose.
+    template <class Write>
+    void WritePoints(Write write);
 
     // ---- Points appended by value -------------------------------------------------
     // (The first point not made yet is Node.Made(): NodeCount() + 1 when there

@@ -190,10 +190,10 @@ void cCurve::DrawCartesian(Graphics& g)
         // changes; filled areas and labels are always drawn afresh.
         CheckNodeStore();
         SettleVectorUnits();
-        const CartesianDrawKey key{points_.revision,    edits_.Edits(), points_.look.Fingerprint(), n,       region.Left,
-                                   region.Top,   region.Width,  region.Height,      H.MinValue, H.MaxValue,
-                                   V.MinValue,   V.MaxValue,    J,                  Join,    LinePattern,
-                                   g.Width(),    g.Height()};
+        const CartesianDrawKey key{points_.revision, edits_.Edits(), n,          region.Left, region.Top,
+                                   region.Width,     region.Height,  H.MinValue, H.MaxValue,  V.MinValue,
+                                   V.MaxValue,       J,              Join,       LinePattern, g.Width(),
+                                   g.Height()};
         const bool keepable = !FillAreaUnderCurve && !ShowNodeLabels;
 
         const auto setJoinPen = [&] {
@@ -462,7 +462,6 @@ void cCurve::DrawCartesian(Graphics& g)
                     if (keep) {
                         drawing_.Keep(list);
                         m->revision = points_.revision;
-                        m->fingerprint = points_.look.Fingerprint();
                         m->count = n;
                         m->editsAt = edits_.Edits();
                         m->markRanges = PointMirror::Ranges::Of(H, V);

@@ -22,7 +22,14 @@ using Kind = PointsChange::Kind;
 
 void cCurve::PointsChanging(PointsChange& c) noexcept
 {
-    CheckHandedOut();
+    // The curve's own removal or reordering relies on its points as they
+    // are: while references are loose, what was written through them is
+    // taken first (a command pays one look), so the kept points follow the
+    // change exactly.
+    if (points_.Loose() && (c.kind == Kind::Removed || c.kind == Kind::Reordered))
+        CheckNodeStore();
+    else
+        CheckHandedOut();
     switch (c.kind) {
     case Kind::Appended:
         // An append may move the collection's storage: the references handed
@@ -60,6 +67,15 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         PlacesDue();
         SettleResults();
         return;
+    case Kind::Reordered:
+        // The points change places: each is made first and takes its place,
+        // and what was owed (from the old order) is worked out. A look that
+        // keeps each element's point follows the new order.
+        Materialise();
+        PlacesDue();
+        SettleResults();
+        c.lookFollows = points_.look.Kept() && points_.look.Current(Node);
+        return;
     case Kind::Cleared:
         // (The points not made yet are held by nobody: they are dropped, not made.)
         SettleResults();
@@ -73,7 +89,6 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         return;
     case Kind::Written:
     case Kind::Looked:
-    case Kind::Reordered:
         return;
     }
 }
@@ -92,7 +107,10 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
                 points_.values.Drop();
             }
         }
-        if (c.lookFollows) points_.look.Appended(Node, c.point.Raw());
+        if (c.lookFollows) points_.look.Carried(Node);
+        // (While the look keeps each element's point, every append is an
+        // object's: references are loose, so nothing is owed or kept as values.)
+        points_.look.OwnAppend(c.point);
         if (c.mirror) {
             try {
                 // Its place as it stands (read before the point reports to
@@ -105,7 +123,6 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
                     c.mirror->AppendUnread(c.left, c.top, IsFinite(c.x) && IsFinite(c.y) ? 0u : PointMirror::kGap);
                 }
                 c.mirror->count = NodeCount();
-                c.mirror->fingerprint = points_.look.Fingerprint();
             } catch (const std::exception&) {
                 mapping_.mirror.reset();
             }
@@ -122,13 +139,13 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         // again; else it is looked for.
         if (c.point && (c.point.Shared().use_count() == 1 || Node.IndexOf(c.point, 1) < 0)) Release(*c.point);
         MovedOn();
-        if (c.lookFollows) points_.look.DroppedFront(Node, c.point.Raw(), c.before);
+        points_.look.OwnRemoval(c.index);
+        if (c.lookFollows) points_.look.Carried(Node);
         if (c.extremesKept) results_.fold.revision = points_.revision;
         if (c.mirror) {
             c.mirror->DropFront();
             c.mirror->count = NodeCount();
             c.mirror->revision = points_.revision;
-            c.mirror->fingerprint = points_.look.Fingerprint();
             if (c.placesFollow) mapping_.DueDroppedFront();
         }
         points_.finite = c.owe ? c.finite : FiniteCounts{false, 0, 0};
@@ -167,14 +184,30 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         // Every point was looked at: whether one is missing is known again
         // (while references to unwatched elements are out, one may go nil at
         // any time).
-        points_.mayHoldNil = c.nil || points_.loose;
+        points_.mayHoldNil = c.nil || points_.Loose();
         if (c.changed) MovedOn();
         return;
     case Kind::Reordered:
+        // The same points in another order: their finite counts and whether
+        // one is missing stay; the copy of their values and everything kept
+        // in their order go. The kept points take the new order.
+        points_.values.Drop();
+        if (c.exchange) {
+            points_.look.Restamp(Node, c.first, c.first);
+            points_.look.Restamp(Node, c.last, c.last);
+        } else {
+            points_.look.Restamp(Node, c.first, c.last);
+        }
+        if (c.lookFollows) points_.look.Carried(Node);
         MovedOn();
         return;
     case Kind::Cleared:
-        points_.mayHoldNil = false;
+        // The references are invalidated; the collection's vector, if handed
+        // out, stays (empty) with the host.
+        points_.look.OwnClearing();
+        points_.looseElements = false;
+        if (!points_.vectorHeld) points_.look.Release();
+        points_.mayHoldNil = points_.Loose();
         points_.finite = FiniteCounts{true, 0, 0};
         points_.values.Drop();
         return;
@@ -218,9 +251,9 @@ void cCurve::Removing(PointsChange& c) noexcept
     // Removing the first point: the look at the collection, the drawing's
     // copy of the points and the places due to them follow (the others keep
     // their entries), and the extremes when none of them is the removed
-    // point's.
+    // point's. A look that keeps each element's point follows any removal.
     const bool front = c.index == 1 && present;
-    c.lookFollows = front && points_.look.Current(Node);
+    c.lookFollows = (front || points_.look.Kept()) && points_.look.Current(Node);
     if (!front) c.mirror = nullptr;
     c.placesFollow = mapping_.DueWith(c.mirror);
     // The leaving point takes the place due to it; without the mirror
@@ -263,13 +296,47 @@ void cCurve::ElementsChanging() noexcept
 {
     // The curve's own changes tell the parts through the door themselves.
     if (points_.Own()) return;
+    // Anyone else's change made through the collection's own calls (an
+    // append, a removal, an insertion, …): it invalidates every reference
+    // (what was written through them is looked at first), may touch any
+    // element, and is told now, as it happens: the sums are stale and
+    // everything kept from the points starts again, whatever the host writes
+    // of them afterwards.
+    ReferencesInvalidated();
     PointsChange c(Kind::HandedOut);
     PointsChanging(c);
     PointsChanged(c);
-    // Whoever took the collection may keep what it took (its vector, an
-    // iterator, an element past the few watched) and write through it later.
+    MovedOn();
+    PointReplaced();
+}
+
+void cCurve::ElementsHandedOut() noexcept
+{
+    if (points_.Own()) return;
+    PointsChange c(Kind::HandedOut);
+    PointsChanging(c);
+    PointsChanged(c);
+    // Whoever took the elements may keep what it took (an iterator, an
+    // element past the few watched) and write through it later.
     points_.ForgetHandedOut();
-    points_.loose = true;
+    StartLoose();
+}
+
+void cCurve::VectorHandedOut() noexcept
+{
+    if (points_.Own()) return;
+    ElementsHandedOut();
+    points_.vectorHeld = true;
+}
+
+void cCurve::StartLoose() noexcept
+{
+    points_.looseElements = true;
+    // From here each element is compared with the point it holds now, all of
+    // which the curve has seen (anyone else's change or hand-out comes to the
+    // door first, and the watched elements were looked at there). A look
+    // kept already goes on: what was written since is still to be seen.
+    if (!points_.look.Kept()) points_.look.Keep(Node);
 }
 
 void cCurve::ElementHandedOut(Integer i) noexcept
@@ -283,7 +350,7 @@ void cCurve::ElementHandedOut(Integer i) noexcept
     // failure made it nil) or one past the few watched is a hand-out of the
     // whole collection.
     if (i < Node.Made() && points_.AddHandedOut(Node.RawData() + i, points_.look.Current(Node))) return;
-    ElementsChanging();
+    ElementsHandedOut();
 }
 
 void cCurve::CheckHandedOut() noexcept
@@ -358,11 +425,20 @@ void cCurve::ElementsMoving() noexcept { ReferencesInvalidated(); }
 
 void cCurve::ReferencesInvalidated() noexcept
 {
-    if (points_.loose)
+    if (points_.Loose())
         CheckNodeStore();
     else
         CheckHandedOut();
     points_.ForgetHandedOut();
+    if (!points_.looseElements) return;
+    points_.looseElements = false;
+    if (points_.vectorHeld) return;
+    // Nothing can be written behind the curve's back any more: the look
+    // stops keeping each element's point, and whether a point is missing is
+    // what the look just found (so appends and removals go back to constant
+    // work).
+    points_.look.Release();
+    points_.mayHoldNil = points_.look.FoundNil();
 }
 
 void cCurve::PointReplaced() noexcept
@@ -375,8 +451,11 @@ CommandTurns& cCurve::Turns() noexcept { return BaseOX ? BaseOX->turns_ : points
 
 bool cCurve::LooseLookStands() noexcept
 {
-    const CommandTurns& turns = Turns();
-    return turns.InCommand() && points_.looseLookIn == &turns && points_.looseLookTurn == turns.Turn();
+    CommandTurns& turns = Turns();
+    // (The token is held: turns made where a deleted chart's lived, or
+    // another chart's, are never these.)
+    return turns.InCommand() && points_.looseLookIn && points_.looseLookIn == turns.Token() &&
+           points_.looseLookTurn == turns.Turn();
 }
 
 void cCurve::CheckNodeStore() noexcept
@@ -385,19 +464,20 @@ void cCurve::CheckNodeStore() noexcept
     // References to elements the curve does not watch may have been written
     // through since the last look: every handle is looked at again, once a
     // turn (within a turn the host wrote nothing).
-    const bool loose = points_.loose;
+    const bool loose = points_.Loose();
     if (loose && !LooseLookStands()) points_.look.Forget();
     const CollectionLook::Found found = points_.look.Take(Node);
     if (loose) {
         CommandTurns& turns = Turns();
-        points_.looseLookIn = &turns;
+        points_.looseLookIn = turns.Token();
         points_.looseLookTurn = turns.Turn();
     }
     if (!found.looked) return;
     points_.Visit(NodeCount());
-    if (found.changed && loose) {
-        // A point replaced behind the curve's back: as a hand-out of the
-        // whole collection (nothing is owed while references are loose).
+    if ((found.changed || found.appended) && loose) {
+        // A point replaced, removed or appended behind the curve's back: as a
+        // hand-out of the whole collection (nothing is owed while references
+        // are loose), and the sums are stale.
         PointsChange h(Kind::HandedOut);
         PointsChanging(h);
         PointsChanged(h);

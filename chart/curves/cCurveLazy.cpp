@@ -50,9 +50,11 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
             change.mirror = MirrorToFollow();
             change.lookFollows = points_.look.Current(Node);
         }
-        if (!change.mirror || !points_.values.For(n)) {
-            // Nothing follows the appends without reading the points: the
-            // point is made now (and the ones before it).
+        if (!change.mirror || !points_.values.For(n) || points_.Loose()) {
+            // Nothing follows the appends without reading the points, or the
+            // collection's vector is with the host (whose elements must all be
+            // there, and whose kept points are objects): the point is made now
+            // (and the ones before it).
             Materialise();
             return appendCopy(CloneLastNode());
         }
@@ -135,7 +137,6 @@ bool cCurve::RestartMirror()
     points_.values.Keep();
     points_.Visit(n);
     m->revision = points_.revision;
-    m->fingerprint = points_.look.Fingerprint();
     m->count = Node.UBound();
     m->editsAt = edits_.Edits();
     mapping_.mirror = std::move(m);
@@ -146,13 +147,10 @@ void cCurve::Materialise() noexcept
 {
     if (points_.lazy.Count() == 0 || points_.making) return;
     points_.making = true;
-    const bool storeCurrent = points_.look.Current(Node);
-    const std::uint64_t before = points_.look.Fingerprint();
     const Integer first = Node.Made();
     assert(points_.values.Valid() && points_.values.Count() == std::max<Integer>(Node.UBound(), 0));
     const Double* xs = points_.values.X() + (first - 1);
     const Double* ys = points_.values.Y() + (first - 1);
-    const Integer count = NodeCount();
     Integer made = 0;
     // A copy that fails reports it (cNode::Clone), but nothing may leave this
     // function: a report the sink fails to show goes to the debug log.
@@ -172,8 +170,6 @@ void cCurve::Materialise() noexcept
             if (!node->BaseOX) node->BaseOX = BaseOX;
             Adopt(*node);
             Node.MakeUnmade(node);
-            // The same collection, but for the handle now held.
-            if (storeCurrent) points_.look.Made(node.Raw(), first + made, count);
             ++made;
         });
     } catch (const std::exception&) {
@@ -185,11 +181,8 @@ void cCurve::Materialise() noexcept
     } else {
         for (Integer k = 0; k < made; ++k) points_.lazy.DropFront();
     }
-    // What stood for the collection before stands for it now.
-    if (storeCurrent) {
-        mapping_.Rekey(before, points_.look.Fingerprint());
-        drawing_.Rekey(before, points_.look.Fingerprint());
-    }
+    // (What stood for the collection before stands for it now: the same
+    // points, made.)
     points_.making = false;
 }
 

@@ -14,13 +14,13 @@
 
 PointMirror* cCurve::CurrentMirror() noexcept
 {
-    return mapping_.Current(points_.revision, points_.look.Fingerprint(), Node.UBound());
+    return mapping_.Current(points_.revision, Node.UBound());
 }
 
 PointMirror* cCurve::MirrorToFollow() noexcept
 {
     if (!points_.look.Current(Node)) return nullptr;
-    return mapping_.ToFollow(points_.revision, points_.look.Fingerprint(), Node.UBound(), edits_.Edits());
+    return mapping_.ToFollow(points_.revision, Node.UBound(), edits_.Edits());
 }
 
 bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)

@@ -1,6 +1,11 @@
 // Settings given to every data point of a curve at once: size, colour, marker
-// shape, error-bar display, text size and font, pen size and shadow. The template
+// shape, error-bar display, text size and font, pen size, shadow and highlight. The template
 // point in element 0 keeps its own settings.
+//
+// Each setting writes through the points (WritePoints): the collection is read,
+// not handed out for writing, so no reference to an element is taken and none
+// becomes loose; each point reports the fields written to the curve, as a
+// host's write of them does.
 #include "chart/curves/cCurve.h"
 #include "chart/curves/InterfaceCall.h"
 
@@ -11,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/Numeric.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -22,14 +28,29 @@ void ShowFailure()
 
 }  // namespace
 
+template <class Write>
+void cCurve::WritePoints(Write write)
+{
+    // Const access: the points not made yet are made, and nothing is handed
+    // out for writing.
+    const Array<Ref<cNode>>& nodes = Node;
+    const Integer n = NodeCount();
+    points_.Visit(n);
+    for (Integer i = 1; i <= std::min(n, nodes.UBound()); ++i) {
+        const Ref<cNode>& node = nodes(i);
+        if (node) Adopt(*node);
+        write(node);
+    }
+}
+
 void cCurve::ChangeSizeAllNodes(Integer width, Integer height)
 {
     const InterfaceCall call(Turns());
     try {
         // Resized polygons and pictures are centred again by the next mapping.
         NodePositionsChanged();
-        for (Integer i = 1; i <= Node.UBound(); ++i) {
-            cNode& node = *Node(i);
+        WritePoints([&](const Ref<cNode>& point) {
+            cNode& node = *point;
             if (node.thePolygon) {
                 goPolygon& polygon = *node.thePolygon;
                 polygon.Resize(Double(width), Double(height));
@@ -42,16 +63,16 @@ void cCurve::ChangeSizeAllNodes(Integer width, Integer height)
                 // The picture keeps its proportions: scaled by the width asked for.
                 // A point without a width gives no usable factor and is left alone.
                 const Double factor = Double(width) / Double(node.Width);
-                if (!IsFinite(factor)) continue;
+                if (!IsFinite(factor)) return;
                 const Ref<Picture> scaled = ScalePicture(node.NodePict, factor);
-                if (!scaled) continue;  // no picture can be made at that size
+                if (!scaled) return;  // no picture can be made at that size
                 node.NodePict = scaled;
                 node.Height = scaled->Height();
                 node.Width = scaled->Width();
             } else {
                 node.resized(width, height);
             }
-        }
+        });
     } catch (const std::exception&) {
         ShowFailure();
     }
@@ -61,7 +82,7 @@ void cCurve::ChangeColourAllNodes(Color colour)
 {
     const InterfaceCall call(Turns());
     try {
-        for (Integer i = 1; i <= Node.UBound(); ++i) Node(i)->goForeColor = colour;
+        WritePoints([&](const Ref<cNode>& node) { node->goForeColor = colour; });
     } catch (const std::exception&) {
         ShowFailure();
     }
@@ -74,20 +95,20 @@ void cCurve::ChangeShapeAllNodes(const String& shape, const Ref<goPolygon>& poly
         if (shape.isEmpty() && !polygon) return;
         NodePositionsChanged();
         if (!polygon) {
-            for (Integer i = 1; i <= Node.UBound(); ++i) {
-                cNode& node = *Node(i);
+            WritePoints([&](const Ref<cNode>& point) {
+                cNode& node = *point;
                 node.thePolygon = nullptr;
                 node.Shape = shape;
-            }
+            });
             return;
         }
-        for (Integer i = 1; i <= Node.UBound(); ++i) {
-            cNode& node = *Node(i);
+        WritePoints([&](const Ref<cNode>& point) {
+            cNode& node = *point;
             node.NodePict = nullptr;
             // A copy for each point; the polygon given is never stored.
             node.thePolygon = polygon->ClonePoly();
             if (node.thePolygon) node.Move(node.Left, node.Top);
-        }
+        });
     } catch (const std::exception&) {
         ShowFailure();
     }
@@ -97,10 +118,10 @@ void cCurve::ShowErrors()
 {
     const InterfaceCall call(Turns());
     try {
-        for (Integer i = 1; i <= Node.UBound(); ++i) {
-            Node(i)->ShowErrorBars = NodesShowErrorBars;
+        WritePoints([&](const Ref<cNode>& node) {
+            node->ShowErrorBars = NodesShowErrorBars;
             BackgroundTask();
-        }
+        });
     } catch (const std::exception&) {
         ShowFailure();
     }
@@ -110,7 +131,7 @@ void cCurve::ChangeTextSizeAllNodes(Integer size)
 {
     const InterfaceCall call(Turns());
     try {
-        for (Integer i = 1; i <= Node.UBound(); ++i) Node(i)->TextSize = size;
+        WritePoints([&](const Ref<cNode>& node) { node->TextSize = size; });
     } catch (const std::exception&) {
         ShowFailure();
     }
@@ -120,7 +141,7 @@ void cCurve::ChangeTextFontAllNodes(const String& font)
 {
     const InterfaceCall call(Turns());
     try {
-        for (Integer i = 1; i <= Node.UBound(); ++i) Node(i)->TextFont = font;
+        WritePoints([&](const Ref<cNode>& node) { node->TextFont = font; });
     } catch (const std::exception&) {
         ShowFailure();
     }
@@ -130,8 +151,10 @@ void cCurve::ChangeAllNodePenSize(Integer size)
 {
     const InterfaceCall call(Turns());
     try {
-        for (Integer i = 1; i <= Node.UBound(); ++i)
-            if (const Ref<cNode>& node = Node(i)) node->PenSize = size;
+        // (Nil elements are stepped over.)
+        WritePoints([&](const Ref<cNode>& node) {
+            if (node) node->PenSize = size;
+        });
     } catch (const std::exception&) {
         ShowFailure();
     }
@@ -141,9 +164,23 @@ void cCurve::ChangeHasShadowAllNodes(Boolean flag)
 {
     const InterfaceCall call(Turns());
     try {
-        for (Integer i = 1; i <= Node.UBound(); ++i)
-            if (const Ref<cNode>& node = Node(i)) node->HasShadow = flag;
+        WritePoints([&](const Ref<cNode>& node) {
+            if (node) node->HasShadow = flag;
+        });
     } catch (const std::exception&) {
         ShowFailure();
+    }
+}
+
+void cCurve::ClearHighLight()
+{
+    const InterfaceCall call(Turns());
+    try {
+        WritePoints([](const Ref<cNode>& node) {
+            node->Highlight = false;
+            BackgroundTask();
+        });
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("Error. Exception"));
     }
 }

@@ -245,19 +245,6 @@ Ref<cNode> cCurve::GetLastNode()
     return nullptr;
 }
 
-void cCurve::ClearHighLight()
-{
-    const InterfaceCall call(Turns());
-    try {
-        for (Integer i = 1; i <= Node.UBound(); ++i) {
-            Node(i)->Highlight = false;
-            BackgroundTask();
-        }
-    } catch (const std::exception&) {
-        MsgBox(QStringLiteral("Error. Exception"));
-    }
-}
-
 void cCurve::Sort()
 {
     const InterfaceCall call(Turns());
@@ -311,10 +298,11 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
         // after the reservation, so a failure leaves the points as they were.
         std::vector<Ref<cNode>> moved;
         moved.reserve(keys.size() - k);
-        // The points change places in their slots, as the collection handed
-        // out would have them changed (what was owed is worked out first); a
-        // reference to element i still refers to element i.
-        PointsChange change(PointsChange::Kind::HandedOut);
+        // The points change places in their slots (what was owed is worked
+        // out first); a reference to element i still refers to element i.
+        PointsChange change(PointsChange::Kind::Reordered);
+        change.first = first + Integer(k);
+        change.last = last;
         PointsChanging(change);
         {
             PointStore::OwnChange own(points_);
@@ -324,7 +312,6 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
         }
         RestampHandedOut();
         PointsChanged(change);
-        PointsChanged(PointsChange(PointsChange::Kind::Reordered));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("An exception has occurred in cCurve::SortNumeric"));
     }
@@ -341,7 +328,10 @@ void cCurve::Swap(Integer a, Integer b)
         (void)nodes(a);  // (out of range: the failure; the points not made yet are made)
         (void)nodes(b);
         if (a == b) return;
-        PointsChange change(PointsChange::Kind::HandedOut);
+        PointsChange change(PointsChange::Kind::Reordered);
+        change.first = a;
+        change.last = b;
+        change.exchange = true;
         PointsChanging(change);
         {
             PointStore::OwnChange own(points_);
@@ -349,7 +339,6 @@ void cCurve::Swap(Integer a, Integer b)
         }
         RestampHandedOut();
         PointsChanged(change);
-        PointsChanged(PointsChange(PointsChange::Kind::Reordered));
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("An exception has occurred in cCurve::swap"));
     }

@@ -118,7 +118,7 @@ void cCurve::DrawPie(Graphics& g)
     // percentages stale too), so the pie never shares out an old total. When a
     // value is not a finite number (so neither is SumY), the total is that of the
     // finite values, which alone get slices.
-    if (SumsStale()) CalcSums();
+    if (SumsStaleAfterLook()) CalcSums();
     // Worked out once per drawing (scaled values take passes over the points).
     std::optional<PieUnits> units;
     if (!piePercentagesCalculated) {

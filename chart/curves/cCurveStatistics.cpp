@@ -136,7 +136,7 @@ void cCurve::LinearRegression()
         Slope = 0.0;
         Intercept = 0.0;
         RegCoeff = 0.0;
-        if (SumsStale()) CalcSums();
+        if (SumsStaleAfterLook()) CalcSums();
         const Integer n = NodeCount();
         // No line without points or without a spread of X (a vertical line).
         if (n < 1 || std::abs(SumXX) == 0.0) return;
@@ -156,7 +156,7 @@ void cCurve::Correlation()
 {
     const InterfaceCall call(Turns());
     try {
-        if (SumsStale()) CalcSums();
+        if (SumsStaleAfterLook()) CalcSums();
         const Double dn = Double(NodeCount());
         // The textbook (n × SXY − SumX × SumY) / Sqrt((n × sumx2 − SumX²) ×
         // (n × sumY2 − SumY²)) from the raw sums, taken from the accurate centred
@@ -174,7 +174,7 @@ void cCurve::StandardDeviations()
     try {
         sdX = 0.0;
         sdY = 0.0;
-        if (SumsStale()) CalcSums();
+        if (SumsStaleAfterLook()) CalcSums();
         const Integer n = NodeCount();
         if (n < 1) return;
         const Double dn = Double(n);
@@ -207,7 +207,7 @@ void cCurve::tTest(Boolean pooled, Double expectedDifference)
 {
     const InterfaceCall call(Turns());
     try {
-        if (SumsStale()) CalcSums();
+        if (SumsStaleAfterLook()) CalcSums();
         StandardDeviations();
         const Integer n = NodeCount();
         const Double dn = Double(n);
@@ -267,7 +267,7 @@ void cCurve::CalcSumsWeighted()
 {
 }
 
-bool cCurve::SumsStale() noexcept
+bool cCurve::SumsStaleAfterLook() noexcept
 {
     CheckNodeStore();
     return !SumsCached;
