@@ -487,7 +487,9 @@ void cCurve::DrawCartesian(Graphics& g)
         g.SetTextSize(TextSize);
         g.SetTextFont(TextFont);
 
-        if (ShowCurveLabel) {
+        // The caption stands by the points that hold the extremes: a curve
+        // without points has nowhere to put it.
+        if (ShowCurveLabel && n >= 1) {
             const cNode& A = *std::as_const(Node)(MinXNodePos);
             const cNode& B = *std::as_const(Node)(MaxXNodePos);
             const cNode& D = *std::as_const(Node)(MaxYNodePos);

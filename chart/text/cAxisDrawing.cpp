@@ -75,6 +75,19 @@ Integer LabelOffset(double rotation, double labelWidth)
     return IsFinite(offset) ? toInt(offset) : 0;
 }
 
+// The value of tick label i (counted from the maximum end) on an axis from `max`
+// down to `min` in `count` steps of `step`: max − step · i. Finite ends so far
+// apart that this overflows (the step times i, or even the step itself, beyond
+// the largest Double: 1e308 down to −1e308) give it worked out in halves, which
+// stay finite; wherever the plain value is finite it is the one used.
+double TickValue(double max, double min, double step, Integer count, Integer i)
+{
+    const double value = max - step * i;
+    if (IsFinite(value) || !IsFinite(max) || !IsFinite(min)) return value;
+    const double halfStep = (max * 0.5 - min * 0.5) / count;
+    return ClampToFinite((max * 0.5 - halfStep * i) * 2.0);
+}
+
 // The ticks i in [first, last] (empty when first > last).
 struct TickRange {
     Int64 first = 1;
@@ -212,7 +225,7 @@ void cAxis::Event_Draw(Graphics& g)
             if (i <= stringBound) {
                 shape.Text = (*strings)(i);
             } else {
-                const double value = MaxValue - valueStep * i;
+                const double value = TickValue(MaxValue, MinValue, valueStep, tickCount, i);
                 if (tickDate.IsNil()) {
                     shape.Text = Format(value, MajorTickFormatSpec);
                 } else {

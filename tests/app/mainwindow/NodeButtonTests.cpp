@@ -3,6 +3,10 @@
 // three unsorted points for the sort, which no demonstration has.
 #include "CurveControlsFixture.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -230,4 +234,41 @@ TEST_F(NodeButtonTest, AnUnknownNameIsReportedAndASharedNameActsOnTheFirstCurve)
     EXPECT_EQ(Chart().Curve(2)->Node(5)->XValue, 50.0);
     EXPECT_EQ(Chart().Curve(3)->Node(1)->XValue, 50.0);
     EXPECT_TRUE(TestMessages().messages.isEmpty());
+}
+
+// "Del Pt" down to no point on a curve whose caption is shown (the baseline of
+// "AB Reversal Graph"), then once more: no message at any click, the curve's
+// rings and caption leave the chart, the other curve stays, and the pointer
+// moving across the chart and off it raises nothing either.
+TEST_F(NodeButtonTest, DeletingEveryPointOfACaptionedCurveShowsNothing)
+{
+    const Color kBaseLine = RGB(0x8C, 0x46, 0x4A);
+    const Color kIntervention = RGB(0, 0, 0xFF);
+    ChooseCurve("AB Reversal Graph", "BaseLine");
+    const Ref<cCurve> baseLine = CurveNamed("BaseLine");
+    ASSERT_TRUE(baseLine->ShowCurveLabel);
+    ASSERT_EQ(baseLine->NodeCount(), 4);
+    EXPECT_GT(CountAll(kBaseLine), 0);
+    for (Integer left = 3; left >= -1; --left) {
+        SCOPED_TRACE(left);
+        ForgetPicture();
+        Click(*window->DelPtBtn);
+        EXPECT_EQ(baseLine->NodeCount(), std::max<Integer>(left, 0));
+        EXPECT_TRUE(Redrawn());
+        EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("; ").toStdString();
+    }
+    EXPECT_EQ(CountAll(kBaseLine), 0);
+    EXPECT_GT(CountAll(kIntervention), 0);
+
+    int moves = 0;
+    Chart().MouseMove = [&](Integer, Integer) { ++moves; };
+    QWidget* canvas = Chart().Widget();
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int x = 0; x < canvas->width(); x += 7) QTest::mouseMove(canvas, QPoint(x, canvas->height() / 2));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(canvas, &leave);
+    }
+    Chart().MouseMove = nullptr;
+    EXPECT_GT(moves, 3 * 50);
+    EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("; ").toStdString();
 }

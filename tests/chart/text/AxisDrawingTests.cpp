@@ -20,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -551,6 +552,45 @@ TEST_F(AxisDrawing, EmptyRangeLabelsEveryTickWithTheOneValue)
     axis->MinValue = 5;
     axis->MaxValue = 5;
     EXPECT_EQ(DifferentPixels(Draw(axis), Expected(axis, "left", {"5", "5", "5", "5", "5"})), 0);
+}
+
+// Finite ends so far apart that their difference, or the step times a tick's
+// number, overflows: every tick still gets the finite value evenly between the
+// ends, on every placement (no "INF", "-INF" or "NAN"). 1e308 down to 1e307
+// overflows nothing and is labelled the same way.
+TEST_F(AxisDrawing, FarApartFiniteEndsLabelEveryTickWithAFiniteValue)
+{
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const struct {
+        const char* name;
+        double maxValue, minValue;
+        std::vector<QString> labels;  // from the maximum end
+    } cases[] = {
+        {"1e308 to -1e308", 1e308, -1e308, {"1.00E+308", "5.00E+307", "0.00E+0", "-5.00E+307", "-1.00E+308"}},
+        {"largest Doubles", kLargest, -kLargest, {"1.80E+308", "8.99E+307", "0.00E+0", "-8.99E+307", "-1.80E+308"}},
+        {"1e308 to 1e307", 1e308, 1e307, {"1.00E+308", "7.75E+307", "5.50E+307", "3.25E+307", "1.00E+307"}},
+        {"span just over the largest", 1e308, -8e307,
+         {"1.00E+308", "5.50E+307", "1.00E+307", "-3.50E+307", "-8.00E+307"}},
+        {"reversed", -1e308, 1e308, {"-1.00E+308", "-5.00E+307", "0.00E+0", "5.00E+307", "1.00E+308"}},
+    };
+    for (const auto& c : cases) {
+        for (const char* placement : kPlacements) {
+            SCOPED_TRACE(std::string(c.name) + " " + placement);
+            const Ref<cAxis> axis = MakeAxis(placement);
+            axis->MajorTickFormatSpec = "-0.00E+0";
+            axis->MaxValue = c.maxValue;
+            axis->MinValue = c.minValue;
+            EXPECT_EQ(DifferentPixels(Draw(axis), Expected(axis, placement, c.labels)), 0);
+        }
+    }
+    // One tick from end to end: its step alone overflows.
+    const Ref<cAxis> axis = MakeAxis("below");
+    axis->MajorTickFormatSpec = "-0.00E+0";
+    axis->NumberMajorTicks = 1;
+    axis->MaxValue = kLargest;
+    axis->MinValue = -kLargest;
+    EXPECT_EQ(DifferentPixels(Draw(axis), Expected(axis, "below", {"1.80E+308", "-1.80E+308"})), 0);
+    EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
 
 TEST_F(AxisDrawing, ChartWithoutPlotRegionFailsOnlyWhenAGridLineIsDue)
