@@ -23,7 +23,7 @@ public:
 
     // Binds the handler to the menu item's name (MenuHandlers.h: a running handler
     // may bind its own item again, and others).
-    void AddMenuHandler(const String& itemName, MenuHandlers::Handler handler)
+    void AddMenuHandler(const String& itemName, MenuHandler handler)
     {
         handlers_.Add(itemName, std::move(handler));
     }

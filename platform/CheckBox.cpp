@@ -1,16 +1,18 @@
 #include "CheckBox.h"
 
-#include "UnhandledException.h"
+#include "QtCall.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
 
 CheckBox::CheckBox() : box_(new QCheckBox())
 {
-    QObject::connect(box_, &QCheckBox::toggled, box_, [this] { CallFromFramework([this] { Action(); }); });
+    QObject::connect(box_, &QCheckBox::toggled, box_, [box = box_.data(), self = Watch<CheckBox>(this, Life())] {
+        RaiseFromQt(box, self, [](CheckBox& c) { c.Action(); });
+    });
 }
 
-CheckBox::~CheckBox() { delete box_.data(); }
+CheckBox::~CheckBox() { ReleaseWidget(box_.data()); }
 
 Boolean CheckBox::Value() const { return box_ && box_->isChecked(); }
 void CheckBox::SetValue(Boolean value)

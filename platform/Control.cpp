@@ -1,15 +1,19 @@
 #include "Control.h"
 
 #include "Fonts.h"
+#include "QtCall.h"
 #include "Window.h"
 
 #include <QWidget>
 
 #include <algorithm>
 
-Control::~Control()
+Control::~Control() { life_.End(); }
+
+bool Control::ReleaseWidget(QWidget* widget) noexcept
 {
-    if (window_) window_->ForgetControl(this);
+    life_.End();
+    return DisposeQtObject(widget);
 }
 
 Integer Control::Left() const { return left_; }
@@ -23,14 +27,18 @@ void Control::SetBounds(Integer left, Integer top, Integer width, Integer height
     top_ = top;
     width_ = std::max<Integer>(width, 0);
     height_ = std::max<Integer>(height, 0);
+    const Watch<Control> self(this, life_);
     if (QWidget* w = Widget()) {
         // Qt places a widget in its parent's coordinates; ours are the window's.
-        const Integer originX = parent_ ? parent_->Left() : 0;
-        const Integer originY = parent_ ? parent_->Top() : 0;
+        const Control* parent = parent_.Get();
+        const Integer originX = parent ? parent->Left() : 0;
+        const Integer originY = parent ? parent->Top() : 0;
+        // A shown widget is resized at once, and a canvas runs its Event_Resized.
         w->setGeometry(left - originX, top - originY, width_, height_);
+        if (!self) return;
     }
     BoundsChanged();
-    if (window_) window_->ControlPlaced(*this);
+    if (self && window_) window_->ControlPlaced(*this);
 }
 
 void Control::SetVisible(Boolean visible)
@@ -67,15 +75,15 @@ void Control::OpenControl()
 void Control::AttachTo(Window* window, Control* parent)
 {
     window_ = window;
-    parent_ = parent;
+    parent_ = parent ? Watch<Control>(parent, parent->Life()) : Watch<Control>();
     if (QWidget* w = Widget()) {
         QWidget* host = parent ? parent->Widget() : (window ? window->ContentWidget() : nullptr);
         w->setParent(host);
         // A control whose font was not chosen shows the small system font.
         if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(MakeControlFont(String(), 0));
         w->setEnabled(enabled_);
-        const Integer originX = parent_ ? parent_->Left() : 0;
-        const Integer originY = parent_ ? parent_->Top() : 0;
+        const Integer originX = parent ? parent->Left() : 0;
+        const Integer originY = parent ? parent->Top() : 0;
         w->setGeometry(left_ - originX, top_ - originY, width_, height_);
         ApplyVisibility();
     }

@@ -15,14 +15,19 @@
 // the control; a raise runs the attached handler itself, never a copy, and the
 // handler may detach or replace itself or any other handler while it runs.
 //
-// A handler must not destroy the control that raised it: the control, and the Qt
-// widget whose signal led to the raise, go on with their work when the handler
+// A handler must not delete the control that raised it: the control, and the Qt
+// widget whose signal led to the raise, go on with the event when the handler
 // returns. To be rid of a control from its own handler, post the deletion to the
-// event loop, e.g. `QTimer::singleShot(0, [c] { delete c; });`, and return
-// without turning the loop after that (no modal box: its loop would run the
-// deletion inside the handler). Closing the control's window is fine: a closed
-// window is destroyed when the event loop next turns.
+// event loop, e.g. `QTimer::singleShot(0, [c] { delete c; });`. A loop turned
+// before the event is done (a modal box shown by the handler, or by the framework
+// after it) runs the deletion early: the control goes then and the framework
+// touches it no more; its widget, hidden, goes once the outermost handler has
+// returned. After such a box, the handler itself checks that the control is still
+// there before it touches it. Closing the control's window is fine: a closed
+// window is destroyed once the outermost handler has returned, whatever loops
+// turned inside it.
 #include "Handler.h"
+#include "LifeToken.h"
 #include "Ref.h"
 #include "Types.h"
 
@@ -82,25 +87,35 @@ public:
     // Qt layout of its own adds it there
     // (layout->addWidget(chart.Widget())), and the layout's resizing then reaches
     // the control. The control makes the widget and deletes it when the control
-    // goes, taking it out of its layout; should Qt delete it first (its parent
-    // widget going before the control), the control lives on without one: Widget()
-    // is then nil and the control shows nothing. A host sets the place, size and
+    // goes, taking it out of its layout (a widget in the middle of one of its
+    // events is hidden, and deleted once that is done); should Qt delete it first
+    // (its parent widget going before the control), the control lives on without
+    // one: Widget() is then nil and the control shows nothing. A host sets the place, size and
     // visibility through the control or its layout, not by deleting the widget.
     virtual QWidget* Widget() const = 0;
 
     // Platform-internal: a host never calls these.
     void AttachTo(Window* window, Control* parent);
-    void DetachFromWindow() noexcept { window_ = nullptr; parent_ = nullptr; }
+    void DetachFromWindow() noexcept { window_ = nullptr; parent_ = {}; }
     void SetShownByPanel(Boolean shown);
+    // Ends when the control goes: what refers to the control without owning it
+    // (a tab panel, its widget's calls from Qt) holds a Watch on it.
+    const LifeToken& Life() const noexcept { return life_; }
 
 protected:
     // The control's size changed through SetBounds.
     virtual void BoundsChanged() {}
     void ApplyVisibility();
+    // For a control kind's destructor, first of all: the control's life ends
+    // (its widget's signals reach it no more), then the widget is deleted now,
+    // or, while Qt is in the middle of one of its events, hidden and deleted once
+    // that is done. Returns True when the deletion was put off.
+    bool ReleaseWidget(QWidget* widget) noexcept;
 
 private:
-    Window* window_ = nullptr;
-    Control* parent_ = nullptr;
+    LifeToken life_;
+    Window* window_ = nullptr;  // cleared by the window when it goes
+    Watch<Control> parent_;
     Integer left_ = 0;
     Integer top_ = 0;
     Integer width_ = 0;

@@ -2,7 +2,7 @@
 
 #include "Fonts.h"
 #include "KeyText.h"
-#include "UnhandledException.h"
+#include "QtCall.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,34 +13,38 @@
 // The Qt side: a line edit that asks its EditField about every key first.
 class EditFieldWidget : public QLineEdit {
 public:
-    explicit EditFieldWidget(EditField* owner) : owner_(owner)
+    explicit EditFieldWidget(EditField* owner) : owner_(owner, owner->Life())
     {
         connect(this, &QLineEdit::textChanged, this,
-                [this] { CallFromFramework([this] { owner_->Event_TextChange(); }); });
+                [this] { RaiseFromQt(this, owner_, [](EditField& field) { field.Event_TextChange(); }); });
     }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
+        const QtCall call({this});
         const String key = KeyText(*e);
-        if (!key.isEmpty()) {
+        EditField* field = owner_.Get();
+        if (field && !key.isEmpty()) {
             Boolean rejected = false;
-            CallFromFramework([&] { rejected = owner_->Event_KeyDown(key); });
+            CallFromFramework([&] { rejected = field->Event_KeyDown(key); });
             if (rejected) {
                 e->accept();
                 return;
             }
         }
+        // The field may be gone by now (its handler turned the loop); its widget
+        // stays until this call has returned.
         QLineEdit::keyPressEvent(e);
     }
 
 private:
-    EditField* owner_;
+    const Watch<EditField> owner_;
 };
 
 EditField::EditField() : field_(new EditFieldWidget(this)) {}
 
-EditField::~EditField() { delete field_.data(); }
+EditField::~EditField() { ReleaseWidget(field_.data()); }
 
 String EditField::Text() const { return field_ ? field_->text() : String(); }
 

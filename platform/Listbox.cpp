@@ -6,7 +6,7 @@
 #include "ListboxModel.h"
 #include "Numeric.h"
 #include "Text.h"
-#include "UnhandledException.h"
+#include "QtCall.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -19,17 +19,17 @@
 // visible width changes (also when the vertical scroll bar comes or goes).
 class ListboxView : public QTableView {
 public:
-    explicit ListboxView(Listbox* owner) : owner_(owner) {}
+    explicit ListboxView(Listbox* owner) : owner_(owner, owner->Life()) {}
 
 protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QTableView::resizeEvent(e);
-        CallFromFramework([this] { owner_->ApplyColumnWidths(); });
+        RaiseFromQt(this, owner_, [](Listbox& list) { list.ApplyColumnWidths(); });
     }
 
 private:
-    Listbox* owner_;
+    const Watch<Listbox> owner_;
 };
 
 namespace {
@@ -72,10 +72,17 @@ Listbox::Listbox() : model_(std::make_unique<ListboxModel>()), view_(new Listbox
     view_->horizontalHeader()->setMinimumSectionSize(0);  // a narrow share stays narrow
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_,
-                     [this] { CallFromFramework([this] { SelectionChangedByUser(); }); });
+                     [view = view_.data(), self = Watch<Listbox>(this, Life())] {
+                         RaiseFromQt(view, self, [](Listbox& list) { list.SelectionChangedByUser(); });
+                     });
 }
 
-Listbox::~Listbox() { delete view_.data(); }
+Listbox::~Listbox()
+{
+    // A view that a call from Qt still uses goes later, and shows the rows until
+    // then: the model goes after it.
+    if (ReleaseWidget(view_.data())) PostAfterQtCalls([model = model_.release()] { delete model; });
+}
 
 QWidget* Listbox::Widget() const { return view_.data(); }
 
@@ -87,9 +94,9 @@ void Listbox::SetColumnCount(Integer count)
 {
     count = std::clamp<Integer>(count, 1, kMaxColumns);
     if (count == ColumnCount()) return;
+    if (!FinishEditing()) return;
     {
         const QuietScope quiet(quiet_);
-        if (delegate_) delegate_->FinishEditing();
         model_->SetColumnCount(count);
     }
     offsets_.resize(size_t(count), 0);
@@ -311,13 +318,19 @@ void Listbox::EditCell(Integer row, Integer column)
 {
     CheckCell(row, column);
     if (!view_ || !delegate_) return;
-    delegate_->FinishEditing();
-    if (!model_->Editable(column)) return;
+    if (!FinishEditing() || !model_->Editable(column)) return;
     // The commit above may have run a handler that changed the rows.
     if (row >= ListCount() || column >= ColumnCount()) return;
     const QModelIndex cell = model_->index(row, column);
     view_->scrollTo(cell);
     view_->edit(cell);
+}
+
+bool Listbox::FinishEditing()
+{
+    const Watch<Listbox> self(this, Life());
+    if (delegate_) delegate_->FinishEditing();
+    return static_cast<bool>(self);
 }
 
 Boolean Listbox::KeyFromCellEditor(Integer row, Integer column, const String& key)

@@ -116,6 +116,9 @@ public:
 
 private:
     void FitRowHeight();
+    // Commits an open cell editor (its CellAction handler runs); False when the
+    // list is gone afterwards.
+    bool FinishEditing();
     void CheckColumn(Integer column) const;
     void CheckCell(Integer row, Integer column) const;
     // Raises Change when the selected row is no longer the one last reported.

@@ -2,6 +2,7 @@
 
 #include "KeyText.h"
 #include "Listbox.h"
+#include "QtCall.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,7 +22,10 @@ QPersistentModelIndex CellOf(const QObject* editor)
 
 }  // namespace
 
-ListboxDelegate::ListboxDelegate(Listbox* owner, QObject* parent) : QStyledItemDelegate(parent), owner_(owner) {}
+ListboxDelegate::ListboxDelegate(Listbox* owner, QObject* parent)
+    : QStyledItemDelegate(parent), owner_(owner, owner->Life())
+{
+}
 
 QWidget* ListboxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
@@ -41,8 +45,9 @@ void ListboxDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) c
 void ListboxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (!index.isValid()) return;
+    const QtCall call({editor});
     QStyledItemDelegate::setModelData(editor, model, index);
-    owner_->EditCommitted(index.row(), index.column());
+    if (Listbox* list = owner_.Get()) list->EditCommitted(index.row(), index.column());
 }
 
 void ListboxDelegate::FinishEditing()
@@ -56,18 +61,23 @@ void ListboxDelegate::FinishEditing()
 
 bool ListboxDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    const QtCall call({object});
     if (event->type() == QEvent::KeyPress) {
         const QPersistentModelIndex cell = CellOf(object);
         const String key = KeyText(*static_cast<QKeyEvent*>(event));
-        if (cell.isValid() && !key.isEmpty() && owner_->KeyFromCellEditor(cell.row(), cell.column(), key))
+        Listbox* list = owner_.Get();
+        if (list && cell.isValid() && !key.isEmpty() && list->KeyFromCellEditor(cell.row(), cell.column(), key))
             return true;  // the handler consumed the key: neither Qt's editor keys nor the editor see it
     }
+    // The list may be gone by now; the editor, its view and this delegate stay
+    // until the call has returned.
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void ListboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const Integer offset = owner_->OffsetOfColumn(index.column());
+    const Listbox* list = owner_.Get();
+    const Integer offset = list ? list->OffsetOfColumn(index.column()) : 0;
     if (offset == 0) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

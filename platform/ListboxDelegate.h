@@ -6,6 +6,12 @@
 // handler sees Tab, Shift+Tab (Key_Backtab), Return and Escape before Qt's own
 // editor keys act on them. Only a commit of the editor (setModelData) writes the
 // cell and raises CellAction; code that fills the model never passes here.
+//
+// The delegate is a child of the list's view and may outlive the list for as long
+// as Qt still uses the view (Control::ReleaseWidget): it reaches the list only
+// through a watch.
+#include "LifeToken.h"
+
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -28,6 +34,6 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    Listbox* owner_;
+    const Watch<Listbox> owner_;
     mutable QPointer<QWidget> openEditor_;
 };

@@ -1,6 +1,6 @@
 #include "LittleArrows.h"
 
-#include "UnhandledException.h"
+#include "QtCall.h"
 
 #include <QToolButton>
 #include <QWidget>
@@ -11,11 +11,16 @@ LittleArrows::LittleArrows() : box_(new QWidget()), up_(new QToolButton(box_)), 
     down_->setArrowType(Qt::DownArrow);
     up_->setAutoRepeat(true);  // held down, an arrow keeps stepping
     down_->setAutoRepeat(true);
-    QObject::connect(up_, &QToolButton::clicked, up_, [this] { CallFromFramework([this] { Up(); }); });
-    QObject::connect(down_, &QToolButton::clicked, down_, [this] { CallFromFramework([this] { Down(); }); });
+    const Watch<LittleArrows> self(this, Life());
+    QObject::connect(up_, &QToolButton::clicked, up_, [up = up_.data(), self] {
+        RaiseFromQt(up, self, [](LittleArrows& a) { a.Up(); });
+    });
+    QObject::connect(down_, &QToolButton::clicked, down_, [down = down_.data(), self] {
+        RaiseFromQt(down, self, [](LittleArrows& a) { a.Down(); });
+    });
 }
 
-LittleArrows::~LittleArrows() { delete box_.data(); }
+LittleArrows::~LittleArrows() { ReleaseWidget(box_.data()); }
 
 void LittleArrows::BoundsChanged()
 {

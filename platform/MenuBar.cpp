@@ -1,8 +1,8 @@
 #include "MenuBar.h"
 
 #include "Application.h"
+#include "QtCall.h"
 #include "Text.h"
-#include "UnhandledException.h"
 #include "Window.h"
 
 #include <QAction>
@@ -20,9 +20,13 @@ public:
     explicit ShortcutWatch(MenuBar* bar) : bar_(bar) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* receiver, QEvent* e) override
     {
-        if (e->type() == QEvent::ShortcutOverride) CallFromFramework([this] { bar_->UpdateEnabling(); });
+        if (e->type() == QEvent::ShortcutOverride) {
+            const QtCall call({receiver});
+            MenuBar* bar = bar_;  // a handler of the update may let go of the bar, and of this filter
+            CallFromFramework([bar] { bar->UpdateEnabling(); });
+        }
         return false;
     }
 
@@ -49,7 +53,11 @@ MenuBar::MenuBar() = default;
 
 MenuBar::~MenuBar()
 {
+    life_.End();
     if (shortcutWatch_ && qApp) qApp->removeEventFilter(shortcutWatch_.get());
+    for (const auto& menu : menus_)
+        if (menu->Bar() == this) menu->SetBar(nullptr);  // items held elsewhere live on without a bar
+    DisposeQtObject(help_.release());
 }
 
 void MenuBar::Append(const Ref<MenuItem>& menu)
@@ -91,14 +99,22 @@ void MenuBar::UpdateEnabling()
     if (const Ref<Window> front = FrontWindow()) front->Event_EnableMenuItems();
 }
 
-void MenuBar::Choose(MenuItem& item)
+void MenuBar::Choose(const MenuItem& item)
 {
-    CallFromFramework([&] {
+    // The Qt menus and the menu bar the item sits in are still running the choice.
+    QtCall call({item.Action()});
+    if (QAction* action = item.Action())
+        for (QObject* shownIn : action->associatedObjects()) call.Uses(shownIn);
+    // A handler may let go of this bar, and with it of the item: both are read
+    // before the first one runs.
+    const String name = item.Name;
+    const bool quits = item.ItemRole() == MenuItem::Role::Quit;
+    CallFromFramework([&name, quits] {
         if (const Ref<Window> front = FrontWindow())
-            if (front->Handlers().Has(item.Name) && front->Handlers().Run(item.Name)) return;
+            if (front->Handlers().Has(name) && front->Handlers().Run(name)) return;
         if (const Ref<Application> app = CurrentApplication())
-            if (app->Handlers().Has(item.Name) && app->Handlers().Run(item.Name)) return;
-        if (item.ItemRole() == MenuItem::Role::Quit) QuitApplication();
+            if (app->Handlers().Has(name) && app->Handlers().Run(name)) return;
+        if (quits) QuitApplication();
     });
 }
 
@@ -137,7 +153,11 @@ QMenuBar* MenuBar::Render(QWidget* parent)
         if (!help_) {
             help_ = std::make_unique<QMenu>();
             help_->setTitle(QStringLiteral("Help"));
-            QObject::connect(help_.get(), &QMenu::aboutToShow, [this] { MenuAboutToShow(); });
+            QObject::connect(help_.get(), &QMenu::aboutToShow, help_.get(),
+                             [help = help_.get(), self = Watch<MenuBar>(this, life_)] {
+                                 const QtCall call({help});
+                                 if (MenuBar* bar = self.Get()) bar->MenuAboutToShow();
+                             });
             for (MenuItem* item : about) help_->addAction(item->Action());
         }
         bar->addMenu(help_.get());

@@ -6,6 +6,11 @@
 //
 // Qt has no "enable the menu items" moment: the update runs when a menu is about
 // to show, when a window is activated and before a key shortcut is matched.
+//
+// A handler may let go of the bar while it runs (a window's and the application
+// object's bar replaced by nil): the dispatch reads nothing of the bar or the
+// item after a handler, and the Qt menus the choice runs from go once it is done.
+#include "LifeToken.h"
 #include "MenuItem.h"
 #include "Ref.h"
 #include "Types.h"
@@ -39,7 +44,7 @@ public:
     void UpdateEnabling();
     // An item was chosen: the front window's handler of its name, else the
     // application object's; the quit item, when no handler took it, ends the loop.
-    void Choose(MenuItem& item);
+    void Choose(const MenuItem& item);
 
     // Platform-internal: a Qt menu bar showing this bar's menus, owned by parent.
     QMenuBar* Render(QWidget* parent);
@@ -48,6 +53,7 @@ public:
 private:
     void CollectAbout(const MenuItem& menu, std::vector<MenuItem*>& out) const;
 
+    LifeToken life_;
     std::vector<Ref<MenuItem>> menus_;
     std::unique_ptr<QMenu> help_;
     std::unique_ptr<QObject> shortcutWatch_;

@@ -13,13 +13,14 @@
 #include <utility>
 #include <vector>
 
+// The handler of a menu item: True when it handled the choice.
+using MenuHandler = Handler<Boolean()>;
+
 class MenuHandlers {
 public:
-    using Handler = ::Handler<Boolean()>;
-
     // Binds the handler to the item's name in place of any earlier one; nullptr
     // unbinds it.
-    void Add(const String& itemName, Handler handler)
+    void Add(const String& itemName, MenuHandler handler)
     {
         for (auto& entry : entries_)
             if (SameText(entry.itemName, itemName)) {
@@ -46,7 +47,7 @@ public:
 private:
     struct Entry {
         String itemName;
-        Handler handler;
+        MenuHandler handler;
     };
     std::vector<Entry> entries_;
 };

@@ -1,6 +1,7 @@
 #include "MenuItem.h"
 
 #include "MenuBar.h"
+#include "QtCall.h"
 #include "Text.h"
 
 #include <QAction>
@@ -8,13 +9,20 @@
 
 MenuItem::MenuItem() : action_(new QAction())
 {
-    QObject::connect(action_, &QAction::triggered, [this] { Triggered(); });
+    QObject::connect(action_, &QAction::triggered, action_, [self = Watch<MenuItem>(this, life_)] {
+        if (MenuItem* item = self.Get())
+            if (MenuBar* bar = item->bar_) bar->Choose(*item);
+    });
 }
 
 MenuItem::~MenuItem()
 {
+    life_.End();
     // The action may sit in menus that live on; deleting it takes it out of them.
-    delete action_;
+    // The action, or the item's menu, may be the one a choice is running from (its
+    // handler let go of the bar): it is then deleted once the choice is done.
+    DisposeQtObject(menu_.release());
+    DisposeQtObject(action_);
 }
 
 void MenuItem::SetText(const String& text)
@@ -47,9 +55,12 @@ void MenuItem::Append(const Ref<MenuItem>& item)
         menu_ = std::make_unique<QMenu>();
         menu_->setTitle(text_);
         action_->setMenu(menu_.get());
-        QObject::connect(menu_.get(), &QMenu::aboutToShow, [this] {
-            if (bar_) bar_->MenuAboutToShow();
-        });
+        QObject::connect(menu_.get(), &QMenu::aboutToShow, menu_.get(),
+                         [menu = menu_.get(), self = Watch<MenuItem>(this, life_)] {
+                             const QtCall call({menu});
+                             if (MenuItem* item = self.Get())
+                                 if (MenuBar* bar = item->bar_) bar->MenuAboutToShow();
+                         });
     }
     children_.push_back(item);
     item->SetBar(bar_);
@@ -90,11 +101,6 @@ void MenuItem::SetBar(MenuBar* bar)
 {
     bar_ = bar;
     for (const auto& child : children_) child->SetBar(bar);
-}
-
-void MenuItem::Triggered()
-{
-    if (bar_) bar_->Choose(*this);
 }
 
 QList<QKeySequence> MenuItem::KeysFor(const String& shortcut)

@@ -5,6 +5,7 @@
 //
 // The text "-" makes a separator, shown as a line only. Shortcut texts in the framework's form
 // ("Cmd+P") become the platform's standard keys (Ctrl+P on Linux and Windows).
+#include "LifeToken.h"
 #include "Ref.h"
 #include "Types.h"
 
@@ -52,13 +53,14 @@ public:
     // Platform-internal.
     QAction* Action() const noexcept { return action_; }
     QMenu* Menu() const noexcept { return menu_.get(); }
+    // The bar the item belongs to; the bar clears it when it goes.
+    MenuBar* Bar() const noexcept { return bar_; }
     void SetBar(MenuBar* bar);
     // Shortcut texts of the framework as Qt key sequences.
     static QList<QKeySequence> KeysFor(const String& shortcut);
 
 private:
-    void Triggered();
-
+    LifeToken life_;
     String text_;
     String shortcut_;
     Boolean enabled_ = true;

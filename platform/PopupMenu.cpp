@@ -1,9 +1,8 @@
 #include "PopupMenu.h"
 
 #include "Fonts.h"
-
+#include "QtCall.h"
 #include "Text.h"
-#include "UnhandledException.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -11,7 +10,9 @@
 PopupMenu::PopupMenu() : box_(new QComboBox())
 {
     QObject::connect(box_, &QComboBox::currentIndexChanged, box_,
-                     [this] { CallFromFramework([this] { Change(); }); });
+                     [box = box_.data(), self = Watch<PopupMenu>(this, Life())] {
+                         RaiseFromQt(box, self, [](PopupMenu& p) { p.Change(); });
+                     });
 }
 
 void PopupMenu::SetFont(const String& name, Integer size)
@@ -19,7 +20,7 @@ void PopupMenu::SetFont(const String& name, Integer size)
     if (box_) box_->setFont(MakeControlFont(name, size));
 }
 
-PopupMenu::~PopupMenu() { delete box_.data(); }
+PopupMenu::~PopupMenu() { ReleaseWidget(box_.data()); }
 
 void PopupMenu::AddRow(const String& text)
 {

@@ -1,17 +1,20 @@
 #include "PushButton.h"
 
 #include "Fonts.h"
-#include "UnhandledException.h"
+#include "QtCall.h"
 
 #include <QPushButton>
 
 PushButton::PushButton() : button_(new QPushButton())
 {
     button_->setAutoDefault(false);
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] { CallFromFramework([this] { Push(); }); });
+    QObject::connect(button_, &QPushButton::clicked, button_,
+                     [button = button_.data(), self = Watch<PushButton>(this, Life())] {
+                         RaiseFromQt(button, self, [](PushButton& b) { b.Push(); });
+                     });
 }
 
-PushButton::~PushButton() { delete button_.data(); }
+PushButton::~PushButton() { ReleaseWidget(button_.data()); }
 
 String PushButton::Caption() const { return button_ ? button_->text() : String(); }
 void PushButton::SetCaption(const String& caption)

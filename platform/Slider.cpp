@@ -1,6 +1,6 @@
 #include "Slider.h"
 
-#include "UnhandledException.h"
+#include "QtCall.h"
 
 #include <QSignalBlocker>
 #include <QSlider>
@@ -11,10 +11,12 @@ Slider::Slider() : slider_(new QSlider(Qt::Horizontal))
 {
     slider_->setRange(0, 100);
     QObject::connect(slider_, &QSlider::valueChanged, slider_,
-                     [this] { CallFromFramework([this] { ValueChanged(); }); });
+                     [slider = slider_.data(), self = Watch<Slider>(this, Life())] {
+                         RaiseFromQt(slider, self, [](Slider& s) { s.ValueChanged(); });
+                     });
 }
 
-Slider::~Slider() { delete slider_.data(); }
+Slider::~Slider() { ReleaseWidget(slider_.data()); }
 
 Integer Slider::Value() const { return slider_ ? slider_->value() : 0; }
 void Slider::SetValue(Integer value)

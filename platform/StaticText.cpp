@@ -9,7 +9,7 @@ StaticText::StaticText() : label_(new QLabel())
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-StaticText::~StaticText() { delete label_.data(); }
+StaticText::~StaticText() { ReleaseWidget(label_.data()); }
 
 void StaticText::SetText(const String& text)
 {

@@ -1,6 +1,6 @@
 #include "TabPanel.h"
 
-#include "UnhandledException.h"
+#include "QtCall.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -10,15 +10,15 @@
 
 TabPanel::TabPanel() : tabs_(new QTabWidget())
 {
-    QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this] {
-        CallFromFramework([this] {
-            ShowPage();
-            Change();
-        });
-    });
+    QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_,
+                     [tabs = tabs_.data(), self = Watch<TabPanel>(this, Life())] {
+                         RaiseFromQt(tabs, self, [](TabPanel& panel) {
+                             if (panel.ShowPage()) panel.Change();
+                         });
+                     });
 }
 
-TabPanel::~TabPanel() { delete tabs_.data(); }
+TabPanel::~TabPanel() { ReleaseWidget(tabs_.data()); }
 
 void TabPanel::AddPage(const String& caption)
 {
@@ -42,21 +42,29 @@ void TabPanel::SetValue(Integer page)
         const QSignalBlocker quiet(tabs_.data());
         tabs_->setCurrentIndex(page);
     }
-    ShowPage();
-    Change();  // a failure of the handler reaches the code that chose the page
+    if (ShowPage()) Change();  // a failure of the handler reaches the code that chose the page
 }
 
 void TabPanel::AddToPage(Control& control, Integer page)
 {
     control.TabPanelIndex = page;
-    if (std::find(members_.begin(), members_.end(), &control) == members_.end()) members_.push_back(&control);
+    if (std::none_of(members_.begin(), members_.end(), [&control](const Watch<Control>& m) { return m.Get() == &control; }))
+        members_.emplace_back(&control, control.Life());
+    const Watch<Control> placed(&control, control.Life());
     control.SetShownByPanel(page == Value());
+    if (!placed) return;
     if (QWidget* w = control.Widget()) w->raise();  // above the panel's frame
 }
 
-void TabPanel::ShowPage()
+bool TabPanel::ShowPage()
 {
-    for (Control* c : members_) c->SetShownByPanel(c->TabPanelIndex == Value());
+    const Watch<TabPanel> self(this, Life());
+    // By index: a handler run meanwhile may put more controls on the pages.
+    for (std::size_t i = 0; self && i < members_.size(); ++i)
+        if (Control* c = members_[i].Get()) c->SetShownByPanel(c->TabPanelIndex == Value());
+    if (!self) return false;
+    std::erase_if(members_, [](const Watch<Control>& m) { return !m; });
+    return true;
 }
 
 QWidget* TabPanel::Widget() const { return tabs_.data(); }

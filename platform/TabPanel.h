@@ -2,7 +2,7 @@
 // A tab panel: a row of tabs over a framed area. The controls of a page are
 // controls of the window (placed in window coordinates); the panel shows those
 // of the selected page and hides the others. Change follows every change of page,
-// by a click or from code.
+// by a click or from code. A control deleted while on a page leaves the panel.
 #include "Control.h"
 
 #include <QPointer>
@@ -31,8 +31,11 @@ public:
     QWidget* Widget() const override;
 
 private:
-    void ShowPage();
+    // Shows the controls of the selected page and hides the others; False when
+    // the panel is gone afterwards (hiding a control may run a handler: a cell
+    // editor that loses the focus commits).
+    bool ShowPage();
 
     QPointer<QTabWidget> tabs_;
-    std::vector<Control*> members_;
+    std::vector<Watch<Control>> members_;  // the controls put on a page
 };

@@ -1,6 +1,6 @@
 #include "Timer.h"
 
-#include "UnhandledException.h"
+#include "QtCall.h"
 
 #include <QTimer>
 
@@ -55,12 +55,22 @@ void Timer::Tick() { RunTick(false); }
 
 void Timer::RunTick(bool fromQt)
 {
-    if (tick_) return;
+    if (tick_) {
+        if (fromQt) tick_->missed = true;
+        return;
+    }
     RunningTick tick;
     tick.fromQt = fromQt;
     tick_ = &tick;
-    if (mode_ == 1) mode_ = 0;  // a one-tick timer is off once it has ticked
-    CallFromFramework([this] { Action(); });
+    if (mode_ == 1) {
+        // A one-tick timer is off once it has ticked, also when Tick() ran it.
+        mode_ = 0;
+        if (timer_) timer_->stop();
+    }
+    {
+        const QtCall call({timer_.data()});
+        CallFromFramework([this] { Action(); });
+    }
     if (tick.destroyed) {
         // Nothing of the timer is left but the Qt timer still emitting this tick:
         // deleted once control is back in this event loop, after the emission.
@@ -68,4 +78,7 @@ void Timer::RunTick(bool fromQt)
         return;
     }
     tick_ = nullptr;
+    // The Action started the one-tick timer again, then turned the loop, in which
+    // that tick came and was held back: it comes now, from the event loop.
+    if (tick.missed && mode_ == 1 && timer_ && !timer_->isActive()) timer_->start(0);
 }

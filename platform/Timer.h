@@ -1,8 +1,10 @@
 #pragma once
 // A timer: Mode 0 off, 1 one tick, 2 repeating; Period in milliseconds; Action at
-// each tick. Changing the period restarts a running timer. A tick never runs
+// each tick. Changing the period restarts a running timer. A one-tick timer is off
+// (Mode 0) once it has ticked, by the event loop or by Tick(). A tick never runs
 // inside another tick of the same timer (a modal box in the Action lets the loop
-// run on).
+// run on): a repeating timer's tick that comes meanwhile is skipped, the tick of
+// a one-tick timer that the Action started again comes once the Action is done.
 //
 // The Action may destroy its own timer, from a real tick or from Tick(): the tick
 // then ends without touching the timer again, and the Qt timer underneath, which
@@ -38,6 +40,7 @@ private:
     struct RunningTick {
         bool fromQt = false;
         bool destroyed = false;
+        bool missed = false;  // the Qt timer ticked meanwhile
         QPointer<QTimer> orphan;  // the Qt timer, when destroyed during its emission
     };
 

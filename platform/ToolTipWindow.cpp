@@ -1,5 +1,7 @@
 #include "ToolTipWindow.h"
 
+#include "QtCall.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -24,9 +26,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (!owner_) return;
-        owner_->PaintNow();
-        if (owner_->backing_.IsNil()) return;
+        const QtCall call({this});
+        if (owner_) CallFromFramework([this] { owner_->PaintNow(); });
+        // Event_Paint may have let go of the window, which then left this widget.
+        if (!owner_ || owner_->backing_.IsNil()) return;
         QPainter painter(this);
         painter.drawImage(0, 0, owner_->backing_->Image());
     }
@@ -41,7 +44,7 @@ ToolTipWindow::~ToolTipWindow()
 {
     if (widget_) {
         widget_->Detach();
-        delete widget_;
+        DisposeQtObject(widget_);  // later when it is painting
     }
 }
 

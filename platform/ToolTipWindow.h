@@ -5,6 +5,10 @@
 //
 // Geometry is in global (screen) pixels and is what was last set, whether the
 // window is shown or not. Sizes are kept within the minimum and maximum size.
+//
+// Event_Paint runs inside the framework's boundary: what it lets through is
+// reported. It may delete the window; the Qt window that is painting goes once
+// the paint is done.
 #include "Color.h"
 #include "Graphics.h"
 #include "Picture.h"

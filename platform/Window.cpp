@@ -3,8 +3,8 @@
 #include "MenuBar.h"
 #include "Numeric.h"
 #include "Picture.h"
+#include "QtCall.h"
 #include "Text.h"
-#include "UnhandledException.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +31,7 @@ protected:
         e->accept();
         const QPoint at = e->position().toPoint();
         if (!owner_ || childAt(at)) return;
+        const QtCall call({this});
         CallFromFramework([&] { owner_->BackgroundPressed(at.x(), at.y()); });
     }
 
@@ -55,7 +56,8 @@ public:
     QWidget* Content() const { return content_; }
     void SetBar(QMenuBar* bar)
     {
-        delete bar_;
+        // The old bar may be running the choice whose handler replaced it.
+        DisposeQtObject(bar_.data());
         bar_ = bar;
         Arrange();
     }
@@ -68,13 +70,17 @@ public:
     }
 
 protected:
+    // Each handler of the window may let go of it: the window then leaves this
+    // widget (Detach), which a running call keeps until it has returned.
     void resizeEvent(QResizeEvent*) override
     {
         Arrange();
+        const QtCall call({this});
         if (owner_) CallFromFramework([this] { owner_->ContentResized(content_->width(), content_->height()); });
     }
     void closeEvent(QCloseEvent* e) override
     {
+        const QtCall call({this});
         if (owner_) CallFromFramework([this] { owner_->Closed(); });
         QDialog::closeEvent(e);
     }
@@ -82,6 +88,7 @@ protected:
     {
         const int key = e->key();
         if (owner_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+            const QtCall call({this});
             CallFromFramework([&] { owner_->PressButton(key != Qt::Key_Escape); });
             return;
         }
@@ -89,8 +96,10 @@ protected:
     }
     bool event(QEvent* e) override
     {
-        if (e->type() == QEvent::WindowActivate && owner_ && owner_->MenuBar())
+        if (e->type() == QEvent::WindowActivate && owner_ && owner_->MenuBar()) {
+            const QtCall call({this});
             CallFromFramework([this] { owner_->MenuBar()->UpdateEnabling(); });
+        }
         return QDialog::event(e);
     }
 
@@ -104,7 +113,7 @@ namespace {
 
 struct WindowList {
     std::vector<Ref<Window>> open;     // in the order opened
-    std::vector<Ref<Window>> closing;  // closed, destroyed when the loop next turns
+    std::vector<Ref<Window>> closing;  // closed, destroyed once no handler raised from Qt runs
 };
 
 WindowList& Windows()
@@ -118,6 +127,11 @@ void DropClosedWindows()
     auto doomed = std::move(Windows().closing);
     Windows().closing.clear();
     doomed.clear();
+}
+
+void DropClosedWindowsLater()
+{
+    if (QCoreApplication::instance()) PostAfterQtCalls(DropClosedWindows);
 }
 
 class QtModalService : public ModalService {
@@ -147,9 +161,11 @@ Window::Window() : widget_(new WindowWidget(this))
 
 Window::~Window()
 {
+    life_.End();
     for (auto& placed : controls_) placed.control->DetachFromWindow();
     widget_->Detach();
-    delete widget_;
+    // A window held by the program alone may go while Qt is in one of its events.
+    DisposeQtObject(widget_);
 }
 
 void Window::Construct()
@@ -223,13 +239,6 @@ Ref<Control> Window::ControlNamed(const String& name) const
     return nullptr;
 }
 
-void Window::ForgetControl(Control* control) noexcept
-{
-    controls_.erase(std::remove_if(controls_.begin(), controls_.end(),
-                                   [control](const Placed& p) { return p.control.Raw() == control; }),
-                    controls_.end());
-}
-
 void Window::ControlPlaced(Control& control)
 {
     if (anchoring_) return;
@@ -244,15 +253,25 @@ void Window::ContentResized(Integer width, Integer height)
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    Anchor();
+    if (!Anchor()) return;
     // The window's own handler may rely on its controls: not while it is built.
     if (controlsOpen_) Event_Resized();
 }
 
-void Window::Anchor()
+bool Window::Anchor()
 {
+    const Watch<Window> self(this, life_);
     anchoring_ = true;
-    for (const auto& p : controls_) {
+    struct EndAnchoring {
+        const Watch<Window>& window;
+        ~EndAnchoring()
+        {
+            if (Window* w = window.Get()) w->anchoring_ = false;
+        }
+    } end{self};
+    // By index, on a copy: a handler raised by the placing may add controls.
+    for (std::size_t i = 0; self && i < controls_.size(); ++i) {
+        const Placed p = controls_[i];
         const Int64 dw = Int64(width_) - p.windowWidth;
         const Int64 dh = Int64(height_) - p.windowHeight;
         const Control& c = *p.control;
@@ -268,7 +287,7 @@ void Window::Anchor()
         p.control->SetBounds(SaturateInt(left), SaturateInt(top), SaturateInt(std::max<Int64>(width, 0)),
                              SaturateInt(std::max<Int64>(height, 0)));
     }
-    anchoring_ = false;
+    return static_cast<bool>(self);
 }
 
 void Window::Show()
@@ -285,22 +304,24 @@ void Window::ShowModal()
 
 void Window::Close()
 {
+    const Watch<Window> self(this, life_);
     Closed();
-    widget_->hide();  // also ends a modal run
+    if (self) widget_->hide();  // also ends a modal run
 }
 
 void Window::Closed()
 {
     if (closed_) return;
     closed_ = true;
+    // Event_Close may let go of a window that the program holds alone: after it,
+    // `this` is only compared.
     Event_Close();
     auto& list = Windows();
     const auto it = std::find_if(list.open.begin(), list.open.end(), [this](const Ref<Window>& w) { return w.Raw() == this; });
     if (it == list.open.end()) return;
     list.closing.push_back(*it);
     list.open.erase(it);
-    if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { DropClosedWindows(); }, Qt::QueuedConnection);
+    DropClosedWindowsLater();
 }
 
 void Window::PressButton(bool defaultButton)
@@ -353,8 +374,9 @@ void ReleaseWindows()
 {
     auto open = Windows().open;
     for (const auto& w : open) w->Close();
-    DropClosedWindows();
     Windows().open.clear();
+    if (QtCallRunning()) DropClosedWindowsLater();
+    else DropClosedWindows();
 }
 
 std::shared_ptr<ModalService> SetModalService(std::shared_ptr<ModalService> service)

@@ -13,11 +13,13 @@
 // opposite edges stretches, one locked on neither keeps its place.
 //
 // The framework keeps the list of open windows: an implicit instance is found
-// there by its class name. A closed window leaves the list at once and is
-// destroyed when the event loop next turns (a handler may be closing its own
-// window), or at the latest by ReleaseWindows.
+// there by its class name. A closed window leaves the list at once. It is
+// destroyed from the event loop once no handler raised from Qt is running (one
+// may be closing its own window, then show a box, whose loop must not take the
+// window from under it), or by ReleaseWindows called outside every handler.
 #include "Control.h"
 #include "Graphics.h"
+#include "LifeToken.h"
 #include "MenuHandlers.h"
 #include "Ref.h"
 #include "Types.h"
@@ -99,7 +101,7 @@ public:
 
     // Binds the handler to the menu item's name (MenuHandlers.h: a running handler
     // may bind its own item again, and others).
-    void AddMenuHandler(const String& itemName, MenuHandlers::Handler handler)
+    void AddMenuHandler(const String& itemName, MenuHandler handler)
     {
         handlers_.Add(itemName, std::move(handler));
     }
@@ -108,7 +110,6 @@ public:
     // Platform-internal.
     QWidget* Widget() const;
     QWidget* ContentWidget() const;
-    void ForgetControl(Control* control) noexcept;
     void ControlPlaced(Control& control);
     void ContentResized(Integer width, Integer height);
     void Closed();
@@ -122,8 +123,11 @@ private:
         Integer windowWidth, windowHeight;
     };
     void AddControlBase(const String& name, const Ref<Control>& control, Control* parent);
-    void Anchor();
+    // Places the controls by their lock flags; False when the window is gone
+    // afterwards (placing a canvas raises its Resized handler).
+    bool Anchor();
 
+    LifeToken life_;  // for the framework's own code that raises the window's handlers
     WindowWidget* widget_;
     Ref<::MenuBar> menuBar_;
     std::vector<Placed> controls_;
@@ -147,7 +151,8 @@ void RegisterWindow(const Ref<Window>& window);
 // The active window, else the most recently opened one; nil when none is open.
 Ref<Window> FrontWindow();
 Integer OpenWindowCount();
-// Closes every window and drops the list (the end of the program).
+// Closes every window and drops the list (the end of the program). Called while
+// a handler raised from Qt runs, it leaves the closed windows to the event loop.
 void ReleaseWindows();
 
 // The window class's implicit-instance accessor: the open window of that class,

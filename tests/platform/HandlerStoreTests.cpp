@@ -7,8 +7,9 @@
 // a real timer tick, a chosen menu item).
 //
 // Then what belongs to one kind of store: a menu handler that binds its own item
-// again and binds others while it runs, a timer action that deletes its timer,
-// and a control's handler that posts the deletion of its control.
+// again and binds others while it runs, and a timer action that deletes its
+// timer (a control's handler that posts the deletion of its control:
+// ControlDeletionTests.cpp).
 #include "support/HandlerProbes.h"
 #include "support/RecordingSink.h"
 
@@ -37,13 +38,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <vector>
@@ -54,7 +53,7 @@ namespace {
 // own): how to bind a handler to an item's name, whether one is bound, and how
 // the item is chosen.
 struct MenuStore {
-    std::function<void(const String& item, MenuHandlers::Handler)> add;
+    std::function<void(const String& item, MenuHandler)> add;
     std::function<bool(const String& item)> has;
     std::function<void(const String& item)> choose;
 };
@@ -66,7 +65,7 @@ struct MenuSlot {
     template <class F>
     MenuSlot& operator=(F&& handler)
     {
-        store->add(item, MenuHandlers::Handler(std::forward<F>(handler)));
+        store->add(item, MenuHandler(std::forward<F>(handler)));
         return *this;
     }
     explicit operator bool() const { return store->has(item); }
@@ -241,11 +240,11 @@ protected:
     };
     // Menu handlers on their own, the window's and the application object's.
     const std::array<MenuStore, 3> menuStores{{
-        {[this](const String& item, MenuHandlers::Handler h) { handlers.Add(item, std::move(h)); },
+        {[this](const String& item, MenuHandler h) { handlers.Add(item, std::move(h)); },
          [this](const String& item) { return handlers.Has(item); }, [this](const String& item) { handlers.Run(item); }},
-        {[this](const String& item, MenuHandlers::Handler h) { window->AddMenuHandler(item, std::move(h)); },
+        {[this](const String& item, MenuHandler h) { window->AddMenuHandler(item, std::move(h)); },
          [this](const String& item) { return window->Handlers().Has(item); }, chooseItem},
-        {[this](const String& item, MenuHandlers::Handler h) { app->AddMenuHandler(item, std::move(h)); },
+        {[this](const String& item, MenuHandler h) { app->AddMenuHandler(item, std::move(h)); },
          [this](const String& item) { return app->Handlers().Has(item); }, chooseItem},
     }};
     std::array<MenuSlot, 3> menuSlots{{{&menuStores[0], "Item"}, {&menuStores[1], "WindowItem"}, {&menuStores[2], "AppItem"}}};
@@ -365,75 +364,6 @@ TEST(HandlerFailureTest, AFailingHandlerReachesTheCodeThatRaisedIt)
     // The store still holds the handler afterwards.
     EXPECT_TRUE(box.Action);
     EXPECT_TRUE(direct);
-}
-
-// A new control of kind C with the handler attached to its store.
-template <class C, auto Store>
-Control* WithHandler(std::function<void()> handler)
-{
-    auto* c = new C;
-    c->*Store = std::move(handler);
-    return c;
-}
-
-// A handler must not delete the control that raised it; the deletion posted to
-// the event loop, as the controls' header advises, runs once the control and its
-// widget are done with the event. Raised the way Qt raises each.
-TEST(ControlDeletionTest, AHandlerPostsTheDeletionOfItsControlToTheEventLoop)
-{
-    struct Case {
-        const char* control;
-        std::function<Control*(std::function<void()>)> make;  // with the handler attached
-        std::function<void(Control&)> raise;
-    };
-    const Case cases[] = {
-        {"PushButton",
-         WithHandler<PushButton, &PushButton::Action>,
-         [](Control& c) { static_cast<QPushButton*>(c.Widget())->click(); }},
-        {"CheckBox",
-         WithHandler<CheckBox, &CheckBox::Action>,
-         [](Control& c) { static_cast<QCheckBox*>(c.Widget())->toggle(); }},
-        {"EditField (KeyDown)",
-         [](std::function<void()> h) {
-             auto* c = new EditField;
-             c->KeyDown = [h](const String&) {
-                 h();
-                 return false;
-             };
-             return c;
-         },
-         [](Control& c) { QTest::keyClick(c.Widget(), Qt::Key_A); }},
-        {"EditField (TextChange)",
-         WithHandler<EditField, &EditField::TextChange>,
-         [](Control& c) { QTest::keyClick(c.Widget(), Qt::Key_A); }},
-        {"LittleArrows",
-         WithHandler<LittleArrows, &LittleArrows::Up>,
-         [](Control& c) { static_cast<LittleArrows&>(c).UpButton()->click(); }},
-        {"Slider",
-         [](std::function<void()> h) {
-             auto* c = new Slider;
-             c->SetRange(0, 10);
-             c->ValueChanged = std::move(h);
-             return c;
-         },
-         [](Control& c) { static_cast<QSlider*>(c.Widget())->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        Control* control = nullptr;
-        int raised = 0;
-        control = c.make([&control, &raised] {
-            Control* doomed = control;
-            if (++raised == 1) QTimer::singleShot(0, [doomed] { delete doomed; });
-        });
-        const QPointer<QWidget> widget = control->Widget();
-        c.raise(*control);
-        ASSERT_EQ(raised, 1) << "the event was not raised";
-        ASSERT_FALSE(widget.isNull()) << "deleted inside its handler";
-        QTest::qWait(10);
-        EXPECT_TRUE(widget.isNull()) << "the posted deletion did not run";
-    }
-    EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
 }
 
 }  // namespace

@@ -82,6 +82,31 @@ TEST(WindowTest, LockFlagsAnchorControlsWhenTheWindowResizes)
     }
 }
 
+// Placing the controls after a change of the window's size runs a stretched
+// canvas's Event_Resized, which adds controls to the window: the placing goes
+// on over the controls as they are then.
+TEST(WindowTest, ControlsAddedWhileTheWindowPlacesItsControlsAreNoFault)
+{
+    class Growing : public Canvas {
+    public:
+        Window* window = nullptr;
+        void Event_Resized() override
+        {
+            for (int i = 0; i < 20; ++i) window->AddControl("More", New<PushButton>());
+        }
+    };
+    const Ref<Window> w = New<Window>();
+    w->SetSize(200, 100);
+    const Ref<Growing> canvas = w->AddControl("Canvas", New<Growing>());
+    canvas->window = w.Raw();
+    canvas->LockLeft = canvas->LockRight = true;
+    canvas->SetBounds(0, 0, 100, 50);
+    ASSERT_EQ(w->ControlCount(), 21);
+    w->SetSize(300, 100);
+    EXPECT_EQ(canvas->Width(), 200);
+    EXPECT_EQ(w->ControlCount(), 41);
+}
+
 TEST(WindowTest, ReturnPushesTheDefaultButtonAndEscapeTheCancelButton)
 {
     const Ref<Window> w = New<Window>();
