@@ -1,22 +1,26 @@
 #include "Canvas.h"
 
+#include "QtCall.h"
 #include "UnhandledException.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
 // The Qt side of a canvas: forwards paint, size and pointer events to its Canvas.
-// Every handler runs inside the framework's boundary: an exception it lets
-// through is reported and never reaches Qt, and the messages it raises are shown
-// when it has returned (a paint's from the event loop after the paint). A
-// message box turns the event loop, which may delete the canvas: after the
-// boundary a handler reads owner_ again, which the canvas's going clears.
+// Every event is a call from Qt (QtCall.h) that uses the widget, and every handler
+// runs inside the framework's boundary: an exception it lets through is reported
+// and never reaches Qt, and the messages it raises are shown when it has returned
+// (a paint's from the event loop after the paint). A message box turns the event
+// loop, which may delete the canvas: its widget then outlives the event (the
+// canvas disposes of it), and a handler reads owner_ again after every call out,
+// which the canvas's going clears.
 class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(Canvas* owner) : owner_(owner)
@@ -29,19 +33,11 @@ public:
         if (owner_) owner_->widget_ = nullptr;
     }
     void Detach() { owner_ = nullptr; }
-    // One of this widget's events is under way (Qt is inside it).
-    bool Busy() const noexcept { return busy_ > 0; }
 
 protected:
     bool event(QEvent* e) override
     {
-        // (The deferred deletion deletes the widget itself: nothing to count.)
-        if (e->type() == QEvent::DeferredDelete) return QWidget::event(e);
-        struct Busy {
-            int& depth;
-            explicit Busy(int& d) : depth(d) { ++depth; }
-            ~Busy() { --depth; }
-        } busy(busy_);
+        const QtCall call({this});
         return QWidget::event(e);
     }
     void paintEvent(QPaintEvent*) override
@@ -101,11 +97,13 @@ private:
         if (!owner_) return;
         const QPoint p = e->position().toPoint();
         owner_->pressTaken_ = false;
-        CallFromFramework([&] { owner_->pressTaken_ = owner_->Event_MouseDown(p.x(), p.y()); });
+        CallFromFramework([&] {
+            const Boolean taken = owner_->Event_MouseDown(p.x(), p.y());
+            if (owner_) owner_->pressTaken_ = taken;
+        });
     }
 
     Canvas* owner_;
-    int busy_ = 0;
 };
 
 Canvas::Canvas() : widget_(new CanvasWidget(this)) {}
@@ -116,15 +114,10 @@ Canvas::~Canvas()
     widget_->Detach();
     // A canvas deleted from inside one of its widget's events (a message box
     // shown at the end of a handler turns the loop, which may run a deletion
-    // posted earlier) leaves the widget to Qt's deferred deletion: Qt is still
-    // inside the widget, and a nested loop does not run that deletion. Until
-    // then the widget, detached, is hidden and does nothing.
-    if (widget_->Busy()) {
-        widget_->hide();
-        widget_->deleteLater();
-    } else {
-        delete widget_;
-    }
+    // posted earlier) leaves its widget, detached and hidden, to go once Qt is
+    // done with the event.
+    CanvasWidget* widget = std::exchange(widget_, nullptr);
+    ReleaseWidget(widget);
 }
 
 void Canvas::SetSize(Integer width, Integer height)

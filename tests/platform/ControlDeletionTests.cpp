@@ -61,7 +61,7 @@ void CheckAPostedDeletion(const ControlRaise& raise, LoopTurn turn)
             deleted = true;
         });
         if (turn == LoopTurn::BoxInTheHandler) {
-            MsgBox("A box");
+            ShowBoxNow("A box");
             deletedInTheBox = deleted;
             widgetKeptHidden = widget && widget->isHidden();
         }
@@ -153,7 +153,7 @@ TEST(TabPanelTest, APanelGoesOnWithoutAPageControlDeletedByItsOwnHandler)
                     deleted = true;
                 });
                 if (!insideTheHandler) return;
-                MsgBox("A box");
+                ShowBoxNow("A box");
                 ASSERT_TRUE(deleted);
                 showPage(1);
                 showPage(0);  // the button's page: its widget stays hidden

@@ -31,7 +31,7 @@ TEST(TimerTest, AOneTickTimerStartedAgainByItsActionTicksAlsoWhenTheActionTurnsT
             timer.Action = [&] {
                 if (++ticks > 1) return;
                 timer.SetMode(1);
-                MsgBox("Started again");  // its loop runs past the period
+                ShowBoxNow("Started again");  // its loop runs past the period
             };
             if (firstByTick) timer.Tick();
             else timer.SetMode(1);

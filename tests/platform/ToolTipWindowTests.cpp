@@ -48,7 +48,7 @@ TEST(ToolTipWindowTest, APaintMayFailOrLetGoOfItsWindow)
             delete doomed;
             deleted = true;
         });
-        MsgBox("Painting");
+        ShowBoxNow("Painting");
         widgetThere = !widget.isNull();
     };
     tip->Show();

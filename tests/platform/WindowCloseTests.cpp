@@ -46,7 +46,7 @@ AfterTheBox CloseTheWindowFromAHandler(const ControlRaise& raise)
         const Ref<Control> c = w->AddControl("Control", Ref<Control>(std::shared_ptr<Control>(raise.make([&] {
             if (++seen.handlerRuns > 1) return;
             if (const auto open = window.lock()) open->Close();
-            MsgBox("Closed");
+            ShowBoxNow("Closed");
             seen.windowThere = !window.expired();
             seen.controlThere = !control.expired();
             seen.widgetThere = !widget.isNull();
@@ -128,7 +128,7 @@ TEST(WindowCloseTest, AWindowClosedByANestedHandlerStaysUntilTheOutermostHasRetu
         timer.Action = [&] {
             timerRan = true;
             if (const auto open = window.lock()) open->Close();
-            MsgBox("Inner");
+            ShowBoxNow("Inner");
             innerSawWindow = !window.expired();
         };
         {
@@ -140,7 +140,7 @@ TEST(WindowCloseTest, AWindowClosedByANestedHandlerStaysUntilTheOutermostHasRetu
             button->Action = [&] {
                 timer.SetPeriod(1);
                 timer.SetMode(1);
-                MsgBox("Outer");
+                ShowBoxNow("Outer");
                 // Should the box have ended before the tick, a longer one.
                 timerRan = timerRan || QTest::qWaitFor([&] { return timerRan; }, 2000);
                 outerSawWindow = !window.expired();

@@ -24,6 +24,12 @@ public:
     }
 };
 
+// A modal box a handler shows itself, where it stands (as a host's own
+// QMessageBox would), through the sink in place: the framework holds the texts
+// a handler raises with MsgBox until the handler has returned, so a test whose
+// handler must turn the loop before it returns shows its box this way.
+inline void ShowBoxNow(const String& text) { CurrentMessageSink()->ShowMessage(text); }
+
 // Installs a sink for as long as it lives; the test's recording sink comes back
 // afterwards.
 template <class Sink>
