@@ -17,6 +17,14 @@
 // curve's DeleteNode(1), one of each in turn as the Complex animation does.
 //
 // The data set and the timing are those of RenderWorkload.h.
+//
+// ORVEX_RENDER_PREPARE, when set, does one thing to the built chart before the
+// redraws are timed, and the output line ends with prepare_bytes_per_point=Q,
+// the heap growth over it divided by N:
+//   colour     CurveChangeColourAllNodes on the curve (every point restyled by
+//              the chart, as the inspector does), then one redraw;
+//   handouts   nine points taken for writing (Node(i)), one more than the curve
+//              watches: the references are loose, then one redraw.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
@@ -31,6 +39,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -82,6 +91,22 @@ int main(int argc, char** argv)
     const double buildMs = workload::MillisecondsSince(buildStart);
     const double bytesPerPoint = (workload::HeapInUse() - heapBefore) / double(n > 0 ? n : 1);
 
+    const QByteArray prepare = qgetenv("ORVEX_RENDER_PREPARE");
+    double prepareBytesPerPoint = 0.0;
+    if (!prepare.isEmpty()) {
+        const double heapBeforePrepare = workload::HeapInUse();
+        if (prepare == "colour") {
+            chart.CurveChangeColourAllNodes(name, RGB(0, 0, 0));
+        } else if (prepare == "handouts") {
+            for (Integer i = 1; i <= 9; ++i) (void)curve->Node(std::max<Integer>(1, i * (n / 10)));
+        } else {
+            std::fprintf(stderr, "orvex-render: ORVEX_RENDER_PREPARE is colour or handouts\n");
+            return 2;
+        }
+        chart.ChartResized();
+        prepareBytesPerPoint = (workload::HeapInUse() - heapBeforePrepare) / double(n > 0 ? n : 1);
+    }
+
     cAxis& xAxis = *chart.Xaxis;
     if (args.mode == "pan") {
         xAxis.AutoSizeMin = false;
@@ -109,7 +134,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "orvex-render: could not write %s\n", args.out);
         return 1;
     }
-    std::printf("orvex %s %d %s first=%.3f median=%.3f build_ms=%.3f bytes_per_point=%.1f\n", args.kind.c_str(), n, args.mode.c_str(), t.first,
-                t.median, buildMs, bytesPerPoint);
+    std::printf("orvex %s %d %s first=%.3f median=%.3f build_ms=%.3f bytes_per_point=%.1f", args.kind.c_str(), n,
+                args.mode.c_str(), t.first, t.median, buildMs, bytesPerPoint);
+    if (!prepare.isEmpty()) std::printf(" prepare_bytes_per_point=%.1f", prepareBytesPerPoint);
+    std::printf("\n");
     return 0;
 }

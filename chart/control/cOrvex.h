@@ -39,6 +39,12 @@
 // then calls ChartResized() (lays out, maps every curve again and draws) or
 // DrawGraph() (draws the model as it stands). A member that redraws says so below.
 //
+// A class of the host's own. The members are virtual; an override runs inside
+// the member of the chart or a curve that calls it (a layout calls
+// NumberOfCurves, a curve's CalculateAllStats its CalcSums): what it writes
+// through references it keeps to a curve's points (cCurve::Node) is seen by the
+// next member the host calls, not by the one it runs in.
+//
 // Mistakes and messages. The chart reports through the platform's message sink
 // (MsgBox: a modal box, unless the host sets a sink of its own with SetMessageSink,
 // platform/Messages.h). Every member of the chart and of its curves holds the

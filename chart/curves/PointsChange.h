@@ -14,13 +14,27 @@
 // |              | counts when results are owed;  | can be), else settled    | places due follow, the        |                   |
 // |              | point 1: the points not made   | first; point 1: the fold | leaving point takes its place;|                   |
 // |              | yet and the look follow too    | moves down when it can   | else places written first     |                   |
-// | ValueWritten | values dropped, counts unknown | settled first            | —                             | log restarts      |
-// | LimitWritten | —                              | settled first            | —                             | log restarts      |
+// |              | (any point, while the look     |                          |                               |                   |
+// |              | keeps each element's point)    |                          |                               |                   |
+// | ValueWritten | values dropped, counts unknown | settled first (or the    | —                             | log restarts      |
+// |              |                                | values kept to be put    |                               |                   |
+// |              |                                | back, KeptResults)       |                               |                   |
+// | LimitWritten | —                              | as ValueWritten: before  | —                             | log restarts      |
+// |              |                                | the write the point does |                               |                   |
+// |              |                                | not say which field, and |                               |                   |
+// |              |                                | its step is that of a    |                               |                   |
+// |              |                                | value (NodeValueWriting) |                               |                   |
 // | Written      | —                              | —                        | — (the log brings it up to    | logged            |
 // | (a place or  |                                |                          | date)                         |                   |
 // | display)     |                                |                          |                               |                   |
 // | HandedOut    | points made; values dropped,   | settled first            | places written first          | —                 |
-// |              | counts unknown, may hold nil   |                          |                               |                   |
+// | (anyone      | counts unknown, may hold nil;  |                          |                               |                   |
+// | else's       | a change made directly also    |                          |                               |                   |
+// | change, the  | moves the revision and marks   |                          |                               |                   |
+// | elements or  | the sums stale at once; a      |                          |                               |                   |
+// | the vector   | hand-out makes the references  |                          |                               |                   |
+// | handed out)  | loose (the look keeps each     |                          |                               |                   |
+// |              | element's point)               |                          |                               |                   |
 // | (one element | points made; the element and   | — (looked at again first)| — (looked at again first)     | —                 |
 // | only)        | its point remembered, looked   |                          |                               |                   |
 // |              | at again before the curve      |                          |                               |                   |
@@ -28,7 +42,10 @@
 // |              | HandedOut when replaced        |                          |                               |                   |
 // | Looked       | nil known again; a change      | —                        | —                             | log restarts on a |
 // |              | found moves the revision       |                          |                               | change            |
-// | Reordered    | revision moves                 | —                        | —                             | log restarts      |
+// | Reordered    | points made; values dropped,   | settled first            | places written first          | log restarts      |
+// | (Sort, Swap) | the kept points follow,        |                          |                               |                   |
+// |              | revision moves (counts and nil |                          |                               |                   |
+// |              | stay: the same points)         |                          |                               |                   |
 // | Cleared      | emptied                        | settled first            | places written first          | log restarts      |
 // | PointLeft    | values dropped (the point no   | —                        | places written first          | log restarts      |
 // |              | longer reports here)           |                          |                               |                   |
@@ -53,18 +70,21 @@ struct PointsChange {
         // kept as values and made later), a point removed.
         Appended,
         Removed,
-        // A point's X or Y, or an error limit, written (before and after).
+        // A point's X or Y, or an error limit, written: before either write
+        // the point reports ValueWritten (it does not say which field), after
+        // it the one that was written.
         ValueWritten,
         LimitWritten,
         // A point's place or display field written.
         Written,
-        // The collection taken for writing by anyone but the curve: any
-        // element may change.
+        // The collection changed, or taken for writing, by anyone but the
+        // curve: any element may change.
         HandedOut,
         // A look at the collection's handles (CollectionLook) found what it
         // holds.
         Looked,
-        // The points exchanged or sorted.
+        // The curve's own exchange or sort of its points (nothing is handed
+        // out for writing).
         Reordered,
         // Every point closed and removed.
         Cleared,

@@ -173,8 +173,10 @@ public:
     virtual void Sort();
     // Weighted sums: declared for a weighted fit, computes nothing.
     virtual void CalcSumsWeighted();
-    // SumX, SumY, sumx2, sumY2, the centred SumXX, SumYY, SumXY and the means;
-    // skipped while SumsCached is True.
+    // SumX, SumY, sumx2, sumY2, the centred SumXX, SumYY, SumXY and the means.
+    // Elements replaced through references kept since are looked at first
+    // (see Node: a point put into an element, or one appended, clears
+    // SumsCached); then the sums are skipped while SumsCached is True.
     virtual void CalcSums();
     // Declared smoothing: returns False and changes nothing.
     virtual Boolean Lowess(Integer span);
@@ -245,29 +247,54 @@ public:
     // - DeleteNode(1) leaves a reference to element i >= 2 referring to the
     //   same point, now element i - 1 (the first point goes without moving
     //   the others), and invalidates references to elements 0 and 1;
-    //   DeleteNode(k) of any other point invalidates every reference;
+    //   DeleteNode(k) of any other point invalidates every reference (and so
+    //   does DeleteNode(1) once the collection's vector was taken, below);
     // - appends (AddNode, the chart's AddNode, AddCopyOfLast), ClearAllNodes
     //   and changes of the collection made directly (Node.Append,
-    //   Node.Remove, its iterators) invalidate every reference, as push_back
-    //   may on a std::vector: the storage may move. So do Node.Reserve and
-    //   Node.Vector(), also for reading: it may move the elements to the
-    //   vector's start.
+    //   Node.Insert, Node.Remove, Node.Redim, its iterators) invalidate every
+    //   reference, as push_back may on a std::vector: the storage may move.
+    //   So do Node.Reserve and reading Node.Vector() through a const
+    //   reference: it may move the elements to the vector's start.
     // An invalidated reference refers to another element, to no element, or
     // to storage given back; writing through it is a fault of the host.
+    //
+    // The vector itself. Node.Vector() (not const) hands out the vector that
+    // holds the elements: a reference to it stays valid for the collection's
+    // life, whatever the curve does (appends, removals, clearing), and
+    // element i stays at index i from then on (a removal of the first point
+    // moves the others, as the vector's erase does). Whatever is written
+    // through it, elements replaced, exchanged, made nil or appended, is seen
+    // as through a reference above.
+    //
+    // A change made through the collection's own calls (Node.Append,
+    // Node.Insert, Node.Remove, Node.Redim, an assignment) is seen as it
+    // happens: the sums are stale from then on (a host's SumsCached = True
+    // written after it stands), and everything kept from the points starts
+    // again.
     //
     // What a kept reference costs. The curve watches the elements of the
     // first 8 references it hands out (one per element): holding them costs
     // a look at those 8 before a result is read or worked out. Past them, or
-    // once the collection is taken as a whole (Node.Vector(), its iterators),
-    // any element may have been written at any time, so until the references
-    // are invalidated every command (a layout, a drawing, CalculateAllStats,
-    // a removal) looks at every element once before it relies on the points
-    // (a handler of the chart's events that the command raises counts as
-    // the host's own time: the command looks again after it), and the curve
-    // owes no results: a removal works its statistics out at once. The next
-    // append looks at every element and ends this. Where nothing is to be
-    // written, read through a const reference (std::as_const(curve.Node)(i)):
-    // reading hands nothing out.
+    // once the elements are taken as a whole (the collection's iterators, its
+    // vector), any element may have been written at any time: the curve keeps
+    // which point each element held (24 bytes a point, holding no point
+    // alive) and, until the references are invalidated, every command (a
+    // layout, a drawing, CalculateAllStats, a removal, a statistic asked for
+    // on its own) compares every element with it once before it relies on the
+    // points (a handler of the chart's events that the command raises counts
+    // as the host's own time: the command looks again after it), and the
+    // curve owes no results: a removal works its statistics out at once. The
+    // next append looks at every element and ends this, and what a command
+    // costs is then what it cost before the references were taken. The
+    // vector's reference is never invalidated: once it was taken, this lasts
+    // for the curve's life. Where nothing is to be written, read through a
+    // const reference (std::as_const(curve.Node)(i)): reading hands nothing
+    // out.
+    //
+    // A host's own override of a virtual member of the curve or the chart
+    // (CalcSums, DrawPie, NumberOfCurves, …) runs inside the command that
+    // calls it: what it writes through references it keeps is seen by the
+    // next command, not by the one it runs in.
     Array<Ref<cNode>> Node = Array<Ref<cNode>>::WithUBound(0);
     // Join consecutive points by lines (x-y drawing); on for every curve the
     // constructors make (so for AddCurve and AddNode(name, x, y)).

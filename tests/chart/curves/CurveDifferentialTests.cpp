@@ -3,15 +3,20 @@
 // statistics, extremes and the chart's picture must be what a fresh chart
 // holding the same points gives. The points change through the curve's own
 // operations, the chart's appends by value, writes of values through
-// Node(i), elements replaced (or made nil) through Node(i), and references
-// to elements kept across another operation and written afterwards, as the
-// contract beside cCurve::Node allows.
+// Node(i), elements replaced (or made nil) through Node(i), references to
+// elements kept across another operation and written afterwards, as the
+// contract beside cCurve::Node allows (points exchanged through them, the
+// same points held twice; a point deleted and another made at its very
+// address), the collection's vector kept across appends and written through,
+// the collection changed directly, the settings of every point, and the curve
+// moved to another chart and back (one made where a deleted chart lived).
 #include "CurveScene.h"
 #include "SameResults.h"
 
 #include "support/RecordingSink.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -31,21 +36,77 @@ const String kName = QStringLiteral("Data");
 using ModelPoint = std::optional<std::pair<Double, Double>>;
 using Model = std::vector<ModelPoint>;
 
-// A chart of one curve whose axes stand still (auto-sized axes only grow, so
-// a chart's picture would depend on the points it held before).
-void OpenChart(cOrvex& chart)
+// The chart's axes stand still (auto-sized axes only grow, so a chart's
+// picture would depend on the points it held before). (A curve made for the
+// chart resets them: they are set after it.)
+void FixAxes(cOrvex& chart)
 {
-    chart.SetSize(220, 160);
-    static_cast<Canvas&>(chart).Open();
-    chart.AddCurve(kName);
     for (cAxis* axis : {chart.Xaxis.Raw(), chart.Yaxis.Raw()}) {
         axis->AutoSizeMin = false;
         axis->AutoSizeMax = false;
         axis->MinValue = -10.0;
         axis->MaxValue = 110.0;
     }
+}
+
+// A chart without curves, its axes standing still.
+void OpenEmptyChart(cOrvex& chart)
+{
+    chart.SetSize(220, 160);
+    static_cast<Canvas&>(chart).Open();
+    FixAxes(chart);
+}
+
+// The same with the curve kName.
+void OpenChart(cOrvex& chart)
+{
+    chart.SetSize(220, 160);
+    static_cast<Canvas&>(chart).Open();
+    chart.AddCurve(kName);
+    FixAxes(chart);
     chart.GetCurve(kName)->MaxNodes = -1.0;
 }
+
+// Moves the curve from one chart to another as a host does: out of the first
+// chart's collections, into the other's, plotted against its axes, the curve
+// and its points belonging to it.
+void MoveCurve(const Ref<cCurve>& curve, cOrvex& from, cOrvex& to)
+{
+    from.Curve.Redim(0);
+    from.CurveDrawOrder.Redim(0);
+    to.AddCurve(curve);
+    curve->BaseOX = &to;
+    curve->HorizontalAxis = to.Xaxis;
+    curve->VerticalAxis = to.Yaxis;
+    const Array<Ref<cNode>>& nodes = curve->Node;
+    for (Integer i = 0; i <= nodes.UBound(); ++i)
+        if (const Ref<cNode>& node = nodes(i)) node->BaseOX = &to;
+}
+
+// One place for a point, so that a point deleted there and another made
+// after it are certain to stand at the same address. The point is a plain one
+// that looks like the ones the chart appends by value (a black 5 × 5 circle).
+class PointSlot {
+public:
+    bool Free() const { return !used_; }
+    Ref<cNode> Make(cOrvex& chart, Double x, Double y)
+    {
+        if (used_) return nullptr;
+        auto* node = new (storage_.data()) cNode(String(), x, y, 5, 5, QStringLiteral("circle"), Ref<goPolygon>(),
+                                                 RGB(0, 0, 0), Ref<Picture>(), false);
+        used_ = true;
+        node->BaseOX = &chart;
+        return Ref<cNode>(std::shared_ptr<cNode>(node, [this](cNode* gone) {
+            gone->~cNode();
+            used_ = false;
+        }));
+    }
+    const void* Address() const { return storage_.data(); }
+
+private:
+    alignas(cNode) std::array<unsigned char, sizeof(cNode)> storage_{};
+    bool used_ = false;
+};
 
 // A point that looks like the ones the chart appends by value.
 Ref<cNode> PointLike(cCurve& curve, Double x, Double y)
@@ -142,13 +203,17 @@ void ExpectFresh(cOrvex& chart, const Model& model, bool reordered = false)
 // One random run: a curve and its model, `steps` random operations.
 class RandomRun {
 public:
-    explicit RandomRun(unsigned seed) : rng_(seed) { OpenChart(chart_); }
+    explicit RandomRun(unsigned seed) : rng_(seed)
+    {
+        OpenChart(chart_);
+        curve_ = chart_.GetCurve(kName);
+    }
 
     void Step()
     {
-        cCurve& c = *chart_.GetCurve(kName);
+        cCurve& c = *curve_;
         const Integer n = Integer(model_.size());
-        switch (Pick(16)) {
+        switch (Pick(24)) {
         case 0: {  // a point object appended
             const Double x = Value(), y = Value();
             c.AddNode(PointLike(c, x, y));
@@ -158,7 +223,7 @@ public:
         case 1:
         case 2: {  // appended by value through the chart
             const Double x = Value(), y = Value();
-            chart_.AddNode(kName, x, y);
+            Home().AddNode(kName, x, y);
             model_.push_back(std::pair(x, y));
             break;
         }
@@ -204,17 +269,37 @@ public:
             c.SumsCached = false;
             break;
         case 14:
-            chart_.ChartResized();
+            Home().ChartResized();
             break;
         case 15:
             ManyKeptReferences(c);
+            break;
+        case 16:
+            ExchangeThroughKeptReferences(c);
+            break;
+        case 17:
+            PointAtAFreedPointsAddress(c);
+            break;
+        case 18:
+        case 19:
+            ThroughTheKeptVector(c);
+            break;
+        case 20:
+            DirectChange(c);
+            break;
+        case 21:
+            EveryPointsSetting(c);
+            break;
+        case 22:
+        case 23:
+            MoveToTheOtherChart();
             break;
         }
     }
 
     void Check()
     {
-        ExpectFresh(chart_, model_, reordered_);
+        ExpectFresh(Home(), model_, reordered_);
         reordered_ = false;
     }
 
@@ -287,12 +372,14 @@ private:
         if (Pick(3) == 0 && r) WriteValue(r, i);  // written before as well
         switch (Pick(7)) {
         case 0:
-            // The first point goes; the others keep their slots.
-            if (i < 2) return;
+            // The first point goes; the others keep their slots (but once the
+            // collection's vector is out, where element i stays at index i:
+            // then the removal invalidates the reference).
+            if (i < 2 || vector_) return;
             Delete(c, 1);
             --i;
             break;
-        case 1: chart_.ChartResized(); break;
+        case 1: Home().ChartResized(); break;
         case 2: c.CalculateAllStats(); break;
         case 3: c.SumsCached = false; break;
         case 4: Swap(c, 1 + Pick(n), 1 + Pick(n)); break;
@@ -318,7 +405,7 @@ private:
             refs.emplace_back(&c.Node(i), i);
         }
         switch (Pick(3)) {
-        case 0: chart_.ChartResized(); break;
+        case 0: Home().ChartResized(); break;
         case 1: c.CalculateAllStats(); break;
         }
         // Points put into elements only (a value written anywhere makes the
@@ -334,16 +421,242 @@ private:
             const Double x = Value(), y = Value();
             switch (Pick(3)) {
             case 0: c.AddNode(PointLike(c, x, y)); break;
-            case 1: chart_.AddNode(kName, x, y); break;
+            case 1: Home().AddNode(kName, x, y); break;
             case 2: c.AddCopyOfLast(x, y, n + 1); break;
             }
             model_.push_back(std::pair(x, y));
         }
     }
 
+    // The chart that holds the curve now.
+    cOrvex& Home() { return inSpare_ ? *spare_ : chart_; }
+
+    // ≥ 9 references (past the watched ones) to random elements, besides the
+    // ones asked for.
+    std::vector<Ref<cNode>*> LooseReferences(cCurve& c, std::initializer_list<Integer> wanted)
+    {
+        std::vector<Ref<cNode>*> r;
+        for (const Integer i : wanted) r.push_back(&c.Node(i));
+        const Integer n = Integer(model_.size());
+        while (r.size() < 9 + wanted.size()) r.push_back(&c.Node(1 + Pick(n)));
+        return r;
+    }
+
+    // The curve sees the points as they are: a command (or two).
+    void Command(cCurve& c)
+    {
+        if (Pick(2))
+            Home().ChartResized();
+        else
+            c.CalculateAllStats();
+    }
+
+    // Two pairs of points, the same two points held twice (P, Q at a, b and
+    // Q, P at d, e), seen by the curve, then each pair exchanged through kept
+    // references (or the kept vector): the same handles, in places whose sums
+    // over the collection do not change. Checked at once; then the second
+    // copies are made points of their own again, so that no point is held
+    // twice between steps.
+    void ExchangeThroughKeptReferences(cCurve& c)
+    {
+        const Integer n = Integer(model_.size());
+        if (n < 4) return;
+        std::vector<Integer> at{1 + Pick(n)};
+        while (at.size() < 4) {
+            const Integer i = 1 + Pick(n);
+            if (std::find(at.begin(), at.end(), i) == at.end()) at.push_back(i);
+        }
+        const Double px = Value(), py = Value(), qx = Value(), qy = Value();
+        const Ref<cNode> p = PointLike(c, px, py), q = PointLike(c, qx, qy);
+        const std::vector<Ref<cNode>*> r = LooseReferences(c, {at[0], at[1], at[2], at[3]});
+        *r[0] = p;
+        *r[1] = q;
+        *r[2] = q;
+        *r[3] = p;
+        model_[std::size_t(at[0] - 1)] = std::pair(px, py);
+        model_[std::size_t(at[1] - 1)] = std::pair(qx, qy);
+        model_[std::size_t(at[2] - 1)] = std::pair(qx, qy);
+        model_[std::size_t(at[3] - 1)] = std::pair(px, py);
+        Command(c);
+        if (vector_ && Pick(2)) {
+            std::swap((*vector_)[std::size_t(at[0])], (*vector_)[std::size_t(at[1])]);
+            std::swap((*vector_)[std::size_t(at[2])], (*vector_)[std::size_t(at[3])]);
+        } else {
+            std::swap(*r[0], *r[1]);
+            std::swap(*r[2], *r[3]);
+        }
+        std::swap(model_[std::size_t(at[0] - 1)], model_[std::size_t(at[1] - 1)]);
+        std::swap(model_[std::size_t(at[2] - 1)], model_[std::size_t(at[3] - 1)]);
+        {
+            SCOPED_TRACE("the same points exchanged");
+            ExpectFresh(Home(), model_);
+        }
+        for (const std::size_t k : {2u, 3u}) {
+            const ModelPoint& m = model_[std::size_t(at[k] - 1)];
+            *r[k] = PointLike(c, m->first, m->second);
+        }
+    }
+
+    // A point made in the slot put into an element through a kept reference
+    // and seen by the curve; then dropped (deleted: nothing else holds it)
+    // and another point made at its very address put into the same element.
+    void PointAtAFreedPointsAddress(cCurve& c)
+    {
+        const Integer n = Integer(model_.size());
+        if (n < 1 || !slot_.Free()) return;
+        const Integer i = 1 + Pick(n);
+        const std::vector<Ref<cNode>*> r = LooseReferences(c, {i});
+        Ref<cNode>& element = *r.front();
+        const Double x = Value(), y = Value();
+        element = slot_.Make(Home(), x, y);
+        model_[std::size_t(i - 1)] = std::pair(x, y);
+        Command(c);
+        // The elements handed out as a whole: the curve lets go of the few it
+        // watched, so nothing but its look (which holds no point alive) knows
+        // the point in the slot.
+        (void)c.Node.begin();
+        const void* address = element.Raw();
+        ASSERT_EQ(address, slot_.Address());
+        element = nullptr;
+        ASSERT_TRUE(slot_.Free()) << "the point was not deleted";
+        const Double x2 = Value(), y2 = Value() + 200.0;
+        element = slot_.Make(Home(), x2, y2);
+        ASSERT_EQ(element.Raw(), address) << "the new point is not at the old one's address";
+        model_[std::size_t(i - 1)] = std::pair(x2, y2);
+    }
+
+    // The collection's vector, taken for writing once and kept from then on
+    // (across appends, removals, everything): an element replaced, made nil,
+    // two exchanged, a point appended through it.
+    void ThroughTheKeptVector(cCurve& c)
+    {
+        if (!vector_) {
+            if (Pick(3) != 0) return;
+            vector_ = &c.Node.Vector();
+        }
+        std::vector<Ref<cNode>>& v = *vector_;
+        const Integer n = Integer(model_.size());
+        ASSERT_EQ(Integer(v.size()), n + 1) << "element i stays at index i";
+        switch (Pick(4)) {
+        case 0:
+            if (n >= 1) {
+                const Integer i = 1 + Pick(n);
+                if (Pick(5) == 0) {
+                    v[std::size_t(i)] = nullptr;
+                    model_[std::size_t(i - 1)].reset();
+                } else {
+                    const Double x = Value(), y = Value();
+                    v[std::size_t(i)] = PointLike(c, x, y);
+                    model_[std::size_t(i - 1)] = std::pair(x, y);
+                }
+            }
+            break;
+        case 1:
+            if (n >= 2) {
+                const Integer a = 1 + Pick(n), b = 1 + Pick(n);
+                std::swap(v[std::size_t(a)], v[std::size_t(b)]);
+                std::swap(model_[std::size_t(a - 1)], model_[std::size_t(b - 1)]);
+            }
+            break;
+        case 2: {
+            const Double x = Value(), y = Value();
+            v.push_back(PointLike(c, x, y));
+            model_.push_back(std::pair(x, y));
+            break;
+        }
+        case 3:
+            // A value written through the vector's element.
+            if (n >= 1) {
+                const Integer i = 1 + Pick(n);
+                if (v[std::size_t(i)] && model_[std::size_t(i - 1)]) WriteValue(v[std::size_t(i)], i);
+            }
+            break;
+        }
+    }
+
+    // The collection changed through its own calls: a point appended, one
+    // inserted, one removed, the size changed.
+    void DirectChange(cCurve& c)
+    {
+        const Integer n = Integer(model_.size());
+        switch (Pick(4)) {
+        case 0: {
+            const Double x = Value(), y = Value();
+            c.Node.Append(PointLike(c, x, y));
+            model_.push_back(std::pair(x, y));
+            break;
+        }
+        case 1: {
+            const Integer i = 1 + Pick(n + 1);
+            const Double x = Value(), y = Value();
+            c.Node.Insert(i, PointLike(c, x, y));
+            model_.insert(model_.begin() + (i - 1), std::pair(x, y));
+            break;
+        }
+        case 2:
+            if (n >= 1) {
+                const Integer i = 1 + Pick(n);
+                c.Node.Remove(i);
+                model_.erase(model_.begin() + (i - 1));
+            }
+            break;
+        case 3:
+            if (n >= 1) {
+                c.Node.Redim(n - 1);
+                model_.pop_back();
+            }
+            break;
+        }
+    }
+
+    // A setting given to every point by the chart, to the value the points
+    // hold (the picture stays that of a fresh chart): the points are written,
+    // none is taken for writing.
+    void EveryPointsSetting(cCurve& c)
+    {
+        cOrvex& chart = Home();
+        const Integer index = chart.GetCurveIndexFromCurveName(kName);
+        switch (Pick(6)) {
+        case 0: chart.CurveChangeColourAllNodes(kName, RGB(0, 0, 0)); break;
+        case 1: chart.CurveShowErrorBars(index, false); break;
+        case 2: chart.CurveChangeAllNodePenSize(index, 1); break;
+        case 3: chart.CurveChangeHasShadowAllNodes(index, false); break;
+        case 4: chart.CurveChangeAllNodeSize(index, 5, 5); break;
+        case 5: c.ClearHighLight(); break;
+        }
+    }
+
+    // The curve moved to the other chart (made anew, where the last one was
+    // deleted, now and then), or back.
+    void MoveToTheOtherChart()
+    {
+        if (inSpare_) {
+            MoveCurve(curve_, *spare_, chart_);
+            inSpare_ = false;
+            return;
+        }
+        if (!spare_ || Pick(2)) {
+            // At the address of the one deleted (if any), with turns of its own
+            // counted anew: a few layouts repeat its numbers.
+            spare_.reset();
+            spare_.emplace();
+            OpenEmptyChart(*spare_);
+            for (int k = 0, layouts = Pick(40); k < layouts; ++k) spare_->ChartResized();
+        }
+        MoveCurve(curve_, chart_, *spare_);
+        inSpare_ = true;
+    }
+
     std::mt19937 rng_;
+    // (Before the charts: the points made in it go with them.)
+    PointSlot slot_;
     cOrvex chart_;
+    std::optional<cOrvex> spare_;
+    bool inSpare_ = false;
+    Ref<cCurve> curve_;
     Model model_;
+    // The collection's vector, once taken for writing.
+    std::vector<Ref<cNode>>* vector_ = nullptr;
     // The points changed order since the last check.
     bool reordered_ = false;
 };
@@ -549,7 +862,143 @@ INSTANTIATE_TEST_SUITE_P(
                 m[9].reset();
                 c.DeleteNode(1);
                 m.erase(m.begin());
+            }},
+        // The same two points held twice, in places whose sums over the
+        // collection do not change when each pair is exchanged.
+        Row{"equal_pairs_exchanged_through_kept_references",
+            [](cOrvex& chart, cCurve& c, Model& m) {
+                const Ref<cNode> p = PointLike(c, 25.0, 5500.0), q = PointLike(c, -4.0, -400.0);
+                std::vector<Ref<cNode>*> r{&c.Node(2), &c.Node(3), &c.Node(10), &c.Node(11)};
+                for (Integer i = 15; i <= 19; ++i) r.push_back(&c.Node(i));
+                *r[0] = p;
+                *r[1] = q;
+                *r[2] = q;
+                *r[3] = p;
+                c.CalculateAllStats();
+                chart.ChartResized();
+                std::swap(*r[0], *r[1]);
+                std::swap(*r[2], *r[3]);
+                c.CalculateAllStats();
+                EXPECT_EQ(Integer(c.MaxXNodePos), 10);
+                EXPECT_EQ(Integer(c.MinXNodePos), 11);
+                EXPECT_EQ(Integer(c.MaxYNodePos), 3);
+                EXPECT_EQ(Integer(c.MinYNodePos), 2);
+                m[1] = std::pair(-4.0, -400.0);
+                m[2] = std::pair(25.0, 5500.0);
+                m[9] = std::pair(25.0, 5500.0);
+                m[10] = std::pair(-4.0, -400.0);
+            }},
+        Row{"equal_pairs_exchanged_through_the_kept_vector",
+            [](cOrvex& chart, cCurve& c, Model& m) {
+                const Ref<cNode> p = PointLike(c, 25.0, 5500.0), q = PointLike(c, -4.0, -400.0);
+                std::vector<Ref<cNode>>& v = c.Node.Vector();
+                v[2] = p;
+                v[3] = q;
+                v[10] = q;
+                v[11] = p;
+                chart.ChartResized();
+                std::swap(v[2], v[3]);
+                std::swap(v[10], v[11]);
+                c.SumsCached = false;
+                c.CalculateAllStats();
+                EXPECT_EQ(Integer(c.MaxXNodePos), 10);
+                EXPECT_EQ(Integer(c.MaxYNodePos), 3);
+                m[1] = std::pair(-4.0, -400.0);
+                m[2] = std::pair(25.0, 5500.0);
+                m[9] = std::pair(25.0, 5500.0);
+                m[10] = std::pair(-4.0, -400.0);
+            }},
+        // A point deleted and another made at its very address, through a
+        // reference past the watched ones.
+        Row{"a_point_made_at_a_deleted_points_address",
+            [](cOrvex& chart, cCurve& c, Model& m) {
+                static PointSlot slot;
+                const std::vector<Ref<cNode>*> r = KeptReferences(c, 9);
+                *r[8] = slot.Make(chart, 9.0, 9.0);
+                chart.ChartResized();
+                c.CalculateAllStats();
+                // The curve lets go of the elements it watched: nothing holds
+                // the point but the element.
+                (void)c.Node.begin();
+                const void* address = r[8]->Raw();
+                *r[8] = nullptr;
+                ASSERT_TRUE(slot.Free());
+                *r[8] = slot.Make(chart, 9.0, 5000.0);
+                ASSERT_EQ(r[8]->Raw(), address);
+                c.CalculateAllStats();
+                EXPECT_EQ(Double(c.MaxYValue), 5000.0);
+                EXPECT_EQ(Double(c.SumY), 5201.0);
+                m[8] = std::pair(9.0, 5000.0);
+                // (The chart goes before the slot: its point with it.)
+                *r[8] = PointLike(c, 9.0, 5000.0);
+            }},
+        // The collection's vector stays usable across an append: a nil put
+        // through it is reported, a point put through it is seen.
+        Row{"the_kept_vector_written_after_an_append",
+            [](cOrvex& chart, cCurve& c, Model& m) {
+                std::vector<Ref<cNode>>& v = c.Node.Vector();
+                c.AddNode(PointLike(c, 21.0, 21.0));
+                m.push_back(std::pair(21.0, 21.0));
+                v[21] = nullptr;
+                TestMessages().messages.clear();
+                chart.DrawGraph();
+                EXPECT_FALSE(TestMessages().messages.isEmpty());
+                v[21] = PointLike(c, 21.0, 21.0);
+                v[9] = PointLike(c, 9.0, 5000.0);
+                c.SumsCached = false;
+                c.CalculateAllStats();
+                EXPECT_EQ(Double(c.MaxYValue), 5000.0);
+                EXPECT_EQ(Double(c.SumY), 5222.0);
+                m[8] = std::pair(9.0, 5000.0);
+            }},
+        // A point appended to the collection directly marks the sums stale,
+        // as a point put into an element does: one computation gives sums and
+        // extremes of the same points.
+        Row{"appended_directly_then_one_CalculateAllStats",
+            [](cOrvex&, cCurve& c, Model& m) {
+                c.Node.Append(PointLike(c, 100.0, 1.0));
+                c.CalculateAllStats();
+                EXPECT_EQ(c.NodeCount(), 21);
+                EXPECT_EQ(Double(c.MaxXValue), 100.0);
+                EXPECT_EQ(Double(c.SumX), 310.0);
+                m.push_back(std::pair(100.0, 1.0));
             }}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// A look at every element stands for the rest of one turn of one chart: a
+// chart made where a deleted one lived counts its turns anew, and the curve
+// moved into it must not take its own look of the old chart for one of the
+// new chart's.
+TEST(CurveDifferentialCharts, ALookOfADeletedChartNeverStandsForOneMadeAtItsAddress)
+{
+    std::optional<cOrvex> s;
+    s.emplace();
+    OpenChart(*s);
+    const Ref<cCurve> c = s->GetCurve(kName);
+    Model m;
+    for (Integer i = 1; i <= 20; ++i) {
+        s->AddNode(kName, Double(i), Double(i));
+        m.push_back(std::pair(Double(i), Double(i)));
+    }
+    const std::vector<Ref<cNode>*> r = KeptReferences(*c, 9);
+    s->ChartResized();
+    const cOrvex* before = &*s;
+    // The curve leaves the chart before it goes (a chart lets go of its own).
+    s->Curve.Redim(0);
+    s->CurveDrawOrder.Redim(0);
+    s.reset();
+    s.emplace();
+    ASSERT_EQ(&*s, before) << "the new chart is not at the old one's address";
+    OpenEmptyChart(*s);
+    for (int k = 0; k < 33; ++k) s->ChartResized();
+    MoveCurve(c, *s, *s);
+    *r[8] = New<cNode>(9.0, 5000.0);
+    (*r[8])->BaseOX = &*s;
+    m[8] = std::pair(9.0, 5000.0);
+    s->ChartResized();
+    EXPECT_EQ(Double(c->MaxYValue), 5000.0);
+    *r[8] = PointLike(*c, 9.0, 5000.0);
+    ExpectFresh(*s, m);
+}
 
 }  // namespace

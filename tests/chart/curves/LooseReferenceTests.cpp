@@ -113,6 +113,74 @@ TEST(LooseReferencesLayout, WritesOfTheHostsHandlersInsideACommandAreSeen)
     EXPECT_EQ(Double(c.SumY), 210.0 - 7.0 - 8.0 - 9.0 + 18000.0);
 }
 
+// The points a step visits, as the mean over `steps` steps.
+std::uint64_t VisitsPerStep(cCurve& curve, int steps, const std::function<void()>& step)
+{
+    const std::uint64_t before = curve.PointsVisited();
+    for (int k = 0; k < steps; ++k) step();
+    return (curve.PointsVisited() - before) / std::uint64_t(steps);
+}
+
+// The references past the watched ones cost a look per command until the next
+// append invalidates them; that append looks once more and ends it: a rolling
+// window (the chart's append by value, its first point removed) is constant
+// work again at every size, as without the references.
+TEST(LooseReferencesEnd, AfterTheAppendThatInvalidatesThemARollingWindowIsConstantWork)
+{
+    std::vector<std::uint64_t> perStep;
+    for (const Integer n : {10000, 100000}) {
+        SCOPED_TRACE("points " + std::to_string(n));
+        cOrvex chart;
+        const Ref<cCurve> curve = OpenWithPoints(chart, kName, n, [](Integer k) { return Double(k % 97); });
+        curve->MaxNodes = Double(n);
+        for (Integer i = 1; i <= 9; ++i) (void)curve->Node(3 * i);
+        chart.ChartResized();
+        Integer next = n;
+        chart.AddNode(kName, Double(next), 1.0);
+        ++next;
+        perStep.push_back(VisitsPerStep(*curve, 50, [&] {
+            chart.AddNode(kName, Double(next), Double(next % 97));
+            ++next;
+        }));
+        EXPECT_EQ(curve->NodeCount(), n);
+        // The statistics were owed, not worked out at each step: one pass when read.
+        EXPECT_LE(VisitsPerStep(*curve, 1, [&] { (void)Double(curve->SumY); }), std::uint64_t(n));
+    }
+    EXPECT_EQ(perStep[0], perStep[1]);
+    EXPECT_LT(perStep[1], 10u);
+}
+
+// The settings of every point write through the points: no reference is
+// taken, so after the redraw that shows them a layout reads no point and
+// removing the first point stays constant work.
+TEST(LooseReferencesEnd, TheSettingsOfEveryPointLeaveNoReferenceLoose)
+{
+    const std::vector<Command> setters{
+        {"CurveChangeColourAllNodes", [](cOrvex& c, cCurve&) { c.CurveChangeColourAllNodes(kName, RGB(200, 0, 0)); }},
+        {"CurveShowErrorBars", [](cOrvex& c, cCurve&) { c.CurveShowErrorBars(1, false); }},
+        {"CurveChangeAllNodePenSize", [](cOrvex& c, cCurve&) { c.CurveChangeAllNodePenSize(1, 1); }},
+        {"CurveChangeAllNodeSize", [](cOrvex& c, cCurve&) { c.CurveChangeAllNodeSize(1, 4, 4); }},
+        {"CurveChangeShapeAllNodes", [](cOrvex& c, cCurve&) { c.CurveChangeShapeAllNodes(1, "square", nullptr); }},
+        {"CurveChangeTextSizeAllNodes", [](cOrvex& c, cCurve&) { c.CurveChangeTextSizeAllNodes(1, 9); }},
+        {"CurveChangeTextFontAllNodes", [](cOrvex& c, cCurve&) { c.CurveChangeTextFontAllNodes(1, "Arial"); }},
+        {"CurveChangeHasShadowAllNodes", [](cOrvex& c, cCurve&) { c.CurveChangeHasShadowAllNodes(1, true); }},
+        {"ClearHighLight", [](cOrvex&, cCurve& curve) { curve.ClearHighLight(); }},
+        {"NodeChangeTitle, ten points", [](cOrvex& c, cCurve&) {
+             for (Integer i = 1; i <= 10; ++i) c.NodeChangeTitle("t", i, 1);
+         }},
+    };
+    for (const Command& setter : setters) {
+        SCOPED_TRACE(setter.name);
+        cOrvex chart;
+        const Ref<cCurve> curve = OpenWithPoints(chart, kName, 2000, [](Integer k) { return Double(k % 50); });
+        chart.ChartResized();
+        setter.run(chart, *curve);
+        chart.ChartResized();
+        EXPECT_EQ(VisitsPerStep(*curve, 3, [&] { chart.ChartResized(); }), 0u);
+        EXPECT_LT(VisitsPerStep(*curve, 3, [&] { curve->DeleteNode(1); }), 20u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, LooseReferences,
     ::testing::Values(Command{"layout", [](cOrvex& chart, cCurve&) { chart.ChartResized(); }},
@@ -131,7 +199,33 @@ INSTANTIATE_TEST_SUITE_P(
                               2},
                       Command{"a_middle_point_removed",
                               [](cOrvex&, cCurve& c) { c.DeleteNode(c.NodeCount() / 2); }, 2},
-                      Command{"a_result_read", [](cOrvex&, cCurve& c) { (void)Double(c.SumY); }}),
+                      Command{"a_result_read", [](cOrvex&, cCurve& c) { (void)Double(c.SumY); }},
+                      // The statistics a host asks for one by one: each a call of its own.
+                      Command{"LinearRegression_sums_asked_anew",
+                              [](cOrvex&, cCurve& c) {
+                                  c.SumsCached = false;
+                                  c.LinearRegression();
+                              }},
+                      Command{"Correlation_sums_asked_anew",
+                              [](cOrvex&, cCurve& c) {
+                                  c.SumsCached = false;
+                                  c.Correlation();
+                              }},
+                      Command{"StandardDeviations_sums_asked_anew",
+                              [](cOrvex&, cCurve& c) {
+                                  c.SumsCached = false;
+                                  c.StandardDeviations();
+                              }},
+                      Command{"tTest_pooled_sums_asked_anew",
+                              [](cOrvex&, cCurve& c) {
+                                  c.SumsCached = false;
+                                  c.tTest(true, 0.0);
+                              }},
+                      Command{"tTest_paired_sums_asked_anew",
+                              [](cOrvex&, cCurve& c) {
+                                  c.SumsCached = false;
+                                  c.tTest(false, 0.0);
+                              }}),
     [](const ::testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });
 
 }  // namespace
