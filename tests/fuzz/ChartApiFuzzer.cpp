@@ -310,10 +310,76 @@ private:
             }
             break;
         default:
-            if (auto a = chart_.GetAXIS(AxisName())) {
-                a->ShowTicks = in_.Bool();
-                a->MajorTickRotationRadians = in_.Value();
+            switch (in_.Pick(3)) {
+            case 0:
+                if (auto a = chart_.GetAXIS(AxisName())) {
+                    a->ShowTicks = in_.Bool();
+                    a->MajorTickRotationRadians = in_.Value();
+                }
+                break;
+            case 1: ThroughAKeptVector(); break;
+            default: ChangeDirectly(); break;
             }
+            break;
+        }
+    }
+
+    // A curve's vector of points, taken for writing once and kept (with the
+    // curve) for the rest of the run: elements replaced, made nil, exchanged,
+    // points appended through it, whatever the chart does in between.
+    void ThroughAKeptVector()
+    {
+        if (!vectorCurve_ || in_.Byte() < 16) {
+            vectorCurve_ = SomeCurve();
+            vector_ = vectorCurve_ ? &vectorCurve_->Node.Vector() : nullptr;
+        }
+        if (!vector_) return;
+        std::vector<Ref<cNode>>& v = *vector_;
+        const std::size_t n = v.size();
+        switch (in_.Pick(4)) {
+        case 0:
+            if (n > 1) v[1 + in_.Byte() % (n - 1)] = in_.Byte() < 40 ? Ref<cNode>() : New<cNode>(in_.Value(), in_.Value());
+            break;
+        case 1:
+            if (n > 1) std::swap(v[1 + in_.Byte() % (n - 1)], v[1 + in_.Byte() % (n - 1)]);
+            break;
+        case 2:
+            if (n > 0 && RoomForNodes(1)) {
+                ++added_;
+                v.push_back(New<cNode>(in_.Value(), in_.Value()));
+            }
+            break;
+        default:
+            if (n > 1)
+                if (const Ref<cNode>& p = v[1 + in_.Byte() % (n - 1)]) p->YValue = in_.Value();
+            break;
+        }
+    }
+
+    // A curve's collection changed through its own calls.
+    void ChangeDirectly()
+    {
+        const Ref<cCurve> c = SomeCurve();
+        if (!c) return;
+        const Integer n = c->NodeCount();
+        switch (in_.Pick(4)) {
+        case 0:
+            if (RoomForNodes(1)) {
+                ++added_;
+                c->Node.Append(in_.Byte() < 30 ? Ref<cNode>() : New<cNode>(in_.Value(), in_.Value()));
+            }
+            break;
+        case 1:
+            if (RoomForNodes(1)) {
+                ++added_;
+                c->Node.Insert(1 + in_.Byte() % (n + 1), New<cNode>(in_.Value(), in_.Value()));
+            }
+            break;
+        case 2:
+            if (n > 0) c->Node.Remove(1 + in_.Byte() % n);
+            break;
+        default:
+            if (n > 0) c->Node.Redim(in_.Byte() % (n + 1));
             break;
         }
     }
@@ -408,6 +474,10 @@ private:
     FuzzInput& in_;
     cOrvex chart_;
     Integer added_ = 0;
+    // The curve whose vector is kept (held, so that the vector outlives its
+    // removal from the chart) and the vector.
+    Ref<cCurve> vectorCurve_;
+    std::vector<Ref<cNode>>* vector_ = nullptr;
 };
 
 }  // namespace
