@@ -21,11 +21,13 @@
 // failure) raise no new box.
 //
 // What a sink may do. A sink runs as the host's own code, after the call that
-// held the message has finished with the chart: it may delete the chart (or
-// the window holding it), call any member of the chart or a curve (they are
-// commands of their own: what the sink writes through references to points is
-// seen by them), replace the sink (the sink showing a text is kept alive until
-// it returns) and show further messages (they wait, as above).
+// held the message has finished with the chart: it may delete the chart (a
+// widget Qt is still inside goes once Qt is done with it), close a window of
+// the framework (destroyed once the outermost handler has returned), call any
+// member of the chart or a curve (they are calls of their own: what the sink
+// writes through references to points is seen by them), replace the sink (the
+// sink showing a text is kept alive until it returns) and show further
+// messages (they wait, as above).
 //
 // A sink may throw. Its exception reaches the caller of whatever showed the
 // message: of MsgBox, or of the call that held it (the batch's end throws it
