@@ -26,17 +26,30 @@ public:
 };
 
 // The batches open in one event loop: the texts they hold, shown when the
-// outermost of them ends.
+// outermost of them ends. (The innermost loop's count of open batches is
+// message_detail::innermostDepth; a loop's own is kept here while a nested
+// loop's batches cover it.)
 struct HeldLevel {
     int loopLevel = 0;
     int depth = 0;
     std::vector<String> held;
 };
 
+// (Every member starts constant-initialised, so that reaching the state costs
+// no guard: a million appends open several batches each.)
 struct MessageState {
-    std::shared_ptr<MessageSink> sink = std::make_shared<DefaultSink>();
-    // One entry per event loop with batches open in it, the innermost loop's last.
+    // Nil until first needed: the default sink.
+    std::shared_ptr<MessageSink> sink;
+    // The thread the messages are raised on (the program's one), kept from the
+    // first batch: asking Qt for the current thread costs more than the rest of
+    // a batch.
+    const QThread* thread = nullptr;
+    // One entry per event loop with batches open in it, the innermost loop's
+    // last: the first `open` of `levels` (the others are kept for reuse, so
+    // that opening the outermost batch of a loop allocates nothing).
     std::vector<HeldLevel> levels;
+    std::size_t open = 0;
+    HeldLevel* Innermost() noexcept { return open > 0 ? &levels[open - 1] : nullptr; }
     // Open NothrowMessages scopes: while > 0 no exception of the sink's leaves
     // MsgBox, DebugLog or the end of a batch.
     int nothrowDepth = 0;
@@ -47,29 +60,35 @@ struct MessageState {
     bool showing = false;
 };
 
-MessageState& State()
-{
-    static MessageState state;
-    return state;
-}
+// (At namespace scope and constant-initialised: reaching it costs no guard.)
+constinit MessageState g_state;
+
+using message_detail::innermostDepth;
+
+MessageState& State() { return g_state; }
 
 // The sink in place now, held for the length of one call: a sink that replaces
 // itself while it shows a message stays alive until it returns.
-std::shared_ptr<MessageSink> Sink() { return State().sink; }
+std::shared_ptr<MessageSink> Sink()
+{
+    auto& s = State();
+    if (!s.sink) s.sink = std::make_shared<DefaultSink>();
+    return s.sink;
+}
 
 // How deeply event loops are nested on this thread (a modal box adds one).
 int LoopLevel() noexcept
 {
-    const QThread* thread = QThread::currentThread();
-    return thread ? thread->loopLevel() : 0;
+    auto& s = State();
+    if (!s.thread) s.thread = QThread::currentThread();
+    return s.thread ? s.thread->loopLevel() : 0;
 }
 
 // The batches that hold a text raised now: those of the event loop under way.
 HeldLevel* HoldingLevel() noexcept
 {
-    auto& s = State();
-    if (s.levels.empty() || s.levels.back().loopLevel != LoopLevel()) return nullptr;
-    return &s.levels.back();
+    HeldLevel* level = State().Innermost();
+    return level && level->loopLevel == LoopLevel() ? level : nullptr;
 }
 
 void AddOnce(std::vector<String>& texts, const String& text)
@@ -156,6 +175,10 @@ void ShowLater(std::vector<String> texts)
 
 }  // namespace
 
+namespace message_detail {
+int innermostDepth = 0;
+}  // namespace message_detail
+
 void MsgBox(const String& text)
 {
     if (HeldLevel* level = HoldingLevel()) {
@@ -175,44 +198,53 @@ void DebugLog(const String& text)
 
 std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink)
 {
-    auto& s = State();
-    auto old = s.sink;
-    s.sink = sink ? std::move(sink) : std::make_shared<DefaultSink>();
+    auto old = Sink();
+    State().sink = sink ? std::move(sink) : std::make_shared<DefaultSink>();
     return old;
 }
 
-std::shared_ptr<MessageSink> CurrentMessageSink() { return State().sink; }
+std::shared_ptr<MessageSink> CurrentMessageSink() { return Sink(); }
 
-MessageBatch::MessageBatch(End end) : end_(end), uncaught_(std::uncaught_exceptions())
+void MessageBatch::Begin()
 {
     auto& s = State();
-    // A call of the chart's inside another joins its batch without asking Qt
-    // for the loop level (appends by the million open one each); only the
-    // framework's boundary, where a nested loop's events arrive, asks.
-    if (end == End::Show && !s.levels.empty()) {
-        ++s.levels.back().depth;
+    const int loopLevel = LoopLevel();
+    // The outermost batch of the event loop under way holds; any other joins it.
+    HeldLevel* covered = s.Innermost();
+    if (covered && covered->loopLevel == loopLevel) {
+        ++innermostDepth;
+        joined_ = true;
         return;
     }
-    if (HeldLevel* level = HoldingLevel())
-        ++level->depth;
-    else
-        s.levels.push_back(HeldLevel{LoopLevel(), 1, {}});
+    if (covered) covered->depth = innermostDepth;
+    if (s.open == s.levels.size()) [[unlikely]]
+        s.levels.emplace_back();
+    HeldLevel& level = s.levels[s.open++];
+    level.loopLevel = loopLevel;
+    level.depth = 0;
+    innermostDepth = 1;
 }
 
-MessageBatch::~MessageBatch() noexcept(false)
+void MessageBatch::Finish()
 {
     auto& s = State();
-    // Batches end in the reverse order of their beginning: the innermost
-    // loop's are the last entry.
-    if (s.levels.empty() || --s.levels.back().depth > 0) return;
-    std::vector<String> held = std::move(s.levels.back().held);
-    s.levels.pop_back();
-    if (held.empty()) return;
+    // Batches end in the reverse order of their beginning: this is the
+    // outermost of the innermost loop's.
+    if (--innermostDepth > 0 || s.open == 0) return;
+    HeldLevel& level = s.levels[--s.open];
+    innermostDepth = s.open > 0 ? s.levels[s.open - 1].depth : 0;
+    if (!level.held.empty()) [[unlikely]]
+        ShowHeld(std::exchange(level.held, {}));
+}
+
+void MessageBatch::ShowHeld(std::vector<String> held)
+{
     switch (end_) {
     case End::Show:
-        // A batch that ends by an exception (more in flight than when it began)
-        // must not throw again, nor may code under NothrowMessages.
-        Show(held, s.nothrowDepth == 0 && std::uncaught_exceptions() <= uncaught_);
+        // A batch that ends while an exception is in flight (its own, or one
+        // being unwound past the call that holds it) must not throw again, nor
+        // may code under NothrowMessages.
+        Show(held, State().nothrowDepth == 0 && std::uncaught_exceptions() == 0);
         return;
     case End::Quietly:
         Show(held, false);

@@ -41,6 +41,7 @@
 #include "Types.h"
 
 #include <memory>
+#include <vector>
 
 class MessageSink {
 public:
@@ -63,27 +64,55 @@ std::shared_ptr<MessageSink> CurrentMessageSink();
 // shown once, in the order first raised.
 //
 // How the end shows them:
-// - Show: the end throws the sink's exception on (see above), unless the batch
-//   ends by another exception. So such a batch is a local variable, never held
-//   by an object whose destructor cannot throw (a member, a std::optional),
-//   where the throw would end the program.
+// - Show: the end throws the sink's exception on (see above), unless another
+//   exception is in flight (the batch ends by it, or ends while one is being
+//   unwound). So such a batch is a local variable, never held by an object
+//   whose destructor cannot throw (a member, a std::optional), where the throw
+//   would end the program.
 // - Quietly: the end throws nothing (the sink's exception goes no further): at
 //   the framework's boundary, and in code that must not throw.
 // - Later: the texts are shown from the event loop after the current event
 //   (quietly), not now: for a paint that Qt raised. Without an application
 //   object they are shown quietly at once.
+namespace message_detail {
+// Batches open in the innermost event loop that has any (for the inline
+// joining below: a million appends open several batches each).
+extern int innermostDepth;
+}  // namespace message_detail
+
 class MessageBatch {
 public:
     enum class End { Show, Quietly, Later };
 
-    explicit MessageBatch(End end = End::Show);
-    ~MessageBatch() noexcept(false);
+    // A call inside another of the chart's joins its batch at once, without
+    // asking Qt for the loop level; the framework's boundary, where a nested
+    // loop's events arrive, asks (Begin).
+    explicit MessageBatch(End end = End::Show) : end_(end)
+    {
+        if (end == End::Show && message_detail::innermostDepth > 0) {
+            ++message_detail::innermostDepth;
+            joined_ = true;
+            return;
+        }
+        Begin();
+    }
+    ~MessageBatch() noexcept(false)
+    {
+        if (joined_)
+            --message_detail::innermostDepth;
+        else
+            Finish();
+    }
     MessageBatch(const MessageBatch&) = delete;
     MessageBatch& operator=(const MessageBatch&) = delete;
 
 private:
+    void Begin();
+    void Finish();
+    void ShowHeld(std::vector<String> held);
+
     End end_;
-    int uncaught_;  // exceptions in flight when the batch began
+    bool joined_ = false;
 };
 
 // Marks code that must not throw (a noexcept function, the report of an

@@ -230,7 +230,6 @@ void cOrvex::Event_Paint(::Graphics& g)
 
 void cOrvex::SetConstants()
 {
-    const InterfaceCall call;
     k2DCartesian = 1;
     k2DPie = 2;
     k2DColumn = 3;
@@ -252,7 +251,6 @@ Integer cOrvex::CalcDoubleClickTimeOrvex()
 
 void cOrvex::SetRange(Integer xRange, Integer yRange)
 {
-    const InterfaceCall call;
     xDoubleClickRange = xRange;
     yDoubleClickRange = yRange;
 }
@@ -261,14 +259,12 @@ Integer cOrvex::ReturnStringWidth(const String& text) { return toInt(Graphics()-
 
 Double cOrvex::removeINFnNAN(Double value)
 {
-    const InterfaceCall call;
     // Not-a-number and both infinities, whatever their sign, become 0.
     return std::isfinite(value) ? value : 0.0;
 }
 
 Integer cOrvex::NumberOfCurves()
 {
-    const InterfaceCall call;
     Integer n = 0;
     try {
         n = std::max<Integer>(Curve.UBound(), 0);
@@ -282,7 +278,6 @@ Integer cOrvex::NumberOfCurves()
 
 Integer cOrvex::NumberOfAxes()
 {
-    const InterfaceCall call;
     Integer n = 0;
     try {
         n = std::max<Integer>(Axis.UBound(), 0);
@@ -296,7 +291,6 @@ Integer cOrvex::NumberOfAxes()
 
 Integer cOrvex::GetAxisIndexFromAxisName(const String& name)
 {
-    const InterfaceCall call;
     Integer result = -1;
     try {
         for (Integer i = 1; i <= Axis.UBound(); ++i) {
@@ -315,7 +309,6 @@ Integer cOrvex::GetAxisIndexFromAxisName(const String& name)
 
 Ref<cAxis> cOrvex::GetAXIS(const String& name)
 {
-    const InterfaceCall call;
     Ref<cAxis> result;
     try {
         const Integer i = GetAxisIndexFromAxisName(name);

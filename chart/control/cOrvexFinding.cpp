@@ -16,7 +16,6 @@ using namespace InterfaceGuards;
 
 Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
 {
-    const InterfaceCall call;
     Integer result = -1;
     BoundsAndNil([&] {
         for (Integer i = 1; i <= Curve.UBound(); ++i) {
@@ -33,7 +32,6 @@ Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
 
 Ref<cCurve> cOrvex::GetCurve(const String& name)
 {
-    const InterfaceCall call;
     Ref<cCurve> result;
     BoundsAndNil([&] {
         const Integer i = GetCurveIndexFromCurveName(name);

@@ -12,6 +12,11 @@
 // With the turns of a chart (or of a curve without one) the call is also a
 // command (CommandTurns.h): a stretch of the program with none of the host's
 // code in it, which the messages, shown after it, are not part of.
+//
+// The chart's lookups (NumberOfCurves, GetCurveIndexFromCurveName, GetCurve,
+// the axis ones) and the members that show nothing go without: a lookup shows
+// at most one text, as the last thing it does before it answers, and the
+// chart's own appends call them a million times.
 #include "chart/curves/CommandTurns.h"
 
 #include "platform/Messages.h"

@@ -447,7 +447,11 @@ void cCurve::PointReplaced() noexcept
     piePercentagesCalculated = false;
 }
 
-CommandTurns& cCurve::Turns() noexcept { return BaseOX ? BaseOX->turns_ : points_.turns; }
+CommandTurns& cCurve::Turns() noexcept
+{
+    cOrvex* const chart = BaseOX.Raw();
+    return chart ? chart->turns_ : points_.turns;
+}
 
 bool cCurve::LooseLookStands() noexcept
 {
