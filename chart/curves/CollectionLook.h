@@ -91,9 +91,6 @@ public:
     void Restamp(const Nodes& nodes, Integer first, Integer last) noexcept;
     void OwnClearing() noexcept;
 
-    // Bytes the kept points take, for tests and benchmarks.
-    std::size_t KeptBytes() const noexcept { return seen_.capacity() * sizeof(Seen); }
-
 private:
     // One element's point: its address, and the ownership of its handle, held
     // (weakly) so that no other handle can come to share it.

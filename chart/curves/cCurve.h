@@ -465,6 +465,9 @@ private:
     // The collection's vector handed out for writing: loose for the
     // collection's life (PointStore::vectorHeld).
     void VectorHandedOut() noexcept override;
+    // Any element may have changed (HandedOut through the door, before and
+    // after at once).
+    void ChangedAsAWhole() noexcept;
     // References to elements may be loose from now on (PointStore): the look
     // keeps each element's point, if it does not already.
     void StartLoose() noexcept;

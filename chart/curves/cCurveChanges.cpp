@@ -292,6 +292,13 @@ void cCurve::MovedOn() noexcept
 
 // ---- The collection's watcher ------------------------------------------------------
 
+void cCurve::ChangedAsAWhole() noexcept
+{
+    PointsChange c(Kind::HandedOut);
+    PointsChanging(c);
+    PointsChanged(c);
+}
+
 void cCurve::ElementsChanging() noexcept
 {
     // The curve's own changes tell the parts through the door themselves.
@@ -303,9 +310,7 @@ void cCurve::ElementsChanging() noexcept
     // everything kept from the points starts again, whatever the host writes
     // of them afterwards.
     ReferencesInvalidated();
-    PointsChange c(Kind::HandedOut);
-    PointsChanging(c);
-    PointsChanged(c);
+    ChangedAsAWhole();
     MovedOn();
     PointReplaced();
 }
@@ -313,9 +318,7 @@ void cCurve::ElementsChanging() noexcept
 void cCurve::ElementsHandedOut() noexcept
 {
     if (points_.Own()) return;
-    PointsChange c(Kind::HandedOut);
-    PointsChanging(c);
-    PointsChanged(c);
+    ChangedAsAWhole();
     // Whoever took the elements may keep what it took (an iterator, an
     // element past the few watched) and write through it later.
     points_.ForgetHandedOut();
@@ -482,9 +485,7 @@ void cCurve::CheckNodeStore() noexcept
         // A point replaced, removed or appended behind the curve's back: as a
         // hand-out of the whole collection (nothing is owed while references
         // are loose), and the sums are stale.
-        PointsChange h(Kind::HandedOut);
-        PointsChanging(h);
-        PointsChanged(h);
+        ChangedAsAWhole();
         PointReplaced();
     }
     PointsChange c(Kind::Looked);

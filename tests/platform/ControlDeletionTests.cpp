@@ -84,6 +84,17 @@ void CheckAPostedDeletion(const ControlRaise& raise, LoopTurn turn)
     EXPECT_TRUE(widget.isNull()) << "the widget was not deleted";
 }
 
+// The panel in the host's widget with the pages "Graph" and "Axis", counting
+// its changes of page.
+void PlaceWithTwoPages(TabPanel& tabs, QWidget& host, int& changes)
+{
+    tabs.Widget()->setParent(&host);
+    tabs.SetBounds(0, 0, 300, 200);
+    tabs.AddPage("Graph");
+    tabs.AddPage("Axis");
+    tabs.Change = [&changes] { ++changes; };
+}
+
 }  // namespace
 
 TEST(ControlDeletionTest, APostedDeletionOfItsControlIsSafeWheneverTheLoopRunsIt)
@@ -119,12 +130,8 @@ TEST(TabPanelTest, APanelGoesOnWithoutAPageControlDeletedByItsOwnHandler)
             QWidget host;
             host.resize(400, 300);
             const Ref<TabPanel> tabs = New<TabPanel>();
-            tabs->Widget()->setParent(&host);
-            tabs->SetBounds(0, 0, 300, 200);
-            tabs->AddPage("Graph");
-            tabs->AddPage("Axis");
             int changes = 0;
-            tabs->Change = [&changes] { ++changes; };
+            PlaceWithTwoPages(*tabs, host, changes);
             const Ref<CheckBox> onGraph = New<CheckBox>();
             const Ref<CheckBox> onAxis = New<CheckBox>();
             for (const Ref<CheckBox>& box : {onGraph, onAxis}) {
@@ -187,12 +194,8 @@ TEST(TabPanelTest, APanelDeletedWhileItSwitchesPagesStopsThere)
     QWidget host;
     host.resize(400, 300);
     auto* tabs = new TabPanel;
-    tabs->Widget()->setParent(&host);
-    tabs->SetBounds(0, 0, 300, 200);
-    tabs->AddPage("Graph");
-    tabs->AddPage("Axis");
     int changes = 0;
-    tabs->Change = [&changes] { ++changes; };
+    PlaceWithTwoPages(*tabs, host, changes);
     const Ref<Listbox> list = New<Listbox>();
     list->Widget()->setParent(&host);
     list->SetBounds(20, 40, 200, 100);

@@ -176,6 +176,19 @@ TEST(MessageRuns, ATextRaisedWhileABoxIsOpenWaitsAndShowsOnce)
     EXPECT_EQ(sink->deepest, 1);
 }
 
+// A chart of its own (for the test to delete), shown, whose curve "A" holds
+// six points and a nil at point 3.
+cOrvex* NewShownChartWithANilPoint()
+{
+    auto* chart = new cOrvex;
+    chart->SetSize(300, 200);
+    static_cast<Canvas&>(*chart).Open();
+    chart->Widget()->show();
+    for (Integer i = 1; i <= 6; ++i) chart->AddNode("A", Double(i), Double(i));
+    chart->GetCurve("A")->Node(3) = nullptr;
+    return chart;
+}
+
 // The deletion the events' comment advises, from Resized and from Paint, with
 // the default box showing the command's message afterwards: its loop runs the
 // deletion once the chart is done.
@@ -204,13 +217,8 @@ TEST(AdvisedDeletion, APostedDeletionRunsSafelyInTheLoopOfTheChartsOwnBox)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        auto* chart = new cOrvex;
-        chart->SetSize(300, 200);
-        static_cast<Canvas&>(*chart).Open();
-        chart->Widget()->show();
+        cOrvex* const chart = NewShownChartWithANilPoint();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(chart->Widget()));
-        for (Integer i = 1; i <= 6; ++i) chart->AddNode("A", Double(i), Double(i));
-        chart->GetCurve("A")->Node(3) = nullptr;
         const QPointer<QWidget> widget = chart->Widget();
         QApplication::processEvents();
         {
@@ -259,13 +267,8 @@ TEST(SinkDeletesTheChart, AtTheEndOfEveryCommandThatHoldsMessages)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        auto* chart = new cOrvex;
-        chart->SetSize(300, 200);
-        static_cast<Canvas&>(*chart).Open();
-        chart->Widget()->show();
+        cOrvex* const chart = NewShownChartWithANilPoint();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(chart->Widget()));
-        for (Integer i = 1; i <= 6; ++i) chart->AddNode("A", Double(i), Double(i));
-        chart->GetCurve("A")->Node(3) = nullptr;
         QApplication::processEvents();
         const QPointer<QWidget> widget = chart->Widget();
         bool deleted = false;

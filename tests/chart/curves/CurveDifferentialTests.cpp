@@ -691,6 +691,16 @@ TEST(CurveDifferential, EveryStepGivesWhatAFreshChartOfTheSamePointsGives)
     }
 }
 
+// The model of the rows that hold P = (25, 5500) and Q = (−4, −400) at
+// points 2, 3 and 10, 11 and exchange each pair: Q, P and P, Q there.
+void ExchangedPairs(Model& m)
+{
+    m[1] = std::pair(-4.0, -400.0);
+    m[2] = std::pair(25.0, 5500.0);
+    m[9] = std::pair(25.0, 5500.0);
+    m[10] = std::pair(-4.0, -400.0);
+}
+
 // Cases that hosts met, each against a fresh chart.
 struct Row {
     const char* name;
@@ -883,10 +893,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(Integer(c.MinXNodePos), 11);
                 EXPECT_EQ(Integer(c.MaxYNodePos), 3);
                 EXPECT_EQ(Integer(c.MinYNodePos), 2);
-                m[1] = std::pair(-4.0, -400.0);
-                m[2] = std::pair(25.0, 5500.0);
-                m[9] = std::pair(25.0, 5500.0);
-                m[10] = std::pair(-4.0, -400.0);
+                ExchangedPairs(m);
             }},
         Row{"equal_pairs_exchanged_through_the_kept_vector",
             [](cOrvex& chart, cCurve& c, Model& m) {
@@ -903,10 +910,7 @@ INSTANTIATE_TEST_SUITE_P(
                 c.CalculateAllStats();
                 EXPECT_EQ(Integer(c.MaxXNodePos), 10);
                 EXPECT_EQ(Integer(c.MaxYNodePos), 3);
-                m[1] = std::pair(-4.0, -400.0);
-                m[2] = std::pair(25.0, 5500.0);
-                m[9] = std::pair(25.0, 5500.0);
-                m[10] = std::pair(-4.0, -400.0);
+                ExchangedPairs(m);
             }},
         // A point deleted and another made at its very address, through a
         // reference past the watched ones.
