@@ -110,6 +110,10 @@ struct PointsChange {
     const cNode* who = nullptr;
     // Looked: what the look found.
     bool changed = false, nil = false;
+    // HandedOut: the elements hold other points than the curve last saw
+    // (a change made directly, an element found replaced), or more points at
+    // the end (appended behind the curve's back).
+    bool replaced = false, appended = false;
 
     // Worked out by PointsChanging for PointsChanged:
     // the look at the collection follows the change;

@@ -17,8 +17,8 @@
 cCurve::cCurve()
 {
     points_.link->curve = this;
-    Node.Watch(this);
-    results_.sums.watching = results_.extremes.watching = points_.Watching();
+    watch_.Watch(&Node);
+    results_.sums.watching = results_.extremes.watching = watch_.Watching();
     goInit();
     SetChartFreeDefaults();
     CurveType = 1;  // the Cartesian code, as the chart's SetConstants gives it
@@ -30,8 +30,8 @@ cCurve::cCurve()
 cCurve::cCurve(cOrvex* chart, const String& name)
 {
     points_.link->curve = this;
-    Node.Watch(this);
-    results_.sums.watching = results_.extremes.watching = points_.Watching();
+    watch_.Watch(&Node);
+    results_.sums.watching = results_.extremes.watching = watch_.Watching();
     try {
         if (!chart) MsgBox(QStringLiteral("The cCurve constructor is missing a vital reference - OrvexCanvas"));
         BaseOX = chart;
@@ -84,6 +84,7 @@ cCurve::~cCurve()
     points_.lazy.Clear();
     PlacesDue();
     points_.link->curve = nullptr;
+    watch_.Watch(nullptr);
     cCurve::Destructor();
 }
 
@@ -127,7 +128,7 @@ void cCurve::SetChartFreeDefaults()
     totalRadians = 2.0 * std::numbers::pi;
 
     {
-        PointStore::OwnChange own(points_);
+        PointWatch::OwnChange own(watch_);
         Node.Redim(0);
     }
     SumsCached = false;

@@ -31,13 +31,13 @@
 #include "chart/curves/KeptResults.h"
 #include "chart/curves/PointMapping.h"
 #include "chart/curves/PointStore.h"
+#include "chart/curves/PointWatch.h"
 #include "chart/curves/PointsChange.h"
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/cNode.h"
 #include "chart/objects/goPolygon.h"
 
 #include "platform/Array.h"
-#include "platform/ArrayWatcher.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
@@ -54,7 +54,7 @@ class cOrvex;
 class PlainMarkers;
 class Graphics;
 
-class cCurve : public cGraphObject, private ArrayWatcher {
+class cCurve : public cGraphObject {
     // Whether the results are owed and the passes they continue from
     // (KeptResults.h). First in the class: the result fields point into it.
     KeptResults results_{this};
@@ -431,6 +431,7 @@ private:
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept;
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
     friend void NodePlacesDue(cCurve& curve) noexcept;
+    friend class PointWatch;
 
     // ---- The parts that keep what is worked out from the points ----------------
     // Each header has a table of what its part holds, what makes it stale and
@@ -440,6 +441,9 @@ private:
     PointMapping mapping_{*points_.link};
     EditLog edits_;
     KeptDrawing drawing_;
+    // What the curve knows of the collection's elements that anyone else
+    // may write, and the one look before it relies on its points.
+    PointWatch watch_{*this};
 
     // ---- The door: every change of the points --------------------------------------
     // Tells each part what happened (PointsChange.h): PointsChanging while the
@@ -452,62 +456,17 @@ private:
     // A change other than an append: the points revision moves on, so every
     // kept computation starts again.
     void MovedOn() noexcept;
-    // Node tells the curve before anyone but the curve changes it or takes it
-    // for writing (a hand-out), and before anyone reads its elements (the
-    // points not made yet are made).
-    void ElementsChanging() noexcept override;
-    void ElementHandedOut(Integer i) noexcept override;
-    void ElementsRead() noexcept override;
-    void ElementsMoving() noexcept override;
-    // The elements handed out as a whole (iterators, an element past the few
-    // watched): the references are loose until invalidated.
-    void ElementsHandedOut() noexcept override;
-    // The collection's vector handed out for writing: loose for the
-    // collection's life (PointStore::vectorHeld).
-    void VectorHandedOut() noexcept override;
-    // Any element may have changed (HandedOut through the door, before and
-    // after at once).
-    void ChangedAsAWhole() noexcept;
-    // References to elements may be loose from now on (PointStore): the look
-    // keeps each element's point, if it does not already.
-    void StartLoose() noexcept;
-    // The references handed out are invalidated (an append, the elements
-    // moved): what was written through them is looked at first (every element
-    // while they are loose), then nothing is watched any more and, unless the
-    // collection's vector is out, the references are no longer loose.
-    void ReferencesInvalidated() noexcept;
-    // An element was found holding another point (or nil) than when the curve
-    // last looked: the sums and the pie percentages are stale, as after a
-    // written value.
+    // The elements hold other points than the curve last saw: the sums and
+    // the pie percentages are stale, as after a written value.
     void PointReplaced() noexcept;
-    // Looks at the elements replaced through references kept since (which may
-    // mark the sums stale and move the points revision), then answers whether
-    // the sums are stale (SumsCached False).
+    // Looks at the points first (PointWatch::See), then answers whether the
+    // sums are stale (SumsCached False).
     bool SumsStaleAfterLook() noexcept;
     // The turns the curve's commands count in: its chart's, or its own
     // without one (CommandTurns.h).
     CommandTurns& Turns() noexcept;
-    // While references are loose: the elements were all looked at in this
-    // turn, so no write through them can have come since.
-    bool LooseLookStands() noexcept;
-    // The elements taken for writing one at a time since (PointStore) are
-    // looked at again: unchanged, the look at the collection stands again;
-    // replaced, as a hand-out of the whole collection before the change. Run
-    // before the curve relies on its points: at the door, before a look,
-    // before owed results are worked out and before places due are written.
-    void CheckHandedOut() noexcept;
-    // The watched slots take the points they hold now, after the curve's own
-    // change moved points between slots; a slot no longer an element's is
-    // not watched any more.
-    void RestampHandedOut() noexcept;
-    // The slot is one of an element (made) of the collection as it stands.
-    bool SlotLive(const Ref<cNode>* slot) const noexcept;
     // A point's field was written (see NodeFieldChanged).
     void FieldChanged(FieldEffect effect, const cNode* who) noexcept;
-    // Hosts may put points into Node directly. Anything but appends since the
-    // last look (a point replaced, removed or moved) counts as a change of the
-    // points; appended points are taken in by the next computation.
-    void CheckNodeStore() noexcept;
     // Makes a point one of this curve's: it tells this curve of its value changes.
     void Adopt(cNode& node) noexcept;
     // Makes a point tell this curve nothing any more (when it leaves the curve).

@@ -188,7 +188,7 @@ void cCurve::DrawCartesian(Graphics& g)
 
         // What the join and the points paint is kept while nothing it depends on
         // changes; filled areas and labels are always drawn afresh.
-        CheckNodeStore();
+        watch_.See();
         SettleVectorUnits();
         const CartesianDrawKey key{points_.revision, edits_.Edits(), n,          region.Left, region.Top,
                                    region.Width,     region.Height,  H.MinValue, H.MaxValue,  V.MinValue,

@@ -22,20 +22,15 @@ using Kind = PointsChange::Kind;
 
 void cCurve::PointsChanging(PointsChange& c) noexcept
 {
-    // The curve's own removal or reordering relies on its points as they
-    // are: while references are loose, what was written through them is
-    // taken first (a command pays one look), so the kept points follow the
-    // change exactly.
-    if (points_.Loose() && (c.kind == Kind::Removed || c.kind == Kind::Reordered))
-        CheckNodeStore();
-    else
-        CheckHandedOut();
+    // (The operations that rely on the points, the curve's own removal and
+    // reordering among them, looked first: watch_.See.)
+    watch_.CheckWatched();
     switch (c.kind) {
     case Kind::Appended:
         // An append may move the collection's storage: the references handed
         // out are invalidated (cCurve::Node), and nothing is watched after
         // what was written through them is seen.
-        ReferencesInvalidated();
+        watch_.ReferencesInvalidated();
         // A point object comes after the points not made yet.
         if (c.point) Materialise();
         // Results owed from before are those of the points without it: due
@@ -47,7 +42,7 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         results_.ForgetWritten();
         // The look at the collection and the drawing's copy of the points
         // follow the append when they stood for the points before it.
-        c.lookFollows = points_.look.Current(Node);
+        c.lookFollows = watch_.Look().Current(Node);
         c.mirror = MirrorToFollow();
         return;
     case Kind::Removed:
@@ -74,14 +69,14 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         Materialise();
         PlacesDue();
         SettleResults();
-        c.lookFollows = points_.look.Kept() && points_.look.Current(Node);
+        c.lookFollows = watch_.Look().Kept() && watch_.Look().Current(Node);
         return;
     case Kind::Cleared:
         // (The points not made yet are held by nobody: they are dropped, not made.)
         SettleResults();
-        points_.ForgetHandedOut();
         points_.lazy.Clear();
         PlacesDue();
+        watch_.Cleared();
         MovedOn();
         return;
     case Kind::PointLeft:
@@ -95,7 +90,7 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
 
 void cCurve::PointsChanged(const PointsChange& c) noexcept
 {
-    CheckHandedOut();
+    watch_.CheckWatched();
     switch (c.kind) {
     case Kind::Appended:
         points_.finite = points_.finite.With(c.x, c.y, 1);
@@ -107,10 +102,10 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
                 points_.values.Drop();
             }
         }
-        if (c.lookFollows) points_.look.Carried(Node);
+        if (c.lookFollows) watch_.Look().Carried(Node);
         // (While the look keeps each element's point, every append is an
         // object's: references are loose, so nothing is owed or kept as values.)
-        points_.look.OwnAppend(c.point);
+        watch_.Look().OwnAppend(c.point);
         if (c.mirror) {
             try {
                 // Its place as it stands (read before the point reports to
@@ -139,8 +134,8 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         // again; else it is looked for.
         if (c.point && (c.point.Shared().use_count() == 1 || Node.IndexOf(c.point, 1) < 0)) Release(*c.point);
         MovedOn();
-        points_.look.OwnRemoval(c.index);
-        if (c.lookFollows) points_.look.Carried(Node);
+        watch_.Look().OwnRemoval(c.index);
+        if (c.lookFollows) watch_.Look().Carried(Node);
         if (c.extremesKept) results_.fold.revision = points_.revision;
         if (c.mirror) {
             c.mirror->DropFront();
@@ -179,12 +174,17 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         points_.mayHoldNil = true;
         points_.finite.known = false;
         points_.values.Drop();
+        // Other points in the elements (or more at the end): the sums are
+        // stale, whatever they were, and everything kept in the points'
+        // order starts again.
+        if (c.replaced || c.appended) PointReplaced();
+        if (c.replaced) MovedOn();
         return;
     case Kind::Looked:
         // Every point was looked at: whether one is missing is known again
         // (while references to unwatched elements are out, one may go nil at
         // any time).
-        points_.mayHoldNil = c.nil || points_.Loose();
+        points_.mayHoldNil = c.nil || watch_.Loose();
         if (c.changed) MovedOn();
         return;
     case Kind::Reordered:
@@ -193,21 +193,18 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         // in their order go. The kept points take the new order.
         points_.values.Drop();
         if (c.exchange) {
-            points_.look.Restamp(Node, c.first, c.first);
-            points_.look.Restamp(Node, c.last, c.last);
+            watch_.Look().Restamp(Node, c.first, c.first);
+            watch_.Look().Restamp(Node, c.last, c.last);
         } else {
-            points_.look.Restamp(Node, c.first, c.last);
+            watch_.Look().Restamp(Node, c.first, c.last);
         }
-        if (c.lookFollows) points_.look.Carried(Node);
+        if (c.lookFollows) watch_.Look().Carried(Node);
         MovedOn();
         return;
     case Kind::Cleared:
-        // The references are invalidated; the collection's vector, if handed
-        // out, stays (empty) with the host.
-        points_.look.OwnClearing();
-        points_.looseElements = false;
-        if (!points_.vectorHeld) points_.look.Release();
-        points_.mayHoldNil = points_.Loose();
+        // (The references were invalidated; the collection's vector, if
+        // handed out, stays, empty, with the host.)
+        points_.mayHoldNil = watch_.Loose();
         points_.finite = FiniteCounts{true, 0, 0};
         points_.values.Drop();
         return;
@@ -253,7 +250,7 @@ void cCurve::Removing(PointsChange& c) noexcept
     // their entries), and the extremes when none of them is the removed
     // point's. A look that keeps each element's point follows any removal.
     const bool front = c.index == 1 && present;
-    c.lookFollows = (front || points_.look.Kept()) && points_.look.Current(Node);
+    c.lookFollows = (front || watch_.Look().Kept()) && watch_.Look().Current(Node);
     if (!front) c.mirror = nullptr;
     c.placesFollow = mapping_.DueWith(c.mirror);
     // The leaving point takes the place due to it; without the mirror
@@ -290,160 +287,6 @@ void cCurve::MovedOn() noexcept
     edits_.Restart();
 }
 
-// ---- The collection's watcher ------------------------------------------------------
-
-void cCurve::ChangedAsAWhole() noexcept
-{
-    PointsChange c(Kind::HandedOut);
-    PointsChanging(c);
-    PointsChanged(c);
-}
-
-void cCurve::ElementsChanging() noexcept
-{
-    // The curve's own changes tell the parts through the door themselves.
-    if (points_.Own()) return;
-    // Anyone else's change made through the collection's own calls (an
-    // append, a removal, an insertion, …): it invalidates every reference
-    // (what was written through them is looked at first), may touch any
-    // element, and is told now, as it happens: the sums are stale and
-    // everything kept from the points starts again, whatever the host writes
-    // of them afterwards.
-    ReferencesInvalidated();
-    ChangedAsAWhole();
-    MovedOn();
-    PointReplaced();
-}
-
-void cCurve::ElementsHandedOut() noexcept
-{
-    if (points_.Own()) return;
-    ChangedAsAWhole();
-    // Whoever took the elements may keep what it took (an iterator, an
-    // element past the few watched) and write through it later.
-    points_.ForgetHandedOut();
-    StartLoose();
-}
-
-void cCurve::VectorHandedOut() noexcept
-{
-    if (points_.Own()) return;
-    ElementsHandedOut();
-    points_.vectorHeld = true;
-}
-
-void cCurve::StartLoose() noexcept
-{
-    points_.looseElements = true;
-    // From here each element is compared with the point it holds now, all of
-    // which the curve has seen (anyone else's change or hand-out comes to the
-    // door first, and the watched elements were looked at there). A look
-    // kept already goes on: what was written since is still to be seen.
-    if (!points_.look.Kept()) points_.look.Keep(Node);
-}
-
-void cCurve::ElementHandedOut(Integer i) noexcept
-{
-    if (points_.Own()) return;
-    // The points not made yet are made first (this may be one of them).
-    Materialise();
-    // The element's slot is watched with the point it holds, and looked at
-    // again when the curve next relies on its points (a host mostly writes a
-    // field of the point, which reports itself). An element still not made (a
-    // failure made it nil) or one past the few watched is a hand-out of the
-    // whole collection.
-    if (i < Node.Made() && points_.AddHandedOut(Node.RawData() + i, points_.look.Current(Node))) return;
-    ElementsHandedOut();
-}
-
-void cCurve::CheckHandedOut() noexcept
-{
-    const std::size_t count = points_.HandedOutCount();
-    if (count == 0) return;
-    PointStore::HandedOut* handed = points_.HandedOutSlots();
-    Ref<cNode>* v = Node.RawData();
-    // A slot no longer among the elements' (the element left the front) is
-    // not watched any more: nothing written there reaches the points.
-    bool same = true;
-    for (std::size_t k = count; k-- > 0;) {
-        if (!SlotLive(handed[k].slot)) {
-            points_.DropHandedOut(k);
-            continue;
-        }
-        same = same && *handed[k].slot == handed[k].point;
-    }
-    if (same) {
-        // Nothing but these hand-outs moved the collection's writes on.
-        if (points_.HandedOutLookCurrent()) points_.look.Followed(Node);
-        points_.SetHandedOutLookCurrent(points_.look.Current(Node));
-        return;
-    }
-    // An element was replaced: the collection was handed out as a whole, and
-    // changed. What was due before (owed results, places) is that of the
-    // points it held then, which stand in the collection again while it is
-    // worked out.
-    std::size_t watched = 0;
-    std::array<PointStore::HandedOut, PointStore::kHandedOut> taken = points_.TakeHandedOut(watched);
-    std::array<Ref<cNode>, PointStore::kHandedOut> now;
-    for (std::size_t k = 0; k < watched; ++k) {
-        Ref<cNode>& slot = v[taken[k].slot - v];
-        now[k] = std::move(slot);
-        slot = taken[k].point;
-    }
-    PointsChange c(Kind::HandedOut);
-    PointsChanging(c);
-    for (std::size_t k = 0; k < watched; ++k) v[taken[k].slot - v] = std::move(now[k]);
-    PointsChanged(c);
-    MovedOn();
-    PointReplaced();
-    // The slots stay watched, with the points they hold now.
-    const bool lookCurrent = points_.look.Current(Node);
-    for (std::size_t k = 0; k < watched; ++k)
-        if (SlotLive(taken[k].slot)) points_.AddHandedOut(taken[k].slot, lookCurrent);
-}
-
-bool cCurve::SlotLive(const Ref<cNode>* slot) const noexcept
-{
-    // (Compared as numbers: the slot may lie in storage given back.)
-    const auto p = reinterpret_cast<std::uintptr_t>(slot);
-    const auto first = reinterpret_cast<std::uintptr_t>(Node.RawData());
-    return p >= first && p < first + std::uintptr_t(Node.Made()) * sizeof(Ref<cNode>);
-}
-
-void cCurve::RestampHandedOut() noexcept
-{
-    for (std::size_t k = points_.HandedOutCount(); k-- > 0;) {
-        PointStore::HandedOut& h = points_.HandedOutSlots()[k];
-        if (SlotLive(h.slot))
-            h.point = *h.slot;
-        else
-            points_.DropHandedOut(k);
-    }
-    points_.SetHandedOutLookCurrent(points_.look.Current(Node));
-}
-
-void cCurve::ElementsRead() noexcept { Materialise(); }
-
-void cCurve::ElementsMoving() noexcept { ReferencesInvalidated(); }
-
-void cCurve::ReferencesInvalidated() noexcept
-{
-    if (points_.Loose())
-        CheckNodeStore();
-    else
-        CheckHandedOut();
-    points_.ForgetHandedOut();
-    if (!points_.looseElements) return;
-    points_.looseElements = false;
-    if (points_.vectorHeld) return;
-    // Nothing can be written behind the curve's back any more: the look
-    // stops keeping each element's point, and whether a point is missing is
-    // what the look just found (so appends and removals go back to constant
-    // work).
-    points_.look.Release();
-    points_.mayHoldNil = points_.look.FoundNil();
-}
-
 void cCurve::PointReplaced() noexcept
 {
     SumsCached.Stored() = false;
@@ -454,44 +297,6 @@ CommandTurns& cCurve::Turns() noexcept
 {
     cOrvex* const chart = BaseOX.Raw();
     return chart ? chart->turns_ : points_.turns;
-}
-
-bool cCurve::LooseLookStands() noexcept
-{
-    CommandTurns& turns = Turns();
-    // (The token is held: turns made where a deleted chart's lived, or
-    // another chart's, are never these.)
-    return turns.InCommand() && points_.looseLookIn && points_.looseLookIn == turns.Token() &&
-           points_.looseLookTurn == turns.Turn();
-}
-
-void cCurve::CheckNodeStore() noexcept
-{
-    CheckHandedOut();
-    // References to elements the curve does not watch may have been written
-    // through since the last look: every handle is looked at again, once a
-    // turn (within a turn the host wrote nothing).
-    const bool loose = points_.Loose();
-    if (loose && !LooseLookStands()) points_.look.Forget();
-    const CollectionLook::Found found = points_.look.Take(Node);
-    if (loose) {
-        CommandTurns& turns = Turns();
-        points_.looseLookIn = turns.Token();
-        points_.looseLookTurn = turns.Turn();
-    }
-    if (!found.looked) return;
-    points_.Visit(NodeCount());
-    if ((found.changed || found.appended) && loose) {
-        // A point replaced, removed or appended behind the curve's back: as a
-        // hand-out of the whole collection (nothing is owed while references
-        // are loose), and the sums are stale.
-        ChangedAsAWhole();
-        PointReplaced();
-    }
-    PointsChange c(Kind::Looked);
-    c.changed = found.changed;
-    c.nil = found.nil;
-    PointsChanged(c);
 }
 
 // ---- The points' fields ------------------------------------------------------------
@@ -549,7 +354,7 @@ void cCurve::Release(cNode& node) noexcept
 
 void cCurve::PlacesDue() noexcept
 {
-    CheckHandedOut();
+    watch_.CheckWatched();
     if (!mapping_.Due()) return;
     const auto [m, count] = mapping_.TakeDue();
     if (!m) return;

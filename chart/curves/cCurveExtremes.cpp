@@ -108,7 +108,7 @@ void cCurve::CalcMaxMinValues()
         if (!Visible) return;
         // Elements replaced (or made nil) through references kept since are
         // looked at first: whether a point may be missing is then known.
-        CheckNodeStore();
+        watch_.See();
         const Integer n = Node.UBound();
         if (n < 1) {
             MaxXNodePos = 0;

@@ -48,9 +48,9 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         const Integer n = std::max<Integer>(Node.UBound(), 0);
         if (points_.lazy.Count() == 0 && !(change.mirror && points_.values.For(n)) && RestartMirror()) {
             change.mirror = MirrorToFollow();
-            change.lookFollows = points_.look.Current(Node);
+            change.lookFollows = watch_.Look().Current(Node);
         }
-        if (!change.mirror || !points_.values.For(n) || points_.Loose()) {
+        if (!change.mirror || !points_.values.For(n) || watch_.Loose()) {
             // Nothing follows the appends without reading the points, or the
             // collection's vector is with the host (whose elements must all be
             // there, and whose kept points are objects): the point is made now
@@ -71,7 +71,7 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         }
 
         {
-            PointStore::OwnChange own(points_);
+            PointWatch::OwnChange own(watch_);
             if (Node.UBound() < 0) Node.Redim(0);
             Node.AppendUnmade();
         }
@@ -86,7 +86,7 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
                 throw;
             }
         } catch (...) {
-            PointStore::OwnChange own(points_);
+            PointWatch::OwnChange own(watch_);
             Node.Remove(Node.UBound());
             throw;
         }
@@ -117,7 +117,7 @@ bool cCurve::RestartMirror()
     const Integer n = NodeCount();
     if (!mapping_.MayRestart(n)) return false;
     PlacesDue();
-    CheckNodeStore();
+    watch_.See();
     if (points_.mayHoldNil) return false;
     // The points as if appended one by one to an empty copy: their markers
     // are read by the next drawing, their places are where they stand.

@@ -19,7 +19,7 @@ PointMirror* cCurve::CurrentMirror() noexcept
 
 PointMirror* cCurve::MirrorToFollow() noexcept
 {
-    if (!points_.look.Current(Node)) return nullptr;
+    if (!watch_.Look().Current(Node)) return nullptr;
     return mapping_.ToFollow(points_.revision, Node.UBound(), edits_.Edits());
 }
 

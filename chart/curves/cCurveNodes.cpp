@@ -32,7 +32,7 @@ void cCurve::AddNode(const Ref<cNode>& node)
         change.y = node->YValue;
         PointsChanging(change);
         {
-            PointStore::OwnChange own(points_);
+            PointWatch::OwnChange own(watch_);
             if (Node.UBound() < 0) Node.Redim(0);
             Node.Append(node);
         }
@@ -71,16 +71,20 @@ void cCurve::DeleteNode(Integer index)
     try {
         const Integer n = NodeCount();
         if (index < 1 || index > n) return;
+        // The removal relies on the points as they are (what was written
+        // through references kept since is taken first), so that everything
+        // kept follows it exactly.
+        watch_.See();
         PointsChange change(PointsChange::Kind::Removed);
         change.index = index;
         change.before = n;
         PointsChanging(change);
         {
             // The first points go without moving the others (Array::Remove).
-            PointStore::OwnChange own(points_);
+            PointWatch::OwnChange own(watch_);
             Node.Remove(index);
         }
-        RestampHandedOut();
+        watch_.Restamp();
         PointsChanged(change);
         SumsCached.Stored() = false;
         piePercentagesCalculated = false;
@@ -112,7 +116,7 @@ void cCurve::ClearAllNodes()
         SumsCached = false;
         piePercentagesCalculated = false;
         {
-            PointStore::OwnChange own(points_);
+            PointWatch::OwnChange own(watch_);
             points_.Visit(Node.UBound());
             for (Integer i = 0; i <= Node.UBound(); ++i) {
                 Ref<cNode>& element = Node(i);
@@ -134,7 +138,7 @@ void cCurve::ClearAllNodes()
 template <class Use>
 decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 {
-    CheckHandedOut();
+    watch_.CheckWatched();
     if (!mapping_.Due() || !mapping_.DueFrom() || i < 1 || i > NodeCount()) return use();
     cNode* node = std::as_const(Node)(i).Raw();
     if (!node) return use();
@@ -152,7 +156,7 @@ decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept)
 {
     const InterfaceCall call(Turns());
-    CheckHandedOut();
+    watch_.CheckWatched();
     const Integer n = NodeCount();
     // The drawing's copy of the points, when it stands for every point as it
     // is (no place or display field written since) and every point is a plain
@@ -264,6 +268,7 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
     // places (as Swap exchanges them): a point held elsewhere stays the curve's.
     try {
         if (first > last) return;
+        watch_.See();
         // An index outside the collection fails as reading that point would.
         if (first < 0 || last > Node.UBound()) throw OutOfBoundsException();
         struct Key {
@@ -305,12 +310,12 @@ void cCurve::SortNumeric(Integer first, Integer last, Integer direction)
         change.last = last;
         PointsChanging(change);
         {
-            PointStore::OwnChange own(points_);
+            PointWatch::OwnChange own(watch_);
             const auto v = Node.begin();
             for (std::size_t j = k; j < keys.size(); ++j) moved.push_back(std::move(v[keys[j].index]));
             for (std::size_t j = k; j < keys.size(); ++j) v[first + Integer(j)] = std::move(moved[j - k]);
         }
-        RestampHandedOut();
+        watch_.Restamp();
         PointsChanged(change);
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("An exception has occurred in cCurve::SortNumeric"));
@@ -324,6 +329,7 @@ void cCurve::Swap(Integer a, Integer b)
     // was owed is worked out first); a point held elsewhere stays the curve's.
     // The curve's own change: it hands nothing out for writing.
     try {
+        watch_.See();
         const Array<Ref<cNode>>& nodes = Node;
         (void)nodes(a);  // (out of range: the failure; the points not made yet are made)
         (void)nodes(b);
@@ -334,10 +340,10 @@ void cCurve::Swap(Integer a, Integer b)
         change.exchange = true;
         PointsChanging(change);
         {
-            PointStore::OwnChange own(points_);
+            PointWatch::OwnChange own(watch_);
             std::swap(Node(a), Node(b));
         }
-        RestampHandedOut();
+        watch_.Restamp();
         PointsChanged(change);
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("An exception has occurred in cCurve::swap"));

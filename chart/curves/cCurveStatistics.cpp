@@ -29,7 +29,7 @@ void cCurve::CalcSums()
     try {
         // Elements replaced through references kept since are looked at first:
         // a point put into an element marks the sums stale.
-        CheckNodeStore();
+        watch_.See();
         if (SumsCached) return;
         SettleVectorUnits();
         SumX = 0.0;
@@ -269,7 +269,7 @@ void cCurve::CalcSumsWeighted()
 
 bool cCurve::SumsStaleAfterLook() noexcept
 {
-    CheckNodeStore();
+    watch_.See();
     return !SumsCached;
 }
 
@@ -339,7 +339,7 @@ void cCurve::WithOwedValues(Work work) noexcept
 
 void cCurve::SettleSums() noexcept
 {
-    CheckHandedOut();
+    watch_.CheckWatched();
     if (!results_.sums.owed) return;
     results_.sums.owed = false;
     // The passes report failures as CalculateAllStats' do, but nothing may leave
@@ -363,7 +363,7 @@ void cCurve::SettleSums() noexcept
 
 void cCurve::SettleExtremes() noexcept
 {
-    CheckHandedOut();
+    watch_.CheckWatched();
     if (!results_.extremes.owed) return;
     results_.extremes.owed = false;
     // The settings as they stood when the extremes fell due; the curve's own

@@ -54,7 +54,7 @@ void cCurve::SyncWithAxis()
     if (!Visible || !BaseOX || !HorizontalAxis || !VerticalAxis) return;
     try {
         // Once per mapping, not per appended point: this reads every point's handle.
-        CheckNodeStore();
+        watch_.See();
         CalcMaxMinValues();
         cOrvex& chart = *BaseOX;
         cAxis& h = *HorizontalAxis;

@@ -1,0 +1,245 @@
+// The curve's watch over its point collection (PointWatch.h): what the
+// collection tells it, the watched elements, the loose references and the one
+// look before the curve relies on its points. What it finds changed goes
+// through the curve's door (PointsChange.h).
+#include "chart/curves/PointWatch.h"
+
+#include "chart/curves/cCurve.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+using Kind = PointsChange::Kind;
+
+void PointWatch::Watch(Array<Ref<cNode>>* nodes) noexcept
+{
+    if (nodes_) nodes_->Watch(nullptr);
+    nodes_ = nodes;
+    if (nodes_) nodes_->Watch(this);
+}
+
+// ---- What the collection tells ------------------------------------------------------
+
+void PointWatch::ElementsRead() noexcept { curve_.Materialise(); }
+
+void PointWatch::ElementHandedOut(Integer i) noexcept
+{
+    if (own_) return;
+    // The points not made yet are made first (this may be one of them).
+    curve_.Materialise();
+    // The element's slot is watched with the point it holds, and looked at
+    // again when the curve next relies on its points (a host mostly writes a
+    // field of the point, which reports itself). An element still not made (a
+    // failure made it nil) or one past the few watched is a hand-out of the
+    // whole collection.
+    if (i < nodes_->Made() && AddWatched(nodes_->RawData() + i, look_.Current(*nodes_))) return;
+    ElementsHandedOut();
+}
+
+void PointWatch::ElementsChanging() noexcept
+{
+    // The curve's own changes tell the door themselves.
+    if (own_) return;
+    // Anyone else's change made through the collection's own calls (an
+    // append, a removal, an insertion, …): it invalidates every reference
+    // (what was written through them is looked at first), may touch any
+    // element, and is told now, as it happens: the elements hold other points
+    // from now on, whatever the host writes of the sums afterwards.
+    ReferencesInvalidated();
+    PointsChange c(Kind::HandedOut);
+    c.replaced = true;
+    curve_.PointsChanging(c);
+    curve_.PointsChanged(c);
+}
+
+void PointWatch::ElementsHandedOut() noexcept
+{
+    if (own_) return;
+    PointsChange c(Kind::HandedOut);
+    curve_.PointsChanging(c);
+    curve_.PointsChanged(c);
+    // Whoever took the elements may keep what it took (an iterator, an
+    // element past the few watched) and write through it later.
+    ForgetWatched();
+    StartLoose();
+}
+
+void PointWatch::VectorHandedOut() noexcept
+{
+    if (own_) return;
+    ElementsHandedOut();
+    vectorHeld_ = true;
+}
+
+void PointWatch::ElementsMoving() noexcept { ReferencesInvalidated(); }
+
+void PointWatch::StartLoose() noexcept
+{
+    looseElements_ = true;
+    // From here each element is compared with the point it holds now, all of
+    // which the curve has seen (anyone else's hand-out comes to the door
+    // first, and the watched elements were looked at there). A look kept
+    // already goes on: what was written since is still to be seen.
+    if (!look_.Kept()) look_.Keep(*nodes_);
+}
+
+void PointWatch::ReferencesInvalidated() noexcept
+{
+    if (Loose())
+        See();
+    else
+        CheckWatched();
+    ForgetWatched();
+    if (!looseElements_) return;
+    looseElements_ = false;
+    if (vectorHeld_) return;
+    // Nothing can be written behind the curve's back any more: the look
+    // stops keeping each element's point, and whether a point is missing is
+    // what the look just found (so appends and removals go back to constant
+    // work).
+    look_.Release();
+    curve_.points_.mayHoldNil = look_.FoundNil();
+}
+
+void PointWatch::Cleared() noexcept
+{
+    ForgetWatched();
+    look_.OwnClearing();
+    looseElements_ = false;
+    if (!vectorHeld_) look_.Release();
+}
+
+// ---- The watched elements -------------------------------------------------------------
+
+bool PointWatch::AddWatched(const Ref<cNode>* slot, bool lookCurrent) noexcept
+{
+    for (std::size_t k = 0; k < watchedCount_; ++k)
+        if (watched_[k].slot == slot) return true;
+    if (watchedCount_ == kWatched) return false;
+    if (watchedCount_ == 0) watchedLookCurrent_ = lookCurrent;
+    watched_[watchedCount_++] = Watched{slot, *slot};
+    watching_ = true;
+    return true;
+}
+
+void PointWatch::DropWatched(std::size_t k) noexcept
+{
+    watched_[k] = std::move(watched_[--watchedCount_]);
+    watched_[watchedCount_] = Watched{};
+    watching_ = watchedCount_ > 0;
+}
+
+void PointWatch::ForgetWatched() noexcept
+{
+    while (watchedCount_ > 0) watched_[--watchedCount_] = Watched{};
+    watching_ = false;
+}
+
+bool PointWatch::SlotLive(const Ref<cNode>* slot) const noexcept
+{
+    // (Compared as numbers: the slot may lie in storage given back.)
+    const auto p = reinterpret_cast<std::uintptr_t>(slot);
+    const auto first = reinterpret_cast<std::uintptr_t>(nodes_->RawData());
+    return p >= first && p < first + std::uintptr_t(nodes_->Made()) * sizeof(Ref<cNode>);
+}
+
+void PointWatch::CheckWatched() noexcept
+{
+    const std::size_t count = watchedCount_;
+    if (count == 0) return;
+    Ref<cNode>* v = nodes_->RawData();
+    // A slot no longer among the elements' (the element left the front) is
+    // not watched any more: nothing written there reaches the points.
+    bool same = true;
+    for (std::size_t k = count; k-- > 0;) {
+        if (!SlotLive(watched_[k].slot)) {
+            DropWatched(k);
+            continue;
+        }
+        same = same && *watched_[k].slot == watched_[k].point;
+    }
+    if (same) {
+        // Nothing but these hand-outs moved the collection's writes on.
+        if (watchedLookCurrent_) look_.Followed(*nodes_);
+        watchedLookCurrent_ = look_.Current(*nodes_);
+        return;
+    }
+    // An element was replaced: the collection was handed out as a whole, and
+    // the elements hold other points. What was due before (owed results,
+    // places) is that of the points they held then, which stand in the
+    // collection again while the door works it out.
+    const std::size_t watched = watchedCount_;
+    std::array<Watched, kWatched> taken = std::move(watched_);
+    watchedCount_ = 0;
+    watching_ = false;
+    std::array<Ref<cNode>, kWatched> now;
+    for (std::size_t k = 0; k < watched; ++k) {
+        Ref<cNode>& slot = v[taken[k].slot - v];
+        now[k] = std::move(slot);
+        slot = taken[k].point;
+    }
+    PointsChange c(Kind::HandedOut);
+    c.replaced = true;
+    curve_.PointsChanging(c);
+    for (std::size_t k = 0; k < watched; ++k) v[taken[k].slot - v] = std::move(now[k]);
+    curve_.PointsChanged(c);
+    // The slots stay watched, with the points they hold now.
+    const bool lookCurrent = look_.Current(*nodes_);
+    for (std::size_t k = 0; k < watched; ++k)
+        if (SlotLive(taken[k].slot)) AddWatched(taken[k].slot, lookCurrent);
+}
+
+void PointWatch::Restamp() noexcept
+{
+    for (std::size_t k = watchedCount_; k-- > 0;) {
+        if (SlotLive(watched_[k].slot))
+            watched_[k].point = *watched_[k].slot;
+        else
+            DropWatched(k);
+    }
+    watchedLookCurrent_ = look_.Current(*nodes_);
+}
+
+// ---- The look -----------------------------------------------------------------------
+
+bool PointWatch::LookStands() noexcept
+{
+    CommandTurns& turns = curve_.Turns();
+    // (The token is held: turns made where a deleted chart's lived, or
+    // another chart's, are never these.)
+    return turns.InCommand() && lookIn_ && lookIn_ == turns.Token() && lookTurn_ == turns.Turn();
+}
+
+void PointWatch::See() noexcept
+{
+    CheckWatched();
+    // References to elements the curve does not watch may have been written
+    // through since the last look: every handle is looked at again, once a
+    // turn (within a turn the host wrote nothing).
+    const bool loose = Loose();
+    if (loose && !LookStands()) look_.Forget();
+    const CollectionLook::Found found = look_.Take(*nodes_);
+    if (loose) {
+        CommandTurns& turns = curve_.Turns();
+        lookIn_ = turns.Token();
+        lookTurn_ = turns.Turn();
+    }
+    if (!found.looked) return;
+    curve_.points_.Visit(curve_.NodeCount());
+    if ((found.changed || found.appended) && loose) {
+        // A point replaced, removed or appended behind the curve's back: as a
+        // hand-out of the whole collection that put other points into it
+        // (nothing is owed while references are loose, and no place is due).
+        PointsChange c(Kind::HandedOut);
+        c.replaced = found.changed;
+        c.appended = found.appended;
+        curve_.PointsChanging(c);
+        curve_.PointsChanged(c);
+    }
+    PointsChange c(Kind::Looked);
+    c.changed = found.changed;
+    c.nil = found.nil;
+    curve_.PointsChanged(c);
+}

@@ -1,0 +1,177 @@
+#pragma once
+// The curve's watch over its point collection: what it knows of the elements
+// anyone but the curve may write, and the one look the curve takes before it
+// relies on its points (See).
+//
+// A host may take elements for writing (Node(i)), keep the references and
+// write through them at any time until they are invalidated (see cCurve::Node).
+// The curve is told of each hand-out (platform/ArrayWatcher.h) and watches:
+// - the first few elements taken one at a time: each slot with the point it
+//   held when last looked at, looked at again before the curve relies on its
+//   points or a result is read (CheckWatched): cheap, as a host mostly writes
+//   a field of the point, which reports itself;
+// - past them, or with the elements handed out as a whole (iterators, the
+//   collection's vector), the references are loose: the look keeps which
+//   point each element held, by identity (CollectionLook.h), and compares
+//   every element with it once a turn of the chart (CommandTurns.h), until
+//   an append invalidates the references (never, once the vector was taken).
+// A change made through the collection's own calls (Node.Append, …) is told
+// as it happens, before it is made.
+//
+// | holds                                 | stale when                         | made fresh by                        |
+// |---------------------------------------|------------------------------------|--------------------------------------|
+// | watched: the slots of elements taken  | (a slot's reference may be written | CheckWatched, before the curve       |
+// | for writing one at a time, each with  | at any time until an append or a   | relies on its points and before a    |
+// | the point it held when last looked at | clearing invalidates it)           | result is read: unchanged, the look  |
+// |                                       |                                    | stands again; replaced, the points   |
+// |                                       |                                    | held then stand in the slots again   |
+// |                                       |                                    | while the door works out what was    |
+// |                                       |                                    | due from them                        |
+// | loose: references to unwatched        | (any element may be written at any | See: every element compared with the |
+// | elements may be out (looseElements,   | time)                              | point it held, once a turn; an       |
+// | until invalidated; vectorHeld, for    |                                    | append before it invalidates them    |
+// | the collection's life)                |                                    | (ReferencesInvalidated)              |
+// | the look (CollectionLook.h)           | see there                          | see there                            |
+// | lookIn, lookTurn: the turn (and its   | the turn ends                      | See while loose                      |
+// | token, held) of the last loose look   |                                    |                                      |
+//
+// What the curve may keep while references are loose: nothing owed (a point
+// may go nil at any time), and no place left due (PointMapping.h): places due
+// stand for the collection as the curve last saw it, so the mapping writes
+// every place at once while it cannot know every element.
+#include "chart/curves/CollectionLook.h"
+#include "chart/curves/CommandTurns.h"
+
+#include "platform/Array.h"
+#include "platform/ArrayWatcher.h"
+#include "platform/Ref.h"
+#include "platform/Types.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class cCurve;
+class cNode;
+
+class PointWatch : private ArrayWatcher {
+public:
+    explicit PointWatch(cCurve& curve) noexcept : curve_(curve) {}
+    PointWatch(const PointWatch&) = delete;
+    PointWatch& operator=(const PointWatch&) = delete;
+
+    // Watches the curve's collection from now on (or none, for nil).
+    void Watch(Array<Ref<cNode>>* nodes) noexcept;
+
+    // The one look before the curve relies on its points (a layout, a
+    // drawing, a statistic, a point's places, the pointer's search, its own
+    // removal or reordering): the watched elements, and every element while
+    // references are loose (once a turn). What it finds changed goes through
+    // the curve's door: the sums are stale and everything kept from the
+    // points starts again.
+    void See() noexcept;
+    // The watched elements only: for what reads no point (the door, a
+    // result read), whose callers need to know only that the elements it
+    // watches still hold their points.
+    void CheckWatched() noexcept;
+
+    // References to elements the curve does not watch may be out.
+    bool Loose() const noexcept { return looseElements_ || vectorHeld_; }
+    // Elements are watched: set while any is, for the curve's results, which
+    // look at the watched elements before they are read (CurveResult.h).
+    const bool* Watching() const noexcept { return &watching_; }
+
+    // The look at the collection, which the curve's own changes carry
+    // (CollectionLook.h).
+    CollectionLook& Look() noexcept { return look_; }
+    const CollectionLook& Look() const noexcept { return look_; }
+
+    // While held, the collection's changes are the curve's own (it tells the
+    // door itself): the watcher lets them pass.
+    class OwnChange {
+    public:
+        explicit OwnChange(PointWatch& w) noexcept : w_(w), was_(w.own_) { w_.own_ = true; }
+        ~OwnChange() { w_.own_ = was_; }
+        OwnChange(const OwnChange&) = delete;
+        OwnChange& operator=(const OwnChange&) = delete;
+
+    private:
+        PointWatch& w_;
+        bool was_;
+    };
+
+    // After the curve's own change moved points between slots (a removal, a
+    // reordering): the watched slots take the points they hold now; a slot
+    // no longer an element's is not watched any more.
+    void Restamp() noexcept;
+    // The references handed out are invalidated (an append, the elements
+    // moved): what was written through them is looked at first (every
+    // element while they are loose), then nothing is watched any more and,
+    // unless the collection's vector is out, the references are no longer
+    // loose.
+    void ReferencesInvalidated() noexcept;
+    // The collection was cleared by the curve: the references are
+    // invalidated (the collection's vector, if handed out, stays with the
+    // host, empty).
+    void Cleared() noexcept;
+
+private:
+    // ---- What the collection tells (ArrayWatcher) ----
+    void ElementsRead() noexcept override;
+    void ElementHandedOut(Integer i) noexcept override;
+    void ElementsChanging() noexcept override;
+    void ElementsHandedOut() noexcept override;
+    void VectorHandedOut() noexcept override;
+    void ElementsMoving() noexcept override;
+
+    // References to elements may be loose from now on: the look keeps each
+    // element's point, if it does not already.
+    void StartLoose() noexcept;
+    // While references are loose: every element was looked at in this turn.
+    bool LookStands() noexcept;
+    // The slot is one of an element (made) of the collection as it stands.
+    bool SlotLive(const Ref<cNode>* slot) const noexcept;
+
+    // One watched slot, with the point it held when last looked at, held
+    // alive: while what was due from the points is worked out, it stands in
+    // the slot again, whatever the host did with it.
+    //
+    // `slot` is the address of the element in the collection's storage, the
+    // very place the host's reference refers to. It stays an address inside
+    // that storage for as long as it is watched, since the storage is given
+    // back or grown only by an append (the free places at the front too), and
+    // every append forgets the slots first (ReferencesInvalidated); removals
+    // and the curve's own reordering move elements within the storage (the
+    // curve restamps the slots after), a read of the collection as a vector
+    // and room reserved move them after telling the curve (ElementsMoving,
+    // which forgets the slots), and no point is made into the collection
+    // while slots are watched (a hand-out makes the points not made yet
+    // first, and only an append adds new ones). Even so an element may have
+    // left the front, so a slot is compared as a number against the
+    // elements' range (SlotLive) before it is read.
+    struct Watched {
+        const Ref<cNode>* slot = nullptr;
+        Ref<cNode> point;
+    };
+    static constexpr std::size_t kWatched = 8;
+    // False when the list is full (a slot already watched is not added again).
+    bool AddWatched(const Ref<cNode>* slot, bool lookCurrent) noexcept;
+    void DropWatched(std::size_t k) noexcept;
+    void ForgetWatched() noexcept;
+
+    cCurve& curve_;
+    Array<Ref<cNode>>* nodes_ = nullptr;
+    CollectionLook look_;
+    std::array<Watched, kWatched> watched_;
+    std::size_t watchedCount_ = 0;
+    bool watching_ = false;
+    // The look stood for the collection when the watched slots were last
+    // looked at.
+    bool watchedLookCurrent_ = false;
+    bool looseElements_ = false;
+    bool vectorHeld_ = false;
+    std::shared_ptr<const char> lookIn_;
+    std::uint64_t lookTurn_ = 0;
+    bool own_ = false;
+};
