@@ -320,7 +320,13 @@ void NodeValueWriting(cCurve& curve, const cNode& node) noexcept
     curve.PointsChanging(c);
 }
 
-void NodePlacesDue(cCurve& curve) noexcept { curve.PlacesDue(); }
+void NodePlacesDue(cCurve& curve) noexcept
+{
+    // A point's place is read or written: the places due are written into
+    // the points they were worked out for (the curve looks first).
+    curve.watch_.See();
+    curve.PlacesDue();
+}
 
 void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
 {
@@ -354,6 +360,9 @@ void cCurve::Release(cNode& node) noexcept
 
 void cCurve::PlacesDue() noexcept
 {
+    // (Places are due only while the curve knows every element, and the
+    // watched ones hold the points they held at the mapping, or stand in
+    // their slots again while the door calls this.)
     watch_.CheckWatched();
     if (!mapping_.Due()) return;
     const auto [m, count] = mapping_.TakeDue();

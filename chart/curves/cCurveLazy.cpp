@@ -116,8 +116,8 @@ bool cCurve::RestartMirror()
     // host styling every new point) cost constant time per point.
     const Integer n = NodeCount();
     if (!mapping_.MayRestart(n)) return false;
-    PlacesDue();
     watch_.See();
+    PlacesDue();
     if (points_.mayHoldNil) return false;
     // The points as if appended one by one to an empty copy: their markers
     // are read by the next drawing, their places are where they stand.

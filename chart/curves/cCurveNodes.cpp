@@ -138,7 +138,7 @@ void cCurve::ClearAllNodes()
 template <class Use>
 decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 {
-    watch_.CheckWatched();
+    watch_.See();
     if (!mapping_.Due() || !mapping_.DueFrom() || i < 1 || i > NodeCount()) return use();
     cNode* node = std::as_const(Node)(i).Raw();
     if (!node) return use();
@@ -156,7 +156,9 @@ decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
 Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept)
 {
     const InterfaceCall call(Turns());
-    watch_.CheckWatched();
+    // What was written through references kept since is seen first: the
+    // drawing's copy of the points stands for them only if nothing was.
+    watch_.See();
     const Integer n = NodeCount();
     // The drawing's copy of the points, when it stands for every point as it
     // is (no place or display field written since) and every point is a plain

@@ -135,7 +135,10 @@ void cCurve::SyncWithAxis()
                 // The values come from the curve's copy while it holds them (a
                 // point's own Move could write one, which drops the copy).
                 const bool copied = !pie && points_.values.For(n);
-                if (m && copied) {
+                // Places are left due only while the curve knows every
+                // element (no reference to one it does not watch is out):
+                // they stand for the collection as it is now.
+                if (m && copied && !watch_.Loose()) {
                     // The mirror stands for these points and the copy holds their
                     // values: the places are worked out there, and written into
                     // the points when one is first read or written (PlacesDue).
