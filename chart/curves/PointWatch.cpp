@@ -226,6 +226,7 @@ void PointWatch::See() noexcept
         lookIn_ = turns.Token();
         lookTurn_ = turns.Turn();
     }
+    if (curve_.points_.link->lost) SeeLost();
     if (!found.looked) return;
     curve_.points_.Visit(curve_.NodeCount());
     if ((found.changed || found.appended) && loose) {
@@ -241,5 +242,15 @@ void PointWatch::See() noexcept
     PointsChange c(Kind::Looked);
     c.changed = found.changed;
     c.nil = found.nil;
+    curve_.PointsChanged(c);
+}
+
+void PointWatch::SeeLost() noexcept
+{
+    // A point that could not take the curve's link (no memory) may have been
+    // written unseen: as if every element held another point.
+    PointsChange c(Kind::HandedOut);
+    c.replaced = true;
+    curve_.PointsChanging(c);
     curve_.PointsChanged(c);
 }

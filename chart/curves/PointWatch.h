@@ -130,6 +130,8 @@ private:
     void StartLoose() noexcept;
     // While references are loose: every element was looked at in this turn.
     bool LookStands() noexcept;
+    // A point could not take the curve's link: nothing kept is trusted.
+    void SeeLost() noexcept;
     // The slot is one of an element (made) of the collection as it stands.
     bool SlotLive(const Ref<cNode>* slot) const noexcept;
 

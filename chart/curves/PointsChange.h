@@ -47,8 +47,6 @@
 // |              | revision moves (counts and nil |                          |                               |                   |
 // |              | stay: the same points)         |                          |                               |                   |
 // | Cleared      | emptied                        | settled first            | places written first          | log restarts      |
-// | PointLeft    | values dropped (the point no   | —                        | places written first          | log restarts      |
-// |              | longer reports here)           |                          |                               |                   |
 //
 // Anything that names the points revision (the running sums, the fold, the
 // mirror, the mapping stamp, the kept drawing) is stale once it moves; the
@@ -88,8 +86,6 @@ struct PointsChange {
         Reordered,
         // Every point closed and removed.
         Cleared,
-        // One of the points now reports to another curve.
-        PointLeft,
     };
     Kind kind;
 

@@ -446,7 +446,7 @@ void cCurve::DrawCartesian(Graphics& g)
                             continue;
                         }
                         const cNode& node = *p;
-                        if (node.CurveLink.get() != ours) keep = false;
+                        if (!node.CurveLink.ReportsTo(ours)) keep = false;
                         const PointMirror::Look look = m->Read(node, std::size_t(i - 1), decide, ranges);
                         // A point that paints nothing of its own needs neither its
                         // place nor its values: nothing else is drawn in its turn.

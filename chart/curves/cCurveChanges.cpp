@@ -79,9 +79,6 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         watch_.Cleared();
         MovedOn();
         return;
-    case Kind::PointLeft:
-        PlacesDue();
-        return;
     case Kind::Written:
     case Kind::Looked:
         return;
@@ -207,13 +204,9 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         points_.mayHoldNil = watch_.Loose();
         points_.finite = FiniteCounts{true, 0, 0};
         points_.values.Drop();
-        return;
-    case Kind::PointLeft:
-        MovedOn();
-        // Its writes no longer reach this curve: the copy of the values goes
-        // (after the points not made yet have taken theirs from it).
-        Materialise();
-        points_.values.Drop();
+        // No point is held any more, with another curve or not.
+        points_.link->shared = false;
+        points_.link->lost = false;
         return;
     }
 }
@@ -340,21 +333,13 @@ void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
 
 void cCurve::Adopt(cNode& node) noexcept
 {
-    if (node.CurveLink.get() == points_.link.get()) return;
-    // A point taken from another curve no longer reports to that one: what it
-    // kept of the point cannot be trusted any more.
-    if (cCurve* other = node.CurveLink.Curve()) {
-        PointsChange c(Kind::PointLeft);
-        other->PointsChanging(c);
-        other->PointsChanged(c);
-    }
-    node.CurveLink = points_.link;
+    // The point reports to this curve too (and to any other that holds it).
+    // Without room for the link it may not: nothing kept from the points is
+    // trusted then (PointWatch::See).
+    if (!node.CurveLink.Add(points_.link)) points_.link->lost = true;
 }
 
-void cCurve::Release(cNode& node) noexcept
-{
-    if (node.CurveLink.get() == points_.link.get()) node.CurveLink.reset();
-}
+void cCurve::Release(cNode& node) noexcept { node.CurveLink.Remove(points_.link.get()); }
 
 // ---- The places due ------------------------------------------------------------------
 

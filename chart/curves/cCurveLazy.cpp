@@ -127,7 +127,7 @@ bool cCurve::RestartMirror()
     for (Integer i = 1; i <= n; ++i) {
         const cNode& node = *nodes[std::size_t(i)].Raw();
         // A point that does not report its writes to this curve cannot be followed.
-        if (node.CurveLink.get() != points_.link.get()) {
+        if (!node.CurveLink.ReportsTo(points_.link.get())) {
             points_.values.Drop();
             return false;
         }

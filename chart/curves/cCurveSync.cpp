@@ -136,9 +136,10 @@ void cCurve::SyncWithAxis()
                 // point's own Move could write one, which drops the copy).
                 const bool copied = !pie && points_.values.For(n);
                 // Places are left due only while the curve knows every
-                // element (no reference to one it does not watch is out):
-                // they stand for the collection as it is now.
-                if (m && copied && !watch_.Loose()) {
+                // element (no reference to one it does not watch is out), so
+                // that they stand for the collection as it is now, and no
+                // point is another curve's too (which may place it later).
+                if (m && copied && !watch_.Loose() && !points_.link->shared) {
                     // The mirror stands for these points and the copy holds their
                     // values: the places are worked out there, and written into
                     // the points when one is first read or written (PlacesDue).
@@ -253,7 +254,7 @@ void cCurve::SyncWithAxis()
                         const Double x = fromCopy ? points_.values.X()[i - 1] : Double(node.XValue);
                         const Double y = fromCopy ? points_.values.Y()[i - 1] : Double(node.YValue);
                         // (A Move that wrote a value dropped the copy being made.)
-                        copying = copying && points_.values.Count() == n && node.CurveLink.get() == ours;
+                        copying = copying && points_.values.Count() == n && node.CurveLink.ReportsTo(ours);
                         if (copying) points_.values.Set(i - 1, x, y);
                         // A pie point's polygon is its slice, built anew by the next pie drawing.
                         if (pie) node.thePolygon = nullptr;

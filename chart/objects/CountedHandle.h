@@ -50,6 +50,17 @@ public:
         return handle;
     }
 
+    // Gives up this handle's hold without letting go of it: the caller keeps
+    // the object's count (Attach gives it back to a handle).
+    T* Detach() noexcept { return std::exchange(p_, nullptr); }
+    // A handle that takes over a hold given up by Detach (nil for nil).
+    static CountedHandle Attach(T* object) noexcept
+    {
+        CountedHandle handle;
+        handle.p_ = object;
+        return handle;
+    }
+
     T* get() const noexcept { return p_; }
     T* operator->() const noexcept { return p_; }
     T& operator*() const noexcept { return *p_; }

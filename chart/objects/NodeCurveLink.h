@@ -2,14 +2,17 @@
 // The link between a curve and its points. The curve's points share it; a point's
 // watched fields report their writes through it to the curve, so that the
 // curve's kept sums, extremes, pixel places and drawing lists are never used for
-// points that changed since they were worked out.
+// points that changed since they were worked out. A point held by more than one
+// curve holds each one's link and reports to every one of them.
 #include "chart/objects/CountedHandle.h"
 #include "chart/objects/WatchedField.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
+#include <vector>
 
 class cCurve;
 class cNode;
@@ -24,6 +27,13 @@ struct NodeCurveLink {
     // Left and Top are written when one of them is first read or written
     // (NodePlacesDue).
     bool placesDue = false;
+    // A point of the curve is held by another curve too, which may place it:
+    // the curve's mapping writes every place at once (so that the last
+    // mapping of the point is the one it holds).
+    bool shared = false;
+    // A point could not take this link (no memory): it may not report its
+    // writes, so the curve trusts nothing it keeps from its points.
+    bool lost = false;
     // How many hold the link (the curve and its points).
     std::atomic<std::uint32_t> holders{0};
 };
@@ -43,36 +53,148 @@ void NodePlacesDue(cCurve& curve) noexcept;
 // (`node`) changes. Defined with the curve.
 void NodeValueWriting(cCurve& curve, const cNode& node) noexcept;
 
-// The link of the curve a graph object is a point of (nil for any other object);
-// the object's writes are reported through it. It belongs to its object: a copy
-// of an object starts without one, and assigning one object to another keeps the
-// target's.
+// The links of the curves a graph object is a point of (none for any other
+// object); the object's writes are reported through each. They belong to
+// their object: a copy of an object starts without any, and assigning one
+// object to another keeps the target's.
+//
+// One pointer: a link (the usual case, a point of one curve), or, tagged in
+// its lowest bit, a list of them, owned (a point of several curves).
 class CurveLinkSlot {
 public:
     CurveLinkSlot() noexcept = default;
     CurveLinkSlot(const CurveLinkSlot&) noexcept {}
     CurveLinkSlot& operator=(const CurveLinkSlot&) noexcept { return *this; }
-    CurveLinkSlot& operator=(const NodeCurveLinkRef& link) noexcept
+    ~CurveLinkSlot() { Clear(); }
+
+    // The object reports to no curve.
+    bool Empty() const noexcept { return bits_ == 0; }
+    friend bool operator==(const CurveLinkSlot& a, std::nullptr_t) noexcept { return a.Empty(); }
+
+    // The object reports to the curve of this link.
+    bool ReportsTo(const NodeCurveLink* link) const noexcept
     {
-        link_ = link;
-        return *this;
+        if (!IsList()) return reinterpret_cast<const NodeCurveLink*>(bits_) == link;
+        for (const NodeCurveLinkRef& l : List()->all)
+            if (l.get() == link) return true;
+        return false;
     }
 
-    NodeCurveLink* get() const noexcept { return link_.get(); }
-    NodeCurveLink* operator->() const noexcept { return link_.get(); }
-    explicit operator bool() const noexcept { return static_cast<bool>(link_); }
-    void reset() noexcept { link_.reset(); }
-    friend bool operator==(const CurveLinkSlot& a, std::nullptr_t) noexcept { return a.get() == nullptr; }
+    // The object reports to the curve of `link` too from now on. When another
+    // live curve's link is held besides, each of them is marked shared.
+    // False when there was no memory to keep it (nothing changed then).
+    bool Add(const NodeCurveLinkRef& link) noexcept
+    {
+        if (!link || ReportsTo(link.get())) return true;
+        if (!IsList()) {
+            // None, or one of a curve that is gone: this one takes its place.
+            const auto* one = reinterpret_cast<const NodeCurveLink*>(bits_);
+            if (!one || !one->curve) {
+                Clear();
+                NodeCurveLinkRef held = link;
+                bits_ = reinterpret_cast<std::uintptr_t>(held.Detach());
+                return true;
+            }
+        }
+        Links* list = IsList() ? List() : nullptr;
+        if (!list) {
+            list = new (std::nothrow) Links;
+            if (!list) return false;
+            try {
+                list->all.reserve(2);
+            } catch (...) {
+                delete list;
+                return false;
+            }
+            list->all.push_back(NodeCurveLinkRef::Attach(reinterpret_cast<NodeCurveLink*>(bits_)));
+            bits_ = reinterpret_cast<std::uintptr_t>(list) | kListBit;
+            // (The reservation holds the second: the push below cannot fail.)
+        }
+        // Links of curves that are gone report to nobody: they go.
+        std::erase_if(list->all, [](const NodeCurveLinkRef& l) { return !l->curve; });
+        try {
+            list->all.push_back(link);
+        } catch (...) {
+            return false;
+        }
+        if (list->all.size() > 1)
+            for (const NodeCurveLinkRef& l : list->all) l->shared = true;
+        return true;
+    }
 
-    // The curve the object reports to, or nil.
-    cCurve* Curve() const noexcept { return link_ ? link_->curve : nullptr; }
-    // Before the object's place is read or written: the place its curve's last
-    // mapping gave it is written first.
+    // The object no longer reports to the curve of `link`.
+    void Remove(const NodeCurveLink* link) noexcept
+    {
+        if (!IsList()) {
+            if (reinterpret_cast<const NodeCurveLink*>(bits_) == link) Clear();
+            return;
+        }
+        Links* list = List();
+        std::erase_if(list->all, [link](const NodeCurveLinkRef& l) { return l.get() == link; });
+        if (list->all.size() > 1) return;
+        // One left (or none): held as one again.
+        NodeCurveLinkRef last = list->all.empty() ? NodeCurveLinkRef() : std::move(list->all.front());
+        delete list;
+        bits_ = reinterpret_cast<std::uintptr_t>(last.Detach());
+    }
+
+    // Runs f(curve) for each curve the object reports to. (Each link is read
+    // afresh, held, before its call: a call may change the links.)
+    template <class F>
+    void ForEachCurve(F&& f) const
+    {
+        if (!IsList()) {
+            if (const auto* link = reinterpret_cast<const NodeCurveLink*>(bits_); link && link->curve)
+                f(*link->curve);
+            return;
+        }
+        for (std::size_t k = 0;; ++k) {
+            NodeCurveLinkRef link = At(k);
+            if (!link) return;
+            if (link->curve) f(*link->curve);
+        }
+    }
+
+    // Before the object's place is read or written: the place each of its
+    // curves' last mapping gave it is written first.
     void PlaceDue() const noexcept
     {
-        if (link_ && link_->placesDue && link_->curve) NodePlacesDue(*link_->curve);
+        if (!IsList()) {
+            const auto* link = reinterpret_cast<const NodeCurveLink*>(bits_);
+            if (link && link->placesDue && link->curve) NodePlacesDue(*link->curve);
+            return;
+        }
+        for (std::size_t k = 0;; ++k) {
+            const NodeCurveLinkRef link = At(k);
+            if (!link) return;
+            if (link->placesDue && link->curve) NodePlacesDue(*link->curve);
+        }
     }
 
 private:
-    NodeCurveLinkRef link_;
+    struct Links {
+        std::vector<NodeCurveLinkRef> all;
+    };
+    static constexpr std::uintptr_t kListBit = 1;
+    static_assert(alignof(NodeCurveLink) > 1 && alignof(Links) > 1, "the lowest bit tags the list");
+
+    bool IsList() const noexcept { return (bits_ & kListBit) != 0; }
+    Links* List() const noexcept { return reinterpret_cast<Links*>(bits_ & ~kListBit); }
+    // Link k, held; nil past the last.
+    NodeCurveLinkRef At(std::size_t k) const noexcept
+    {
+        if (!IsList()) return k == 0 && bits_ ? NodeCurveLinkRef::Share(reinterpret_cast<NodeCurveLink*>(bits_)) : nullptr;
+        const Links* list = List();
+        return k < list->all.size() ? list->all[k] : nullptr;
+    }
+    void Clear() noexcept
+    {
+        if (IsList())
+            delete List();
+        else
+            NodeCurveLinkRef::Attach(reinterpret_cast<NodeCurveLink*>(bits_));
+        bits_ = 0;
+    }
+
+    std::uintptr_t bits_ = 0;
 };

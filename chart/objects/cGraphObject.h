@@ -71,7 +71,7 @@ struct GraphObjectFields {
     static std::size_t FieldOffset() noexcept;
     static void FieldWritten(GraphObjectFields& block, FieldEffect effect) noexcept
     {
-        if (cCurve* curve = block.CurveLink.Curve()) NodeFieldChanged(*curve, effect, block);
+        block.CurveLink.ForEachCurve([&](cCurve& curve) { NodeFieldChanged(curve, effect, block); });
     }
     static void FieldReading(const GraphObjectFields& block) noexcept { block.CurveLink.PlaceDue(); }
     const GraphObjectLook& LookStore() const noexcept { return objectLook_.Get(); }
@@ -116,8 +116,9 @@ struct GraphObjectFields {
     [[no_unique_address]] Look<kShadowAngle, Double, &GraphObjectLook::ShadowAngle> ShadowAngle;
     [[no_unique_address]] Look<kShadowSoftness, Double, &GraphObjectLook::ShadowSoftness> ShadowSoftness;
 
-    // Where writes are reported: the curve that holds the object as a point, set
-    // by the curve when it takes the point in (nowhere for any other object).
+    // Where writes are reported: the curves that hold the object as a point,
+    // each added by its curve when it takes the point in (none for any other
+    // object).
     CurveLinkSlot CurveLink;
     // The shared display settings.
     SharedLook<GraphObjectLook> objectLook_;

@@ -249,12 +249,13 @@ private:
 
 inline void NodeFields::FieldWritten(NodeFields& block, FieldEffect effect) noexcept
 {
-    if (cCurve* curve = static_cast<cNode&>(block).CurveLink.Curve()) NodeFieldChanged(*curve, effect, block);
+    static_cast<cNode&>(block).CurveLink.ForEachCurve([&](cCurve& curve) { NodeFieldChanged(curve, effect, block); });
 }
 
 inline void NodeFields::FieldWriting(NodeFields& block) noexcept
 {
-    if (cCurve* curve = static_cast<cNode&>(block).CurveLink.Curve()) NodeValueWriting(*curve, static_cast<const cNode&>(block));
+    const cNode& node = static_cast<const cNode&>(block);
+    node.CurveLink.ForEachCurve([&](cCurve& curve) { NodeValueWriting(curve, node); });
 }
 
 // A point whose X and Y are finite numbers has a place in an x-y graph; any other
