@@ -10,6 +10,7 @@
 #include "platform/Numeric.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -27,6 +28,24 @@ Ref<cCurve> NamedCurve(cOrvex& chart, const PopupMenu& popup)
 {
     const String name = popup.Text();
     return name.isEmpty() ? Ref<cCurve>() : chart.GetCurve(name);
+}
+
+// Every point drawn as a picture takes its picture's size as its box again. A
+// size given to a picture scales it by that size over the point's width, and a
+// column drawing leaves its bar's box in the point: without this, a picture that
+// a horizontal bar as long as 300 pixels stood for would shrink to a few pixels.
+void GivePicturesTheirBoxes(cCurve& curve)
+{
+    // Read, not handed out for writing; each point reports its own writes.
+    const Array<Ref<cNode>>& points = curve.Node;
+    for (Integer i = 1; i <= std::min(curve.NodeCount(), points.UBound()); ++i) {
+        const Ref<cNode>& point = points(i);
+        if (point.IsNil()) continue;
+        const Ref<Picture> picture = point->NodePict;
+        if (picture.IsNil()) continue;
+        point->Width = picture->Width();
+        point->Height = picture->Height();
+    }
 }
 
 // A field's number moved by a step; setting the text raises the field's own
@@ -71,9 +90,20 @@ void OrvexWindow::CurveTypePopupMenu_Change()
             const Ref<cCurve> curve = OrvexCanvas->Curve(index);
             if (curve.IsNil()) return;
             const Integer type = toInt(Val(CurveTypePopupMenu->RowTag(row)));
-            // A new type starts from plain square markers.
-            if (type != curve->CurveType) curve->ChangeShapeAllNodes(QStringLiteral("square"), nullptr);
+            const Boolean changed = type != curve->CurveType;
+            // A new type starts from plain square markers, at the size the Size
+            // slider shows. A column drawing leaves each point holding its bar's
+            // box, which would otherwise stay on as the marker (or as the
+            // thickness of the other kind of bar). The size is given after the
+            // type: on a vertical column curve it is the bars' width only, as
+            // the slider's is there; every bar's length is its drawing's, set
+            // anew at each drawing.
+            if (changed) curve->ChangeShapeAllNodes(QStringLiteral("square"), nullptr);
             curve->CurveType = type;
+            if (changed) {
+                GivePicturesTheirBoxes(*curve);
+                curve->ChangeSizeAllNodes(Slider1->Value(), Slider1->Value());
+            }
             OrvexCanvas->ChartResized();
         },
         "Error. An exception has occured");
