@@ -1,7 +1,10 @@
 #pragma once
-// The two failure handlers of the chart's programming interface. Each operation
-// runs its work inside one of them; a failure shows the operation's fixed text
-// and the operation returns normally with whatever it had done so far.
+// The two failure handlers of the chart's programming interface: the members
+// that add points, clear, find, change settings and copy text run their work
+// inside one of them. The control's own members (opening, layout, rendering,
+// the mouse), whose handlers answer a value or write a debug-log line, catch
+// by hand under the same rule: a failure shows the operation's fixed text and
+// the operation returns normally with whatever it had done so far.
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
 

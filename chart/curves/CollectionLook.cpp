@@ -76,9 +76,11 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes) noexcept
         }
     } else {
         for (Integer i = 1; i <= made; ++i) nil |= !v[std::size_t(i)];
-        // Without the kept points only the curve changed the collection
-        // (anyone else's change keeps them first): points gone from the end
-        // are all that is left to tell.
+        // Without the kept points every change of the collection was told as
+        // it came: the curve's own, and anyone else's at the door before it
+        // was made (a hand-out that leaves references loose keeps the points,
+        // above). What is left to tell is whether a point is missing, and
+        // that points went from the end since the last look.
         found.changed = valid_ && count_ > n;
     }
     found.nil = nil;

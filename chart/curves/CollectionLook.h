@@ -11,13 +11,13 @@
 // | the count of writes and of points  | the collection handed out or       | Take (a pass over the handles, only   |
 // | at the look; whether one was nil   | changed by anyone but the curve    | when the writes moved or after        |
 // |                                    | (its writes move on), or Forget    | Forget); the curve's own append,      |
-// |                                    |                                    | removal of point 1 and making of      |
-// |                                    |                                    | points carry it (Appended,            |
-// |                                    |                                    | DroppedFront)                         |
+// |                                    |                                    | removal and reordering carry it       |
+// |                                    |                                    | (Carried), a hand-out found unchanged |
+// |                                    |                                    | too (Followed)                        |
 // | while kept (Keep … Release): each  | a point put into an element        | Take compares every element with it   |
 // | element's point, by identity (its  | through a reference the host keeps | and takes what changed; the curve's   |
-// | address and, held alive, the       | (a write the collection cannot     | own changes carry it (Appended,       |
-// | ownership of its handle)           | count)                             | Removed, Restamp, Cleared)            |
+// | address and, held alive, the       | (a write the collection cannot     | own changes carry it (OwnAppend,      |
+// | ownership of its handle)           | count)                             | OwnRemoval, Restamp, OwnClearing)     |
 //
 // Identity, exactly. A point is recognised by its address together with the
 // ownership of the handle that holds it, and the look keeps that ownership

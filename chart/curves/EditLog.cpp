@@ -24,7 +24,14 @@ void EditLog::Written(FieldEffect effect, const cNode* who) noexcept
 
 bool EditLog::Since(std::uint64_t since, std::vector<const cNode*>& points) const
 {
-    if (since < base_ || since > edits_) return false;
+    // Nothing written since: known, whatever the log holds.
+    if (since == edits_) {
+        points.clear();
+        return true;
+    }
+    // The log holds every write after its base only while none went unlogged
+    // (paused, or no room): then its base and its length add up to the count.
+    if (since < base_ || since > edits_ || base_ + log_.size() != edits_) return false;
     points.assign(log_.begin() + std::ptrdiff_t(since - base_), log_.end());
     return true;
 }

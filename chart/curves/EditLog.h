@@ -8,8 +8,11 @@
 // | Edits(): writes of places and display     | never (counts)                    | Written; PlacesMoved           |
 // | fields; PlaceEdits(): of places           |                                   |                                |
 // | the points written since Edits() stood at | the points are no longer the same | Written adds one; Restart      |
-// | the log's base, one per write             | ones (Restart), or the log is     | starts it again at Edits()     |
-// |                                           | full or paused                    |                                |
+// | the log's base, one per write             | ones (Restart); full, it starts   | starts it again at Edits()     |
+// |                                           | again after the last write; while |                                |
+// |                                           | paused (or without room) writes   |                                |
+// |                                           | go unlogged, and Since answers    |                                |
+// |                                           | False until Restart               |                                |
 //
 // (A point named in the log is looked at only while the points are the same
 // ones: the curve then still holds it.)
@@ -51,7 +54,8 @@ public:
     }
     // The points written since Edits() stood at `since`, in the order
     // written (a point may come more than once); False when they are no
-    // longer all known.
+    // longer all known (a write since went unlogged, or `since` lies before
+    // the log's base or after the last write).
     bool Since(std::uint64_t since, std::vector<const cNode*>& points) const;
 
 private:

@@ -14,10 +14,15 @@
 // |                                      | places or display fields written     |                                         |
 // |                                      | since (the edit log brings it up to  |                                         |
 // |                                      | date)                                |                                         |
-// | places due: points 1 … placesCount   | never wrong: any read or write of a  | the mapping pass (Due); written into    |
-// | stand, in `placesFrom`, where the    | point's place, and any change of the | the points by the curve's PlacesDue     |
-// | last mapping put them; their objects | collection, writes them first        | (TakeDue), or one at a time             |
-// | do not hold it yet (link.placesDue)  |                                      |                                         |
+// | places due: points 1 … placesCount   | never wrong: they are left due only  | the mapping pass (Due); written into    |
+// | stand, in `placesFrom`, where the    | while the curve knows every element  | the points by the curve's PlacesDue     |
+// | last mapping put them; their objects | (no loose reference; the watched     | (TakeDue), or one at a time             |
+// | do not hold it yet (link.placesDue)  | ones stand in their slots again while|                                         |
+// |                                      | the door writes them) and no point is|                                         |
+// |                                      | another curve's; any read or write of|                                         |
+// |                                      | a point's place (after the curve's   |                                         |
+// |                                      | look) and any change of the          |                                         |
+// |                                      | collection writes them first         |                                         |
 // | stamp: what the last mapping pass    | anything in it differs               | the mapping pass                        |
 // | mapped from                          |                                      |                                         |
 #include "chart/curves/PointMirror.h"

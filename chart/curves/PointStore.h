@@ -18,8 +18,10 @@
 // | (`known` while they are counted)       | handed out                           | extremes' pass over every point       |
 // | mayHoldNil: an element may be nil      | (set) the collection handed out;     | the look's pass over the handles      |
 // |                                        | always while references are loose    | (PointWatch::See); clearing           |
-// | revision: counts changes of the points | (a count: everything kept from the   | —                                     |
-// | other than appends                     | points names the revision it holds)  |                                       |
+// | revision: counts the changes of the    | (a count: everything kept from the   | —                                     |
+// | points that can leave an element       | points names the revision it holds)  |                                       |
+// | holding another point or other values  |                                      |                                       |
+// | (PointsChange.h says which)            |                                      |                                       |
 // | visited: points the curve's passes     | (a count)                            | —                                     |
 // | read (in any form)                     |                                      |                                       |
 #include "chart/curves/CommandTurns.h"

@@ -5,52 +5,66 @@
 // door tells each part that keeps something worked out from the points what
 // happened; this table is what each part does:
 //
-// | change       | point store (PointStore.h)     | results (KeptResults.h)  | mapping (PointMapping.h)      | edit log, drawing |
-// |--------------|--------------------------------|--------------------------|-------------------------------|-------------------|
-// | Appended     | values, finite counts and the  | owed ones stay owed when | the mirror follows (the new   | —                 |
-// |              | look follow                    | they can, else settled   | marker is read later); the    |                   |
-// |              |                                | first                    | places due stay due           |                   |
-// | Removed      | the values follow, the finite  | owed after (when they    | point 1: the mirror and the   | log restarts      |
-// |              | counts when results are owed;  | can be), else settled    | places due follow, the        |                   |
-// |              | point 1: the points not made   | first; point 1: the fold | leaving point takes its place;|                   |
-// |              | yet and the look follow too    | moves down when it can   | else places written first     |                   |
-// |              | (any point, while the look     |                          |                               |                   |
-// |              | keeps each element's point)    |                          |                               |                   |
-// | ValueWritten | values dropped, counts unknown | settled first (or the    | —                             | log restarts      |
-// |              |                                | values kept to be put    |                               |                   |
-// |              |                                | back, KeptResults)       |                               |                   |
-// | LimitWritten | —                              | as ValueWritten: before  | —                             | log restarts      |
-// |              |                                | the write the point does |                               |                   |
-// |              |                                | not say which field, and |                               |                   |
-// |              |                                | its step is that of a    |                               |                   |
-// |              |                                | value (NodeValueWriting) |                               |                   |
-// | Written      | —                              | —                        | — (the log brings it up to    | logged            |
-// | (a place or  |                                |                          | date)                         |                   |
-// | display)     |                                |                          |                               |                   |
-// | HandedOut    | points made; values dropped,   | settled first            | places written first          | —                 |
-// | (anyone      | counts unknown, may hold nil;  |                          |                               |                   |
-// | else's       | a change made directly also    |                          |                               |                   |
-// | change, the  | moves the revision and marks   |                          |                               |                   |
-// | elements or  | the sums stale at once; a      |                          |                               |                   |
-// | the vector   | hand-out makes the references  |                          |                               |                   |
-// | handed out)  | loose (the look keeps each     |                          |                               |                   |
-// |              | element's point)               |                          |                               |                   |
-// | (one element | points made; the element and   | — (looked at again first)| — (looked at again first)     | —                 |
-// | only)        | its point remembered, looked   |                          |                               |                   |
-// |              | at again before the curve      |                          |                               |                   |
-// |              | relies on its points: as       |                          |                               |                   |
-// |              | HandedOut when replaced        |                          |                               |                   |
-// | Looked       | nil known again; a change      | —                        | —                             | log restarts on a |
-// |              | found moves the revision       |                          |                               | change            |
-// | Reordered    | points made; values dropped,   | settled first            | places written first          | log restarts      |
-// | (Sort, Swap) | the kept points follow,        |                          |                               |                   |
-// |              | revision moves (counts and nil |                          |                               |                   |
-// |              | stay: the same points)         |                          |                               |                   |
-// | Cleared      | emptied                        | settled first            | places written first          | log restarts      |
+// | change        | point store, watch           | results (KeptResults.h) | mapping (PointMapping.h)  | revision; edit log  |
+// |               | (PointStore.h, PointWatch.h) |                         |                           |                     |
+// |---------------|------------------------------|-------------------------|---------------------------|---------------------|
+// | Appended      | references invalidated (the  | owed ones stay owed     | the mirror follows (the   | stays; —            |
+// |               | watch looks first); values,  | when they can, else     | new marker is read later);|                     |
+// |               | finite counts, the look      | settled first           | the places due stay due   |                     |
+// |               | follow                       |                         |                           |                     |
+// | Removed       | the values follow, the       | owed after (when they   | point 1: the mirror and   | moves; restarts     |
+// |               | finite counts when results   | can be), else settled   | the places due follow,    |                     |
+// |               | are owed; point 1: the points| first; point 1: the fold| the leaving point takes   |                     |
+// |               | not made yet and the look    | moves down when it can  | its place; else places    |                     |
+// |               | follow too (any point, while |                         | written first             |                     |
+// |               | the look keeps each          |                         |                           |                     |
+// |               | element's point)             |                         |                           |                     |
+// | ValueWritten  | values dropped, counts       | settled first (or the   | —                         | moves; restarts     |
+// |               | unknown                      | values kept to be put   |                           |                     |
+// |               |                              | back, KeptResults)      |                           |                     |
+// | LimitWritten  | —                            | as ValueWritten: before | —                         | moves; restarts     |
+// |               |                              | the write the point does|                           |                     |
+// |               |                              | not say which field, and|                           |                     |
+// |               |                              | its step is that of a   |                           |                     |
+// |               |                              | value (NodeValueWriting)|                           |                     |
+// | Written (a    | —                            | —                       | — (the log brings it up   | stays; logged       |
+// | place or      |                              |                         | to date)                  |                     |
+// | display)      |                              |                         |                           |                     |
+// | HandedOut     | points made; values dropped, | settled first           | places written first      | moves, with the sums|
+// | (anyone       | counts unknown, may hold nil;|                         |                           | stale, when the     |
+// | else's change | elements handed out as a     |                         |                           | elements hold other |
+// | of the        | whole or the vector: the     |                         |                           | points (replaced: a |
+// | collection,   | references are loose (the    |                         |                           | change made         |
+// | told before   | look keeps each element's    |                         |                           | directly, an element|
+// | it is made;   | point)                       |                         |                           | found replaced);    |
+// | the elements  |                              |                         |                           | stays for a hand-out|
+// | or the vector |                              |                         |                           | alone and for points|
+// | handed out;   |                              |                         |                           | found appended (the |
+// | an element    |                              |                         |                           | sums stale); —      |
+// | found         |                              |                         |                           |                     |
+// | replaced)     |                              |                         |                           |                     |
+// | (one element  | points made; the element and | — (looked at again      | — (looked at again first) | —                   |
+// | only)         | its point watched, looked at | first)                  |                           |                     |
+// |               | again before the curve reads |                         |                           |                     |
+// |               | its points or a result is    |                         |                           |                     |
+// |               | read: HandedOut (replaced)   |                         |                           |                     |
+// |               | when replaced                |                         |                           |                     |
+// | Looked        | nil known again              | —                       | —                         | moves on a change   |
+// |               |                              |                         |                           | found; restarts then|
+// | Reordered     | points made; values dropped, | settled first           | places written first      | moves; restarts     |
+// | (Sort, Swap)  | the kept points follow       |                         |                           |                     |
+// |               | (counts and nil stay: the    |                         |                           |                     |
+// |               | same points)                 |                         |                           |                     |
+// | Cleared       | emptied; the watch forgets   | settled first           | places written first; no  | moves; restarts     |
+// |               | the references (the vector,  |                         | point shared any more     |                     |
+// |               | if handed out, stays loose)  |                         |                           |                     |
 //
 // Anything that names the points revision (the running sums, the fold, the
 // mirror, the mapping stamp, the kept drawing) is stale once it moves; the
-// door moves it for every change but an append.
+// last column says when it does. It stays where everything kept stands for
+// the points as they are (a hand-out alone changed nothing yet, a written
+// place or display field reaches the mirror through the edit log) or can be
+// continued over them (an append).
 #include "chart/curves/KeptResults.h"
 #include "chart/objects/WatchedField.h"
 

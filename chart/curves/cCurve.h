@@ -14,16 +14,18 @@
 // What is kept between calls. The sums, the extremes, the mapping of the points
 // onto the axes and what the x-y drawing paints are kept in a few parts, each of
 // which states what it holds, what makes it stale and who makes it fresh: the
-// point store (PointStore.h: the dense values, the points not made yet, the look
-// at the collection), the kept results (KeptResults.h), the point mapping
-// (PointMapping.h: places and marker kinds, places still due), the edit log
-// (EditLog.h) and the kept drawing (KeptDrawing.h). Every change of the points
-// passes through one door that tells each part what happened (PointsChange.h):
-// the curve's own operations (AddNode, DeleteNode,
-// ClearAllNodes, Sort, Swap), the Node collection when anyone else takes it for
-// writing or changes it (elements appended to Node directly are taken in at the
-// next computation), and the points' watched fields when written
-// (WatchedField.h). So a kept result is never used for points that changed after
+// point store (PointStore.h: the dense values, the points not made yet), the
+// kept results (KeptResults.h), the point mapping (PointMapping.h: places and
+// marker kinds, places still due), the edit log (EditLog.h) and the kept
+// drawing (KeptDrawing.h). Every change of the points passes through one door
+// that tells each part what happened (PointsChange.h): the curve's own
+// operations (AddNode, DeleteNode, ClearAllNodes, Sort, Swap), the Node
+// collection when anyone else changes it through its own calls (told before
+// the change is made) or takes elements for writing, and the points' watched
+// fields when written (WatchedField.h), to every curve that holds the point.
+// What the host writes through references it keeps is found by the one look
+// the curve takes before it reads its points (PointWatch.h), and goes through
+// the door then. So a kept result is never used for points that changed after
 // it was worked out.
 #include "chart/curves/CurveResult.h"
 #include "chart/curves/EditLog.h"
@@ -278,18 +280,31 @@ public:
     // once the elements are taken as a whole (the collection's iterators, its
     // vector), any element may have been written at any time: the curve keeps
     // which point each element held (24 bytes a point, holding no point
-    // alive) and, until the references are invalidated, every command (a
-    // layout, a drawing, CalculateAllStats, a removal, a statistic asked for
-    // on its own) compares every element with it once before it relies on the
-    // points (a handler of the chart's events that the command raises counts
-    // as the host's own time: the command looks again after it), and the
-    // curve owes no results: a removal works its statistics out at once. The
-    // next append looks at every element and ends this, and what a command
-    // costs is then what it cost before the references were taken. The
+    // alive) and, until the references are invalidated, every command that
+    // reads the points (a layout, a drawing, CalculateAllStats, a removal, a
+    // sort, a statistic asked for on its own, the pointer's search for its
+    // tip) compares every element with it once before it relies on them (a
+    // handler of the chart's events that the command raises counts as the
+    // host's own time: the command looks again after it), and so does the
+    // first read of a point's place after a layout; the curve owes no
+    // results (a removal works its statistics out at once) and its layouts
+    // write every point's place at once. The next append looks at every
+    // element and ends this, and what a command costs is then what it cost
+    // before the references were taken. The
     // vector's reference is never invalidated: once it was taken, this lasts
     // for the curve's life. Where nothing is to be written, read through a
     // const reference (std::as_const(curve.Node)(i)): reading hands nothing
     // out.
+    //
+    // A point may be held by more than one curve, and more than once by one:
+    // every curve that holds it is told of each write to it, whichever read
+    // it last (its sums are stale, SumsCached False, and what it works out
+    // next is fresh); a curve lets go of it when the point leaves that
+    // curve's collection (a removal, ClearAllNodes), so a point moved from
+    // one curve to another reports to the one that holds it. ClearAllNodes
+    // closes the point for every curve that holds it (its values become 0).
+    // While one of its points is another curve's too, a curve's layout
+    // writes every point's place at once (the later layout's place stands).
     //
     // A host's own override of a virtual member of the curve or the chart
     // (CalcSums, DrawPie, NumberOfCurves, …) runs inside the command that
