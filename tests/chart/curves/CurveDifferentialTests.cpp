@@ -1,19 +1,28 @@
 // A curve changed every way a host can change its points, against a plain
-// model (a vector of points, some nil): after each step the curve's sums,
-// statistics, extremes and the chart's picture must be what a fresh chart
-// holding the same points gives. The points change through the curve's own
+// model (a vector of points, some nil, each with the place it stands at while
+// the model knows it): after each step each point's place, the picture drawn
+// without a new layout and the pointer's nearest point at each place must be
+// those of a fresh chart of the same points standing at the same places; then,
+// after the curve's sums, statistics and extremes are asked for and the chart
+// is laid out, those results, the places, the pointer's answers and the
+// picture must be what a fresh chart holding the same points gives. The points change through the curve's own
 // operations, the chart's appends by value, writes of values through
 // Node(i), elements replaced (or made nil) through Node(i), references to
 // elements kept across another operation and written afterwards, as the
 // contract beside cCurve::Node allows (points exchanged through them, the
 // same points held twice; a point deleted and another made at its very
 // address), the collection's vector kept across appends and written through,
-// the collection changed directly, the settings of every point, and the curve
-// moved to another chart and back (one made where a deleted chart lived).
+// the collection changed directly, the settings of every point, a point held
+// by another curve too and written through it, and the curve moved to another
+// chart and back (one made where a deleted chart lived); and read every way
+// (a point's place, a drawing, the pointer's search, one statistic, the last
+// point) at random moments.
 #include "CurveScene.h"
 #include "SameResults.h"
 
 #include "support/RecordingSink.h"
+
+#include "chart/curves/PixelMapping.h"
 
 #include <algorithm>
 #include <array>
@@ -32,8 +41,17 @@ using namespace curvetest;
 
 const String kName = QStringLiteral("Data");
 
-// A point of the model: its values, or nil.
-using ModelPoint = std::optional<std::pair<Double, Double>>;
+// A point of the model: its values (X, Y), and where it stands while the
+// model knows it (`placed`): where the last layout put it, or where the point
+// it was copied from stood then.
+struct ModelValues {
+    ModelValues(std::pair<Double, Double> v) : first(v.first), second(v.second) {}
+    Double first = 0.0, second = 0.0;
+    bool placed = false;
+    Integer left = 0, top = 0;
+};
+// A point of the model, or nil.
+using ModelPoint = std::optional<ModelValues>;
 using Model = std::vector<ModelPoint>;
 
 // The chart's axes stand still (auto-sized axes only grow, so a chart's
@@ -126,11 +144,12 @@ std::vector<Ref<cNode>*> KeptReferences(cCurve& curve, Integer count)
     return r;
 }
 
-// A fresh chart holding the model's points: appended by value, the nil ones
-// then made nil.
-void Fresh(cOrvex& chart, const Model& model)
+// A fresh chart of the size of `like` holding the model's points: appended
+// by value, the nil ones then made nil.
+void Fresh(cOrvex& chart, const Model& model, const cOrvex& like)
 {
     OpenChart(chart);
+    chart.SetSize(like.Width(), like.Height());
     for (const ModelPoint& p : model) chart.AddNode(kName, p ? p->first : 0.0, p ? p->second : 0.0);
     const Ref<cCurve> curve = chart.GetCurve(kName);
     for (std::size_t i = 0; i < model.size(); ++i)
@@ -156,8 +175,77 @@ void ExpectPoints(cCurve& curve, const Model& model)
     }
 }
 
+// Where a layout of the chart puts a point of these values (its axes stand
+// still, the scales are the layout's).
+std::pair<Integer, Integer> PlaceOf(cOrvex& chart, Double x, Double y)
+{
+    const cGraphObject& region = *chart.GraphRegion;
+    const cAxis& h = *chart.Xaxis;
+    const cAxis& v = *chart.Yaxis;
+    return {PixelAt(region.Left, ScaledDifference(x, h.MinValue, h.PixelsPerUnit)),
+            PixelAt(region.Top, ScaledDifference(v.MaxValue, y, v.PixelsPerUnit))};
+}
+
+// The model after a layout of the chart: every point where its values put
+// it. (A layout meets a nil point and stops there: the model knows no place
+// then.)
+void LaidOut(Model& model, cOrvex& chart)
+{
+    const bool nil = HasNil(model);
+    for (ModelPoint& p : model) {
+        if (!p) continue;
+        p->placed = !nil;
+        std::tie(p->left, p->top) = PlaceOf(chart, p->first, p->second);
+    }
+}
+
+// The point the pointer finds at (x, y), as the chart's tip looks for it.
+Integer Nearest(cCurve& c, Integer x, Integer y)
+{
+    return c.FirstNodeNear(x, y, [&](cNode& node) { return node.Visible && node.IsWithIn(x, y) && HasPlace(node); });
+}
+
+// Each point where the model says it stands and, when the model knows every
+// place, the picture drawn without a layout and the pointer's nearest point
+// at each place, against a fresh chart of the same points at the same places.
+void ExpectPlaces(cOrvex& chart, cCurve& curve, const Model& model)
+{
+    if (HasNil(model)) return;
+    const Array<Ref<cNode>>& nodes = curve.Node;
+    bool all = true;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        if (!model[i]->placed) {
+            all = false;
+            continue;
+        }
+        const cNode& node = *nodes(Integer(i) + 1);
+        EXPECT_EQ(Integer(node.Left), model[i]->left) << "point " << i + 1;
+        EXPECT_EQ(Integer(node.Top), model[i]->top) << "point " << i + 1;
+    }
+    if (!all) return;
+    cOrvex fresh;
+    Fresh(fresh, model, chart);
+    fresh.ChartResized();
+    const Ref<cCurve> other = fresh.GetCurve(kName);
+    const Array<Ref<cNode>>& theirs = other->Node;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        theirs(Integer(i) + 1)->Left = model[i]->left;
+        theirs(Integer(i) + 1)->Top = model[i]->top;
+    }
+    chart.DrawGraph();
+    fresh.DrawGraph();
+    const Difference d = FirstDifference(chart.CachePicture, fresh.CachePicture);
+    EXPECT_FALSE(d.Found()) << "picture: first difference at " << d.x << "," << d.y;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        const Integer x = model[i]->left, y = model[i]->top;
+        EXPECT_EQ(Nearest(curve, x, y), Nearest(*other, x, y)) << "the pointer at point " << i + 1 << "'s place";
+    }
+    TestMessages().messages.clear();
+}
+
 // The chart after its results are asked for (CalculateAllStats) and a
-// layout, against a fresh chart of the model's points. Every change of the
+// layout, against a fresh chart of the model's points; before them, the
+// places and what reads them (ExpectPlaces), and again after the layout. Every change of the
 // points marks the sums stale, so they are worked out anew without a word
 // from the host, but for a change of order alone: a sort keeps them (they
 // hold the same points), so after one the host asks for them anew
@@ -172,17 +260,22 @@ void ExpectEachTextOnce(const std::function<void()>& command)
     EXPECT_EQ(shown.removeDuplicates(), 0) << TestMessages().messages.join("|").toStdString();
 }
 
-void ExpectFresh(cOrvex& chart, const Model& model, bool reordered = false)
+void ExpectFresh(cOrvex& chart, Model& model, bool reordered = false)
 {
     const Ref<cCurve> curve = chart.GetCurve(kName);
     ExpectPoints(*curve, model);
+    {
+        SCOPED_TRACE("before a layout");
+        ExpectPlaces(chart, *curve, model);
+    }
     ExpectEachTextOnce([&] {
         if (reordered) curve->SumsCached = false;
         curve->CalculateAllStats();
     });
     ExpectEachTextOnce([&] { chart.ChartResized(); });
+    LaidOut(model, chart);
     cOrvex fresh;
-    Fresh(fresh, model);
+    Fresh(fresh, model, chart);
     const Ref<cCurve> other = fresh.GetCurve(kName);
     other->SumsCached = false;
     other->CalculateAllStats();
@@ -198,6 +291,8 @@ void ExpectFresh(cOrvex& chart, const Model& model, bool reordered = false)
     if (nil) return;
     const Difference d = FirstDifference(chart.CachePicture, fresh.CachePicture);
     EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+    SCOPED_TRACE("after the layout");
+    ExpectPlaces(chart, *curve, model);
 }
 
 // One random run: a curve and its model, `steps` random operations.
@@ -213,24 +308,24 @@ public:
     {
         cCurve& c = *curve_;
         const Integer n = Integer(model_.size());
-        switch (Pick(24)) {
+        switch (Pick(29)) {
         case 0: {  // a point object appended
-            const Double x = Value(), y = Value();
-            c.AddNode(PointLike(c, x, y));
-            model_.push_back(std::pair(x, y));
+            const ModelValues v = Like(Value(), Value());
+            c.AddNode(PointLike(c, v.first, v.second));
+            model_.push_back(v);
             break;
         }
         case 1:
         case 2: {  // appended by value through the chart
-            const Double x = Value(), y = Value();
-            Home().AddNode(kName, x, y);
-            model_.push_back(std::pair(x, y));
+            const ModelValues v = Like(Value(), Value());
+            Home().AddNode(kName, v.first, v.second);
+            model_.push_back(v);
             break;
         }
         case 3: {  // appended by value through the curve
-            const Double x = Value(), y = Value();
-            c.AddCopyOfLast(x, y, n + 1);
-            model_.push_back(std::pair(x, y));
+            const ModelValues v = Like(Value(), Value());
+            c.AddCopyOfLast(v.first, v.second, n + 1);
+            model_.push_back(v);
             break;
         }
         case 4:  // the first, the last, one in the middle, one out of range
@@ -269,7 +364,7 @@ public:
             c.SumsCached = false;
             break;
         case 14:
-            Home().ChartResized();
+            LayOut();
             break;
         case 15:
             ManyKeptReferences(c);
@@ -294,6 +389,19 @@ public:
         case 23:
             MoveToTheOtherChart();
             break;
+        case 24:
+            SharedWithAnotherCurve(c);
+            break;
+        case 25:
+        case 26:
+            Read(c);
+            break;
+        case 27:
+            Resize();
+            break;
+        case 28:
+            ThroughLooseReferencesAfterALayout(c);
+            break;
         }
     }
 
@@ -301,9 +409,29 @@ public:
     {
         ExpectFresh(Home(), model_, reordered_);
         reordered_ = false;
+        ExpectOtherCurveFresh();
     }
 
 private:
+    // The chart laid out, and the model with it.
+    void LayOut()
+    {
+        Home().ChartResized();
+        LaidOut(model_, Home());
+    }
+
+    // The values of a point copied from the curve's last one (as PointLike
+    // and the appends by value copy it): where that point stands.
+    ModelValues Like(Double x, Double y) const
+    {
+        ModelValues v(std::pair(x, y));
+        if (!model_.empty() && model_.back() && model_.back()->placed) {
+            v.placed = true;
+            v.left = model_.back()->left;
+            v.top = model_.back()->top;
+        }
+        return v;
+    }
     Integer Pick(Integer k) { return Integer(rng_() % std::uint32_t(k)); }
     Double Value() { return Double(Pick(101)); }
 
@@ -355,9 +483,9 @@ private:
             p.reset();
             return;
         }
-        const Double x = Value(), y = Value();
-        r = PointLike(c, x, y);
-        p = std::pair(x, y);
+        const ModelValues v = Like(Value(), Value());
+        r = PointLike(c, v.first, v.second);
+        p = v;
     }
 
     // A reference to point i kept across an operation that keeps it valid,
@@ -379,7 +507,7 @@ private:
             Delete(c, 1);
             --i;
             break;
-        case 1: Home().ChartResized(); break;
+        case 1: LayOut(); break;
         case 2: c.CalculateAllStats(); break;
         case 3: c.SumsCached = false; break;
         case 4: Swap(c, 1 + Pick(n), 1 + Pick(n)); break;
@@ -405,7 +533,7 @@ private:
             refs.emplace_back(&c.Node(i), i);
         }
         switch (Pick(3)) {
-        case 0: Home().ChartResized(); break;
+        case 0: LayOut(); break;
         case 1: c.CalculateAllStats(); break;
         }
         // Points put into elements only (a value written anywhere makes the
@@ -418,13 +546,13 @@ private:
                 Assign(c, *r, i);
         }
         if (Pick(2)) {
-            const Double x = Value(), y = Value();
+            const ModelValues v = Like(Value(), Value());
             switch (Pick(3)) {
-            case 0: c.AddNode(PointLike(c, x, y)); break;
-            case 1: Home().AddNode(kName, x, y); break;
-            case 2: c.AddCopyOfLast(x, y, n + 1); break;
+            case 0: c.AddNode(PointLike(c, v.first, v.second)); break;
+            case 1: Home().AddNode(kName, v.first, v.second); break;
+            case 2: c.AddCopyOfLast(v.first, v.second, n + 1); break;
             }
-            model_.push_back(std::pair(x, y));
+            model_.push_back(v);
         }
     }
 
@@ -446,7 +574,7 @@ private:
     void Command(cCurve& c)
     {
         if (Pick(2))
-            Home().ChartResized();
+            LayOut();
         else
             c.CalculateAllStats();
     }
@@ -466,17 +594,17 @@ private:
             const Integer i = 1 + Pick(n);
             if (std::find(at.begin(), at.end(), i) == at.end()) at.push_back(i);
         }
-        const Double px = Value(), py = Value(), qx = Value(), qy = Value();
-        const Ref<cNode> p = PointLike(c, px, py), q = PointLike(c, qx, qy);
+        const ModelValues pv = Like(Value(), Value()), qv = Like(Value(), Value());
+        const Ref<cNode> p = PointLike(c, pv.first, pv.second), q = PointLike(c, qv.first, qv.second);
         const std::vector<Ref<cNode>*> r = LooseReferences(c, {at[0], at[1], at[2], at[3]});
         *r[0] = p;
         *r[1] = q;
         *r[2] = q;
         *r[3] = p;
-        model_[std::size_t(at[0] - 1)] = std::pair(px, py);
-        model_[std::size_t(at[1] - 1)] = std::pair(qx, qy);
-        model_[std::size_t(at[2] - 1)] = std::pair(qx, qy);
-        model_[std::size_t(at[3] - 1)] = std::pair(px, py);
+        model_[std::size_t(at[0] - 1)] = pv;
+        model_[std::size_t(at[1] - 1)] = qv;
+        model_[std::size_t(at[2] - 1)] = qv;
+        model_[std::size_t(at[3] - 1)] = pv;
         Command(c);
         if (vector_ && Pick(2)) {
             std::swap((*vector_)[std::size_t(at[0])], (*vector_)[std::size_t(at[1])]);
@@ -492,8 +620,10 @@ private:
             ExpectFresh(Home(), model_);
         }
         for (const std::size_t k : {2u, 3u}) {
-            const ModelPoint& m = model_[std::size_t(at[k] - 1)];
-            *r[k] = PointLike(c, m->first, m->second);
+            ModelPoint& m = model_[std::size_t(at[k] - 1)];
+            const ModelValues v = Like(m->first, m->second);
+            *r[k] = PointLike(c, v.first, v.second);
+            m = v;
         }
     }
 
@@ -509,7 +639,7 @@ private:
         Ref<cNode>& element = *r.front();
         const Double x = Value(), y = Value();
         element = slot_.Make(Home(), x, y);
-        model_[std::size_t(i - 1)] = std::pair(x, y);
+        model_[std::size_t(i - 1)] = MadeHere(x, y, *element);
         Command(c);
         // The elements handed out as a whole: the curve lets go of the few it
         // watched, so nothing but its look (which holds no point alive) knows
@@ -522,7 +652,7 @@ private:
         const Double x2 = Value(), y2 = Value() + 200.0;
         element = slot_.Make(Home(), x2, y2);
         ASSERT_EQ(element.Raw(), address) << "the new point is not at the old one's address";
-        model_[std::size_t(i - 1)] = std::pair(x2, y2);
+        model_[std::size_t(i - 1)] = MadeHere(x2, y2, *element);
     }
 
     // The collection's vector, taken for writing once and kept from then on
@@ -545,9 +675,9 @@ private:
                     v[std::size_t(i)] = nullptr;
                     model_[std::size_t(i - 1)].reset();
                 } else {
-                    const Double x = Value(), y = Value();
-                    v[std::size_t(i)] = PointLike(c, x, y);
-                    model_[std::size_t(i - 1)] = std::pair(x, y);
+                    const ModelValues m = Like(Value(), Value());
+                    v[std::size_t(i)] = PointLike(c, m.first, m.second);
+                    model_[std::size_t(i - 1)] = m;
                 }
             }
             break;
@@ -559,9 +689,9 @@ private:
             }
             break;
         case 2: {
-            const Double x = Value(), y = Value();
-            v.push_back(PointLike(c, x, y));
-            model_.push_back(std::pair(x, y));
+            const ModelValues m = Like(Value(), Value());
+            v.push_back(PointLike(c, m.first, m.second));
+            model_.push_back(m);
             break;
         }
         case 3:
@@ -581,16 +711,16 @@ private:
         const Integer n = Integer(model_.size());
         switch (Pick(4)) {
         case 0: {
-            const Double x = Value(), y = Value();
-            c.Node.Append(PointLike(c, x, y));
-            model_.push_back(std::pair(x, y));
+            const ModelValues m = Like(Value(), Value());
+            c.Node.Append(PointLike(c, m.first, m.second));
+            model_.push_back(m);
             break;
         }
         case 1: {
             const Integer i = 1 + Pick(n + 1);
-            const Double x = Value(), y = Value();
-            c.Node.Insert(i, PointLike(c, x, y));
-            model_.insert(model_.begin() + (i - 1), std::pair(x, y));
+            const ModelValues m = Like(Value(), Value());
+            c.Node.Insert(i, PointLike(c, m.first, m.second));
+            model_.insert(model_.begin() + (i - 1), m);
             break;
         }
         case 2:
@@ -626,6 +756,146 @@ private:
         }
     }
 
+    // The chart at another size, laid out there.
+    void Resize()
+    {
+        Home().SetSize(Pick(2) ? 220 : 300, Pick(2) ? 160 : 210);
+        LayOut();
+    }
+
+    // References past the watched ones (nine Node(i), an iterator, or the
+    // kept vector when it is out) kept across a layout at another size (or
+    // two), then two elements exchanged through them, or one replaced by a
+    // point the host placed itself; read first (places, picture, pointer)
+    // by the check that follows.
+    void ThroughLooseReferencesAfterALayout(cCurve& c)
+    {
+        const Integer n = Integer(model_.size());
+        if (n < 2) return;
+        const Integer a = 1 + Pick(n), b = 1 + Pick(n);
+        std::function<Ref<cNode>&(Integer)> element;
+        std::vector<Ref<cNode>*> refs;
+        switch (vector_ ? 2 : Pick(2)) {
+        case 0:
+            refs = LooseReferences(c, {a, b});
+            element = [&](Integer i) -> Ref<cNode>& { return *refs[i == a ? 0 : 1]; };
+            break;
+        case 1: {
+            const auto it = c.Node.begin();
+            element = [it](Integer i) -> Ref<cNode>& { return it[i]; };
+            break;
+        }
+        case 2:
+            element = [this](Integer i) -> Ref<cNode>& { return (*vector_)[std::size_t(i)]; };
+            break;
+        }
+        for (int k = 0, layouts = 1 + Pick(2); k < layouts; ++k) Resize();
+        if (Pick(2)) {
+            std::swap(element(a), element(b));
+            std::swap(model_[std::size_t(a - 1)], model_[std::size_t(b - 1)]);
+            return;
+        }
+        ModelValues v = Like(Value(), Value());
+        const Ref<cNode> point = PointLike(c, v.first, v.second);
+        point->Left = v.left = 77;
+        point->Top = v.top = 88;
+        v.placed = true;
+        element(a) = point;
+        model_[std::size_t(a - 1)] = v;
+    }
+
+    // A point made by the host's own constructor: where it was made.
+    static ModelValues MadeHere(Double x, Double y, const cNode& made)
+    {
+        ModelValues v(std::pair(x, y));
+        v.placed = true;
+        v.left = made.Left;
+        v.top = made.Top;
+        return v;
+    }
+
+    // A point of the curve held by another curve too (one of no chart, made
+    // anew now and then: the one before goes, and its link with it), then
+    // written: through the other curve's reference, or through the host's
+    // own handle after one of the two curves read it last or the other let
+    // go of it. The point stays the other curve's until that curve goes.
+    void SharedWithAnotherCurve(cCurve& c)
+    {
+        const Integer n = Integer(model_.size());
+        if (n < 1) return;
+        const Integer i = 1 + Pick(n);
+        if (!model_[std::size_t(i - 1)]) return;
+        const Ref<cNode> p = std::as_const(c.Node)(i);
+        if (!other_ || Pick(3) == 0) other_ = New<cCurve>();
+        other_->AddNode(p);
+        if (Pick(2)) other_->CalculateAllStats();
+        const Integer k = other_->NodeCount();
+        ModelPoint& m = model_[std::size_t(i - 1)];
+        switch (Pick(4)) {
+        case 0:
+            WriteValue(other_->Node(k), i);
+            break;
+        case 1:
+            c.ClearHighLight();
+            p->YValue = Value();
+            m->second = p->YValue;
+            break;
+        case 2:
+            other_->ClearHighLight();
+            p->XValue = Value();
+            m->first = p->XValue;
+            break;
+        case 3:
+            other_->DeleteNode(k);
+            p->YValue = Value();
+            m->second = p->YValue;
+            break;
+        }
+    }
+
+    // The other curve's results against a fresh curve of its points' values.
+    void ExpectOtherCurveFresh()
+    {
+        if (!other_ || other_->NodeCount() < 1) return;
+        const Ref<cCurve> fresh = New<cCurve>();
+        const Array<Ref<cNode>>& nodes = other_->Node;
+        for (Integer k = 1; k <= other_->NodeCount(); ++k)
+            fresh->AddNode(New<cNode>(Double(nodes(k)->XValue), Double(nodes(k)->YValue)));
+        other_->CalculateAllStats();
+        fresh->SumsCached = false;
+        fresh->CalculateAllStats();
+        SCOPED_TRACE("the other curve");
+        ExpectSameResults(*other_, *fresh);
+    }
+
+    // The points read the ways the chart and a host read them: a point's
+    // place, a drawing, the pointer's search, one statistic, the last point.
+    void Read(cCurve& c)
+    {
+        const Integer n = Integer(model_.size());
+        if (n < 1) return;
+        const Integer i = 1 + Pick(n);
+        const ModelPoint& m = model_[std::size_t(i - 1)];
+        switch (Pick(5)) {
+        case 0:
+            if (m) (void)Integer(std::as_const(c.Node)(i)->Left);
+            break;
+        case 1:
+            Home().DrawGraph();
+            break;
+        case 2:
+            if (m && m->placed) (void)Nearest(c, m->left, m->top);
+            break;
+        case 3:
+            c.LinearRegression();
+            break;
+        case 4:
+            (void)c.GetLastNode();
+            (void)c.CloneLastNode();
+            break;
+        }
+    }
+
     // The curve moved to the other chart (made anew, where the last one was
     // deleted, now and then), or back.
     void MoveToTheOtherChart()
@@ -654,6 +924,8 @@ private:
     std::optional<cOrvex> spare_;
     bool inSpare_ = false;
     Ref<cCurve> curve_;
+    // A curve of no chart that holds points of curve_ too.
+    Ref<cCurve> other_;
     Model model_;
     // The collection's vector, once taken for writing.
     std::vector<Ref<cNode>>* vector_ = nullptr;

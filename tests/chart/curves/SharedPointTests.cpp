@@ -253,4 +253,45 @@ TEST(SharedPoint, ThePieOfTheOtherCurveSharesOutFreshSums)
     EXPECT_EQ(s.b->pieYTotal, 6055.0);
 }
 
+// Both curves lay the point out, each against its own axes: the point stands
+// where the last of them put it (B, laid out after A), as when every place is
+// written at once, whichever curve took the point in first.
+TEST(SharedPoint, StandsWhereTheLastLayoutOfEitherCurvePutIt)
+{
+    cOrvex chart;
+    OpenChart(chart, Range(20, 0.0), Range(10, 100.0));
+    cCurve& a = *chart.GetCurve("A");
+    cCurve& b = *chart.GetCurve("B");
+    FixAxes(chart);
+    for (const char* name : {"X2", "Y2"}) {
+        cAxis& axis = *chart.GetAXIS(name);
+        axis.AutoSizeMin = false;
+        axis.AutoSizeMax = false;
+        axis.MinValue = -50.0;
+        axis.MaxValue = 500.0;
+    }
+    b.HorizontalAxis = chart.GetAXIS("X2");
+    b.VerticalAxis = chart.GetAXIS("Y2");
+    // B takes the point in first, then A (through a kept reference).
+    const Ref<cNode> p = b.CloneLastNode();
+    p->XValue = 9.0;
+    p->YValue = 9.0;
+    b.AddNode(p);
+    a.Node(9) = p;
+    a.ClearHighLight();
+    chart.ChartResized();
+    chart.DrawGraph();
+    chart.SetSize(300, 200);
+    chart.ChartResized();
+    const cGraphObject& region = *chart.GraphRegion;
+    const cAxis& h = *b.HorizontalAxis;
+    const cAxis& v = *b.VerticalAxis;
+    EXPECT_EQ(Integer(p->Left), toInt(region.Left + (9.0 - h.MinValue) * h.PixelsPerUnit));
+    EXPECT_EQ(Integer(p->Top), toInt(region.Top + (v.MaxValue - 9.0) * v.PixelsPerUnit));
+    // A's other points stand where A's axes put them.
+    const cNode& first = *std::as_const(a.Node)(1);
+    const cAxis& x = *chart.Xaxis;
+    EXPECT_EQ(Integer(first.Left), toInt(region.Left + (1.0 - x.MinValue) * x.PixelsPerUnit));
+}
+
 }  // namespace
