@@ -310,7 +310,7 @@ private:
             }
             break;
         default:
-            switch (in_.Pick(3)) {
+            switch (in_.Pick(4)) {
             case 0:
                 if (auto a = chart_.GetAXIS(AxisName())) {
                     a->ShowTicks = in_.Bool();
@@ -318,10 +318,31 @@ private:
                 }
                 break;
             case 1: ThroughAKeptVector(); break;
+            case 2: ShareAPoint(); break;
             default: ChangeDirectly(); break;
             }
             break;
         }
+    }
+
+    // A point of one curve taken in by another (or by the same one again):
+    // written, then one of the curves lets go of it, clears, or goes.
+    void ShareAPoint()
+    {
+        const Ref<cCurve> from = SomeCurve(), to = SomeCurve();
+        if (!from || !to || from->NodeCount() < 1) return;
+        const Integer i = 1 + in_.Byte() % from->NodeCount();
+        const Ref<cNode> p = std::as_const(from->Node)(i);
+        if (!p) return;
+        to->AddNode(p);
+        switch (in_.Pick(5)) {
+        case 0: p->YValue = in_.Value(); break;
+        case 1: from->DeleteNode(i); p->XValue = in_.Value(); break;
+        case 2: to->DeleteNode(to->NodeCount()); p->YValue = in_.Value(); break;
+        case 3: from->ClearAllNodes(); break;
+        default: from->ClearHighLight(); p->YValue = in_.Value(); break;
+        }
+        if (in_.Bool()) to->CalculateAllStats();
     }
 
     // A curve's vector of points, taken for writing once and kept (with the

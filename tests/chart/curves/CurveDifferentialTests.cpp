@@ -746,12 +746,13 @@ private:
     {
         cOrvex& chart = Home();
         const Integer index = chart.GetCurveIndexFromCurveName(kName);
+        // (Three of them lay the chart out after.)
         switch (Pick(6)) {
         case 0: chart.CurveChangeColourAllNodes(kName, RGB(0, 0, 0)); break;
         case 1: chart.CurveShowErrorBars(index, false); break;
-        case 2: chart.CurveChangeAllNodePenSize(index, 1); break;
-        case 3: chart.CurveChangeHasShadowAllNodes(index, false); break;
-        case 4: chart.CurveChangeAllNodeSize(index, 5, 5); break;
+        case 2: chart.CurveChangeAllNodePenSize(index, 1); LaidOut(model_, chart); break;
+        case 3: chart.CurveChangeHasShadowAllNodes(index, false); LaidOut(model_, chart); break;
+        case 4: chart.CurveChangeAllNodeSize(index, 5, 5); LaidOut(model_, chart); break;
         case 5: c.ClearHighLight(); break;
         }
     }
