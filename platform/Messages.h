@@ -21,11 +21,17 @@
 // box, a host's own QDialog::exec or QEventLoop::exec run by a handler raised
 // during another call) shows its texts when it has finished, not when the
 // outer call does, and nothing reaches the sink while a call of the loop under
-// way is running. (A call made inside a host's nested loop therefore shows its
-// texts after itself, even though an outer call is still under way further
-// out.) QCoreApplication::processEvents runs events without a new loop level:
-// a call reached from a bare processEvents inside another call joins that
-// call's batch, and its texts are held until the outer call ends; that is safe
+// way is running. Note what this means for a host's nested loop: a call made
+// there shows its texts as soon as it has finished, in that loop, while the
+// outer call whose handler runs the loop is still under way, suspended in the
+// handler; they are not held until the outer call ends, as a call made
+// directly from the handler's own code would be. So a sink may delete a chart
+// there only if no call of that chart is suspended further out (the chart
+// whose handler runs the loop is not the host's to delete, see cOrvex.h).
+//
+// QCoreApplication::processEvents runs events without a new loop level: a
+// call reached from a bare processEvents inside another call joins that call's
+// batch, and its texts are held until the outer call ends; that is safe
 // (nothing reaches the sink during either call), only later.
 //
 // A paint. A paint that Qt raised (End::Later) shows nothing from inside the

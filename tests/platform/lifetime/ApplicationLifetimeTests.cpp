@@ -2,10 +2,7 @@
 // object itself, ends before it runs them: they still reach the sink. Each test
 // makes its own application object and ends it, so this program has its own
 // entry point (no application object of the test support's).
-#include "chart/control/cOrvex.h"
-#include "chart/curves/cCurve.h"
-#include "chart/objects/cNode.h"
-
+#include "platform/Canvas.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>
@@ -27,29 +24,37 @@ namespace {
 
 class RecordingSink : public MessageSink {
 public:
-    void ShowMessage(const String& text) override { messages.append(text); }
-    void WriteDebugLog(const String& text) override { debugLog.append(text); }
-    QStringList messages;
-    QStringList debugLog;
+    void ShowMessage(const String& text) override { given.append("show: " + text); }
+    void WriteDebugLog(const String& text) override { given.append("log: " + text); }
+    QStringList given;  // every text given, in order
 };
 
-const QStringList kPaintTexts{"An exception has occurred in the Orvex::DrawCartesian"};
+const QStringList kPaintTexts{"show: Error. nilObjectException", "log: Exception in Paint"};
+
+// A canvas whose paint raises a message twice and a debug-log line, as a
+// drawing that meets a nil point does.
+class FailingPaintCanvas : public Canvas {
+public:
+    void Event_Paint(::Graphics&) override
+    {
+        MsgBox("Error. nilObjectException");
+        MsgBox("Error. nilObjectException");
+        DebugLog("Exception in Paint");
+    }
+};
 
 // An application object of the test's own, with a recording sink, and a shown
-// chart whose curve holds a nil point (a paint of it holds kPaintTexts).
+// canvas whose paint holds kPaintTexts.
 struct Program {
     Program()
     {
         SetMessageSink(sink);
-        chart->SetSize(300, 200);
-        static_cast<Canvas&>(*chart).Open();
-        chart->AddNode("A", 1.0, 1.0);
-        chart->AddNode("A", 2.0, 2.0);
-        chart->GetCurve("A")->Node(1) = nullptr;
-        chart->Widget()->show();
-        (void)QTest::qWaitForWindowExposed(chart->Widget());
+        canvas->SetSize(300, 200);
+        canvas->Open();
+        canvas->Widget()->show();
+        (void)QTest::qWaitForWindowExposed(canvas->Widget());
         QApplication::processEvents();
-        sink->messages.clear();
+        sink->given.clear();
     }
     ~Program() { SetMessageSink(nullptr); }
     Program(const Program&) = delete;
@@ -58,16 +63,16 @@ struct Program {
     // A paint Qt asks for: its texts are left for the event loop.
     void Paint()
     {
-        chart->Refresh();
-        chart->Widget()->repaint();
+        canvas->Refresh();
+        canvas->Widget()->repaint();
     }
 
     int argc = 1;
-    char name[16] = "test_lifetime";
+    char name[32] = "test_platform_lifetime";
     char* argv[2] = {name, nullptr};
     std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
-    std::unique_ptr<cOrvex> chart = std::make_unique<cOrvex>();
+    std::unique_ptr<FailingPaintCanvas> canvas = std::make_unique<FailingPaintCanvas>();
 };
 
 // The loop ends in the handler that painted: quit() or exit(3). The paint's texts
@@ -91,9 +96,9 @@ TEST(PaintTextsWhenTheLoopEnds, ReachTheSinkWhenTheHandlerEndsTheLoop)
             k.end();
         });
         EXPECT_EQ(QApplication::exec(), k.status);
-        EXPECT_EQ(program.sink->messages, kPaintTexts);
+        EXPECT_EQ(program.sink->given, kPaintTexts);
         QApplication::processEvents();
-        EXPECT_EQ(program.sink->messages, kPaintTexts) << "once";
+        EXPECT_EQ(program.sink->given, kPaintTexts) << "once";
     }
 }
 
@@ -103,10 +108,10 @@ TEST(PaintTextsWhenTheLoopEnds, ReachTheSinkWhenTheApplicationObjectIsDeleted)
 {
     Program program;
     program.Paint();
-    EXPECT_TRUE(program.sink->messages.isEmpty()) << "nothing shown inside the paint";
-    program.chart.reset();
+    EXPECT_TRUE(program.sink->given.isEmpty()) << "nothing given to the sink inside the paint";
+    program.canvas.reset();
     program.app.reset();
-    EXPECT_EQ(program.sink->messages, kPaintTexts);
+    EXPECT_EQ(program.sink->given, kPaintTexts);
 }
 
 }  // namespace
