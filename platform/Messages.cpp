@@ -65,8 +65,9 @@ std::shared_ptr<MessageSink> Sink()
 // outermost of them ends. (The innermost level's count of open batches is
 // message_detail::innermost; a covered level's own count is kept here.)
 struct HeldLevel {
-    int loopLevel = 0;
-    int depth = 0;
+    // The loop it was opened in, and its count of open batches while another
+    // level covers it (message_detail::innermost holds the count meanwhile).
+    message_detail::InnermostLevel saved;
     HeldTexts held;
 };
 
@@ -84,9 +85,9 @@ struct ThreadMessages {
 // A thread's levels as the batches reach them: trivial and constant-initialised
 // (no guard on the way), over the vector that ThreadMessages owns.
 // Invariant: `levels` and `made` are that vector's data and size, the first
-// `open` are open (the innermost last), and message_detail::innermost mirrors
-// levels[open - 1] (its depth is the true count; the level's own is kept while
-// another covers it).
+// `open` are open (the innermost last), and message_detail::innermost is the
+// innermost level's count of open batches and loop (a covered level's are in
+// its `saved`).
 struct LevelStack {
     HeldLevel* levels = nullptr;
     std::uint32_t open = 0;
@@ -145,11 +146,17 @@ ThreadMessages* ThreadState()
     return true;
 }
 
+[[gnu::noinline]] int FirstLoopLevel() noexcept
+{
+    t_thread = QThread::currentThread();
+    return t_thread ? t_thread->loopLevel() : 0;
+}
+
 inline int CurrentLoopLevel() noexcept
 {
-    if (!t_thread) [[unlikely]]
-        t_thread = QThread::currentThread();
-    return t_thread ? t_thread->loopLevel() : 0;
+    if (const QThread* thread = t_thread) [[likely]]
+        return thread->loopLevel();
+    return FirstLoopLevel();
 }
 
 using message_detail::innermost;
@@ -367,8 +374,8 @@ void MessageBatch::Begin()
         if (!MakeLevel()) return;
     }
     // The covered level keeps its own count while this one is innermost.
-    if (s.open > 0) s.levels[s.open - 1].depth = innermost.depth;
-    s.levels[s.open++].loopLevel = loopLevel;
+    if (s.open > 0) s.levels[s.open - 1].saved.depth = innermost.depth;
+    s.levels[s.open++].saved.loopLevel = loopLevel;
     innermost = {1, loopLevel};
     opened_ = true;
 }
@@ -393,10 +400,7 @@ void MessageBatch::Finish()
     // Batches end in the reverse order of their beginning: every batch that
     // joined this one has ended, and this level is the innermost.
     HeldLevel& level = s.levels[--s.open];
-    if (s.open > 0)
-        innermost = {s.levels[s.open - 1].depth, s.levels[s.open - 1].loopLevel};
-    else
-        innermost = {};
+    innermost = s.open > 0 ? s.levels[s.open - 1].saved : message_detail::InnermostLevel{};
     if (!level.held.Empty()) [[unlikely]]
         ShowHeld(level, end_);
 }
