@@ -62,8 +62,7 @@ std::shared_ptr<MessageSink> Sink()
 // ---- One thread's batches ------------------------------------------------------
 
 // The batches open in one event loop: the texts they hold, shown when the
-// outermost of them ends. (The innermost level's count of open batches is
-// message_detail::innermost; a covered level's own count is kept here.)
+// outermost of them ends.
 struct HeldLevel {
     // The loop it was opened in, and its count of open batches while another
     // level covers it (message_detail::innermost holds the count meanwhile).
@@ -206,14 +205,14 @@ void Give(const HeldText& text)
         sink->ShowMessage(text.text);
 }
 
+void ShowUnheld(const HeldText& text) noexcept;
+
 // Gives the texts to the sink one at a time, in order. While a run is under
 // way (its sink's box turning the event loop) they join it instead, unless
 // given or waiting there already, and this returns at once. When the sink
 // fails on one, that text and every one still waiting go to the debug log (a
 // sink that failed is not asked to show again; a line it failed to write goes
 // to Qt's log), and the sink's exception is thrown on when `mayThrow`.
-void ShowUnheld(const HeldText& text) noexcept;
-
 void Show(HeldTexts texts, bool mayThrow)
 {
     ThreadMessages* state = ThreadState();
