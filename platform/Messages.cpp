@@ -1,12 +1,17 @@
 #include "Messages.h"
 
+#include "HeldTexts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
 #include <QtGlobal>
 
+#include <cstdint>
 #include <exception>
+#include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,77 +30,158 @@ public:
     void WriteDebugLog(const String& text) override { qDebug("%s", qUtf8Printable(text)); }
 };
 
-// The batches open in one event loop: the texts they hold, shown when the
-// outermost of them ends. (The innermost loop's count of open batches is
-// message_detail::innermostDepth; a loop's own is kept here while a nested
-// loop's batches cover it.)
-struct HeldLevel {
-    int loopLevel = 0;
-    int depth = 0;
-    std::vector<String> held;
-};
+// ---- What the threads share ----------------------------------------------------
 
-// (Every member starts constant-initialised, so that reaching the state costs
-// no guard: a million appends open several batches each.)
-struct MessageState {
+// The sink, and the texts handed to the application's thread (by its paints,
+// and by every other thread) that its event loop has not shown yet. Guarded by
+// `mutex`; constant-initialised, so it is there before any other static.
+struct SharedMessages {
+    std::mutex mutex;
     // Nil until first needed: the default sink.
     std::shared_ptr<MessageSink> sink;
-    // The thread the messages are raised on (the program's one), kept from the
-    // first batch: asking Qt for the current thread costs more than the rest of
-    // a batch.
-    const QThread* thread = nullptr;
-    // One entry per event loop with batches open in it, the innermost loop's
-    // last: the first `open` of `levels` (the others are kept for reuse, so
-    // that opening the outermost batch of a loop allocates nothing).
-    std::vector<HeldLevel> levels;
-    std::size_t open = 0;
-    HeldLevel* Innermost() noexcept { return open > 0 ? &levels[open - 1] : nullptr; }
-    // Open NothrowMessages scopes: while > 0 no exception of the sink's leaves
-    // MsgBox, DebugLog or the end of a batch.
-    int nothrowDepth = 0;
-    // The texts being shown one at a time (a run), the next one's place, and
-    // whether a run is under way.
-    std::vector<String> run;
-    std::size_t next = 0;
-    bool showing = false;
+    // Handed over, in order; shown by ShowHandedTexts on the application's thread.
+    std::vector<HeldText> handed;
+    // A call of ShowHandedTexts is posted to the application's event loop.
+    bool showPosted = false;
+    // The application object whose quit and destruction show what is left
+    // (cleared as it is destroyed: a new one at the same address is hooked again).
+    const QCoreApplication* hooked = nullptr;
 };
 
-// (At namespace scope and constant-initialised: reaching it costs no guard.)
-constinit MessageState g_state;
-
-using message_detail::innermostDepth;
-
-MessageState& State() { return g_state; }
+constinit SharedMessages g_shared;
 
 // The sink in place now, held for the length of one call: a sink that replaces
 // itself while it shows a message stays alive until it returns.
 std::shared_ptr<MessageSink> Sink()
 {
-    auto& s = State();
-    if (!s.sink) s.sink = std::make_shared<DefaultSink>();
-    return s.sink;
+    const std::lock_guard lock(g_shared.mutex);
+    if (!g_shared.sink) g_shared.sink = std::make_shared<DefaultSink>();
+    return g_shared.sink;
 }
 
-// How deeply event loops are nested on this thread (a modal box adds one).
-int LoopLevel() noexcept
+// ---- One thread's batches ------------------------------------------------------
+
+// The batches open in one event loop: the texts they hold, shown when the
+// outermost of them ends.
+struct HeldLevel {
+    // The loop it was opened in, and its count of open batches while another
+    // level covers it (message_detail::innermost holds the count meanwhile).
+    message_detail::InnermostLevel saved;
+    HeldTexts held;
+};
+
+// What a thread keeps beyond its open levels: the levels themselves (kept for
+// reuse, so that opening the outermost batch of a loop allocates nothing), and
+// the texts being given to the sink one at a time (a run), the next one's
+// place, and whether a run is under way.
+struct ThreadMessages {
+    std::vector<HeldLevel> levels;
+    std::optional<HeldTexts> run;
+    std::size_t next = 0;
+    bool showing = false;
+};
+
+// A thread's levels as the batches reach them: trivial and constant-initialised
+// (no guard on the way), over the vector that ThreadMessages owns.
+// Invariant: `levels` and `made` are that vector's data and size, the first
+// `open` are open (the innermost last), and message_detail::innermost is the
+// innermost level's count of open batches and loop (a covered level's are in
+// its `saved`).
+struct LevelStack {
+    HeldLevel* levels = nullptr;
+    std::uint32_t open = 0;
+    std::uint32_t made = 0;
+    ThreadMessages* state = nullptr;
+};
+
+}  // namespace
+
+namespace message_detail {
+thread_local constinit InnermostLevel innermost;
+}  // namespace message_detail
+
+namespace {
+
+thread_local constinit LevelStack t_stack;
+// Set once this thread's state is gone (the thread, or the program, is
+// ending): texts then go to the sink at once, unheld.
+thread_local constinit bool t_gone = false;
+// The loop level of the innermost open NothrowMessages scope, -1 for none.
+thread_local constinit int t_nothrowLoop = -1;
+// This thread's QThread, kept: asking Qt for the current thread costs more than
+// the rest of a batch. (Per thread, so it never outlives its thread.)
+thread_local constinit const QThread* t_thread = nullptr;
+
+// Ends this thread's state with the thread.
+struct ThreadMessagesOwner {
+    ~ThreadMessagesOwner()
+    {
+        t_gone = true;
+        delete std::exchange(t_stack.state, nullptr);
+        t_stack = {};
+        message_detail::innermost = {};
+    }
+};
+
+// This thread's state, made at the first need; nil once the thread is ending.
+ThreadMessages* ThreadState()
 {
-    auto& s = State();
-    if (!s.thread) s.thread = QThread::currentThread();
-    return s.thread ? s.thread->loopLevel() : 0;
+    if (t_stack.state) [[likely]]
+        return t_stack.state;
+    if (t_gone) return nullptr;
+    static thread_local ThreadMessagesOwner owner;
+    t_stack.state = new ThreadMessages;
+    return t_stack.state;
 }
 
-// The batches that hold a text raised now: those of the event loop under way.
-HeldLevel* HoldingLevel() noexcept
+// Makes one more level; False when the thread is ending.
+[[gnu::noinline]] bool MakeLevel()
 {
-    HeldLevel* level = State().Innermost();
-    return level && level->loopLevel == LoopLevel() ? level : nullptr;
+    ThreadMessages* state = ThreadState();
+    if (!state) return false;
+    state->levels.emplace_back();
+    t_stack.levels = state->levels.data();
+    t_stack.made = std::uint32_t(state->levels.size());
+    return true;
 }
 
-void AddOnce(std::vector<String>& texts, const String& text)
+[[gnu::noinline]] int FirstLoopLevel() noexcept
 {
-    for (const String& t : texts)
-        if (t == text) return;
-    texts.push_back(text);
+    t_thread = QThread::currentThread();
+    return t_thread ? t_thread->loopLevel() : 0;
+}
+
+inline int CurrentLoopLevel() noexcept
+{
+    if (const QThread* thread = t_thread) [[likely]]
+        return thread->loopLevel();
+    return FirstLoopLevel();
+}
+
+using message_detail::innermost;
+
+// Whether this thread may give texts to the sink: the application object's
+// thread, or any thread while there is no application object.
+bool OnApplicationThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || app->thread() == QThread::currentThread();
+}
+
+// Whether the sink's exception may be thrown on from here (the one rule).
+bool MayThrow() noexcept
+{
+    return std::uncaught_exceptions() == 0 && t_nothrowLoop != CurrentLoopLevel();
+}
+
+// Writes a line to Qt's log without throwing: the last resort.
+void WriteQtLog(const String& text) noexcept
+{
+    try {
+        qWarning("%s", qUtf8Printable(text));
+    } catch (...) {
+        // Nowhere left to write it.
+    }
 }
 
 // Writes a text to the debug log without throwing: through the sink, or, when
@@ -107,154 +193,217 @@ void LogWithoutThrowing(const String& text) noexcept
         return;
     } catch (...) {
     }
-    try {
-        qWarning("%s", qUtf8Printable(text));
-    } catch (...) {
-        // Nowhere left to write it.
-    }
+    WriteQtLog(text);
 }
 
-// Shows the texts one at a time, in order. While a run is under way (its
-// sink's box turning the event loop) they join it instead, unless shown or
-// waiting there already, and this returns at once. When the sink fails on one,
-// that text and every one still waiting go to the debug log (a sink that
-// failed is not asked again), and the sink's exception is thrown on when
-// `mayThrow`.
-void Show(const std::vector<String>& texts, bool mayThrow)
+void Give(const HeldText& text)
 {
-    auto& s = State();
+    const std::shared_ptr<MessageSink> sink = Sink();
+    if (text.log)
+        sink->WriteDebugLog(text.text);
+    else
+        sink->ShowMessage(text.text);
+}
+
+void ShowUnheld(const HeldText& text) noexcept;
+
+// Gives the texts to the sink one at a time, in order. While a run is under
+// way (its sink's box turning the event loop) they join it instead, unless
+// given or waiting there already, and this returns at once. When the sink
+// fails on one, that text and every one still waiting go to the debug log (a
+// sink that failed is not asked to show again; a line it failed to write goes
+// to Qt's log), and the sink's exception is thrown on when `mayThrow`.
+void Show(HeldTexts texts, bool mayThrow)
+{
+    ThreadMessages* state = ThreadState();
+    if (!state) [[unlikely]] {
+        for (const HeldText& text : texts.Texts()) ShowUnheld(text);
+        return;
+    }
+    ThreadMessages& s = *state;
     if (s.showing) {
-        for (const String& text : texts) AddOnce(s.run, text);
+        s.run->AddAll(texts);
         return;
     }
     s.showing = true;
-    s.run.clear();
+    s.run = std::move(texts);
     s.next = 0;
-    for (const String& text : texts) AddOnce(s.run, text);
     struct RunEnd {
-        MessageState& s;
+        ThreadMessages& s;
         ~RunEnd()
         {
             s.showing = false;
-            s.run.clear();
+            s.run.reset();
             s.next = 0;
         }
     } end{s};
-    while (s.next < s.run.size()) {
+    while (s.next < s.run->Size()) {
         // (A copy: texts raised while it shows are added to the run.)
-        const String text = s.run[s.next++];
+        const HeldText text = s.run->At(s.next++);
         try {
-            Sink()->ShowMessage(text);
+            Give(text);
         } catch (...) {
-            LogWithoutThrowing(text);
-            while (s.next < s.run.size()) LogWithoutThrowing(String(s.run[s.next++]));
+            if (text.log)
+                WriteQtLog(text.text);
+            else
+                LogWithoutThrowing(text.text);
+            while (s.next < s.run->Size()) LogWithoutThrowing(HeldText(s.run->At(s.next++)).text);
             if (mayThrow) throw;
             return;
         }
     }
 }
 
-// Shows held texts from the event loop, after the event under way: as if
-// raised there, by a handler of its own.
-void ShowLater(std::vector<String> texts)
+// Gives the texts to the sink where the state is gone: at once, without throwing.
+void ShowUnheld(const HeldText& text) noexcept
+{
+    try {
+        Give(text);
+        return;
+    } catch (...) {
+    }
+    if (text.log)
+        WriteQtLog(text.text);
+    else
+        LogWithoutThrowing(text.text);
+}
+
+void ShowHandedTexts();
+
+// Run as the application object is destroyed (its post routine): shows what is
+// left; the next application object is hooked anew.
+void ShowHandedTextsAtDestruction()
+{
+    {
+        const std::lock_guard lock(g_shared.mutex);
+        g_shared.hooked = nullptr;
+    }
+    ShowHandedTexts();
+}
+
+// Hands the texts to the application's thread, to be shown from its event loop
+// (ShowHandedTexts), and makes sure they are shown even when the loop ends
+// first: at the application's quit and at its destruction. False when there is
+// no application object.
+bool HandToApplication(const HeldTexts& texts)
 {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app) {
-        Show(texts, false);
+    if (!app) return false;
+    bool post = false;
+    bool hook = false;
+    {
+        const std::lock_guard lock(g_shared.mutex);
+        g_shared.handed.insert(g_shared.handed.end(), texts.Texts().begin(), texts.Texts().end());
+        post = !std::exchange(g_shared.showPosted, true);
+        hook = std::exchange(g_shared.hooked, app) != app;
+    }
+    if (hook) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, &ShowHandedTexts);
+        qAddPostRoutine(&ShowHandedTextsAtDestruction);
+    }
+    if (post) QMetaObject::invokeMethod(app, &ShowHandedTexts, Qt::QueuedConnection);
+    return true;
+}
+
+// Shows what was handed to the application's thread, as raised here by a
+// handler of its own: held by a batch (so inside a call of this loop they wait
+// for it), and never thrown on into Qt.
+void ShowHandedTexts()
+{
+    std::vector<HeldText> handed;
+    {
+        const std::lock_guard lock(g_shared.mutex);
+        handed = std::exchange(g_shared.handed, {});
+        g_shared.showPosted = false;
+    }
+    if (handed.empty()) return;
+    const NothrowMessages quiet;
+    const MessageBatch held;
+    for (const HeldText& text : handed) {
+        if (text.log)
+            DebugLog(text.text);
+        else
+            MsgBox(text.text);
+    }
+}
+
+// A text raised now: held by the innermost level when it holds (the one rule),
+// otherwise given to the sink, from the application's thread.
+void Raise(bool log, const String& text)
+{
+    if (t_gone) [[unlikely]] {
+        ShowUnheld(HeldText{log, text});
         return;
     }
-    QMetaObject::invokeMethod(
-        app,
-        [texts = std::move(texts)] {
-            const NothrowMessages quiet;
-            const MessageBatch held(MessageBatch::End::Quietly);
-            for (const String& text : texts) MsgBox(text);
-        },
-        Qt::QueuedConnection);
+    if (message_detail::InnermostHolds()) {
+        t_stack.levels[t_stack.open - 1].held.Add(log, text);
+        return;
+    }
+    HeldTexts texts;
+    texts.Add(log, text);
+    if (!OnApplicationThread() && HandToApplication(texts)) return;
+    Show(std::move(texts), MayThrow());
 }
 
 }  // namespace
 
 namespace message_detail {
-int innermostDepth = 0;
+int LoopLevel() noexcept { return CurrentLoopLevel(); }
 }  // namespace message_detail
 
-void MsgBox(const String& text)
-{
-    if (HeldLevel* level = HoldingLevel()) {
-        AddOnce(level->held, text);
-        return;
-    }
-    Show({text}, State().nothrowDepth == 0);
-}
+void MsgBox(const String& text) { Raise(false, text); }
 
-void DebugLog(const String& text)
-{
-    if (State().nothrowDepth > 0)
-        LogWithoutThrowing(text);
-    else
-        Sink()->WriteDebugLog(text);
-}
+void DebugLog(const String& text) { Raise(true, text); }
 
 std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink)
 {
-    auto old = Sink();
-    State().sink = sink ? std::move(sink) : std::make_shared<DefaultSink>();
-    return old;
+    std::shared_ptr<MessageSink> replacement = sink ? std::move(sink) : std::make_shared<DefaultSink>();
+    const std::lock_guard lock(g_shared.mutex);
+    std::shared_ptr<MessageSink> old = std::exchange(g_shared.sink, std::move(replacement));
+    return old ? old : std::make_shared<DefaultSink>();
 }
 
 std::shared_ptr<MessageSink> CurrentMessageSink() { return Sink(); }
 
 void MessageBatch::Begin()
 {
-    auto& s = State();
-    const int loopLevel = LoopLevel();
-    // The outermost batch of the event loop under way holds; any other joins it.
-    HeldLevel* covered = s.Innermost();
-    if (covered && covered->loopLevel == loopLevel) {
-        ++innermostDepth;
-        joined_ = true;
-        return;
+    const int loopLevel = CurrentLoopLevel();
+    LevelStack& s = t_stack;
+    if (s.open == s.made) [[unlikely]] {
+        if (!MakeLevel()) return;
     }
-    if (covered) covered->depth = innermostDepth;
-    if (s.open == s.levels.size()) [[unlikely]]
-        s.levels.emplace_back();
-    HeldLevel& level = s.levels[s.open++];
-    level.loopLevel = loopLevel;
-    level.depth = 0;
-    innermostDepth = 1;
+    // The covered level keeps its own count while this one is innermost.
+    if (s.open > 0) s.levels[s.open - 1].saved.depth = innermost.depth;
+    s.levels[s.open++].saved.loopLevel = loopLevel;
+    innermost = {1, loopLevel};
+    opened_ = true;
 }
+
+namespace {
+
+// Gives what the level held to the sink, or hands it to the application's thread.
+[[gnu::noinline]] void ShowHeld(HeldLevel& level, MessageBatch::End end)
+{
+    HeldTexts held = std::exchange(level.held, HeldTexts{});
+    if ((end == MessageBatch::End::Later || !OnApplicationThread()) && HandToApplication(held)) return;
+    Show(std::move(held), end == MessageBatch::End::Show && MayThrow());
+}
+
+}  // namespace
 
 void MessageBatch::Finish()
 {
-    auto& s = State();
-    // Batches end in the reverse order of their beginning: this is the
-    // outermost of the innermost loop's.
-    if (--innermostDepth > 0 || s.open == 0) return;
+    LevelStack& s = t_stack;
+    if (!opened_ || s.open == 0) [[unlikely]]
+        return;
+    // Batches end in the reverse order of their beginning: every batch that
+    // joined this one has ended, and this level is the innermost.
     HeldLevel& level = s.levels[--s.open];
-    innermostDepth = s.open > 0 ? s.levels[s.open - 1].depth : 0;
-    if (!level.held.empty()) [[unlikely]]
-        ShowHeld(std::exchange(level.held, {}));
+    innermost = s.open > 0 ? s.levels[s.open - 1].saved : message_detail::InnermostLevel{};
+    if (!level.held.Empty()) [[unlikely]]
+        ShowHeld(level, end_);
 }
 
-void MessageBatch::ShowHeld(std::vector<String> held)
-{
-    switch (end_) {
-    case End::Show:
-        // A batch that ends while an exception is in flight (its own, or one
-        // being unwound past the call that holds it) must not throw again, nor
-        // may code under NothrowMessages.
-        Show(held, State().nothrowDepth == 0 && std::uncaught_exceptions() == 0);
-        return;
-    case End::Quietly:
-        Show(held, false);
-        return;
-    case End::Later:
-        ShowLater(std::move(held));
-        return;
-    }
-}
+NothrowMessages::NothrowMessages() noexcept : previous_(t_nothrowLoop) { t_nothrowLoop = CurrentLoopLevel(); }
 
-NothrowMessages::NothrowMessages() noexcept { ++State().nothrowDepth; }
-
-NothrowMessages::~NothrowMessages() { --State().nothrowDepth; }
+NothrowMessages::~NothrowMessages() { t_nothrowLoop = previous_; }

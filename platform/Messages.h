@@ -2,16 +2,44 @@
 // Message boxes and the system debug log go through one replaceable sink.
 //
 // Held messages. A call of the chart's programming interface, and every
-// handler that Qt raises in the framework (CallFromFramework), holds the
-// messages raised while it runs (a MessageBatch) and shows them when it has
+// handler that Qt raises in the framework (CallFromFramework), holds the texts
+// raised while it runs (a MessageBatch) and gives them to the sink when it has
 // finished: after every guard and scope of its own has ended, so the call
-// touches nothing of itself once they are shown. Each distinct text is shown
-// once, in the order first raised, so a failure met by every pass of a loop
-// raises one box, not one per pass. Calls nest: the outermost batch shows what
-// the inner ones held. A nested event loop (a modal dialog) starts afresh: the
-// batches of the handlers it runs show their own texts when they end. A paint
-// that Qt raised shows nothing from inside the paint: its texts are shown from
-// the event loop right after it.
+// touches nothing of itself once they are shown. Both kinds of text are held:
+// messages (MsgBox, shown with ShowMessage) and debug-log lines (DebugLog,
+// written with WriteDebugLog), in one list in the order first raised, each
+// distinct text once (a line and a message of the same words are two texts),
+// so a failure met by every pass of a loop raises one box and one log line,
+// not one per pass.
+//
+// One rule for holding. Batches nest per event loop: a batch joins the
+// innermost open batch only when that batch was opened in the event loop under
+// way on this thread; otherwise it opens a level of its own, which shows its
+// texts when it ends. MsgBox and DebugLog hold a text in that same innermost
+// level under the same test, and give it to the sink at once where no batch of
+// the loop under way is open. So a call made from a nested event loop (a modal
+// box, a host's own QDialog::exec or QEventLoop::exec run by a handler raised
+// during another call) shows its texts when it has finished, not when the
+// outer call does, and nothing reaches the sink while a call of the loop under
+// way is running. Note what this means for a host's nested loop: a call made
+// there shows its texts as soon as it has finished, in that loop, while the
+// outer call whose handler runs the loop is still under way, suspended in the
+// handler; they are not held until the outer call ends, as a call made
+// directly from the handler's own code would be. So a sink may delete a chart
+// there only if no call of that chart is suspended further out (the chart
+// whose handler runs the loop is not the host's to delete, see cOrvex.h).
+//
+// QCoreApplication::processEvents runs events without a new loop level: a
+// call reached from a bare processEvents inside another call joins that call's
+// batch, and its texts are held until the outer call ends; that is safe
+// (nothing reaches the sink during either call), only later.
+//
+// A paint. A paint that Qt raised (End::Later) shows nothing from inside the
+// paint: its texts are handed to the event loop and shown from there right
+// after it. They are not lost when the loop ends first: what is still waiting
+// is shown when the application is about to quit (quit(), exit()) and when the
+// application object is destroyed. Texts handed over before the loop shows
+// them are shown together, each distinct one once.
 //
 // One text at a time. While the sink shows a text (the default sink's modal box
 // turns the event loop), a text raised meanwhile is not shown in a box inside
@@ -20,28 +48,47 @@
 // pointer leaving the chart the box covers, whose redraw meets the same
 // failure) raise no new box.
 //
-// What a sink may do. A sink runs as the host's own code, after the call that
-// held the message has finished with the chart: it may delete the chart (a
-// widget Qt is still inside goes once Qt is done with it), close a window of
-// the framework (destroyed once the outermost handler has returned), call any
-// member of the chart or a curve (they are calls of their own: what the sink
-// writes through references to points is seen by them), replace the sink (the
-// sink showing a text is kept alive until it returns) and show further
-// messages (they wait, as above).
+// What a sink may do, in ShowMessage and WriteDebugLog alike. A sink runs as
+// the host's own code, after the call that held the text has finished with the
+// chart: it may delete the chart (a widget Qt is still inside goes once Qt is
+// done with it), close a window of the framework (destroyed once the outermost
+// handler has returned), call any member of the chart or a curve (they are
+// calls of their own: what the sink writes through references to points is
+// seen by them), replace the sink (the sink showing a text is kept alive until
+// it returns) and show further messages (they wait, as above). A host's own
+// code that the chart calls while it runs (a handler, an override) must not
+// delete the chart whose call raised it, whatever it does with the sink.
 //
-// A sink may throw. Its exception reaches the caller of whatever showed the
-// message: of MsgBox, or of the call that held it (the batch's end throws it
-// on). A text the sink failed to show is not lost: it and every text still
-// waiting are written to the debug log instead (to Qt's log when the debug log
-// fails too). Where nothing may be thrown (a batch ended by another exception,
-// the end of a handler Qt raised, code under NothrowMessages) the sink's
-// exception goes no further; so a sink that throws while the user drags (the
-// press, a drag step, the release) costs the texts, which go to the debug log,
-// and the gesture goes on.
+// A sink may throw. Its exception reaches the caller of whatever gave it the
+// text: of MsgBox or DebugLog outside any batch, or of the call whose batch
+// held it (the batch's end throws it on: in a nested loop, the host's code that
+// made the call there). A text the sink failed to show is not lost: it and
+// every text still waiting are written to the debug log instead, at once, from
+// the same place (after the call; the sink may do there what it may do in
+// ShowMessage), and a debug-log line the sink fails to write goes to Qt's log.
+// One rule says where the exception goes no further: while an exception is in
+// flight (the batch ends by it, or a destructor runs during unwinding) and
+// inside a NothrowMessages scope of the loop under way (the end of a handler
+// Qt raised, the chart's noexcept members), the texts go to the debug log and
+// nothing is thrown. So a sink that throws while the user drags (the press, a
+// drag step, the release) costs the texts, which go to the debug log, and the
+// gesture goes on; and a text raised in a destructor while an exception
+// unwinds never ends the program.
+//
+// Threads. The chart and its messages belong to the application object's
+// thread (the GUI thread); the batches are kept per thread. On another thread
+// a MessageBatch, MsgBox and DebugLog hold and de-duplicate as above, but
+// never call the sink there: while an application object exists their texts
+// are handed to its thread and shown from its event loop (as a paint's are),
+// and nothing is thrown on the other thread. Without an application object
+// every thread gives its texts to the sink itself (a host that raises messages
+// on several threads without an application then needs a sink that may be
+// called on each). The sink is one for the program: replacing it is safe from
+// any thread. Do not destroy the application object while other threads still
+// raise messages.
 #include "Types.h"
 
 #include <memory>
-#include <vector>
 
 class MessageSink {
 public:
@@ -50,47 +97,56 @@ public:
     virtual void WriteDebugLog(const String& text) = 0;
 };
 
-// Shows a message (held while a batch is open, see above).
+// Shows a message (held while a batch of the loop under way is open, see above).
 void MsgBox(const String& text);
-// Writes a line to the system debug log.
+// Writes a line to the system debug log (held likewise).
 void DebugLog(const String& text);
 
 // Replaces the sink; returns the previous one. A nil sink restores the default.
 std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink);
 std::shared_ptr<MessageSink> CurrentMessageSink();
 
-// Holds the messages of one call for as long as it lives (see above): when the
-// outermost batch of the event loop under way ends, each distinct text is
-// shown once, in the order first raised.
-//
-// How the end shows them:
-// - Show: the end throws the sink's exception on (see above), unless another
-//   exception is in flight (the batch ends by it, or ends while one is being
-//   unwound). So such a batch is a local variable, never held by an object
-//   whose destructor cannot throw (a member, a std::optional), where the throw
-//   would end the program.
-// - Quietly: the end throws nothing (the sink's exception goes no further): at
-//   the framework's boundary, and in code that must not throw.
-// - Later: the texts are shown from the event loop after the current event
-//   (quietly), not now: for a paint that Qt raised. Without an application
-//   object they are shown quietly at once.
 namespace message_detail {
-// Batches open in the innermost event loop that has any (for the inline
-// joining below: a million appends open several batches each).
-extern int innermostDepth;
+// This thread's innermost level of batches: how many of its batches are open,
+// and the event loop (its level, Qt's count of nested loops on this thread)
+// they were opened in. Trivial and constant-initialised, so that reaching it
+// costs no guard: a million appends open several batches each.
+struct InnermostLevel {
+    int depth = 0;
+    int loopLevel = 0;
+};
+extern thread_local constinit InnermostLevel innermost;
+// The event loop under way on this thread (0 outside any).
+int LoopLevel() noexcept;
+// The one rule: an open batch holds what is raised now only when it was opened
+// in the event loop under way.
+inline bool InnermostHolds() noexcept
+{
+    return innermost.depth > 0 && innermost.loopLevel == LoopLevel();
+}
 }  // namespace message_detail
 
+// Holds the texts of one call for as long as it lives (see above): when the
+// outermost batch of its level ends, each distinct text is given to the sink
+// once, in the order first raised.
+//
+// How the end gives them:
+// - Show: at once; the end throws the sink's exception on (see above) unless
+//   an exception is in flight or a NothrowMessages scope of the loop under way
+//   is open. So such a batch is a local variable, never held by an object
+//   whose destructor cannot throw (a member, a std::optional), where the throw
+//   would end the program.
+// - Later: from the event loop after the current event, not now (a paint that
+//   Qt raised; see above), never throwing. Without an application object they
+//   are shown at once.
 class MessageBatch {
 public:
-    enum class End { Show, Quietly, Later };
+    enum class End { Show, Later };
 
-    // A call inside another of the chart's joins its batch at once, without
-    // asking Qt for the loop level; the framework's boundary, where a nested
-    // loop's events arrive, asks (Begin).
     explicit MessageBatch(End end = End::Show) : end_(end)
     {
-        if (end == End::Show && message_detail::innermostDepth > 0) {
-            ++message_detail::innermostDepth;
+        if (message_detail::InnermostHolds()) {
+            ++message_detail::innermost.depth;
             joined_ = true;
             return;
         }
@@ -99,7 +155,7 @@ public:
     ~MessageBatch() noexcept(false)
     {
         if (joined_)
-            --message_detail::innermostDepth;
+            --message_detail::innermost.depth;
         else
             Finish();
     }
@@ -109,22 +165,26 @@ public:
 private:
     void Begin();
     void Finish();
-    void ShowHeld(std::vector<String> held);
 
     End end_;
     bool joined_ = false;
+    bool opened_ = false;  // opened a level (False only when the thread is ending)
 };
 
-// Marks code that must not throw (a noexcept function, the report of an
-// exception at the framework's boundary) for as long as it lives: a message
-// shown there, or held ones shown when a batch ends there, that the sink fails
-// to show go to the debug log, and a debug-log line the sink fails to write
-// goes to Qt's log; the sink's exception goes no further. Messages the sink
-// shows are shown exactly as elsewhere.
+// Marks code that must not throw (a noexcept function, the framework's
+// boundary) for as long as it lives, in the event loop under way: a text the
+// sink fails to show there, or held ones given to it when a batch ends there,
+// go to the debug log, and a debug-log line the sink fails to write goes to
+// Qt's log; the sink's exception goes no further. Texts the sink shows are
+// shown exactly as elsewhere. A call made from a nested loop inside the scope
+// is the host's own again: its batch throws on to its caller.
 class NothrowMessages {
 public:
     NothrowMessages() noexcept;
     ~NothrowMessages();
     NothrowMessages(const NothrowMessages&) = delete;
     NothrowMessages& operator=(const NothrowMessages&) = delete;
+
+private:
+    int previous_;  // the loop level of the enclosing scope, -1 for none
 };

@@ -25,12 +25,15 @@ void ReportUnhandledException(const std::exception_ptr& e);
 // Runs the handler; an exception it lets through is reported and swallowed.
 // The messages it raises, the report among them, are shown when it has
 // returned (`held`: Later for a paint, whose texts are shown from the event
-// loop after it); a sink's exception then goes to the debug log. Returns False
-// when the handler failed.
+// loop after it); nothing is thrown from here (a NothrowMessages scope): a
+// sink's exception leaves the texts in the debug log. Returns False when the
+// handler failed.
 template <class Run>
-bool CallFromFramework(Run&& run, MessageBatch::End held = MessageBatch::End::Quietly) noexcept
+bool CallFromFramework(Run&& run, MessageBatch::End held = MessageBatch::End::Show) noexcept
 {
-    const MessageBatch messages(held == MessageBatch::End::Later ? held : MessageBatch::End::Quietly);
+    // (Declared first: the scope outlives the batch, whose end it covers.)
+    const NothrowMessages boundary;
+    const MessageBatch messages(held);
     try {
         std::forward<Run>(run)();
         return true;

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh app
 if [ ! -x build/release/app/orvex ]; then
-  echo "Building Orvex (the first build takes about 1½ minutes on 8 cores, 4 on 2; later runs rebuild only what changed)..."
+  echo "Building Orvex (the first build takes about 40 s on 8 cores, 2¼ minutes on 2; later runs rebuild only what changed)..."
 fi
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEX_TESTS=OFF >/dev/null
 cmake --build build/release --target orvex

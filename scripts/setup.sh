@@ -36,8 +36,33 @@ fi
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
+
+# Runs apt-get. Another install, or the automatic update a fresh machine starts
+# right after boot, holds the package manager's lock for minutes: apt-get then
+# fails at once ("Could not get lock", status 100). Wait for the lock instead,
+# up to ORVEX_APT_LOCK_WAIT seconds (default 600), saying so, and try again.
+apt_get() {
+  local limit=${ORVEX_APT_LOCK_WAIT:-600} waited=0 status=0 output
+  output=$(mktemp)
+  while :; do
+    if $sudo apt-get "$@" 2>&1 | tee "$output"; then status=0; else status=${PIPESTATUS[0]}; fi
+    if [ "$status" -eq 0 ] || ! grep -qE 'Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock' "$output"; then
+      rm -f "$output"
+      return "$status"
+    fi
+    if [ "$waited" -ge "$limit" ]; then
+      echo "The package manager's lock is still held after ${waited} s; giving up (another install or an automatic update is running: try again once it has finished)." >&2
+      rm -f "$output"
+      return "$status"
+    fi
+    echo "Waiting for the package manager: another install or an automatic update holds its lock (${waited} s of at most ${limit} s)..." >&2
+    sleep 10
+    waited=$((waited + 10))
+  done
+}
+
 updated=0
-update() { [ $updated = 1 ] || { $sudo apt-get update -qq; updated=1; }; }
+update() { [ $updated = 1 ] || { apt_get update -qq; updated=1; }; }
 installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" = "install ok installed" ]; }
 offered() { apt-cache policy "$1" 2>/dev/null | grep -q 'Candidate: [^(]'; }
 
@@ -77,4 +102,4 @@ fi
 
 echo "Installing: ${missing[*]}"
 update
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -47,16 +47,34 @@
 //
 // Mistakes and messages. The chart reports through the platform's message sink
 // (MsgBox: a modal box, unless the host sets a sink of its own with SetMessageSink,
-// platform/Messages.h). Every member of the chart and of its curves holds the
-// messages raised while it runs and shows them when it has finished with the
-// chart, each distinct text once; so does every event Qt raises (a paint's are
-// shown from the event loop right after the paint). The sink then runs as the
-// host's own code: it may delete the chart, call any member, or write through
-// references it keeps to points (what it writes is seen by the next member
-// called). A sink may throw: its exception reaches the caller of the member
-// that held the message (in an event that Qt raised it goes no further), and
-// each held text it failed to show is written to the debug log. What reaches the
-// sink:
+// platform/Messages.h). Every member of the chart and of its curves that can
+// report, but for the lookups below, holds the messages and debug-log lines
+// raised while it runs and gives them to the sink when it has finished with
+// the chart, each distinct text once, wherever it is called from: the top
+// level, a handler, or the host's own code in a nested event loop (a modal
+// dialog the host runs from a handler of another call: the member's texts come
+// when it has finished, before the outer call has); so does every event Qt
+// raises (a paint's are shown from the event loop right after the paint, or as
+// the application quits or goes). The sink then runs as the host's own code:
+// it may delete the chart, call any member, or write through references it
+// keeps to points (what it writes is seen by the next member called). A sink
+// may throw: its exception reaches the caller of the member that held the
+// message (in an event that Qt raised, and while an exception is in flight, it
+// goes no further), and each held text it failed to show is written to the
+// debug log. The lookups (NumberOfCurves, GetCurveIndexFromCurveName,
+// GetCurve, GetAxisIndexFromAxisName and the other members that find an axis
+// or a curve) hold nothing: called inside another member they are part of its
+// call; called on their own, the one text a lookup can raise (a nil entry in
+// the collection it searches) reaches the sink at once, as the last thing the
+// lookup does (while an exception unwinds, say from a host's destructor, a
+// sink that throws leaves it in the debug log instead of ending the program).
+//
+// Threads. The chart belongs to the thread of the application object (the GUI
+// thread): make it, call it and delete it there. Texts raised on another
+// thread never reach the sink there: they are handed to the GUI thread and
+// shown from its event loop (Messages.h).
+//
+// What reaches the sink:
 //   - a curve number that names no curve given to AddNode(number, …):
 //     AddNode(99, 1.0, 2.0) shows "Could not add Node to curve as the specified
 //     curve was not present"; a nil node, a nil date and a failed copy of the

@@ -2,8 +2,8 @@
 // One call of the chart's or a curve's programming interface, for as long as
 // it lives: the first local of every such member.
 //
-// Its messages are held and shown when the call has finished with everything
-// of its own (platform/Messages.h): the batch is the first member, so it ends
+// Its messages and debug-log lines are held and given to the sink when the
+// call has finished with everything of its own (platform/Messages.h): the batch is the first member, so it ends
 // last, after the command and after every guard the member declares after the
 // call. Showing a message may run anything (a sink, a box's event loop): the
 // member touches nothing of the chart once the call has ended, which is the
@@ -15,8 +15,9 @@
 //
 // The chart's lookups (NumberOfCurves, GetCurveIndexFromCurveName, GetCurve,
 // the axis ones) and the members that show nothing go without: a lookup shows
-// at most one text, as the last thing it does before it answers, and the
-// chart's own appends call them a million times.
+// at most one text, as the last thing it does before it answers (so the sink,
+// given it at once when the lookup is called on its own, finds nothing of the
+// lookup under way), and the chart's own appends call them a million times.
 #include "chart/curves/CommandTurns.h"
 
 #include "platform/Messages.h"

@@ -106,8 +106,9 @@ TEST(ThrowingSinkMessages, NothrowMessagesKeepsTheSinksExceptionIn)
     EXPECT_THROW(MsgBox("Error. Exception"), SinkFailure);
 }
 
-// The last resort: a sink whose debug log fails too. Under NothrowMessages the
-// texts go to Qt's log; elsewhere DebugLog throws as the sink does.
+// The last resort: a sink whose debug log fails too. The texts go to Qt's log;
+// under NothrowMessages nothing is thrown, elsewhere DebugLog throws on as the
+// sink does.
 QStringList g_qtLog;
 
 void RecordQtLog(QtMsgType, const QMessageLogContext&, const QString& text) { g_qtLog.append(text); }
@@ -129,7 +130,8 @@ TEST(ThrowingSinkMessages, WhenTheDebugLogFailsTooTheTextsGoToQtsLog)
     }
     EXPECT_THROW(DebugLog("Exception in MouseDown"), SinkFailure);
     qInstallMessageHandler(previous);
-    EXPECT_EQ(g_qtLog, (QStringList{"Error. OutOfBoundsException", "Exception in goDraw", "Error. nilObjectException"}));
+    EXPECT_EQ(g_qtLog, (QStringList{"Error. OutOfBoundsException", "Exception in goDraw", "Error. nilObjectException",
+                                    "Exception in MouseDown"}));
 }
 
 // At the framework's boundary: the handler's exception is reported; a sink that

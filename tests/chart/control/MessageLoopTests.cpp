@@ -7,6 +7,7 @@
 // The default sink's real modal box is used where it matters, answered by a
 // timer.
 #include "ChartTestSupport.h"
+#include "MessageTestSinks.h"
 
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
@@ -28,76 +29,6 @@
 #include <vector>
 
 namespace {
-
-// The default sink's modal boxes, each closed by a timer soon after it shows.
-// Counts them, the most open at one time, and keeps their texts. A cascade (more
-// boxes than any command can owe) is cut short: the boxes' sink is then replaced.
-class BoxAnswerer {
-public:
-    static constexpr int kCascade = 40;
-
-    BoxAnswerer()
-    {
-        // The default sink writes to the console under CI: the real box here.
-        if (qEnvironmentVariableIsSet("CI")) ci_ = qgetenv("CI");
-        qunsetenv("CI");
-        previous_ = SetMessageSink(nullptr);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-        timer_.start(5);
-    }
-    ~BoxAnswerer()
-    {
-        timer_.stop();
-        SetMessageSink(previous_);
-        if (ci_) qputenv("CI", *ci_);
-    }
-    BoxAnswerer(const BoxAnswerer&) = delete;
-    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
-
-    int answered = 0;
-    int mostOpen = 0;
-    bool cascade = false;
-    QStringList texts;
-
-private:
-    void Answer()
-    {
-        int open = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++open;
-        mostOpen = std::max(mostOpen, open);
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        texts.append(box->text());
-        ++answered;
-        if (answered >= kCascade && !cascade) {
-            cascade = true;
-            SetMessageSink(std::make_shared<RecordingSink>());
-        }
-        box->done(QMessageBox::Ok);
-    }
-
-    QTimer timer_;
-    std::shared_ptr<MessageSink> previous_;
-    std::optional<QByteArray> ci_;
-};
-
-// A sink of the host's that runs `onFirst` at the first text it is shown.
-class ActingSink : public MessageSink {
-public:
-    explicit ActingSink(std::function<void()> onFirst) : onFirst_(std::move(onFirst)) {}
-    void ShowMessage(const String& text) override
-    {
-        shown.append(text);
-        if (shown.size() == 1 && onFirst_) onFirst_();
-    }
-    void WriteDebugLog(const String& text) override { debugLog.append(text); }
-    QStringList shown;
-    QStringList debugLog;
-
-private:
-    std::function<void()> onFirst_;
-};
 
 // An opened, shown chart whose curve "A" holds 20 points (y = i) and a nil at
 // point 5: every command that passes over the curve holds "Error. Exception"

@@ -1,0 +1,148 @@
+// Held texts per event loop: a batch joins the innermost open one only in the
+// loop that opened it; debug-log lines are held with the messages, in one
+// order; NothrowMessages covers its own loop only.
+#include "support/RecordingSink.h"
+#include "support/ThrowingSink.h"
+
+#include "platform/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Records messages and debug-log lines in one list, in the order given.
+class OrderSink : public MessageSink {
+public:
+    void ShowMessage(const String& text) override { given.append("show: " + text); }
+    void WriteDebugLog(const String& text) override { given.append("log: " + text); }
+    QStringList given;
+};
+
+std::string Joined(const QStringList& texts) { return texts.join(" | ").toStdString(); }
+
+// Runs `inner` from a nested event loop (a timer's call) and returns when it has.
+void InNestedLoop(const std::function<void()>& inner)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        inner();
+        loop.quit();
+    });
+    loop.exec();
+}
+
+// Debug-log lines wait with the messages and come in the order first raised,
+// each distinct one once (a line and a message of the same words are two).
+TEST(MessageLevels, DebugLogLinesAreHeldWithTheMessagesInOneOrder)
+{
+    const auto sink = std::make_shared<OrderSink>();
+    const ScopedSink installed(sink);
+    {
+        const MessageBatch call;
+        DebugLog("Exception in goDraw");
+        MsgBox("Error. Exception");
+        {
+            const MessageBatch pass;
+            DebugLog("Exception in goDraw");
+            DebugLog("Error. Exception");
+            MsgBox("Error. Exception");
+        }
+        EXPECT_TRUE(sink->given.isEmpty());
+    }
+    EXPECT_EQ(Joined(sink->given), "log: Exception in goDraw | show: Error. Exception | log: Error. Exception");
+}
+
+// A batch opened in a nested event loop while an outer batch is open shows its
+// texts when it ends, not when the outer one does; MsgBox and DebugLog called
+// in the nested loop outside any batch of their own reach the sink at once.
+// A batch of the outer loop opened after the nested loop has returned joins
+// the outer batch again.
+TEST(MessageLevels, ABatchInANestedLoopShowsItsTextsWhenItEnds)
+{
+    const auto sink = std::make_shared<OrderSink>();
+    const ScopedSink installed(sink);
+    QStringList byTheInnerEnd;
+    QStringList byTheBareTexts;
+    {
+        const MessageBatch outer;
+        MsgBox("outer");
+        InNestedLoop([&] {
+            {
+                const MessageBatch inner;
+                MsgBox("inner");
+                DebugLog("inner line");
+                {
+                    const MessageBatch joined;
+                    MsgBox("inner");
+                }
+                EXPECT_TRUE(sink->given.isEmpty());
+            }
+            byTheInnerEnd = sink->given;
+            MsgBox("bare");
+            DebugLog("bare line");
+            byTheBareTexts = sink->given;
+        });
+        {
+            const MessageBatch again;
+            MsgBox("after the loop");
+        }
+        EXPECT_EQ(Joined(sink->given), Joined(byTheBareTexts));
+    }
+    EXPECT_EQ(Joined(byTheInnerEnd), "show: inner | log: inner line");
+    EXPECT_EQ(Joined(byTheBareTexts), "show: inner | log: inner line | show: bare | log: bare line");
+    EXPECT_EQ(Joined(sink->given), Joined(byTheBareTexts) + " | show: outer | show: after the loop");
+}
+
+// A NothrowMessages scope covers its own loop: a batch in a nested loop inside
+// it throws the sink's exception on to the code that opened it there, while
+// the scope's own batch keeps it in.
+TEST(MessageLevels, NothrowMessagesCoversItsOwnLoopOnly)
+{
+    const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
+    const ScopedSink installed(sink);
+    bool thrownInTheNestedLoop = false;
+    EXPECT_NO_THROW({
+        const NothrowMessages boundary;
+        const MessageBatch handler;
+        MsgBox("Error. Exception");
+        InNestedLoop([&] {
+            try {
+                const MessageBatch call;
+                MsgBox("Error. nilObjectException");
+            } catch (const SinkFailure&) {
+                thrownInTheNestedLoop = true;
+            }
+        });
+    });
+    EXPECT_TRUE(thrownInTheNestedLoop);
+    EXPECT_EQ(Joined(sink->debugLog), "Error. nilObjectException | Error. Exception");
+}
+
+// While an exception unwinds, a text outside any batch that the sink fails to
+// show goes to the debug log: nothing ends the program.
+TEST(MessageLevels, ATextRaisedWhileAnExceptionUnwindsIsNeverThrownOn)
+{
+    struct HostFailure {};
+    struct RaisesWhenDestroyed {
+        ~RaisesWhenDestroyed() { MsgBox("Error. nilObjectException"); }
+    };
+    const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
+    const ScopedSink installed(sink);
+    const auto unwind = [] {
+        const RaisesWhenDestroyed host;
+        throw HostFailure();
+    };
+    EXPECT_THROW(unwind(), HostFailure);
+    EXPECT_EQ(Joined(sink->given), "Error. nilObjectException");
+    EXPECT_EQ(Joined(sink->debugLog), "Error. nilObjectException");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The texts a paint leaves for the event loop when the loop, or the application
+// object itself, ends before it runs them: they still reach the sink. Each test
+// makes its own application object and ends it, so this program has its own
+// entry point (no application object of the test support's).
+#include "platform/Canvas.h"
+#include "platform/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Texts print as themselves in the failure reports.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+class RecordingSink : public MessageSink {
+public:
+    void ShowMessage(const String& text) override { given.append("show: " + text); }
+    void WriteDebugLog(const String& text) override { given.append("log: " + text); }
+    QStringList given;  // every text given, in order
+};
+
+const QStringList kPaintTexts{"show: Error. nilObjectException", "log: Exception in Paint"};
+
+// A canvas whose paint raises a message twice and a debug-log line, as a
+// drawing that meets a nil point does.
+class FailingPaintCanvas : public Canvas {
+public:
+    void Event_Paint(::Graphics&) override
+    {
+        MsgBox("Error. nilObjectException");
+        MsgBox("Error. nilObjectException");
+        DebugLog("Exception in Paint");
+    }
+};
+
+// An application object of the test's own, with a recording sink, and a shown
+// canvas whose paint holds kPaintTexts.
+struct Program {
+    Program()
+    {
+        SetMessageSink(sink);
+        canvas->SetSize(300, 200);
+        canvas->Open();
+        canvas->Widget()->show();
+        (void)QTest::qWaitForWindowExposed(canvas->Widget());
+        QApplication::processEvents();
+        sink->given.clear();
+    }
+    ~Program() { SetMessageSink(nullptr); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // A paint Qt asks for: its texts are left for the event loop.
+    void Paint()
+    {
+        canvas->Refresh();
+        canvas->Widget()->repaint();
+    }
+
+    int argc = 1;
+    char name[32] = "test_platform_lifetime";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
+    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+    std::unique_ptr<FailingPaintCanvas> canvas = std::make_unique<FailingPaintCanvas>();
+};
+
+// The loop ends in the handler that painted: quit() or exit(3). The paint's texts
+// are shown as the loop returns, before anything else runs.
+TEST(PaintTextsWhenTheLoopEnds, ReachTheSinkWhenTheHandlerEndsTheLoop)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        int status;
+    };
+    const Case cases[] = {
+        {"quit()", [] { QCoreApplication::quit(); }, 0},
+        {"exit(3)", [] { QCoreApplication::exit(3); }, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Program program;
+        QTimer::singleShot(0, [&] {
+            program.Paint();
+            k.end();
+        });
+        EXPECT_EQ(QApplication::exec(), k.status);
+        EXPECT_EQ(program.sink->given, kPaintTexts);
+        QApplication::processEvents();
+        EXPECT_EQ(program.sink->given, kPaintTexts) << "once";
+    }
+}
+
+// No further turn of the loop: the application object is deleted right after the
+// paint. Its texts reach the sink as it goes.
+TEST(PaintTextsWhenTheLoopEnds, ReachTheSinkWhenTheApplicationObjectIsDeleted)
+{
+    Program program;
+    program.Paint();
+    EXPECT_TRUE(program.sink->given.isEmpty()) << "nothing given to the sink inside the paint";
+    program.canvas.reset();
+    program.app.reset();
+    EXPECT_EQ(program.sink->given, kPaintTexts);
+}
+
+}  // namespace
