@@ -145,10 +145,9 @@ bool PointWatch::SlotLive(const Ref<cNode>* slot) const noexcept
     return p >= first && p < first + std::uintptr_t(nodes_->Made()) * sizeof(Ref<cNode>);
 }
 
-void PointWatch::CheckWatched() noexcept
+void PointWatch::CheckWatchedSlots() noexcept
 {
     const std::size_t count = watchedCount_;
-    if (count == 0) return;
     Ref<cNode>* v = nodes_->RawData();
     // A slot no longer among the elements' (the element left the front) is
     // not watched any more: nothing written there reaches the points.

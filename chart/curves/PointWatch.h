@@ -73,8 +73,12 @@ public:
     void See() noexcept;
     // The watched elements only: for what reads no point (the door, a
     // result read), whose callers need to know only that the elements it
-    // watches still hold their points.
-    void CheckWatched() noexcept;
+    // watches still hold their points. (Inline: with none watched, as
+    // nearly always, it costs a test, and the door asks at every change.)
+    void CheckWatched() noexcept
+    {
+        if (watchedCount_ > 0) CheckWatchedSlots();
+    }
 
     // References to elements the curve does not watch may be out.
     bool Loose() const noexcept { return looseElements_ || vectorHeld_; }
@@ -134,6 +138,8 @@ private:
     void SeeLost() noexcept;
     // The slot is one of an element (made) of the collection as it stands.
     bool SlotLive(const Ref<cNode>* slot) const noexcept;
+    // CheckWatched with elements watched.
+    void CheckWatchedSlots() noexcept;
 
     // One watched slot, with the point it held when last looked at, held
     // alive: while what was due from the points is worked out, it stands in
