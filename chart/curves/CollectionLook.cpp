@@ -21,7 +21,7 @@ void CollectionLook::Stamp(const Nodes& nodes) noexcept
     writes_ = nodes.Writes();
 }
 
-CollectionLook::Found CollectionLook::Take(const Nodes& nodes) noexcept
+CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChange)(void*), void* context) noexcept
 {
     Found found;
     // Nothing was handed out for writing since the last look: the same points.
@@ -51,11 +51,13 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes) noexcept
             nil |= i <= made && !handle;
             Seen& s = SeenAt(i);
             if (!s.Holds(handle)) {
+                if (!found.changed && beforeChange) beforeChange(context);
                 found.changed = true;
                 s.Take(handle);
             }
         }
         if (seen > n) {
+            if (!found.changed && beforeChange) beforeChange(context);
             found.changed = true;
             seen_.resize(head_ + std::size_t(n));
         }

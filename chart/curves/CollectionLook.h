@@ -35,6 +35,7 @@
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -61,8 +62,11 @@ public:
         bool nil = false;
     };
     // Looks at every handle (of the made elements) unless nothing was handed
-    // out since the last look.
-    Found Take(const Nodes& nodes) noexcept;
+    // out since the last look. While kept, `beforeChange(context)` (when
+    // given) runs at the first element found changed, before the look takes
+    // anything: every kept point is then still the one the element held at
+    // the last look (ForEachKept). It must not take a look itself.
+    Found Take(const Nodes& nodes, void (*beforeChange)(void*) = nullptr, void* context = nullptr) noexcept;
     // The curve's own change (an append; a removal of point 1, or any change
     // while kept, the kept points following it), carried into a look that
     // stood for the collection before it, without reading the collection.
@@ -77,6 +81,20 @@ public:
 
     // ---- Each element's point, while references to elements may be loose ----
     bool Kept() const noexcept { return kept_; }
+    // Kept, every element's point (none was lost for want of memory).
+    bool KeepsEveryPoint() const noexcept { return kept_ && !lost_; }
+    // Runs f(i, point) for elements 1 … n, each with the point it held at the
+    // last look, while that point is alive (the same point: the look holds
+    // its ownership, so no other point can be at its address).
+    template <class F>
+    void ForEachKept(Integer n, F f) const
+    {
+        if (!KeepsEveryPoint()) return;
+        for (Integer i = 1; i <= std::min(n, SeenCount()); ++i) {
+            const Seen& s = seen_[head_ + std::size_t(i - 1)];
+            if (const std::shared_ptr<cNode> point = s.owner.lock(); point && point.get() == s.point) f(i, *point);
+        }
+    }
     // Starts keeping each element's point, as the collection holds them now
     // (the curve has seen them all): a pass over the elements.
     void Keep(const Nodes& nodes) noexcept;

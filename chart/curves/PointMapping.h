@@ -14,13 +14,16 @@
 // |                                      | places or display fields written     |                                         |
 // |                                      | since (the edit log brings it up to  |                                         |
 // |                                      | date)                                |                                         |
-// | places due: points 1 … placesCount   | never wrong: they are left due only  | the mapping pass (Due); written into    |
-// | stand, in `placesFrom`, where the    | while the curve knows every element  | the points by the curve's PlacesDue     |
-// | last mapping put them; their objects | (no loose reference; the watched     | (TakeDue), or one at a time             |
-// | do not hold it yet (link.placesDue)  | ones stand in their slots again while|                                         |
-// |                                      | the door writes them) and no point is|                                         |
-// |                                      | another curve's; any read or write of|                                         |
-// |                                      | a point's place (after the curve's   |                                         |
+// | places due: points 1 … placesCount   | never wrong: each is written into the| the mapping pass (Due); written into    |
+// | stand, in `placesFrom`, where the    | point the mapping placed (the watched| the points by the curve's PlacesDue     |
+// | last mapping put them; their objects | elements stand in their slots again  | (TakeDue), or one at a time             |
+// | do not hold it yet (link.placesDue)  | while the door writes them; while    |                                         |
+// |                                      | references are loose, into the points|                                         |
+// |                                      | the look kept, and a look that finds |                                         |
+// |                                      | a change writes them first); none is |                                         |
+// |                                      | left due while a point is another    |                                         |
+// |                                      | curve's; any read or write of a      |                                         |
+// |                                      | point's place (after the curve's     |                                         |
 // |                                      | look) and any change of the          |                                         |
 // |                                      | collection writes them first         |                                         |
 // | stamp: what the last mapping pass    | anything in it differs               | the mapping pass                        |

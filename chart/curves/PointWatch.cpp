@@ -219,7 +219,13 @@ void PointWatch::See() noexcept
     // turn (within a turn the host wrote nothing).
     const bool loose = Loose();
     if (loose && !LookStands()) look_.Forget();
-    const CollectionLook::Found found = look_.Take(*nodes_);
+    // Places still due stand for the points the look last saw in the
+    // elements (the ones the mapping placed): at the first element found
+    // changed they are written into those points, before the look takes
+    // what changed.
+    const auto placesDue = [](void* watch) { static_cast<PointWatch*>(watch)->curve_.WritePlacesDue(); };
+    const CollectionLook::Found found =
+        look_.Take(*nodes_, loose && curve_.mapping_.Due() ? +placesDue : nullptr, this);
     if (loose) {
         CommandTurns& turns = curve_.Turns();
         lookIn_ = turns.Token();

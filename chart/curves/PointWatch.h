@@ -36,9 +36,11 @@
 // | token, held) of the last loose look   |                                    |                                      |
 //
 // What the curve may keep while references are loose: nothing owed (a point
-// may go nil at any time), and no place left due (PointMapping.h): places due
-// stand for the collection as the curve last saw it, so the mapping writes
-// every place at once while it cannot know every element.
+// may go nil at any time); places left due (PointMapping.h) go to the points
+// the look last saw in the elements, which the mapping placed: the first look
+// that finds an element changed writes them into those points before it
+// takes the change (and without every element's point kept, for want of
+// memory, the mapping writes every place at once).
 #include "chart/curves/CollectionLook.h"
 #include "chart/curves/CommandTurns.h"
 

@@ -287,14 +287,12 @@ public:
     // handler of the chart's events that the command raises counts as the
     // host's own time: the command looks again after it), and so does the
     // first read of a point's place after a layout; the curve owes no
-    // results (a removal works its statistics out at once) and its layouts
-    // write every point's place at once. The next append looks at every
-    // element and ends this, and what a command costs is then what it cost
-    // before the references were taken. The
-    // vector's reference is never invalidated: once it was taken, this lasts
-    // for the curve's life. Where nothing is to be written, read through a
-    // const reference (std::as_const(curve.Node)(i)): reading hands nothing
-    // out.
+    // results (a removal works its statistics out at once). The next append
+    // looks at every element and ends this, and what a command costs is then
+    // what it cost before the references were taken. The vector's reference
+    // is never invalidated: once it was taken, this lasts for the curve's
+    // life. Where nothing is to be written, read through a const reference
+    // (std::as_const(curve.Node)(i)): reading hands nothing out.
     //
     // A point may be held by more than one curve, and more than once by one:
     // every curve that holds it is told of each write to it, whichever read
@@ -516,8 +514,13 @@ private:
     bool RestartMirror();
 
     // ---- The places due ------------------------------------------------------------
-    // Writes the places still due into the points.
+    // Writes the places still due into the points (after a look at the
+    // watched elements).
     void PlacesDue() noexcept;
+    // Writes them: into the elements as they are, or, while references are
+    // loose, into the points the look last saw in the elements (the ones the
+    // mapping placed).
+    void WritePlacesDue() noexcept;
     // Writes the place still due of point i only, and keeps the others due
     // while `use` reads that point (which must read no other).
     template <class Use>

@@ -345,25 +345,40 @@ void cCurve::Release(cNode& node) noexcept { node.CurveLink.Remove(points_.link.
 
 void cCurve::PlacesDue() noexcept
 {
-    // (Places are due only while the curve knows every element, and the
-    // watched ones hold the points they held at the mapping, or stand in
-    // their slots again while the door calls this.)
+    // (The watched elements hold the points they held at the mapping, or
+    // stand in their slots again while the door calls this.)
     watch_.CheckWatched();
+    WritePlacesDue();
+}
+
+void cCurve::WritePlacesDue() noexcept
+{
     if (!mapping_.Due()) return;
     const auto [m, count] = mapping_.TakeDue();
     if (!m) return;
+    const auto write = [&m](Integer i, cNode& node) {
+        const std::size_t k = std::size_t(i - 1);
+        if (m->Code()[k] & PointMirror::kOwnMove) return;
+        // Reported when the mapping worked them out.
+        node.Left.SetQuietly(m->Left()[k]);
+        node.Top.SetQuietly(m->Top()[k]);
+    };
+    if (watch_.Loose()) {
+        // Any element may hold another point now than the mapping placed:
+        // each place goes to the point the look saw in the element then
+        // (every look that finds a change writes them first), wherever that
+        // point is now.
+        const Integer n = std::min(count, Integer(m->Size()));
+        points_.Visit(n);
+        watch_.Look().ForEachKept(n, write);
+        return;
+    }
     // The points not made yet are made first, so that they too take the
     // places due to them.
     Materialise();
     const Ref<cNode>* nodes = Node.RawData();
     const Integer n = std::min({count, Integer(m->Size()), Node.Made() - 1, NodeCount()});
     points_.Visit(n);
-    for (Integer i = 1; i <= n; ++i) {
-        cNode* node = nodes[std::size_t(i)].Raw();
-        const std::size_t k = std::size_t(i - 1);
-        if (!node || (m->Code()[k] & PointMirror::kOwnMove)) continue;
-        // Reported when the mapping worked them out.
-        node->Left.SetQuietly(m->Left()[k]);
-        node->Top.SetQuietly(m->Top()[k]);
-    }
+    for (Integer i = 1; i <= n; ++i)
+        if (cNode* node = nodes[std::size_t(i)].Raw()) write(i, *node);
 }

@@ -135,11 +135,12 @@ void cCurve::SyncWithAxis()
                 // The values come from the curve's copy while it holds them (a
                 // point's own Move could write one, which drops the copy).
                 const bool copied = !pie && points_.values.For(n);
-                // Places are left due only while the curve knows every
-                // element (no reference to one it does not watch is out), so
-                // that they stand for the collection as it is now, and no
-                // point is another curve's too (which may place it later).
-                if (m && copied && !watch_.Loose() && !points_.link->shared) {
+                // Places are left due only while the curve knows which point
+                // each element held at this mapping (its look keeps every one
+                // while references are loose), so that each goes to the point
+                // it is worked out for, and while no point is another curve's
+                // too (which may place it later).
+                if (m && copied && (!watch_.Loose() || watch_.Look().KeepsEveryPoint()) && !points_.link->shared) {
                     // The mirror stands for these points and the copy holds their
                     // values: the places are worked out there, and written into
                     // the points when one is first read or written (PlacesDue).
