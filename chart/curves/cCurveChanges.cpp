@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <utility>
 
 using Kind = PointsChange::Kind;
@@ -354,7 +355,10 @@ void cCurve::PlacesDue() noexcept
 void cCurve::WritePlacesDue() noexcept
 {
     if (!mapping_.Due()) return;
-    const auto [m, count] = mapping_.TakeDue();
+    // (Not a structured binding: the lambda below captures the mirror.)
+    std::pair<std::shared_ptr<PointMirror>, Integer> due = mapping_.TakeDue();
+    const std::shared_ptr<PointMirror> m = std::move(due.first);
+    const Integer count = due.second;
     if (!m) return;
     const auto write = [&m](Integer i, cNode& node) {
         const std::size_t k = std::size_t(i - 1);
