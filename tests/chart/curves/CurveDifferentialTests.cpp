@@ -54,18 +54,8 @@ struct ModelValues {
 using ModelPoint = std::optional<ModelValues>;
 using Model = std::vector<ModelPoint>;
 
-// The chart's axes stand still (auto-sized axes only grow, so a chart's
-// picture would depend on the points it held before). (A curve made for the
-// chart resets them: they are set after it.)
-void FixAxes(cOrvex& chart)
-{
-    for (cAxis* axis : {chart.Xaxis.Raw(), chart.Yaxis.Raw()}) {
-        axis->AutoSizeMin = false;
-        axis->AutoSizeMax = false;
-        axis->MinValue = -10.0;
-        axis->MaxValue = 110.0;
-    }
-}
+// The chart's axes stand still (CurveScene.h).
+void FixAxes(cOrvex& chart) { curvetest::FixAxes(chart, -10.0, 110.0); }
 
 // A chart without curves, its axes standing still.
 void OpenEmptyChart(cOrvex& chart)

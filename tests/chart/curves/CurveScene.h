@@ -52,6 +52,19 @@ inline Integer CountIn(const Ref<Picture>& p, Color c, Integer left, Integer top
     return count;
 }
 
+// The chart's "X" and "Y" axes stand still from `low` to `high` (auto-sized
+// axes only grow, so a chart's picture would depend on the points it held
+// before). (A curve made for the chart resets them: they are set after it.)
+inline void FixAxes(cOrvex& chart, Double low, Double high)
+{
+    for (cAxis* axis : {chart.Xaxis.Raw(), chart.Yaxis.Raw()}) {
+        axis->AutoSizeMin = false;
+        axis->AutoSizeMax = false;
+        axis->MinValue = low;
+        axis->MaxValue = high;
+    }
+}
+
 class CurveScene {
 public:
     // A plot region of the given box; the chart's centre is the region's centre.

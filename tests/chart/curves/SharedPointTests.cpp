@@ -204,17 +204,8 @@ TEST(SharedPoint, HeldTwiceByOneCurveAndOnceByAnother)
     ExpectFresh(*s.b, s.bv);
 }
 
-// The chart's axes stand still (auto-sized axes only grow, so a chart's
-// picture would depend on the points it held before).
-void FixAxes(cOrvex& chart)
-{
-    for (cAxis* axis : {chart.Xaxis.Raw(), chart.Yaxis.Raw()}) {
-        axis->AutoSizeMin = false;
-        axis->AutoSizeMax = false;
-        axis->MinValue = -100.0;
-        axis->MaxValue = 6000.0;
-    }
-}
+// The chart's axes stand still (CurveScene.h).
+void FixAxes(cOrvex& chart) { curvetest::FixAxes(chart, -100.0, 6000.0); }
 
 // B drawn as a pie shares out its own SumY: after the write, the slices are
 // those of a fresh chart of the same values.
