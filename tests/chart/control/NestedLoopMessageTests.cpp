@@ -205,6 +205,19 @@ const Loop kLoops[] = {Loop::EventLoop, Loop::Dialog};
 // the outer call is B's ChartResized.
 QStringList OuterTexts(Outer outer) { return outer == Outer::ResizedOfB ? kLayoutTexts : QStringList{}; }
 
+// Runs `body` for each outer case of `outers`, each kind of loop and each inner
+// call, under a trace naming them.
+template <std::size_t N, class Body>
+void ForEachCase(const Outer (&outers)[N], Body body)
+{
+    for (const Outer outer : outers)
+        for (const Loop loop : kLoops)
+            for (const InnerCall& inner : kInnerCalls) {
+                SCOPED_TRACE(std::string(OuterName(outer)) + ", " + LoopName(loop) + ", " + inner.name);
+                body(outer, loop, inner);
+            }
+}
+
 class NestedLoopMessages : public ::testing::Test {
 protected:
     ScopedFakeEnvironment env;
@@ -216,27 +229,24 @@ protected:
 // outer call is B's).
 TEST_F(NestedLoopMessages, ARecordingSinkGetsEachTextOnceAfterTheInnerCall)
 {
-    for (const Outer outer : kOuters)
-        for (const Loop loop : kLoops)
-            for (const InnerCall& inner : kInnerCalls) {
-                SCOPED_TRACE(std::string(OuterName(outer)) + ", " + LoopName(loop) + ", " + inner.name);
-                ChartB b;
-                const auto sink = std::make_shared<RecordingSink>();
-                const ScopedSink installed(sink);
-                bool ran = false;
-                QStringList shownBefore;
-                RunOuter(outer, b, [&] {
-                    RunNestedLoop(loop, [&] {
-                        inner.call(*b.chart);
-                        ran = true;
-                        shownBefore = sink->messages;
-                    });
-                });
-                EXPECT_TRUE(ran);
-                EXPECT_EQ(Joined(shownBefore), Joined(inner.texts)) << "shown by the end of the inner call";
-                EXPECT_EQ(Joined(sink->messages), Joined(inner.texts + OuterTexts(outer)));
-                EXPECT_TRUE(sink->debugLog.isEmpty()) << sink->debugLog.join("|").toStdString();
-            }
+    ForEachCase(kOuters, [&](Outer outer, Loop loop, const InnerCall& inner) {
+        ChartB b;
+        const auto sink = std::make_shared<RecordingSink>();
+        const ScopedSink installed(sink);
+        bool ran = false;
+        QStringList shownBefore;
+        RunOuter(outer, b, [&] {
+            RunNestedLoop(loop, [&] {
+                inner.call(*b.chart);
+                ran = true;
+                shownBefore = sink->messages;
+            });
+        });
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(Joined(shownBefore), Joined(inner.texts)) << "shown by the end of the inner call";
+        EXPECT_EQ(Joined(sink->messages), Joined(inner.texts + OuterTexts(outer)));
+        EXPECT_TRUE(sink->debugLog.isEmpty()) << sink->debugLog.join("|").toStdString();
+    });
 }
 
 // The default sink of a GUI program: one modal box per distinct text, one at a
@@ -261,19 +271,16 @@ TEST_F(NestedLoopMessages, TheDefaultBoxAppearsOncePerDistinctTextAfterTheInnerC
 // with B by then, and every text is still shown.
 TEST_F(NestedLoopMessages, ASinkThatDeletesTheChartAtItsFirstText)
 {
-    for (const Outer outer : kOthersOnly)
-        for (const Loop loop : kLoops)
-            for (const InnerCall& inner : kInnerCalls) {
-                SCOPED_TRACE(std::string(OuterName(outer)) + ", " + LoopName(loop) + ", " + inner.name);
-                ChartB b;
-                const auto sink = std::make_shared<ActingSink>([&] { b.Delete(); });
-                const ScopedSink installed(sink);
-                RunOuter(outer, b, [&] { RunNestedLoop(loop, [&] { inner.call(*b.chart); }); });
-                QApplication::processEvents();
-                EXPECT_TRUE(b.deleted);
-                EXPECT_TRUE(b.widget.isNull());
-                EXPECT_EQ(Joined(sink->shown), Joined(inner.texts));
-            }
+    ForEachCase(kOthersOnly, [&](Outer outer, Loop loop, const InnerCall& inner) {
+        ChartB b;
+        const auto sink = std::make_shared<ActingSink>([&] { b.Delete(); });
+        const ScopedSink installed(sink);
+        RunOuter(outer, b, [&] { RunNestedLoop(loop, [&] { inner.call(*b.chart); }); });
+        QApplication::processEvents();
+        EXPECT_TRUE(b.deleted);
+        EXPECT_TRUE(b.widget.isNull());
+        EXPECT_EQ(Joined(sink->shown), Joined(inner.texts));
+    });
 }
 
 // A curve of the host's own whose drawing throws: the drawing's catch writes
@@ -401,30 +408,27 @@ TEST_F(NestedLoopMessages, ASinkThatWritesThroughAKeptReferenceReadsFreshResults
 // sink, all of them in the debug log), and the outer call goes on.
 TEST_F(NestedLoopMessages, AThrowingSinksExceptionReachesTheCodeThatCalledTheChart)
 {
-    for (const Outer outer : kOthersOnly)
-        for (const Loop loop : kLoops)
-            for (const InnerCall& inner : kInnerCalls) {
-                SCOPED_TRACE(std::string(OuterName(outer)) + ", " + LoopName(loop) + ", " + inner.name);
-                ChartB b;
-                const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-                const ScopedSink installed(sink);
-                bool caught = false;
-                bool outerWentOn = false;
-                RunOuter(outer, b, [&] {
-                    RunNestedLoop(loop, [&] {
-                        try {
-                            inner.call(*b.chart);
-                        } catch (const SinkFailure&) {
-                            caught = true;
-                        }
-                    });
-                    outerWentOn = true;
-                });
-                EXPECT_TRUE(caught);
-                EXPECT_TRUE(outerWentOn);
-                EXPECT_EQ(Joined(sink->given), Joined(QStringList{inner.texts.first()}));
-                EXPECT_EQ(Joined(sink->debugLog), Joined(inner.texts));
-            }
+    ForEachCase(kOthersOnly, [&](Outer outer, Loop loop, const InnerCall& inner) {
+        ChartB b;
+        const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
+        const ScopedSink installed(sink);
+        bool caught = false;
+        bool outerWentOn = false;
+        RunOuter(outer, b, [&] {
+            RunNestedLoop(loop, [&] {
+                try {
+                    inner.call(*b.chart);
+                } catch (const SinkFailure&) {
+                    caught = true;
+                }
+            });
+            outerWentOn = true;
+        });
+        EXPECT_TRUE(caught);
+        EXPECT_TRUE(outerWentOn);
+        EXPECT_EQ(Joined(sink->given), Joined(QStringList{inner.texts.first()}));
+        EXPECT_EQ(Joined(sink->debugLog), Joined(inner.texts));
+    });
 }
 
 }  // namespace
