@@ -42,7 +42,8 @@ public:
     Array(const Array& other) : v_(other.begin(), other.end()) {}
     Array(Array&& other) noexcept
     {
-        other.BeforeWrite();
+        // (The other array's elements all go from it.)
+        const Leaving leaving(other, 0, other.Count() - 1);
         other.FillUnmade();
         v_ = std::move(other.v_);
         head_ = other.head_;
@@ -55,7 +56,7 @@ public:
     Array& operator=(const Array& other)
     {
         if (this == &other) return *this;
-        BeforeWrite();
+        const Leaving leaving(*this, 0, Count() - 1);
         ++writes_;
         v_.assign(other.begin(), other.end());
         head_ = 0;
@@ -65,8 +66,8 @@ public:
     Array& operator=(Array&& other) noexcept
     {
         if (this == &other) return *this;
-        BeforeWrite();
-        other.BeforeWrite();
+        const Leaving leaving(*this, 0, Count() - 1);
+        const Leaving taken(other, 0, other.Count() - 1);
         other.FillUnmade();
         unmade_ = 0;
         ++writes_;
@@ -173,7 +174,7 @@ public:
     void Remove(Integer i)
     {
         if (i < 0 || i >= Count()) throw OutOfBoundsException();
-        BeforeWrite();
+        const Leaving leaving(*this, i, i);
         ++writes_;
         if (i >= Made()) {
             --unmade_;
@@ -192,14 +193,14 @@ public:
     void Redim(Integer ubound)
     {
         if (ubound < -1) throw OutOfBoundsException();
-        BeforeWrite();
+        const Leaving leaving(*this, ubound + 1, Count() - 1);
         FillUnmade();
         ++writes_;
         v_.resize(head_ + std::size_t(ubound + 1));
     }
     void Clear() noexcept
     {
-        BeforeWrite();
+        const Leaving leaving(*this, 0, Count() - 1);
         ++writes_;
         v_.clear();
         head_ = 0;
@@ -277,6 +278,31 @@ public:
     }
 
 private:
+    // A change by one of the array's own calls in which elements first …
+    // last (none when last < first) may go: the owner is told before it
+    // (ElementsChanging, ElementsLeaving) and after it (ElementsChanged), once
+    // the call is over, however it ends.
+    class Leaving {
+    public:
+        Leaving(Array& a, Integer first, Integer last) noexcept
+        {
+            a.BeforeWrite();
+            if (a.watcher_ && first <= last) {
+                told_ = a.watcher_;
+                told_->ElementsLeaving(first, last);
+            }
+        }
+        ~Leaving()
+        {
+            if (told_) told_->ElementsChanged();
+        }
+        Leaving(const Leaving&) = delete;
+        Leaving& operator=(const Leaving&) = delete;
+
+    private:
+        ArrayWatcher* told_ = nullptr;
+    };
+
     void BeforeWrite() noexcept
     {
         if (watcher_) watcher_->ElementsChanging();

@@ -33,6 +33,17 @@ public:
     // clearing included), so whatever is written through it may come at any
     // time from then on. By default, as a hand-out of the elements.
     virtual void VectorHandedOut() noexcept { ElementsHandedOut(); }
+    // Elements first … last (indexes of the array as it stands) are about to
+    // go from the array by one of its own calls (a removal, a smaller size,
+    // clearing, assignment, its elements taken by another array), told right
+    // after ElementsChanging while they are still in place; ElementsChanged
+    // follows once the call is over, also when it failed.
+    virtual void ElementsLeaving(Integer first, Integer last) noexcept
+    {
+        (void)first;
+        (void)last;
+    }
+    virtual void ElementsChanged() noexcept {}
     // Before the elements move to other places without changing (a read of
     // the array as a vector gives the free places at its front back, room
     // reserved moves them to new storage): references to elements are

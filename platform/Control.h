@@ -105,6 +105,10 @@ public:
 protected:
     // The control's size changed through SetBounds.
     virtual void BoundsChanged() {}
+    // For a control kind's destructor that takes down parts others may still
+    // refer to: the control counts as gone from here on (every Watch of it,
+    // and every BackRef, reads nil), before its own members go.
+    void EndLife() noexcept { life_.End(); }
     void ApplyVisibility();
     // For a control kind's destructor, first of all: the control's life ends
     // (its widget's signals reach it no more), then the widget is deleted now,

@@ -1,8 +1,9 @@
 #pragma once
 // Checked object handles. Ref<T> owns (shares) an object and may be nil; every
 // dereference of a nil Ref raises NilObjectException instead of crashing.
-// BackRef<T> is a non-owning reference to an owner that clears it when it goes.
+// BackRef<T> is a non-owning reference to an owner, nil once the owner is gone.
 #include "Exceptions.h"
+#include "LifeToken.h"
 
 #include <memory>
 #include <type_traits>
@@ -51,27 +52,39 @@ Ref<To> RefCast(const Ref<From>& r) noexcept
     return Ref<To>(std::dynamic_pointer_cast<To>(r.Shared()));
 }
 
+// A BackRef reads nil from the moment its object ends its life (LifeToken.h),
+// whoever still holds the BackRef: an object that outlives its owner, or that
+// an owner other than the one named holds now, never reaches an owner that is
+// gone, and an owner made later at the same address is not the one named.
+// T hands out its LifeToken as Life(), and must be complete wherever a BackRef
+// is made from a pointer.
 template <class T>
 class BackRef {
 public:
     BackRef() noexcept = default;
     BackRef(std::nullptr_t) noexcept {}
-    BackRef(T* p) noexcept : p_(p) {}
+    BackRef(T* p) noexcept
+    {
+        if (p) w_ = Watch<T>(p, p->Life());
+    }
 
     T* operator->() const { return &Get(); }
     T& operator*() const { return Get(); }
     T& Get() const
     {
-        if (!p_) throw NilObjectException();
-        return *p_;
+        T* p = w_.Get();
+        if (!p) throw NilObjectException();
+        return *p;
     }
-    bool IsNil() const noexcept { return p_ == nullptr; }
-    explicit operator bool() const noexcept { return p_ != nullptr; }
-    T* Raw() const noexcept { return p_; }
-    void Reset() noexcept { p_ = nullptr; }
+    bool IsNil() const noexcept { return w_.Get() == nullptr; }
+    explicit operator bool() const noexcept { return w_.Get() != nullptr; }
+    // The object, or nil once it is gone.
+    T* Raw() const noexcept { return w_.Get(); }
+    void Reset() noexcept { w_ = Watch<T>(); }
 
-    friend bool operator==(const BackRef& a, const BackRef& b) noexcept { return a.p_ == b.p_; }
+    // The same live object (any two that are gone are alike: nil).
+    friend bool operator==(const BackRef& a, const BackRef& b) noexcept { return a.Raw() == b.Raw(); }
 
 private:
-    T* p_ = nullptr;
+    Watch<T> w_;
 };

@@ -47,7 +47,14 @@ cOrvex::cOrvex()
     GraphRegion->goForeColor = kWhite;
 }
 
-cOrvex::~cOrvex() { ReleaseBackReferences(); }
+cOrvex::~cOrvex()
+{
+    // Whatever still refers to the chart (an object the host keeps, a point
+    // another chart's curve holds now) reads it as nil from here on, while
+    // its curves and axes go.
+    EndLife();
+    ReleaseBackReferences();
+}
 
 // Objects that the host still holds after the control has gone must not point at
 // it any more.

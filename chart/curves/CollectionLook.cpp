@@ -37,12 +37,25 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChan
         // anything may have changed.
         Keep(nodes);
         found.changed = true;
+        // (Which points left is not known either.)
+        found.lostGone = true;
         found.nil = nil_;
         return found;
     }
     if (kept_) {
         // Each element against the point it held when last looked at; what
-        // changed is taken, so the next look compares with it.
+        // changed is taken, so the next look compares with it, and the point
+        // it held is listed as one that may have left.
+        const auto left = [&found](const Seen& s) noexcept {
+            if (found.lostGone || !s.point) return;
+            if (Ref<cNode> point = s.Alive()) {
+                try {
+                    found.gone.push_back(std::move(point));
+                } catch (...) {
+                    found.lostGone = true;
+                }
+            }
+        };
         const Integer seen = SeenCount();
         const Integer both = std::min(seen, n);
         static const Ref<cNode> kNone;
@@ -53,12 +66,14 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChan
             if (!s.Holds(handle)) {
                 if (!found.changed && beforeChange) beforeChange(context);
                 found.changed = true;
+                left(s);
                 s.Take(handle);
             }
         }
         if (seen > n) {
             if (!found.changed && beforeChange) beforeChange(context);
             found.changed = true;
+            for (Integer i = n + 1; i <= seen; ++i) left(SeenAt(i));
             seen_.resize(head_ + std::size_t(n));
         }
         for (Integer i = seen + 1; i <= n; ++i) {

@@ -60,6 +60,11 @@ public:
         bool appended = false;
         // A made element is nil.
         bool nil = false;
+        // While kept: the points the elements found changed held at the last
+        // look (those still alive), which may have left the collection; and
+        // whether some could not be listed (no memory).
+        std::vector<Ref<cNode>> gone;
+        bool lostGone = false;
     };
     // Looks at every handle (of the made elements) unless nothing was handed
     // out since the last look. While kept, `beforeChange(context)` (when
@@ -83,6 +88,8 @@ public:
     bool Kept() const noexcept { return kept_; }
     // Kept, every element's point (none was lost for want of memory).
     bool KeepsEveryPoint() const noexcept { return kept_ && !lost_; }
+    // How many elements' points are kept.
+    Integer KeptCount() const noexcept { return kept_ ? SeenCount() : 0; }
     // Runs f(i, point) for elements 1 … n, each with the point it held at the
     // last look, while that point is alive (the same point: the look holds
     // its ownership, so no other point can be at its address).
@@ -115,6 +122,12 @@ private:
     struct Seen {
         const cNode* point = nullptr;
         std::weak_ptr<cNode> owner;
+        // The point, while it is alive.
+        Ref<cNode> Alive() const noexcept
+        {
+            std::shared_ptr<cNode> p = owner.lock();
+            return p && p.get() == point ? Ref<cNode>(std::move(p)) : Ref<cNode>();
+        }
         bool Holds(const Ref<cNode>& handle) const noexcept
         {
             const std::shared_ptr<cNode>& h = handle.Shared();

@@ -30,6 +30,15 @@ bool KeptResults::Remember(const cNode* node, Double x, Double y) noexcept
     return true;
 }
 
+void KeptResults::ForgetWritten(const cNode* node) noexcept
+{
+    for (std::size_t k = writtenCount_; k-- > 0;)
+        if (written_[k].node == node) {
+            written_[k] = written_[--writtenCount_];
+            written_[writtenCount_] = WrittenPoint{};
+        }
+}
+
 bool KeptResults::CanOwe(Integer count, const FiniteCounts& counts, bool visible, bool errorBars) const noexcept
 {
     for (const CurveResultsDebt* part : {&sums, &extremes})

@@ -116,6 +116,9 @@ public:
     // The point's values before a write (kept from its first write only);
     // False when no more can be kept.
     bool Remember(const cNode* node, Double x, Double y) noexcept;
+    // The point left the curve: it is not kept any more (nothing owed reads
+    // it: it is no element).
+    void ForgetWritten(const cNode* node) noexcept;
     void ForgetWritten() noexcept
     {
         writtenCount_ = 0;

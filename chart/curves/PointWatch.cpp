@@ -6,6 +6,7 @@
 
 #include "chart/curves/cCurve.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,32 @@ void PointWatch::ElementsChanging() noexcept
     c.replaced = true;
     curve_.PointsChanging(c);
     curve_.PointsChanged(c);
+}
+
+void PointWatch::ElementsLeaving(Integer first, Integer last) noexcept
+{
+    if (own_) return;
+    // (ElementsChanging came first: every point is made, and whatever was due
+    // from the points, places and results, is worked out while they are
+    // still in place.)
+    const Ref<cNode>* v = nodes_->RawData();
+    const Integer made = nodes_->Made();
+    try {
+        for (Integer i = std::max<Integer>(first, 0); i <= std::min(last, made - 1); ++i)
+            if (v[i]) leaving_.push_back(v[i]);
+    } catch (...) {
+        // No room to keep them: a point that left may still report to the
+        // curve, which then trusts nothing it keeps (SeeLost).
+        curve_.points_.link->lost = true;
+    }
+}
+
+void PointWatch::ElementsChanged() noexcept
+{
+    if (own_ || leaving_.empty()) return;
+    std::vector<Ref<cNode>> gone = std::move(leaving_);
+    leaving_.clear();
+    curve_.LetGo(gone);
 }
 
 void PointWatch::ElementsHandedOut() noexcept
@@ -188,6 +215,15 @@ void PointWatch::CheckWatchedSlots() noexcept
     const bool lookCurrent = look_.Current(*nodes_);
     for (std::size_t k = 0; k < watched; ++k)
         if (SlotLive(taken[k].slot)) AddWatched(taken[k].slot, lookCurrent);
+    // The points the slots held have left, unless an element still holds them.
+    std::vector<Ref<cNode>> gone;
+    try {
+        for (std::size_t k = 0; k < watched; ++k)
+            if (taken[k].point) gone.push_back(std::move(taken[k].point));
+    } catch (...) {
+        curve_.points_.link->lost = true;
+    }
+    curve_.LetGo(gone);
 }
 
 void PointWatch::Restamp() noexcept
@@ -224,7 +260,7 @@ void PointWatch::See() noexcept
     // changed they are written into those points, before the look takes
     // what changed.
     const auto placesDue = [](void* watch) { static_cast<PointWatch*>(watch)->curve_.WritePlacesDue(); };
-    const CollectionLook::Found found =
+    CollectionLook::Found found =
         look_.Take(*nodes_, loose && curve_.mapping_.Due() ? +placesDue : nullptr, this);
     if (loose) {
         CommandTurns& turns = curve_.Turns();
@@ -248,6 +284,10 @@ void PointWatch::See() noexcept
     c.changed = found.changed;
     c.nil = found.nil;
     curve_.PointsChanged(c);
+    // The points the elements held at the last look and hold no more have
+    // left, unless an element still holds them.
+    if (found.lostGone) curve_.points_.link->lost = true;
+    curve_.LetGo(found.gone);
 }
 
 void PointWatch::SeeLost() noexcept

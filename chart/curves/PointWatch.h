@@ -53,6 +53,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class cCurve;
 class cNode;
@@ -121,12 +122,24 @@ public:
     // invalidated (the collection's vector, if handed out, stays with the
     // host, empty).
     void Cleared() noexcept;
+    // Runs f(point) for every point the watch still knows besides the
+    // elements: those the watched slots held at their last look, and those
+    // the look kept for each element (points that may have left since).
+    template <class F>
+    void ForEachKnown(F f) const
+    {
+        for (std::size_t k = 0; k < watchedCount_; ++k)
+            if (watched_[k].point) f(*watched_[k].point);
+        look_.ForEachKept(look_.KeptCount(), [&](Integer, cNode& point) { f(point); });
+    }
 
 private:
     // ---- What the collection tells (ArrayWatcher) ----
     void ElementsRead() noexcept override;
     void ElementHandedOut(Integer i) noexcept override;
     void ElementsChanging() noexcept override;
+    void ElementsLeaving(Integer first, Integer last) noexcept override;
+    void ElementsChanged() noexcept override;
     void ElementsHandedOut() noexcept override;
     void VectorHandedOut() noexcept override;
     void ElementsMoving() noexcept override;
@@ -172,6 +185,10 @@ private:
 
     cCurve& curve_;
     Array<Ref<cNode>>* nodes_ = nullptr;
+    // The points of the elements a change made through the collection's own
+    // calls takes out (ElementsLeaving), each let go of once it is made
+    // unless an element still holds it (ElementsChanged).
+    std::vector<Ref<cNode>> leaving_;
     CollectionLook look_;
     std::array<Watched, kWatched> watched_;
     std::size_t watchedCount_ = 0;

@@ -80,9 +80,12 @@ cCurve::cCurve(cOrvex* chart, const String& name, Color colour) : cCurve(chart, 
 cCurve::~cCurve()
 {
     // Points that outlive the curve stand where its last mapping put them and
-    // tell nobody any more. (The points not made yet are held by nobody.)
+    // tell nobody any more: each lets go of the curve's link (so a point it
+    // shared with another curve is that curve's alone now). (The points not
+    // made yet are held by nobody.)
     points_.lazy.Clear();
     PlacesDue();
+    LeaveAll();
     points_.link->curve = nullptr;
     watch_.Watch(nullptr);
     cCurve::Destructor();

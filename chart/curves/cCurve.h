@@ -101,7 +101,8 @@ public:
     // curve without points, whose extreme values then stay.
     virtual void CalcMaxMinValues();
     // Appends the point itself (a nil point shows a message and changes nothing);
-    // a point without a chart gets the curve's. Marks the sums, the pie percentages
+    // the point belongs to the curve's chart from then on (a curve of no chart
+    // leaves the point's own). Marks the sums, the pie percentages
     // and the bar pitch stale and, while autoCalculateStats, recomputes all
     // statistics.
     virtual void AddNode(const Ref<cNode>& node);
@@ -463,7 +464,7 @@ private:
     // points are still as they were (it works out, into the change, what
     // follows it), PointsChanged after.
     void PointsChanging(PointsChange& change) noexcept;
-    void PointsChanged(const PointsChange& change) noexcept;
+    void PointsChanged(PointsChange& change) noexcept;
     // PointsChanging of a removal.
     void Removing(PointsChange& change) noexcept;
     // A change other than an append: the points revision moves on, so every
@@ -482,8 +483,23 @@ private:
     void FieldChanged(FieldEffect effect, const cNode* who) noexcept;
     // Makes a point one of this curve's: it tells this curve of its value changes.
     void Adopt(cNode& node) noexcept;
-    // Makes a point tell this curve nothing any more (when it leaves the curve).
-    void Release(cNode& node) noexcept;
+    // The one way out. The points listed were taken out of the collection
+    // (any way: the curve's removal or clearing, a change made through the
+    // collection's own calls, an element found replaced through a watched or
+    // loose reference, the kept vector, the curve's end): each that no
+    // element holds any more is the host's from now on. The curve lets go of
+    // its link on the point and of everything it keeps of it (owed values,
+    // logged writes); its place and what was owed from it were worked out
+    // while it was still an element. Empties the list.
+    void LetGo(std::vector<Ref<cNode>>& points) noexcept;
+    void LetGo(Ref<cNode>* points, std::size_t count) noexcept;
+    // One point that left: the link ends and nothing of it is kept.
+    void Leave(cNode& node) noexcept;
+    // Lets go of every point the curve may still hold a link on (its end).
+    void LeaveAll() noexcept;
+    // The point still reports to this curve once the watched elements were
+    // looked at (one of them may have held it, and been replaced).
+    bool StillHolds(const cNode& node) noexcept;
 
     // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
     // 17 without the chart).

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -84,7 +85,7 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
     }
 }
 
-void cCurve::PointsChanged(const PointsChange& c) noexcept
+void cCurve::PointsChanged(PointsChange& c) noexcept
 {
     watch_.CheckWatched();
     switch (c.kind) {
@@ -126,9 +127,8 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
             values->Remove(c.index);
         else
             points_.values.Drop();
-        // A point held by nobody but the change is not in the collection
-        // again; else it is looked for.
-        if (c.point && (c.point.Shared().use_count() == 1 || Node.IndexOf(c.point, 1) < 0)) Release(*c.point);
+        // The point leaves unless another element holds it too.
+        if (c.point) LetGo(&c.point, 1);
         MovedOn();
         watch_.Look().OwnRemoval(c.index);
         if (c.lookFollows) watch_.Look().Carried(Node);
@@ -203,8 +203,7 @@ void cCurve::PointsChanged(const PointsChange& c) noexcept
         points_.mayHoldNil = watch_.Loose();
         points_.finite = FiniteCounts{true, 0, 0};
         points_.values.Drop();
-        // No point is held any more, with another curve or not.
-        points_.link->shared = false;
+        // No point is held any more (each let go of the curve's link).
         points_.link->lost = false;
         return;
     }
@@ -307,6 +306,7 @@ void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block
 
 void NodeValueWriting(cCurve& curve, const cNode& node) noexcept
 {
+    if (!curve.StillHolds(node)) return;
     PointsChange c(Kind::ValueWritten);
     c.who = &node;
     curve.PointsChanging(c);
@@ -322,6 +322,9 @@ void NodePlacesDue(cCurve& curve) noexcept
 
 void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
 {
+    // (A point that left through a watched reference is let go of by the
+    // look, and tells nothing: a write to it costs the curve nothing more.)
+    if (who && !StillHolds(*who)) return;
     PointsChange c(effect == FieldEffect::Sums       ? Kind::ValueWritten
                    : effect == FieldEffect::Extremes ? Kind::LimitWritten
                                                      : Kind::Written);
@@ -338,7 +341,84 @@ void cCurve::Adopt(cNode& node) noexcept
     if (!node.CurveLink.Add(points_.link)) points_.link->lost = true;
 }
 
-void cCurve::Release(cNode& node) noexcept { node.CurveLink.Remove(points_.link.get()); }
+bool cCurve::StillHolds(const cNode& node) noexcept
+{
+    watch_.CheckWatched();
+    return node.CurveLink.ReportsTo(points_.link.get());
+}
+
+// ---- The one way out ---------------------------------------------------------------
+
+void cCurve::Leave(cNode& node) noexcept
+{
+    node.CurveLink.Remove(points_.link.get());
+    // (Nothing owed reads it any more, and a write logged from it names a
+    // point the curve no longer holds.)
+    results_.ForgetWritten(&node);
+    edits_.Restart();
+}
+
+void cCurve::LetGo(std::vector<Ref<cNode>>& points) noexcept
+{
+    LetGo(points.data(), points.size());
+    points.clear();
+}
+
+void cCurve::LetGo(Ref<cNode>* points, std::size_t count) noexcept
+{
+    if (count == 0) return;
+    const auto before = [](const cNode* a, const cNode* b) { return std::less<const cNode*>()(a, b); };
+    // Each point once (a point may have left more than one element), in the
+    // order of their addresses.
+    std::sort(points, points + count,
+              [&](const Ref<cNode>& a, const Ref<cNode>& b) { return before(a.Raw(), b.Raw()); });
+    Ref<cNode>* const end = std::unique(points, points + count);
+    for (Ref<cNode>* p = end; p < points + count; ++p) p->Reset();
+    // A point that nothing but this list holds is no element. Any other is
+    // looked for among the elements (the template in element 0 included):
+    // one still there stays the curve's.
+    bool look = false;
+    for (Ref<cNode>* p = points; p < end; ++p) look = look || (*p && p->Shared().use_count() > 1);
+    const Ref<cNode>* v = Node.RawData();
+    const Integer made = Node.Made();
+    if (look) points_.Visit(made);
+    const auto element = [&](const cNode* x) {
+        for (Integer i = 0; i < made; ++i)
+            if (v[std::size_t(i)].Raw() == x) return true;
+        return false;
+    };
+    std::vector<char> stays;
+    if (look) {
+        try {
+            stays.assign(std::size_t(end - points), 0);
+            // One pass over the elements.
+            for (Integer i = 0; i < made; ++i) {
+                const cNode* e = v[std::size_t(i)].Raw();
+                if (!e) continue;
+                const Ref<cNode>* at = std::lower_bound(
+                    points, end, e, [&](const Ref<cNode>& r, const cNode* x) { return before(r.Raw(), x); });
+                if (at != end && at->Raw() == e) stays[std::size_t(at - points)] = 1;
+            }
+        } catch (const std::exception&) {
+            // No room: each point is looked for on its own.
+            stays.clear();
+        }
+    }
+    for (Ref<cNode>* p = points; p < end; ++p) {
+        if (!*p || p->Shared().use_count() < 1) continue;
+        const bool held = p->Shared().use_count() > 1 &&
+                          (stays.empty() ? element(p->Raw()) : stays[std::size_t(p - points)] != 0);
+        if (!held) Leave(**p);
+    }
+}
+
+void cCurve::LeaveAll() noexcept
+{
+    const Ref<cNode>* v = Node.RawData();
+    for (Integer i = 0; i < Node.Made(); ++i)
+        if (cNode* node = v[std::size_t(i)].Raw()) node->CurveLink.Remove(points_.link.get());
+    watch_.ForEachKnown([this](cNode& node) { node.CurveLink.Remove(points_.link.get()); });
+}
 
 // ---- The places due ------------------------------------------------------------------
 

@@ -167,7 +167,7 @@ void cCurve::Materialise() noexcept
             node->Text = Str(label);
             node->Left = left;
             node->Top = top;
-            if (!node->BaseOX) node->BaseOX = BaseOX;
+            if (BaseOX) node->BaseOX = BaseOX;
             Adopt(*node);
             Node.MakeUnmade(node);
             ++made;

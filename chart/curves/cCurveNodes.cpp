@@ -25,7 +25,9 @@ void cCurve::AddNode(const Ref<cNode>& node)
                    QStringLiteral("' did not add the last Node as the Node supplied was nil"));
             return;
         }
-        if (!node->BaseOX) node->BaseOX = BaseOX;
+        // The point belongs to the curve's chart from now on (a curve of no
+        // chart leaves the point's own).
+        if (BaseOX) node->BaseOX = BaseOX;
         PointsChange change(PointsChange::Kind::Appended);
         change.point = node;
         change.x = node->XValue;
@@ -121,7 +123,7 @@ void cCurve::ClearAllNodes()
             for (Integer i = 0; i <= Node.UBound(); ++i) {
                 Ref<cNode>& element = Node(i);
                 if (element) {
-                    Release(*element);
+                    Leave(*element);
                     element->Close();
                 }
                 element = nullptr;

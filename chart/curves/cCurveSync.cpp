@@ -140,7 +140,7 @@ void cCurve::SyncWithAxis()
                 // while references are loose), so that each goes to the point
                 // it is worked out for, and while no point is another curve's
                 // too (which may place it later).
-                if (m && copied && (!watch_.Loose() || watch_.Look().KeepsEveryPoint()) && !points_.link->shared) {
+                if (m && copied && (!watch_.Loose() || watch_.Look().KeepsEveryPoint()) && !points_.link->Shared()) {
                     // The mirror stands for these points and the copy holds their
                     // values: the places are worked out there, and written into
                     // the points when one is first read or written (PlacesDue).

@@ -7,6 +7,8 @@
 #include "chart/objects/CountedHandle.h"
 #include "chart/objects/WatchedField.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -27,10 +29,13 @@ struct NodeCurveLink {
     // Left and Top are written when one of them is first read or written
     // (NodePlacesDue).
     bool placesDue = false;
-    // A point of the curve is held by another curve too, which may place it:
-    // the curve's mapping writes every place at once (so that the last
-    // mapping of the point is the one it holds).
-    bool shared = false;
+    // How many of the points that hold this link hold another curve's too
+    // (CurveLinkSlot keeps it as links come and go). While any does, another
+    // curve may place it: the curve's mapping writes every place at once (so
+    // that the last mapping of the point is the one it holds). Once the other
+    // curves let go, the curve's layouts cost what an unshared curve's cost.
+    std::size_t sharedPoints = 0;
+    bool Shared() const noexcept { return sharedPoints > 0; }
     // A point could not take this link (no memory): it may not report its
     // writes, so the curve trusts nothing it keeps from its points.
     bool lost = false;
@@ -59,7 +64,10 @@ void NodeValueWriting(cCurve& curve, const cNode& node) noexcept;
 // object to another keeps the target's.
 //
 // One pointer: a link (the usual case, a point of one curve), or, tagged in
-// its lowest bit, a list of them, owned (a point of several curves).
+// its lowest bit, a list of two or more, owned (a point of several curves).
+// Every link it holds counts the point as shared while it holds another link
+// besides (NodeCurveLink::sharedPoints): the counts follow every Add, Remove
+// and the object's end.
 class CurveLinkSlot {
 public:
     CurveLinkSlot() noexcept = default;
@@ -80,25 +88,20 @@ public:
         return false;
     }
 
-    // The object reports to the curve of `link` too from now on. When another
-    // live curve's link is held besides, each of them is marked shared.
-    // False when there was no memory to keep it (nothing changed then).
+    // The object reports to the curve of `link` too from now on. False when
+    // there was no memory to keep it (nothing changed then).
     bool Add(const NodeCurveLinkRef& link) noexcept
     {
         if (!link || ReportsTo(link.get())) return true;
-        if (!IsList()) {
-            // None, or one of a curve that is gone: this one takes its place.
-            const auto* one = reinterpret_cast<const NodeCurveLink*>(bits_);
-            if (!one || !one->curve) {
-                Clear();
-                NodeCurveLinkRef held = link;
-                bits_ = reinterpret_cast<std::uintptr_t>(held.Detach());
-                return true;
-            }
+        // Links of curves that are gone report to nobody: they go first.
+        DropGone();
+        if (Empty()) {
+            NodeCurveLinkRef held = link;
+            bits_ = reinterpret_cast<std::uintptr_t>(held.Detach());
+            return true;
         }
-        Links* list = IsList() ? List() : nullptr;
-        if (!list) {
-            list = new (std::nothrow) Links;
+        if (!IsList()) {
+            Links* list = new (std::nothrow) Links;
             if (!list) return false;
             try {
                 list->all.reserve(2);
@@ -106,19 +109,21 @@ public:
                 delete list;
                 return false;
             }
-            list->all.push_back(NodeCurveLinkRef::Attach(reinterpret_cast<NodeCurveLink*>(bits_)));
+            NodeCurveLinkRef one = NodeCurveLinkRef::Attach(reinterpret_cast<NodeCurveLink*>(bits_));
+            // Two links now: each counts the point as shared.
+            ++one->sharedPoints;
+            ++link->sharedPoints;
+            list->all.push_back(std::move(one));
+            list->all.push_back(link);  // (reserved: cannot fail)
             bits_ = reinterpret_cast<std::uintptr_t>(list) | kListBit;
-            // (The reservation holds the second: the push below cannot fail.)
+            return true;
         }
-        // Links of curves that are gone report to nobody: they go.
-        std::erase_if(list->all, [](const NodeCurveLinkRef& l) { return !l->curve; });
         try {
-            list->all.push_back(link);
+            List()->all.push_back(link);
         } catch (...) {
             return false;
         }
-        if (list->all.size() > 1)
-            for (const NodeCurveLinkRef& l : list->all) l->shared = true;
+        ++link->sharedPoints;
         return true;
     }
 
@@ -129,17 +134,17 @@ public:
             if (reinterpret_cast<const NodeCurveLink*>(bits_) == link) Clear();
             return;
         }
-        Links* list = List();
-        std::erase_if(list->all, [link](const NodeCurveLinkRef& l) { return l.get() == link; });
-        if (list->all.size() > 1) return;
-        // One left (or none): held as one again.
-        NodeCurveLinkRef last = list->all.empty() ? NodeCurveLinkRef() : std::move(list->all.front());
-        delete list;
-        bits_ = reinterpret_cast<std::uintptr_t>(last.Detach());
+        std::vector<NodeCurveLinkRef>& all = List()->all;
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (all[k].get() == link) {
+                RemoveAt(k);
+                return;
+            }
     }
 
-    // Runs f(curve) for each curve the object reports to. (Each link is read
-    // afresh, held, before its call: a call may change the links.)
+    // Runs f(curve) for each curve the object reports to, as they stand when
+    // it starts (a call may add or remove links: every curve held then whose
+    // link is still held is called once).
     template <class F>
     void ForEachCurve(F&& f) const
     {
@@ -148,11 +153,9 @@ public:
                 f(*link->curve);
             return;
         }
-        for (std::size_t k = 0;; ++k) {
-            NodeCurveLinkRef link = At(k);
-            if (!link) return;
-            if (link->curve) f(*link->curve);
-        }
+        Each([&](NodeCurveLink& link) {
+            if (link.curve) f(*link.curve);
+        });
     }
 
     // Before the object's place is read or written: the place each of its
@@ -164,11 +167,9 @@ public:
             if (link && link->placesDue && link->curve) NodePlacesDue(*link->curve);
             return;
         }
-        for (std::size_t k = 0;; ++k) {
-            const NodeCurveLinkRef link = At(k);
-            if (!link) return;
-            if (link->placesDue && link->curve) NodePlacesDue(*link->curve);
-        }
+        Each([](NodeCurveLink& link) {
+            if (link.placesDue && link.curve) NodePlacesDue(*link.curve);
+        });
     }
 
 private:
@@ -180,19 +181,76 @@ private:
 
     bool IsList() const noexcept { return (bits_ & kListBit) != 0; }
     Links* List() const noexcept { return reinterpret_cast<Links*>(bits_ & ~kListBit); }
-    // Link k, held; nil past the last.
-    NodeCurveLinkRef At(std::size_t k) const noexcept
+
+    // Runs f(link) for the list's links as they stand now, each held, skipping
+    // one that a call before it took out of the list.
+    template <class F>
+    void Each(F&& f) const
     {
-        if (!IsList()) return k == 0 && bits_ ? NodeCurveLinkRef::Share(reinterpret_cast<NodeCurveLink*>(bits_)) : nullptr;
-        const Links* list = List();
-        return k < list->all.size() ? list->all[k] : nullptr;
+        constexpr std::size_t kFew = 8;
+        std::array<NodeCurveLinkRef, kFew> few;
+        std::vector<NodeCurveLinkRef> many;
+        std::size_t count = 0;
+        {
+            const std::vector<NodeCurveLinkRef>& all = List()->all;
+            count = all.size();
+            if (count <= kFew) {
+                std::copy(all.begin(), all.end(), few.begin());
+            } else {
+                try {
+                    many = all;
+                } catch (...) {
+                    // No room for the copy: each link by its place, as it
+                    // stands at each step.
+                    for (std::size_t k = 0; IsList() && k < List()->all.size(); ++k) {
+                        const NodeCurveLinkRef link = List()->all[k];
+                        f(*link);
+                    }
+                    return;
+                }
+            }
+        }
+        const NodeCurveLinkRef* links = count <= kFew ? few.data() : many.data();
+        for (std::size_t k = 0; k < count; ++k)
+            if (ReportsTo(links[k].get())) f(*links[k]);
     }
+
+    // Takes link k out of the list, with the shared counts; one link left is
+    // held as one again.
+    void RemoveAt(std::size_t k) noexcept
+    {
+        std::vector<NodeCurveLinkRef>& all = List()->all;
+        NodeCurveLinkRef gone = std::move(all[k]);
+        all.erase(all.begin() + std::ptrdiff_t(k));
+        --gone->sharedPoints;
+        if (all.size() > 1) return;
+        // One left: it holds the point alone now.
+        NodeCurveLinkRef last = std::move(all.front());
+        --last->sharedPoints;
+        delete List();
+        bits_ = reinterpret_cast<std::uintptr_t>(last.Detach());
+    }
+
+    // Drops the links of curves that are gone.
+    void DropGone() noexcept
+    {
+        if (!IsList()) {
+            if (const auto* one = reinterpret_cast<const NodeCurveLink*>(bits_); one && !one->curve) Clear();
+            return;
+        }
+        for (std::size_t k = List()->all.size(); IsList() && k-- > 0;)
+            if (!List()->all[k]->curve) RemoveAt(k);
+        if (!IsList()) DropGone();
+    }
+
     void Clear() noexcept
     {
-        if (IsList())
+        if (IsList()) {
+            for (const NodeCurveLinkRef& l : List()->all) --l->sharedPoints;
             delete List();
-        else
+        } else {
             NodeCurveLinkRef::Attach(reinterpret_cast<NodeCurveLink*>(bits_));
+        }
         bits_ = 0;
     }
 

@@ -84,7 +84,9 @@ TEST(NodeCollection, AddingNilShowsOneMessageAndChangesNothing)
     EXPECT_EQ(c->barGraphGap, -1);
 }
 
-TEST_F(CurveChartTest, AddedNodeIsTheObjectGivenAndTakesTheChartWhenItHasNone)
+// A point added to a chart's curve belongs to that chart, whichever chart it
+// belonged to before (it is drawn with the chart that draws it).
+TEST_F(CurveChartTest, AddedNodeIsTheObjectGivenAndTakesTheCurvesChart)
 {
     const Ref<cCurve> c = MakeCurve();
     const Ref<cNode> plain = NodeAt(1, 2);
@@ -96,8 +98,13 @@ TEST_F(CurveChartTest, AddedNodeIsTheObjectGivenAndTakesTheChartWhenItHasNone)
     const Ref<cNode> owned = NodeAt(3, 4);
     owned->BaseOX = &other;
     c->AddNode(owned);
-    EXPECT_EQ(owned->BaseOX.Raw(), &other);
+    EXPECT_EQ(owned->BaseOX.Raw(), &chart);
     EXPECT_EQ(c->GetLastNode(), owned);
+
+    // A curve of no chart leaves the point's own.
+    const Ref<cCurve> free = New<cCurve>();
+    free->AddNode(owned);
+    EXPECT_EQ(owned->BaseOX.Raw(), &chart);
 }
 
 TEST(NodeCollection, AddingMarksTheCachesAndRecomputes)
