@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -30,12 +31,35 @@ Ref<cCurve> NamedCurve(cOrvex& chart, const PopupMenu& popup)
     return name.isEmpty() ? Ref<cCurve>() : chart.GetCurve(name);
 }
 
-// Every point drawn as a picture takes its picture's size as its box again. A
-// size given to a picture scales it by that size over the point's width, and a
-// column drawing leaves its bar's box in the point: without this, a picture that
-// a horizontal bar as long as 300 pixels stood for would shrink to a few pixels.
-void GivePicturesTheirBoxes(cCurve& curve)
+// A point drawn as a picture, taken off its picture while the curve's markers
+// are sized, with the picture and the box it gets back afterwards.
+struct PicturePoint {
+    Ref<cNode> point;
+    Ref<Picture> picture;
+    Integer width;
+    Integer height;
+};
+
+// Takes every picture off the curve's points and returns what each point gets
+// back (GiveBack). A change of type is no change of size: a picture is drawn at
+// its own size around its point, and the marker size given to the curve would
+// scale it by that size over the point's width ("Radar Graph"'s 32-pixel
+// aircraft, in 10-pixel boxes, would shrink to 10 pixels). Taken off, the
+// pictures are left alone by that size, which the points' boxes take for the
+// moment.
+//
+// Each point gets back the box it was drawn in, with one exception: after a
+// column drawing (the curve's type before the change is a column type) the box
+// is the bar's that the drawing left in the point, as thick as the Size control
+// made it and as long as the point's value. There the point was drawn as that
+// bar and its picture not at all; the picture, which the column drawing leaves
+// as it is, holds the one size the point was drawn at as a picture. So the point
+// takes its picture's size as its box, as the chart's sizing of a picture does.
+// Kept, a bar's box would draw the picture away from its point and, on the
+// other column type, make a bar as thick as the first one was long.
+std::vector<PicturePoint> TakePicturesOff(cCurve& curve, Boolean barBoxes)
 {
+    std::vector<PicturePoint> taken;
     // Read, not handed out for writing; each point reports its own writes.
     const Array<Ref<cNode>>& points = curve.Node;
     for (Integer i = 1; i <= std::min(curve.NodeCount(), points.UBound()); ++i) {
@@ -43,8 +67,21 @@ void GivePicturesTheirBoxes(cCurve& curve)
         if (point.IsNil()) continue;
         const Ref<Picture> picture = point->NodePict;
         if (picture.IsNil()) continue;
-        point->Width = picture->Width();
-        point->Height = picture->Height();
+        if (barBoxes)
+            taken.push_back({point, picture, picture->Width(), picture->Height()});
+        else
+            taken.push_back({point, picture, point->Width, point->Height});
+        point->NodePict = nullptr;
+    }
+    return taken;
+}
+
+void GiveBack(const std::vector<PicturePoint>& taken)
+{
+    for (const PicturePoint& p : taken) {
+        p.point->NodePict = p.picture;
+        p.point->Width = p.width;
+        p.point->Height = p.height;
     }
 }
 
@@ -97,12 +134,16 @@ void OrvexWindow::CurveTypePopupMenu_Change()
             // thickness of the other kind of bar). The size is given after the
             // type: on a vertical column curve it is the bars' width only, as
             // the slider's is there; every bar's length is its drawing's, set
-            // anew at each drawing.
+            // anew at each drawing. Points drawn as pictures keep their pictures
+            // at the size they were drawn at (TakePicturesOff).
             if (changed) curve->ChangeShapeAllNodes(QStringLiteral("square"), nullptr);
+            const Boolean fromColumns =
+                curve->CurveType == OrvexCanvas->k2DColumn || curve->CurveType == OrvexCanvas->k2DColumnHorizontal;
             curve->CurveType = type;
             if (changed) {
-                GivePicturesTheirBoxes(*curve);
+                const std::vector<PicturePoint> pictures = TakePicturesOff(*curve, fromColumns);
                 curve->ChangeSizeAllNodes(Slider1->Value(), Slider1->Value());
+                GiveBack(pictures);
             }
             OrvexCanvas->ChartResized();
         },

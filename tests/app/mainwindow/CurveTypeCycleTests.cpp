@@ -2,8 +2,11 @@
 // "Cartesian" on the "Simple" demonstration, with keys on the real controls: the
 // markers come back as they were before the columns, at the size the Size slider
 // shows, and the column drawings make their bars as they do when chosen straight
-// from "Cartesian".
+// from "Cartesian". On "Radar Graph" the aircraft pictures come back to
+// "Polar Graph" at the size they were drawn at.
 #include "CurveControlsFixture.h"
+
+#include "platform/Graphics.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -216,3 +219,107 @@ TEST_F(CurveTypeCycleTest, PicturesKeepTheirSizeAfterTheColumnTypes)
         EXPECT_TRUE(TestMessages().messages.isEmpty());
     }
 }
+
+namespace {
+
+// "Radar Graph"'s aircraft as the test draws them: 32 by 32 pictures, each a
+// cross of its own colour (192 pixels), the first on white (drawn see-through),
+// the other two on black. The builder gives the points 10 by 10 boxes, so the
+// pictures are larger than their boxes.
+const Color kYellowJet = RGB(255, 128, 0);
+const Color kBlueJet = RGB(48, 120, 255);
+constexpr Integer kJet = 32;
+constexpr int kJetPixels = 24 * 4 + 4 * 28 - 4 * 4;
+
+Ref<Picture> Jet(Color ground, Color body)
+{
+    const Ref<Picture> jet = NewPicture(kJet, kJet, 32);
+    Graphics& g = *jet->Graphics();
+    g.SetForeColor(ground);
+    g.FillRect(0, 0, kJet, kJet);
+    g.SetForeColor(body);
+    g.FillRect(4, 14, 24, 4);  // wings
+    g.FillRect(14, 2, 4, 28);  // body
+    return jet;
+}
+
+struct RadarCycle {
+    const char* name;
+    std::vector<const char*> rows;
+    std::vector<Integer> types;  // the curve's type after each change
+    Integer box;                 // each point's width and height after the cycle
+};
+void PrintTo(const RadarCycle& c, std::ostream* os) { *os << c.name; }
+
+class RadarTypeCycleTest : public CurveTypeCycleTest, public ::testing::WithParamInterface<RadarCycle> {
+protected:
+    // The colour of point i's jet.
+    static Color JetOf(Integer i) { return i == 1 ? kYellowJet : kBlueJet; }
+    // Pixels of point i's jet colour in the square its picture covers when the
+    // point's box is box by box.
+    int JetAround(Integer i, Integer box) const
+    {
+        const cNode& point = *curve->Node(i);
+        return Count(point.Left - box / 2, point.Top - box / 2, kJet, kJet, JetOf(i));
+    }
+};
+
+}  // namespace
+
+// The type taken through other types and back to "Polar Graph" on "Radar
+// Graph": every aircraft keeps its picture, unscaled, and the chart shows as
+// many pixels of each jet as before. Each point keeps its box when no column
+// type came last; after a column type (where the point was a bar) the box is
+// the picture's own, and the picture is drawn whole around the point.
+TEST_P(RadarTypeCycleTest, AircraftKeepTheSizeTheyWereDrawnAt)
+{
+    const RadarCycle& c = GetParam();
+    resources->pictures[178] = Jet(RGB(255, 255, 255), kYellowJet);
+    resources->pictures[179] = Jet(RGB(0, 0, 0), kBlueJet);
+    window->AnimateWaveCheckBox->SetValue(false);
+    ChooseCurve("Radar Graph", "Attack aircraft");
+    curve = CurveNamed("Attack aircraft");
+    ASSERT_FALSE(curve.IsNil());
+    visited.clear();  // the changes the loading of the curves raised
+    ASSERT_EQ(curve->NodeCount(), 3);
+    ASSERT_EQ(window->Slider1->Value(), 10);
+    std::vector<Ref<Picture>> pictures;
+    for (Integer i = 1; i <= 3; ++i) pictures.push_back(curve->Node(i)->NodePict);
+    ASSERT_EQ(Sizes(), SizeList(3, {10, 10}));
+    const Ref<Picture> before = Chart().CachePicture;
+    ASSERT_EQ(CountAll(kYellowJet), kJetPixels);
+    ASSERT_EQ(CountAll(kBlueJet), 2 * kJetPixels);
+    for (Integer i = 1; i <= 3; ++i) ASSERT_EQ(JetAround(i, 10), kJetPixels) << i;
+
+    for (const char* row : c.rows) Pick(*window->CurveTypePopupMenu, row);
+    EXPECT_EQ(visited, c.types);
+    EXPECT_EQ(Sizes(), SizeList(3, {c.box, c.box}));
+    for (Integer i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const Ref<Picture>& picture = curve->Node(i)->NodePict;
+        EXPECT_EQ(picture.Raw(), pictures[std::size_t(i - 1)].Raw());
+        ASSERT_FALSE(picture.IsNil());
+        EXPECT_EQ(picture->Width(), kJet);
+        EXPECT_EQ(picture->Height(), kJet);
+        EXPECT_EQ(JetAround(i, c.box), kJetPixels);
+    }
+    EXPECT_EQ(CountAll(kYellowJet), kJetPixels);
+    EXPECT_EQ(CountAll(kBlueJet), 2 * kJetPixels);
+    // With the boxes kept, the chart is drawn as before, pixel for pixel.
+    if (c.box == 10) {
+        EXPECT_TRUE(SamePixels(Chart().CachePicture, before));
+    }
+    EXPECT_TRUE(TestMessages().messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycles, RadarTypeCycleTest,
+    ::testing::Values(
+        RadarCycle{
+            "EveryRow", {"Cartesian", "Pie", "Column", "Horizontal Column", "Polar Graph"}, {1, 2, 3, 5, 6}, kJet},
+        RadarCycle{"WithoutColumns", {"Cartesian", "Pie", "Polar Graph"}, {1, 2, 6}, 10},
+        RadarCycle{"Column", {"Column", "Polar Graph"}, {3, 6}, kJet},
+        RadarCycle{"HorizontalColumn", {"Horizontal Column", "Polar Graph"}, {5, 6}, kJet},
+        RadarCycle{"ColumnsThenCartesian", {"Column", "Horizontal Column", "Cartesian", "Polar Graph"}, {3, 5, 1, 6},
+                   kJet}),
+    [](const ::testing::TestParamInfo<RadarCycle>& info) { return std::string(info.param.name); });
