@@ -141,9 +141,21 @@ void OrvexWindow::CurveTypePopupMenu_Change()
                 curve->CurveType == OrvexCanvas->k2DColumn || curve->CurveType == OrvexCanvas->k2DColumnHorizontal;
             curve->CurveType = type;
             if (changed) {
-                const std::vector<PicturePoint> pictures = TakePicturesOff(*curve, fromColumns);
+                // (Given back however the sizing ends: a sink may throw from
+                // the message it shows.)
+                struct PicturesBack {
+                    std::vector<PicturePoint> pictures;
+                    ~PicturesBack()
+                    {
+                        try {
+                            GiveBack(pictures);
+                        } catch (...) {
+                            // (Only a failure to make a point's look: the
+                            // point keeps its square.)
+                        }
+                    }
+                } back{TakePicturesOff(*curve, fromColumns)};
                 curve->ChangeSizeAllNodes(Slider1->Value(), Slider1->Value());
-                GiveBack(pictures);
             }
             OrvexCanvas->ChartResized();
         },
