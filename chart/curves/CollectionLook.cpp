@@ -34,7 +34,9 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChan
     bool nil = false;
     if (kept_ && lost_) {
         // Points could not be kept (no memory): they are taken anew, and
-        // anything may have changed.
+        // anything may have changed (what is due to the points kept goes to
+        // them first).
+        if (beforeChange) beforeChange(context);
         Keep(nodes);
         found.changed = true;
         // (Which points left is not known either.)

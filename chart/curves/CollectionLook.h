@@ -3,7 +3,7 @@
 // of points when the curve last looked at it, which tell cheaply that nobody
 // changed it since (everything worked out from it then still stands for it),
 // whether a point was missing (nil) then and, while references to elements
-// that the curve does not watch may be out (PointStore::Loose), what each
+// that the curve does not watch may be out (PointWatch::Loose), what each
 // element held: which point, by identity, element by element.
 //
 // | holds                              | stale when                         | made fresh by                         |
@@ -92,11 +92,13 @@ public:
     Integer KeptCount() const noexcept { return kept_ ? SeenCount() : 0; }
     // Runs f(i, point) for elements 1 … n, each with the point it held at the
     // last look, while that point is alive (the same point: the look holds
-    // its ownership, so no other point can be at its address).
+    // its ownership, so no other point can be at its address). Every entry
+    // the look holds is right; after a failure to keep one (no memory) the
+    // elements past the last entry kept have none, and are left out.
     template <class F>
     void ForEachKept(Integer n, F f) const
     {
-        if (!KeepsEveryPoint()) return;
+        if (!kept_) return;
         for (Integer i = 1; i <= std::min(n, SeenCount()); ++i) {
             const Seen& s = seen_[head_ + std::size_t(i - 1)];
             if (const std::shared_ptr<cNode> point = s.owner.lock(); point && point.get() == s.point) f(i, *point);

@@ -5,7 +5,7 @@
 // less the event handlers of the host that it raises: each of those starts a
 // new turn, and so does the command's own rest after it.
 //
-// A curve to whose elements references may be loose (PointStore: more were
+// A curve to whose elements references may be loose (PointWatch: more were
 // taken for writing than it watches) must look at every element before it
 // relies on its points, since the host may have written through any of them
 // since. Within one turn the host cannot have, so one look stands for the

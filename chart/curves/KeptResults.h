@@ -96,16 +96,14 @@ public:
     //
     // `node` is held without a count, and written back through (the values
     // put back while owed results are worked out, cCurve::WithOwedValues):
-    // it stays alive and in the collection for as long as it is kept, since
-    // nothing else can take a point out of the collection without the owed
-    // results being worked out (or, after the curve's own removal or append,
-    // owed anew for the points as they are, which empties this list) first:
-    // the curve's removals and clearing, a change made directly (a hand-out
-    // of the whole collection), and an element replaced through a watched
-    // reference (the slot's point stays held by the watch, and stands in the
-    // slot again while they are worked out). Through an unwatched reference
-    // nothing can be replaced while anything is owed: results are never owed
-    // while such references are out (PointStore::Loose).
+    // it is one of the curve's points, alive and in the collection, for as
+    // long as it is kept. A point reports its writes only while it holds the
+    // curve's link, and every way a point leaves the collection lets go of
+    // the link and takes the point off this list (cCurve::Leave) after what
+    // was owed from it was worked out (or owed anew for the points as they
+    // are, which empties the list). Results are never owed while references
+    // to unwatched elements are out (PointWatch.h), so no point can leave
+    // unseen while it is kept here.
     struct WrittenPoint {
         const cNode* node = nullptr;
         Double x = 0.0, y = 0.0;

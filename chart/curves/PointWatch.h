@@ -16,7 +16,38 @@
 //   every element with it once a turn of the chart (CommandTurns.h), until
 //   an append invalidates the references (never, once the vector was taken).
 // A change made through the collection's own calls (Node.Append, …) is told
-// as it happens, before it is made.
+// as it happens, before it is made, with the elements it takes out.
+//
+// Points that leave. Whatever way a point leaves the collection, the curve
+// lets go of it (cCurve::LetGo) as soon as it knows: the curve's own removal
+// and clearing, and a change made through the collection's own calls, at
+// once (ElementsLeaving, ElementsChanged); an element replaced through a
+// watched reference, at the check of the watched slots; one replaced,
+// removed or cut off through a loose reference, a kept iterator or the kept
+// vector, at the next look (which is taken before any of the point's places
+// is read or written while places are due). Until then such a point may
+// still report its writes: they mark the curve's sums stale and log its
+// place, which the look then drops (nothing is owed while references are
+// loose, and a look that finds a change restarts the log).
+//
+// Who looks. Everything that relies on what the curve keeps from its points
+// (its sums, extremes and owed results, the mirror and the kept drawing, the
+// places due, the mapping stamp) takes the look first, once a turn while
+// references are loose: a layout (SyncWithAxis), every drawing (DrawCartesian,
+// DrawColumn2D, DrawColumn2DHorizontal, DrawPolar, and DrawPie through its
+// sums), a statistic (CalcSums, CalcMaxMinValues and all that call them), the
+// settings of every point (WritePoints), a removal, a reordering, a clearing,
+// the last point (GetLastNode, CloneLastNode), the pointer's search and its
+// tip, and a point's place read or written (NodePlacesDue, through the
+// point). The look is also where points that left through loose references
+// are found. Needing no look: the door and a result read, which check the
+// watched elements only (results are owed only while no reference is loose,
+// since a hand-out that makes them loose settles what is owed first: the
+// watched elements are all that anyone else may have written; settling then
+// reads every point as it is); NodeCount, which reads the count; and reads of
+// the collection itself by the chart or the host (the clipboard's text, Node
+// read through a const reference), which take the elements as they stand and
+// keep nothing.
 //
 // | holds                                 | stale when                         | made fresh by                        |
 // |---------------------------------------|------------------------------------|--------------------------------------|
@@ -40,7 +71,8 @@
 // the look last saw in the elements, which the mapping placed: the first look
 // that finds an element changed writes them into those points before it
 // takes the change (and without every element's point kept, for want of
-// memory, the mapping writes every place at once).
+// memory, the mapping writes every place at once; an element whose point
+// could not be kept after the mapping, one appended since, has no place due).
 #include "chart/curves/CollectionLook.h"
 #include "chart/curves/CommandTurns.h"
 
@@ -67,17 +99,16 @@ public:
     // Watches the curve's collection from now on (or none, for nil).
     void Watch(Array<Ref<cNode>>* nodes) noexcept;
 
-    // The one look before the curve relies on its points (a layout, a
-    // drawing, a statistic, a point's places, the pointer's search, its own
-    // removal or reordering): the watched elements, and every element while
+    // The one look before the curve relies on what it keeps from its points
+    // (see "Who looks" above): the watched elements, and every element while
     // references are loose (once a turn). What it finds changed goes through
-    // the curve's door: the sums are stale and everything kept from the
-    // points starts again.
+    // the curve's door (the sums are stale and everything kept from the
+    // points starts again), and the points it finds gone are let go of.
     void See() noexcept;
-    // The watched elements only: for what reads no point (the door, a
-    // result read), whose callers need to know only that the elements it
-    // watches still hold their points. (Inline: with none watched, as
-    // nearly always, it costs a test, and the door asks at every change.)
+    // The watched elements only: for the door and a result read, which need
+    // to know only that the elements it watches still hold their points (see
+    // "Who looks"). (Inline: with none watched, as nearly always, it costs a
+    // test, and the door asks at every change.)
     void CheckWatched() noexcept
     {
         if (watchedCount_ > 0) CheckWatchedSlots();

@@ -19,9 +19,10 @@
 // |               | follow too (any point, while |                         | written first             |                     |
 // |               | the look keeps each          |                         |                           |                     |
 // |               | element's point)             |                         |                           |                     |
-// | ValueWritten  | values dropped, counts       | settled first (or the   | —                         | moves; restarts     |
-// |               | unknown                      | values kept to be put   |                           |                     |
-// |               |                              | back, KeptResults)      |                           |                     |
+// | ValueWritten  | values dropped; the finite   | settled first (or the   | —                         | moves; restarts     |
+// |               | counts stand while each value| values kept to be put   |                           |                     |
+// |               | stays as finite as it was,   | back, KeptResults)      |                           |                     |
+// |               | else unknown                 |                         |                           |                     |
 // | LimitWritten  | —                            | as ValueWritten: before | —                         | moves; restarts     |
 // |               |                              | the write the point does|                           |                     |
 // |               |                              | not say which field, and|                           |                     |
@@ -55,9 +56,16 @@
 // | (Sort, Swap)  | the kept points follow       |                         |                           |                     |
 // |               | (counts and nil stay: the    |                         |                           |                     |
 // |               | same points)                 |                         |                           |                     |
-// | Cleared       | emptied; the watch forgets   | settled first           | places written first; no  | moves; restarts     |
-// |               | the references (the vector,  |                         | point shared any more     |                     |
+// | Cleared       | emptied; the watch forgets   | settled first           | places written first      | moves; restarts     |
+// |               | the references (the vector,  |                         |                           |                     |
 // |               | if handed out, stays loose)  |                         |                           |                     |
+//
+// Points that leave the collection (a removal, a clearing, anyone else's
+// change, an element found replaced) are let go of after the change, in one
+// place (cCurve::LetGo): each that no element holds loses the curve's link
+// (so it shares no point with another curve any more) and is taken off the
+// owed values and the edit log. Their places and what was owed from them
+// were worked out before the change, as the table says.
 //
 // Anything that names the points revision (the running sums, the fold, the
 // mirror, the mapping stamp, the kept drawing) is stale once it moves; the

@@ -298,12 +298,17 @@ public:
     // A point may be held by more than one curve, and more than once by one:
     // every curve that holds it is told of each write to it, whichever read
     // it last (its sums are stale, SumsCached False, and what it works out
-    // next is fresh); a curve lets go of it when the point leaves that
-    // curve's collection (a removal, ClearAllNodes), so a point moved from
-    // one curve to another reports to the one that holds it. ClearAllNodes
-    // closes the point for every curve that holds it (its values become 0).
-    // While one of its points is another curve's too, a curve's layout
-    // writes every point's place at once (the later layout's place stands).
+    // next is fresh). A point that leaves the collection, whichever way
+    // (DeleteNode, ClearAllNodes, the collection's own calls, an element
+    // replaced through a reference or the vector, the curve's end), is the
+    // host's: the curve lets go of it (at once, or, through a loose
+    // reference, at its next look: see PointWatch.h), keeps nothing of it,
+    // and never moves it again; a point moved from one curve to another
+    // reports to the one that holds it. ClearAllNodes closes the point for
+    // every curve that holds it (its values become 0). While one of its
+    // points is another curve's too, a curve's layout writes every point's
+    // place at once (the later layout's place stands); once the other
+    // curves let go, its layouts cost what an unshared curve's cost.
     //
     // A host's own override of a virtual member of the curve or the chart
     // (CalcSums, DrawPie, NumberOfCurves, …) runs inside the command that

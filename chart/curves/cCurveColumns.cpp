@@ -113,6 +113,8 @@ Integer BarPosition(Integer offset, Integer start, Integer i, Integer pitch)
 void cCurve::DrawColumn2D(Graphics& g)
 {
     const InterfaceCall call(Turns());
+    // (What was written through references kept since is taken first.)
+    watch_.See();
     const Integer n = Node.UBound();
     if (n <= 0) return;
     const cGraphObject& GR = *BaseOX->GraphRegion;
@@ -201,6 +203,8 @@ void cCurve::DrawColumn2D(Graphics& g)
 void cCurve::DrawColumn2DHorizontal(Graphics& g)
 {
     const InterfaceCall call(Turns());
+    // (What was written through references kept since is taken first.)
+    watch_.See();
     const Integer n = Node.UBound();
     if (n <= 0) return;
     const cGraphObject& GR = *BaseOX->GraphRegion;

@@ -31,8 +31,10 @@ void ShowFailure()
 template <class Write>
 void cCurve::WritePoints(Write write)
 {
-    // Const access: the points not made yet are made, and nothing is handed
-    // out for writing.
+    // The points as they are (what was written through references kept since,
+    // points that left among it, is taken first). Const access: the points
+    // not made yet are made, and nothing is handed out for writing.
+    watch_.See();
     const Array<Ref<cNode>>& nodes = Node;
     const Integer n = NodeCount();
     points_.Visit(n);

@@ -112,7 +112,10 @@ void cCurve::ClearAllNodes()
     try {
         // Closing empties the points (their values become 0), so the sums and the
         // pie percentages no longer describe the curve; the other results keep
-        // their values until they are computed again.
+        // their values until they are computed again. (What was written through
+        // references kept since is taken first: a point that left is the
+        // host's, and is not closed.)
+        watch_.See();
         PointsChange change(PointsChange::Kind::Cleared);
         PointsChanging(change);
         SumsCached = false;
@@ -245,6 +248,7 @@ Ref<cNode> cCurve::GetLastNode()
 {
     const InterfaceCall call(Turns());
     try {
+        watch_.See();
         const Integer n = NodeCount();
         if (n > 0 && std::as_const(Node)(n)) return std::as_const(Node)(n);
     } catch (const std::exception&) {

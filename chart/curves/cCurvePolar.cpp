@@ -66,6 +66,8 @@ void DrawDegreeLabels(Graphics& g, Integer cx, Integer cy, Integer r)
 void cCurve::DrawPolar(Graphics& g)
 {
     const InterfaceCall call(Turns());
+    // (What was written through references kept since is taken first.)
+    watch_.See();
     try {
         cOrvex& chart = *BaseOX;
         const cGraphObject& region = *chart.GraphRegion;
