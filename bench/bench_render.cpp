@@ -13,7 +13,9 @@
 // point moves by a pixel, the chart is drawn without mapping the points anew).
 // PanLine / PanScatter: the X range moved right by 1 % of its width, then a
 // redraw: every point moves on the screen. HoverPanLine: the same with the
-// pointer moved over the plot before each pan.
+// pointer moved over the plot before each pan. PanLineAfterSharingEnded: the
+// same after one point was held by another curve for a layout and let go
+// (it costs what PanLine costs).
 // StreamLine / StreamScatter: 1,000 points appended at the end (the chart's
 // AddNode) and the first 1,000 deleted (the curve's DeleteNode(1)), one of each
 // in turn, then a redraw.
@@ -38,6 +40,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -141,12 +144,22 @@ void RenderLineZoomed(benchmark::State& state)
 
 // With `hover`, the pointer is moved over the plot (the chart looks for a point
 // under it, for its tip) between the redraws.
-void Pan(benchmark::State& state, bool line, bool hover = false)
+// How the curve's points were shared before the pans.
+enum class Sharing { Never, Ended };
+
+void Pan(benchmark::State& state, bool line, bool hover = false, Sharing sharing = Sharing::Never)
 {
     const Integer n = Integer(state.range(0));
     const std::unique_ptr<cOrvex> chart = OpenChart(line);
     AddPoints(*chart, n, line);
     chart->ChartResized();
+    if (sharing == Sharing::Ended) {
+        // A point held by another curve for one layout, which then lets go.
+        const Ref<cCurve> other = New<cCurve>();
+        other->AddNode(std::as_const(chart->GetCurve(QStringLiteral("Data"))->Node)(n / 2));
+        chart->ChartResized();
+        other->DeleteNode(1);
+    }
     cAxis& x = *chart->Xaxis;
     x.AutoSizeMin = false;
     x.AutoSizeMax = false;
@@ -165,6 +178,7 @@ void Pan(benchmark::State& state, bool line, bool hover = false)
 void PanLine(benchmark::State& state) { Pan(state, true); }
 void PanScatter(benchmark::State& state) { Pan(state, false); }
 void HoverPanLine(benchmark::State& state) { Pan(state, true, true); }
+void PanLineAfterSharingEnded(benchmark::State& state) { Pan(state, true, false, Sharing::Ended); }
 
 void Stream(benchmark::State& state, bool line)
 {
@@ -222,6 +236,7 @@ BENCHMARK(DragPointLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark:
 BENCHMARK(PanLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PanScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HoverPanLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PanLineAfterSharingEnded)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StreamScatter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildLine)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

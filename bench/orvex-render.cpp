@@ -24,7 +24,9 @@
 //   colour     CurveChangeColourAllNodes on the curve (every point restyled by
 //              the chart, as the inspector does), then one redraw;
 //   handouts   nine points taken for writing (Node(i)), one more than the curve
-//              watches: the references are loose, then one redraw.
+//              watches: the references are loose, then one redraw;
+//   unshared   the middle point held by another curve (of no chart) for one
+//              redraw, then let go by it (DeleteNode), then one redraw.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
@@ -38,6 +40,8 @@
 #include "RenderWorkload.h"
 
 #include <QApplication>
+
+#include <utility>
 
 #include <algorithm>
 #include <cstdio>
@@ -99,8 +103,13 @@ int main(int argc, char** argv)
             chart.CurveChangeColourAllNodes(name, RGB(0, 0, 0));
         } else if (prepare == "handouts") {
             for (Integer i = 1; i <= 9; ++i) (void)curve->Node(std::max<Integer>(1, i * (n / 10)));
+        } else if (prepare == "unshared") {
+            const Ref<cCurve> other = New<cCurve>();
+            other->AddNode(std::as_const(curve->Node)(std::max<Integer>(1, n / 2)));
+            chart.ChartResized();
+            other->DeleteNode(1);
         } else {
-            std::fprintf(stderr, "orvex-render: ORVEX_RENDER_PREPARE is colour or handouts\n");
+            std::fprintf(stderr, "orvex-render: ORVEX_RENDER_PREPARE is colour, handouts or unshared\n");
             return 2;
         }
         chart.ChartResized();

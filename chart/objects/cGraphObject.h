@@ -2,7 +2,8 @@
 // The root of every element the chart draws: a pixel box on the chart's surface
 // with the display settings all elements share (colour, outline, background fill,
 // gradient or picture, font, visibility, drag permissions, shadow settings) and a
-// back reference to the owning chart.
+// back reference to the owning chart (BaseOX), which reads nil once that chart
+// is gone, whoever still holds the object.
 //
 // Every element is drawn through goDraw, which draws the shared parts in a fixed
 // order and calls the element's own Event_Draw for its content.
