@@ -17,6 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/VectorUnits.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -309,7 +310,9 @@ void cCurve::WithOwedValues(Work work) noexcept
     }
     // The written points are the curve's own, alive and in the collection
     // (KeptResults::WrittenPoint says why); only their values are kept const.
-    const KeptResults::WrittenPoint* written = results_.Written();
+    // (The list is copied: the work may take a point off it.)
+    std::array<KeptResults::WrittenPoint, KeptResults::kWritten> written;
+    std::copy(results_.Written(), results_.Written() + count, written.begin());
     std::array<std::pair<Double, Double>, KeptResults::kWritten> now;
     const FiniteCounts finite = points_.finite;
     for (std::size_t k = 0; k < count; ++k) {
