@@ -3,6 +3,7 @@
 #include "HeldTexts.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
@@ -11,23 +12,38 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The default sink: a modal box when a GUI application is running, the console otherwise.
+// Keeps a message whose box could not be shown (the application is quitting)
+// for a moment where one can; False where there is none left.
+bool KeepUnshown(const String& text);
+
+// The default sink: a modal box when a GUI application is running, the console
+// otherwise. Texts go to Qt's log whole (a NUL included), not as C strings.
 class DefaultSink : public MessageSink {
 public:
     void ShowMessage(const String& text) override
     {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()) && !qEnvironmentVariableIsSet("CI"))
-            QMessageBox::information(nullptr, QString(), text);
-        else
-            qWarning("%s", qUtf8Printable(text));
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || qEnvironmentVariableIsSet("CI")) {
+            qWarning().noquote() << text;
+            return;
+        }
+        QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok);
+        box.exec();
+        if (!box.isVisible()) return;
+        // The box's loop ended before anyone answered it, which only the
+        // application's quitting does (Qt ends every loop begun after quit()
+        // or exit() at once, until its own loop has returned): the text was
+        // not seen.
+        box.hide();
+        if (!KeepUnshown(text)) WriteDebugLog(text);
     }
-    void WriteDebugLog(const String& text) override { qDebug("%s", qUtf8Printable(text)); }
+    void WriteDebugLog(const String& text) override { qDebug().noquote() << text; }
 };
 
 // ---- What the threads share ----------------------------------------------------
@@ -46,6 +62,9 @@ struct SharedMessages {
     // The application object whose quit and destruction show what is left
     // (cleared as it is destroyed: a new one at the same address is hooked again).
     const QCoreApplication* hooked = nullptr;
+    // What is left is being shown as the application object is destroyed:
+    // there is no later moment for a text whose box could not be shown.
+    bool ending = false;
 };
 
 constinit SharedMessages g_shared;
@@ -103,8 +122,10 @@ thread_local constinit InnermostLevel innermost;
 namespace {
 
 thread_local constinit LevelStack t_stack;
-// Set once this thread's state is gone (the thread, or the program, is
-// ending): texts then go to the sink at once, unheld.
+// Set once this thread's own state is destroyed (the thread, or the program,
+// is ending; later thread_local destructors may still raise texts): a state
+// made from then on belongs to nobody and is released as soon as nothing of it
+// is open (ReleaseIfGone).
 thread_local constinit bool t_gone = false;
 // The loop level of the innermost open NothrowMessages scope, -1 for none.
 thread_local constinit int t_nothrowLoop = -1;
@@ -123,18 +144,45 @@ struct ThreadMessagesOwner {
     }
 };
 
-// This thread's state, made at the first need; nil once the thread is ending.
+// This thread's state, made at the first need; nil when there is no memory for it.
 ThreadMessages* ThreadState()
 {
     if (t_stack.state) [[likely]]
         return t_stack.state;
-    if (t_gone) return nullptr;
-    static thread_local ThreadMessagesOwner owner;
-    t_stack.state = new ThreadMessages;
+    if (!t_gone) {
+        // (Ends the state with the thread; a state made after that is
+        // released by ReleaseIfGone.)
+        static thread_local ThreadMessagesOwner owner;
+    }
+    t_stack.state = new (std::nothrow) ThreadMessages;
     return t_stack.state;
 }
 
-// Makes one more level; False when the thread is ending.
+// Once the thread's own state is gone: releases a state made since, when no
+// level of it is open and no run is under way.
+[[gnu::noinline]] void ReleaseIfGone() noexcept
+{
+    ThreadMessages* state = t_stack.state;
+    if (!state || t_stack.open > 0 || state->showing) return;
+    delete state;
+    t_stack = {};
+    message_detail::innermost = {};
+}
+
+// Releases, as it ends, what ReleaseIfGone releases (a test while the thread's
+// own state stands).
+struct ReleasedIfGone {
+    ReleasedIfGone() = default;
+    ReleasedIfGone(const ReleasedIfGone&) = delete;
+    ReleasedIfGone& operator=(const ReleasedIfGone&) = delete;
+    ~ReleasedIfGone()
+    {
+        if (t_gone) [[unlikely]]
+            ReleaseIfGone();
+    }
+};
+
+// Makes one more level; False when there is no memory for it.
 [[gnu::noinline]] bool MakeLevel()
 {
     ThreadMessages* state = ThreadState();
@@ -174,11 +222,11 @@ bool MayThrow() noexcept
     return std::uncaught_exceptions() == 0 && t_nothrowLoop != CurrentLoopLevel();
 }
 
-// Writes a line to Qt's log without throwing: the last resort.
+// Writes a line to Qt's log without throwing, whole: the last resort.
 void WriteQtLog(const String& text) noexcept
 {
     try {
-        qWarning("%s", qUtf8Printable(text));
+        qWarning().noquote() << text;
     } catch (...) {
         // Nowhere left to write it.
     }
@@ -277,8 +325,11 @@ void ShowHandedTextsAtDestruction()
     {
         const std::lock_guard lock(g_shared.mutex);
         g_shared.hooked = nullptr;
+        g_shared.ending = true;
     }
     ShowHandedTexts();
+    const std::lock_guard lock(g_shared.mutex);
+    g_shared.ending = false;
 }
 
 // Hands the texts to the application's thread, to be shown from its event loop
@@ -303,6 +354,17 @@ bool HandToApplication(const HeldTexts& texts)
     }
     if (post) QMetaObject::invokeMethod(app, &ShowHandedTexts, Qt::QueuedConnection);
     return true;
+}
+
+bool KeepUnshown(const String& text)
+{
+    {
+        const std::lock_guard lock(g_shared.mutex);
+        if (g_shared.ending) return false;
+    }
+    HeldTexts kept;
+    kept.Add(false, text);
+    return HandToApplication(kept);
 }
 
 // Shows what was handed to the application's thread, as raised here by a
@@ -331,10 +393,6 @@ void ShowHandedTexts()
 // otherwise given to the sink, from the application's thread.
 void Raise(bool log, const String& text)
 {
-    if (t_gone) [[unlikely]] {
-        ShowUnheld(HeldText{log, text});
-        return;
-    }
     if (message_detail::InnermostHolds()) {
         t_stack.levels[t_stack.open - 1].held.Add(log, text);
         return;
@@ -342,6 +400,7 @@ void Raise(bool log, const String& text)
     HeldTexts texts;
     texts.Add(log, text);
     if (!OnApplicationThread() && HandToApplication(texts)) return;
+    const ReleasedIfGone release;
     Show(std::move(texts), MayThrow());
 }
 
@@ -365,21 +424,23 @@ std::shared_ptr<MessageSink> SetMessageSink(std::shared_ptr<MessageSink> sink)
 
 std::shared_ptr<MessageSink> CurrentMessageSink() { return Sink(); }
 
-void MessageBatch::Begin()
+namespace {
+
+// Opens a level of batches in the loop under way, holding one batch; False
+// when there is no memory for it.
+bool OpenLevel()
 {
     const int loopLevel = CurrentLoopLevel();
     LevelStack& s = t_stack;
     if (s.open == s.made) [[unlikely]] {
-        if (!MakeLevel()) return;
+        if (!MakeLevel()) return false;
     }
     // The covered level keeps its own count while this one is innermost.
     if (s.open > 0) s.levels[s.open - 1].saved.depth = innermost.depth;
     s.levels[s.open++].saved.loopLevel = loopLevel;
     innermost = {1, loopLevel};
-    opened_ = true;
+    return true;
 }
-
-namespace {
 
 // Gives what the level held to the sink, or hands it to the application's thread.
 [[gnu::noinline]] void ShowHeld(HeldLevel& level, MessageBatch::End end)
@@ -389,19 +450,56 @@ namespace {
     Show(std::move(held), end == MessageBatch::End::Show && MayThrow());
 }
 
-}  // namespace
-
-void MessageBatch::Finish()
+// Closes the innermost level, whose outermost batch ends now, and gives what
+// it held as `end` says.
+void CloseLevel(MessageBatch::End end)
 {
     LevelStack& s = t_stack;
-    if (!opened_ || s.open == 0) [[unlikely]]
+    if (s.open == 0) [[unlikely]]
         return;
     // Batches end in the reverse order of their beginning: every batch that
     // joined this one has ended, and this level is the innermost.
     HeldLevel& level = s.levels[--s.open];
     innermost = s.open > 0 ? s.levels[s.open - 1].saved : message_detail::InnermostLevel{};
+    const ReleasedIfGone release;
     if (!level.held.Empty()) [[unlikely]]
-        ShowHeld(level, end_);
+        ShowHeld(level, end);
+}
+
+}  // namespace
+
+void MessageBatch::Begin() { opened_ = OpenLevel(); }
+
+void MessageBatch::Finish()
+{
+    if (opened_) CloseLevel(end_);
+}
+
+void HeldWork::Hold() noexcept
+{
+    if (message_detail::InnermostHolds()) {
+        ++innermost.depth;
+        held_ = Held::Joined;
+        return;
+    }
+    try {
+        if (OpenLevel()) held_ = Held::Opened;
+    } catch (...) {
+        // No memory for a level: the work's texts go to the sink unheld.
+    }
+}
+
+void HeldWork::Release() noexcept
+{
+    if (held_ == Held::Joined) {
+        --innermost.depth;
+        return;
+    }
+    try {
+        CloseLevel(MessageBatch::End::Quiet);
+    } catch (...) {
+        // Only a lack of memory reaches here: the texts cannot be kept.
+    }
 }
 
 NothrowMessages::NothrowMessages() noexcept : previous_(t_nothrowLoop) { t_nothrowLoop = CurrentLoopLevel(); }

@@ -80,12 +80,53 @@
 // a MessageBatch, MsgBox and DebugLog hold and de-duplicate as above, but
 // never call the sink there: while an application object exists their texts
 // are handed to its thread and shown from its event loop (as a paint's are),
-// and nothing is thrown on the other thread. Without an application object
-// every thread gives its texts to the sink itself (a host that raises messages
-// on several threads without an application then needs a sink that may be
-// called on each). The sink is one for the program: replacing it is safe from
-// any thread. Do not destroy the application object while other threads still
-// raise messages.
+// and nothing is thrown on the other thread. This holds to the thread's very
+// end: the destructors of a host's thread_local objects run after the
+// thread's own message state has been destroyed when they were made before
+// its first batch, and what they raise is held and handed over the same way
+// (a state made for them lasts as long as something of it is open). Without
+// an application object every thread gives its texts to the sink itself (a
+// host that raises messages on several threads without an application then
+// needs a sink that may be called on each). The sink is one for the program:
+// replacing it is safe from any thread. Do not destroy the application object
+// while other threads still raise messages.
+//
+// Work outside a call. The chart also works where no call of its programming
+// interface is under way: a host writes a point's field (the point tells its
+// curve, which may first work out the statistics it owes, see CurveResult.h),
+// reads a point's place that the curve's last layout left due, calls a
+// point's own method that does either (Move, IsWithIn, Close, …), calls the
+// curve's point collection itself (cCurve::Node: a change, an element or the
+// elements taken for writing, which the curve is told of), or reads or writes
+// one of the curve's results. Each such piece holds its texts like a call (a
+// HeldWork) and gives them when it has finished: after the value written is
+// in place, after the value read is copied, after the method or the
+// collection's own call has done its part, and it touches nothing of the chart
+// afterwards, so a sink may read fresh values there and delete the chart. (So
+// a text raised by such work where no call is under way is not given to the
+// sink at once, as the one rule above would have it: it waits for the work's
+// end.)
+// Unlike a call's, its end never throws the sink's exception (a write or read
+// of a field is not where a host expects the sink's failure, and the chart's
+// own noexcept work makes such writes): a text the sink fails to show goes to
+// the debug log, and a line it fails to write to Qt's log. Inside a call (or a
+// handler of one) such work joins the call's batch, and its texts wait for the
+// call.
+//
+// The end of the application. Once quit() or exit() has been called, Qt ends
+// at once every event loop begun until the application's own loop has
+// returned (also in a nested loop, and for good after an exit() called outside
+// the application's loop), so the default sink's modal box would close as it
+// opens, unseen. Its text is kept with the application instead and shown from
+// there, as a paint's are: when the application is about to quit (its loop
+// has returned: boxes can be shown again) or, failing that, when it is
+// destroyed; where even then no box can be shown, the text is written to the
+// debug log. A sink of the host's own that runs a loop meets the same limit,
+// and is the host's to handle.
+//
+// Every text reaches the sink as it was raised, whatever characters it holds
+// (an embedded NUL included), and so does a line written to Qt's log in its
+// place.
 #include "Types.h"
 
 #include <memory>
@@ -139,9 +180,11 @@ inline bool InnermostHolds() noexcept
 // - Later: from the event loop after the current event, not now (a paint that
 //   Qt raised; see above), never throwing. Without an application object they
 //   are shown at once.
+// - Quiet: at once, never throwing: what the sink fails to show goes to the
+//   debug log (the end of work outside a call, see HeldWork).
 class MessageBatch {
 public:
-    enum class End { Show, Later };
+    enum class End { Show, Later, Quiet };
 
     explicit MessageBatch(End end = End::Show) : end_(end)
     {
@@ -168,7 +211,41 @@ private:
 
     End end_;
     bool joined_ = false;
-    bool opened_ = false;  // opened a level (False only when the thread is ending)
+    bool opened_ = false;  // opened a level (False only when there was no memory for one)
+};
+
+// Holds the texts of a piece of the chart's work that runs outside any call
+// (see "Work outside a call" above) for as long as it lives, when `hold`: a
+// batch that ends as End::Quiet does. The work opens one only where it can
+// raise a text (a point that reports to a curve, a result that is owed), so
+// the rest costs a test; one opened inside a call joins the call's batch.
+// Its end never throws, so it may be held where a destructor cannot throw.
+//
+// Only the tests are inline, so that code which holds nothing (an array
+// without an owner, a field of an object that is no curve's point) stays as
+// small as it was.
+class HeldWork {
+public:
+    explicit HeldWork(bool hold = true) noexcept
+    {
+        if (hold) [[unlikely]]
+            Hold();
+    }
+    ~HeldWork()
+    {
+        if (held_ != Held::None) [[unlikely]]
+            Release();
+    }
+    HeldWork(const HeldWork&) = delete;
+    HeldWork& operator=(const HeldWork&) = delete;
+
+private:
+    enum class Held : unsigned char { None, Joined, Opened };
+
+    void Hold() noexcept;
+    void Release() noexcept;
+
+    Held held_ = Held::None;
 };
 
 // Marks code that must not throw (a noexcept function, the framework's

@@ -10,6 +10,13 @@
 // one of them is first read or written, or before anything they depend on can
 // change (a point's value, the point collection). The values are then exactly
 // those the removal would have given at once.
+//
+// A read or write that works owed results out is work of its own
+// (platform/Messages.h): its texts are held until the value is copied or
+// stored, and nothing of the curve is touched after they are shown, so a sink
+// may read the results or delete the chart there.
+#include "platform/Messages.h"
+
 class cCurve;
 
 struct CurveResultsDebt;
@@ -47,28 +54,56 @@ public:
 
     CurveResult& operator=(const T& v)
     {
-        Settle();
+        if (Due()) [[unlikely]]
+            return SettledUpdate([&v](const T&) { return v; });
         v_ = v;
         return *this;
     }
     operator T() const
     {
-        Settle();
+        if (Due()) [[unlikely]]
+            return SettledValue();
         return v_;
     }
     T Value() const { return T(*this); }
 
-    CurveResult& operator+=(const T& d) { return *this = T(T(*this) + d); }
-    CurveResult& operator-=(const T& d) { return *this = T(T(*this) - d); }
+    CurveResult& operator+=(const T& d)
+    {
+        if (Due()) [[unlikely]]
+            return SettledUpdate([&d](const T& v) { return T(v + d); });
+        v_ = T(v_ + d);
+        return *this;
+    }
+    CurveResult& operator-=(const T& d)
+    {
+        if (Due()) [[unlikely]]
+            return SettledUpdate([&d](const T& v) { return T(v - d); });
+        v_ = T(v_ - d);
+        return *this;
+    }
 
     // The value as it stands, due or not: for the curve's own computations.
     T& Stored() noexcept { return v_; }
 
 private:
-    void Settle() const
+    // Whether reading or writing the value first works owed results out.
+    bool Due() const noexcept { return debt_ && (debt_->owed || (debt_->watching && *debt_->watching)); }
+    // The read and the write that work owed results out first, each held as
+    // one piece of work (out of line: the others stay a test and a copy).
+    [[gnu::noinline]] T SettledValue() const
     {
-        if (debt_ && (debt_->owed || (debt_->watching && *debt_->watching)))
-            SettleCurveResults(*debt_->curve, *debt_);
+        const HeldWork held;
+        SettleCurveResults(*debt_->curve, *debt_);
+        // (Copied before the texts are shown.)
+        return v_;
+    }
+    template <class Next>
+    [[gnu::noinline]] CurveResult& SettledUpdate(Next next)
+    {
+        const HeldWork held;
+        SettleCurveResults(*debt_->curve, *debt_);
+        v_ = next(v_);
+        return *this;
     }
 
     // Nil for a detached copy.

@@ -13,6 +13,7 @@
 #include "chart/objects/WatchedField.h"
 
 #include "platform/Color.h"
+#include "platform/Messages.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
@@ -74,7 +75,9 @@ struct GraphObjectFields {
     {
         block.CurveLink.ForEachCurve([&](cCurve& curve) { NodeFieldChanged(curve, effect, block); });
     }
+    static bool Reports(const GraphObjectFields& block) noexcept { return !block.CurveLink.Empty(); }
     static void FieldReading(const GraphObjectFields& block) noexcept { block.CurveLink.PlaceDue(); }
+    static bool PlaceFallsDue(const GraphObjectFields& block) noexcept { return block.CurveLink.PlaceFallsDue(); }
     const GraphObjectLook& LookStore() const noexcept { return objectLook_.Get(); }
     SharedLook<GraphObjectLook>& LookHolder() noexcept { return objectLook_; }
 
@@ -198,4 +201,12 @@ public:
     // field block above.)
     // The label: a point's own number, most often (short texts take no allocation).
     CompactText Text;
+
+protected:
+    // Whether the object is a point of a curve. Its writes of watched fields and
+    // reads of its place then run the curve's work (WatchedField.h), and each of
+    // its methods that makes them holds their texts until it has finished
+    // (a HeldWork, platform/Messages.h): a sink runs once the method touches
+    // nothing of the point any more.
+    bool IsCurvePoint() const noexcept { return !CurveLink.Empty(); }
 };

@@ -134,6 +134,51 @@ TEST(ThrowingSinkMessages, WhenTheDebugLogFailsTooTheTextsGoToQtsLog)
                                     "Exception in MouseDown"}));
 }
 
+// Texts that hold any character, a NUL among them, reach the sink whole, and so
+// do the lines written to Qt's log in their place: by a sink that fails to
+// write a debug-log line (or to show a message and then to log it), and by the
+// default sink where it writes to the console.
+TEST(ThrowingSinkMessages, TextsWithAnEmbeddedNulReachTheSinkAndQtsLogWhole)
+{
+    const String line = QStringLiteral("Line before") + QChar(0) + QStringLiteral("and after a NUL");
+    const String message = QStringLiteral("Message before") + QChar(0) + QStringLiteral("and after a NUL\u00e9");
+    const QtMessageHandler previous = qInstallMessageHandler(RecordQtLog);
+    struct Case {
+        const char* name;
+        std::shared_ptr<MessageSink> sink;
+        QStringList qtLog;  // what Qt's log receives
+    };
+    const auto recording = std::make_shared<RecordingSink>();
+    const auto throwing = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText, true);
+    const bool hadCI = qEnvironmentVariableIsSet("CI");
+    const QByteArray ci = qgetenv("CI");
+    qputenv("CI", "1");  // the default sink writes to the console
+    const Case cases[] = {
+        {"a recording sink", recording, {}},
+        {"a sink whose debug log and messages fail", throwing, {line, message}},
+        {"the default sink", nullptr, {line, message}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_qtLog.clear();
+        {
+            const ScopedSink installed(c.sink);
+            const NothrowMessages quiet;
+            DebugLog(line);
+            MsgBox(message);
+        }
+        EXPECT_EQ(g_qtLog, c.qtLog);
+    }
+    if (hadCI)
+        qputenv("CI", ci);
+    else
+        qunsetenv("CI");
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(recording->debugLog, QStringList{line});
+    EXPECT_EQ(recording->messages, QStringList{message});
+    EXPECT_EQ(throwing->given, QStringList{message});
+}
+
 // At the framework's boundary: the handler's exception is reported; a sink that
 // fails to show the report leaves it in the debug log, and the call returns.
 TEST(ThrowingSinkMessages, TheBoundaryReportsThroughAFailingSinkIntoTheDebugLog)

@@ -2,6 +2,7 @@
 // other than the application's, and while an exception unwinds the stack.
 #include "ChartTestSupport.h"
 #include "MessageTestSinks.h"
+#include "TimelineSinks.h"
 
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
@@ -125,6 +126,73 @@ TEST(MessagesOnAnotherThread, AWorkersTextsWaitForTheApplicationsThreadsCall)
     EXPECT_EQ(Joined(sink.messages), "Text of the call");
     QApplication::processEvents();
     EXPECT_EQ(Joined(sink.messages), "Text of the call | Text from a worker | Held on a worker");
+}
+
+// A host object of a worker thread's own that raises texts as it is destroyed.
+// Made before the thread's first batch, it is destroyed after the thread's own
+// message state (thread_local objects go in the reverse order of their making).
+struct RaisesAtTheThreadsEnd {
+    RaisesAtTheThreadsEnd() = default;
+    RaisesAtTheThreadsEnd(const RaisesAtTheThreadsEnd&) = delete;
+    RaisesAtTheThreadsEnd& operator=(const RaisesAtTheThreadsEnd&) = delete;
+    ~RaisesAtTheThreadsEnd()
+    {
+        MsgBox("Text at the thread's end");
+        DebugLog("Line at the thread's end");
+        MsgBox("Text at the thread's end");
+        const MessageBatch batch;
+        MsgBox("Held at the thread's end");
+        MsgBox("Text at the thread's end");
+        DebugLog("Line at the thread's end");
+    }
+};
+
+// The texts of a host's thread_local destructors follow the thread rule to the
+// thread's end: none reaches the sink on the worker; they are handed to the
+// application's thread, held and de-duplicated with what the worker raised
+// before, and shown from its loop, where a sink may delete a chart or read
+// through references the host keeps.
+TEST(MessagesOnAnotherThread, TextsOfAHostsThreadLocalDestructorsAreHandedToTheApplicationsThread)
+{
+    for (const SinkKind kind : kSinkKinds) {
+        SCOPED_TRACE(SinkName(kind));
+        auto* chart = new cOrvex;
+        chart->AddNode("A", 1.0, 2.0);
+        const Ref<cNode> kept = chart->GetNode("A", 1);
+        bool deleted = false;
+        Timeline timeline;
+        {
+            const ScopedTimelineSink sink(
+                kind, timeline,
+                [&] {
+                    // (Only where the chart lives: the worker deletes nothing.)
+                    if (QThread::currentThread() != QApplication::instance()->thread()) return;
+                    delete chart;
+                    deleted = true;
+                },
+                [&] { timeline.Add(QString("read: Y=%1").arg(Double(kept->YValue))); });
+            std::thread worker([] {
+                static thread_local RaisesAtTheThreadsEnd host;
+                const MessageBatch first;
+                MsgBox("Text from a worker");
+                MsgBox("Text at the thread's end");
+            });
+            worker.join();
+            timeline.Add("joined");
+            QApplication::processEvents();
+            timeline.Add("events processed");
+        }
+        QStringList expected{"joined"};
+        for (const char* text : {"show: Text from a worker", "show: Text at the thread's end",
+                                 "log: Line at the thread's end", "show: Held at the thread's end"}) {
+            expected.append(text);
+            if (kind == SinkKind::Reading) expected.append("read: Y=2");
+        }
+        expected.append("events processed");
+        EXPECT_EQ(Joined(timeline.Events()), Joined(expected));
+        EXPECT_EQ(deleted, kind == SinkKind::Deleting);
+        if (!deleted) delete chart;
+    }
 }
 
 struct HostFailure {};

@@ -114,4 +114,42 @@ TEST(PaintTextsWhenTheLoopEnds, ReachTheSinkWhenTheApplicationObjectIsDeleted)
     EXPECT_EQ(program.sink->given, kPaintTexts);
 }
 
+// exit() called outside the application's loop leaves every loop ended at once
+// until the application object goes: the default sink's box for a text given
+// then is not seen, nor when the application object is destroyed, so the text
+// is written to the debug log (the default sink's: Qt's log) as it goes, once.
+QStringList g_qtLog;
+
+void RecordQtLog(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (text.contains("quitting")) g_qtLog.append(QString(type == QtDebugMsg ? "debug: " : "other: ") + text);
+}
+
+TEST(TextsWhenTheLoopEnds, ADefaultBoxThatCanNeverBeShownGoesToTheDebugLog)
+{
+    Program program;
+    const bool hadCI = qEnvironmentVariableIsSet("CI");
+    const QByteArray ci = qgetenv("CI");
+    qunsetenv("CI");
+    SetMessageSink(nullptr);
+    // Should a box open after all, it is closed, not left waiting.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    closer.start(20);
+    g_qtLog.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordQtLog);
+    QCoreApplication::exit(0);
+    MsgBox("A text while quitting");
+    const QStringList byTheCallsEnd = g_qtLog;
+    closer.stop();
+    program.canvas.reset();
+    program.app.reset();
+    qInstallMessageHandler(previous);
+    if (hadCI) qputenv("CI", ci);
+    EXPECT_TRUE(byTheCallsEnd.isEmpty());
+    EXPECT_EQ(g_qtLog, QStringList{"debug: A text while quitting"});
+}
+
 }  // namespace

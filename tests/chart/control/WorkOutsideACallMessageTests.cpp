@@ -1,0 +1,336 @@
+// Texts raised by the chart's work that runs outside any call of its
+// programming interface: the host writes a point's value (which settles the
+// statistics the point's curve owes), reads a point's place that a layout left
+// due, changes or takes the curve's point collection, or reads or writes one of
+// the curve's results. Each holds its texts until it has finished, with the
+// written values in place, and touches nothing of the chart afterwards: a sink
+// reads the fresh values, or deletes the chart. Every row runs with the three
+// sinks of TimelineSinks.h and asserts the whole timeline of texts and host
+// steps.
+#include "TimelineSinks.h"
+
+#include "chart/control/cOrvex.h"
+#include "chart/curves/cCurve.h"
+#include "chart/objects/cNode.h"
+
+#include "platform/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace {
+
+const QString kLine = QStringLiteral("Weighted sums worked out");
+const QString kLogged = "log: " + kLine;
+
+// A curve of the host's own that takes the fast paths (its statistics may be
+// owed after a removal) and whose weighted sums write a debug-log line.
+class LoggingCurve : public cCurve {
+public:
+    using cCurve::cCurve;
+    void CalcSumsWeighted() override { DebugLog(kLine); }
+
+protected:
+    bool TakesFastPaths() const noexcept override { return true; }
+};
+
+// The host's chart, on the heap for a sink to delete: curve "H" of ten points
+// (x = y = i) added by value and laid out, then DeleteNode(1), which leaves the
+// statistics owed (point k now holds y = k + 1). The host keeps references to
+// points 1 … 9 (read without taking the collection for writing) and a plain
+// pointer to the curve, which goes with the chart.
+struct HostChart {
+    HostChart()
+    {
+        chart->SetSize(400, 300);
+        static_cast<Canvas&>(*chart).Open();
+        chart->AddCurve(New<LoggingCurve>(chart, "H"));
+        curve = chart->GetCurve("H").Raw();
+        for (Integer i = 1; i <= 10; ++i) chart->AddNode("H", Double(i), Double(i));
+        chart->ChartResized();
+        curve->DeleteNode(1);
+        for (Integer k = 1; k <= 9; ++k) p[std::size_t(k)] = std::as_const(curve->Node)(k);
+    }
+    ~HostChart()
+    {
+        if (!deleted) delete chart;
+        QApplication::processEvents();
+    }
+    HostChart(const HostChart&) = delete;
+    HostChart& operator=(const HostChart&) = delete;
+
+    void Delete()
+    {
+        delete chart;
+        deleted = true;
+    }
+
+    cOrvex* chart = new cOrvex;
+    cCurve* curve = nullptr;
+    std::array<Ref<cNode>, 10> p;
+    bool deleted = false;
+};
+
+// One row: what the host does (writing its steps into the timeline, and
+// stopping once the chart is deleted), what the reading sink reads, and the
+// timeline expected with the recording sink. The deleting sink's timeline is the
+// same without the reads; the reading sink's has its reads right after each text.
+struct Row {
+    const char* name;
+    std::function<void(HostChart&, Timeline&)> act;
+    std::function<QString(HostChart&)> read;
+    QStringList expected;  // with the recording sink
+    QString readThere;     // what the reading sink reads at the text
+};
+
+void RunRow(const Row& row)
+{
+    for (const SinkKind kind : kSinkKinds) {
+        SCOPED_TRACE(SinkName(kind));
+        HostChart h;
+        Timeline timeline;
+        {
+            const ScopedTimelineSink sink(
+                kind, timeline, [&] { h.Delete(); }, [&] { timeline.Add("read: " + row.read(h)); });
+            row.act(h, timeline);
+            EXPECT_EQ(sink.Removed(), kind == SinkKind::Deleting);
+        }
+        QStringList expected = row.expected;
+        if (kind == SinkKind::Reading)
+            for (qsizetype k = expected.size(); k-- > 0;)
+                if (expected[k].startsWith("log: ") || expected[k].startsWith("show: "))
+                    expected.insert(k + 1, "read: " + row.readThere);
+        EXPECT_EQ(Joined(timeline.Events()), Joined(expected));
+    }
+}
+
+QString Points1And5(HostChart& h)
+{
+    return QString("point 1 Y=%1, point 5 Y=%2").arg(Double(h.p[1]->YValue)).arg(Double(h.p[5]->YValue));
+}
+
+// The host writes points' values while the statistics are owed: the first four
+// writes keep them owed (each point's value before it is kept), the fifth
+// settles them, with the four old values put back while the passes run. Its
+// line reaches the sink once the fifth write has finished: point 1 reads 101.
+TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsWhenItHasFinished)
+{
+    const Row rows[] = {
+        {"Y of points 1 ... 5 written through kept references",
+         [](HostChart& h, Timeline& t) {
+             for (std::size_t k = 1; k <= 5 && !h.deleted; ++k) {
+                 h.p[k]->YValue = 101.0;
+                 t.Add(QString("wrote %1").arg(k));
+             }
+         },
+         Points1And5,
+         {"wrote 1", "wrote 2", "wrote 3", "wrote 4", kLogged, "wrote 5"},
+         "point 1 Y=101, point 5 Y=101"},
+        {"Y of points 1 ... 4 written through the collection, then a ninth element taken",
+         [](HostChart& h, Timeline& t) {
+             for (Integer k = 1; k <= 4; ++k) {
+                 h.curve->Node(k)->YValue = 101.0;
+                 t.Add(QString("wrote %1").arg(k));
+             }
+             for (Integer k = 5; k <= 9 && !h.deleted; ++k) {
+                 (void)h.curve->Node(k);
+                 t.Add(QString("took %1").arg(k));
+             }
+         },
+         Points1And5,
+         {"wrote 1", "wrote 2", "wrote 3", "wrote 4", "took 5", "took 6", "took 7", "took 8", kLogged, "took 9"},
+         "point 1 Y=101, point 5 Y=6"},
+        {"an error limit written, then Y of points 1 ... 5",
+         [](HostChart& h, Timeline& t) {
+             h.p[2]->YErrorUpperLimit = 0.5;
+             t.Add("wrote a limit");
+             for (std::size_t k = 1; k <= 5 && !h.deleted; ++k) {
+                 h.p[k]->YValue = 101.0;
+                 t.Add(QString("wrote %1").arg(k));
+             }
+         },
+         Points1And5,
+         {"wrote a limit", "wrote 1", "wrote 2", "wrote 3", "wrote 4", kLogged, "wrote 5"},
+         "point 1 Y=101, point 5 Y=101"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RunRow(row);
+    }
+}
+
+// The host reads or writes a result while the statistics are owed: the result
+// is settled, read or written, and only then is the line given; the read value
+// is the settled one (points 2 ... 10 of the first ten: 54), the written one is
+// what the sink reads.
+TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsAfterItHasFinishedWithTheCurve)
+{
+    const auto sumY = [](HostChart& h) { return QString("SumY=%1").arg(Double(h.curve->SumY)); };
+    const Row rows[] = {
+        {"SumY read",
+         [](HostChart& h, Timeline& t) {
+             const Double s = h.curve->SumY;
+             t.Add(QString("read SumY %1").arg(s));
+         },
+         sumY,
+         {kLogged, "read SumY 54"},
+         "SumY=54"},
+        {"SumY written",
+         [](HostChart& h, Timeline& t) {
+             h.curve->SumY = 7.0;
+             t.Add("wrote SumY");
+         },
+         sumY,
+         {kLogged, "wrote SumY"},
+         "SumY=7"},
+        {"SumY added to",
+         [](HostChart& h, Timeline& t) {
+             h.curve->SumY += 1.0;
+             t.Add("added to SumY");
+         },
+         sumY,
+         {kLogged, "added to SumY"},
+         "SumY=55"},
+        {"MeanY copied",
+         [](HostChart& h, Timeline& t) {
+             const auto mean = h.curve->MeanY;
+             t.Add(QString("copied MeanY %1").arg(Double(mean)));
+         },
+         sumY,
+         {kLogged, "copied MeanY 6"},
+         "SumY=54"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RunRow(row);
+    }
+}
+
+// The host changes the curve's point collection with the collection's own calls
+// or takes it for writing while the statistics are owed: the change settles
+// them first (from the points before it), and the line is given once the
+// collection's call has finished: the change is in place.
+TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsWhenTheyHaveFinished)
+{
+    const auto count = [](HostChart& h) { return QString("count %1").arg(std::as_const(h.curve->Node).Count()); };
+    const Row rows[] = {
+        {"Append",
+         [](HostChart& h, Timeline& t) {
+             h.curve->Node.Append(New<cNode>(11.0, 11.0));
+             t.Add("appended");
+         },
+         count,
+         {kLogged, "appended"},
+         "count 11"},
+        {"Remove",
+         [](HostChart& h, Timeline& t) {
+             h.curve->Node.Remove(3);
+             t.Add("removed");
+         },
+         count,
+         {kLogged, "removed"},
+         "count 9"},
+        {"Insert",
+         [](HostChart& h, Timeline& t) {
+             h.curve->Node.Insert(2, New<cNode>(1.5, 1.5));
+             t.Add("inserted");
+         },
+         count,
+         {kLogged, "inserted"},
+         "count 11"},
+        {"Redim",
+         [](HostChart& h, Timeline& t) {
+             h.curve->Node.Redim(5);
+             t.Add("redimensioned");
+         },
+         count,
+         {kLogged, "redimensioned"},
+         "count 6"},
+        {"begin (iterators taken for writing)",
+         [](HostChart& h, Timeline& t) {
+             (void)h.curve->Node.begin();
+             t.Add("took iterators");
+         },
+         count,
+         {kLogged, "took iterators"},
+         "count 10"},
+        {"Vector (the vector taken for writing)",
+         [](HostChart& h, Timeline& t) {
+             (void)h.curve->Node.Vector();
+             t.Add("took the vector");
+         },
+         count,
+         {kLogged, "took the vector"},
+         "count 10"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RunRow(row);
+    }
+}
+
+// The layout left the places due; the host replaced an element it took for
+// writing, then reads or writes a point's place, or moves the point: the first
+// read writes the places due, which first looks at the replaced element (a
+// hand-out of the whole collection, which settles the owed statistics). The
+// line is given once the read, the write or the move has finished, the place
+// in the point.
+TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsWhenItHasFinished)
+{
+    const auto left = [](HostChart& h) { return QString("point 1 Left=%1").arg(Integer(h.p[1]->Left)); };
+    HostChart fresh;
+    const Integer placed = fresh.p[1]->Left;
+    const Row rows[] = {
+        {"Left read",
+         [](HostChart& h, Timeline& t) {
+             h.curve->Node(4) = New<cNode>(5.0, 500.0);
+             t.Add("replaced 4");
+             const Integer x = h.p[1]->Left;
+             t.Add(QString("read Left %1").arg(x));
+         },
+         left,
+         {"replaced 4", kLogged, QString("read Left %1").arg(placed)},
+         QString("point 1 Left=%1").arg(placed)},
+        {"Left written",
+         [](HostChart& h, Timeline& t) {
+             h.curve->Node(4) = New<cNode>(5.0, 500.0);
+             t.Add("replaced 4");
+             h.p[1]->Left = 3;
+             t.Add("wrote Left");
+         },
+         left,
+         {"replaced 4", kLogged, "wrote Left"},
+         "point 1 Left=3"},
+        {"Left moved by 3",
+         [](HostChart& h, Timeline& t) {
+             h.curve->Node(4) = New<cNode>(5.0, 500.0);
+             t.Add("replaced 4");
+             h.p[1]->Left += 3;
+             t.Add("moved Left");
+         },
+         left,
+         {"replaced 4", kLogged, "moved Left"},
+         QString("point 1 Left=%1").arg(placed + 3)},
+        {"the point's Move",
+         [](HostChart& h, Timeline& t) {
+             h.curve->Node(4) = New<cNode>(5.0, 500.0);
+             t.Add("replaced 4");
+             h.p[1]->Move(5, 7);
+             t.Add("moved the point");
+         },
+         [](HostChart& h) { return QString("point 1 at %1, %2").arg(Integer(h.p[1]->Left)).arg(Integer(h.p[1]->Top)); },
+         {"replaced 4", kLogged, "moved the point"},
+         "point 1 at 5, 7"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RunRow(row);
+    }
+}
+
+}  // namespace
