@@ -1,10 +1,13 @@
 // Fuzz target: the chart's programming interface. The input is decoded into a
 // sequence of calls a host could make (curves and nodes with awkward values and
 // names, clearing, sorting, graph types, axis ranges, ticks, formats, date
-// keywords, visibility, layout and rendering) on a small opened chart. Any crash,
+// keywords, visibility, layout and rendering) on a small opened chart, and
+// points leaving its curves every way, kept by the host, moved to a second
+// chart that is deleted along the way (PointsThatLeave.h). Any crash,
 // sanitizer report or rendering that does not finish is a finding.
 #include "FuzzEnvironment.h"
 #include "FuzzInput.h"
+#include "PointsThatLeave.h"
 
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
@@ -43,6 +46,9 @@ public:
     void Run()
     {
         while (!in_.Empty()) Guarded([this] { Step(); });
+        // The host drops the points it kept; both charts are drawn after.
+        leaving_.DropKept();
+        Guarded([this] { leaving_.DrawTheSecondChart(); });
         Guarded([this] {
             chart_.ChartResized();
             chart_.DrawGraph();
@@ -310,7 +316,9 @@ private:
             }
             break;
         default:
-            switch (in_.Pick(4)) {
+            // (Cases 0 … 3 read as they did before the leaving points came:
+            // the seeds of the corpus keep their meaning.)
+            switch (const unsigned choice = in_.Pick(10)) {
             case 0:
                 if (auto a = chart_.GetAXIS(AxisName())) {
                     a->ShowTicks = in_.Bool();
@@ -319,7 +327,8 @@ private:
                 break;
             case 1: ThroughAKeptVector(); break;
             case 2: ShareAPoint(); break;
-            default: ChangeDirectly(); break;
+            case 3: ChangeDirectly(); break;
+            default: leaving_.Step(choice - 4); break;
             }
             break;
         }
@@ -499,6 +508,8 @@ private:
     // removal from the chart) and the vector.
     Ref<cCurve> vectorCurve_;
     std::vector<Ref<cNode>>* vector_ = nullptr;
+    // Points leaving curves, the host keeping them, and the second chart.
+    PointsThatLeave leaving_{in_, chart_, [this] { return SomeCurve(); }, added_, kMaxNodes};
 };
 
 }  // namespace

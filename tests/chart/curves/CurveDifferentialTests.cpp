@@ -14,9 +14,26 @@
 // address), the collection's vector kept across appends and written through,
 // the collection changed directly, the settings of every point, a point held
 // by another curve too and written through it, and the curve moved to another
-// chart and back (one made where a deleted chart lived); and read every way
-// (a point's place, a drawing, the pointer's search, one statistic, the last
-// point) at random moments.
+// chart and back (one made where a deleted chart lived, or its chart deleted
+// while the host holds it); and read every way (a point's place, a drawing,
+// the pointer's search, one statistic, the last point) at random moments.
+//
+// Points also leave the curve every way a host can take one out (DeleteNode,
+// ClearAllNodes, the collection's Remove, Redim, Clear and refill, an
+// assignment of another Array, a replacement through a watched reference,
+// through the ninth of nine kept references, a kept iterator or the kept
+// vector, the kept vector's erase, pop_back, clear and swap with another
+// vector), and the host keeps some of them for a while: it writes their
+// values (while the curve owes results after a removal too) and their places,
+// puts them into a second chart's curve (or back into this one), drops them.
+// Each kept point must hold what the host wrote and stand where it stood
+// when it left (or where the host put it), whatever the curve does since. The
+// second chart is checked as the first, against a fresh chart of its points;
+// points move between the two charts, are held by both for a while (until
+// one lets go, its curve ends or its chart is deleted), and the second chart
+// is deleted while points that left it live on in the first. Some points are
+// drawn as filled rings, whose inside takes the plot colour of the chart that
+// holds the point (the second chart's differs).
 #include "CurveScene.h"
 #include "SameResults.h"
 
@@ -41,14 +58,16 @@ using namespace curvetest;
 
 const String kName = QStringLiteral("Data");
 
-// A point of the model: its values (X, Y), and where it stands while the
+// A point of the model: its values (X, Y), where it stands while the
 // model knows it (`placed`): where the last layout put it, or where the point
-// it was copied from stood then.
+// it was copied from stood then; and whether it is drawn as a filled ring
+// (else as the black circle every point starts as).
 struct ModelValues {
     ModelValues(std::pair<Double, Double> v) : first(v.first), second(v.second) {}
     Double first = 0.0, second = 0.0;
     bool placed = false;
     Integer left = 0, top = 0;
+    bool ring = false;
 };
 // A point of the model, or nil.
 using ModelPoint = std::optional<ModelValues>;
@@ -75,13 +94,13 @@ void OpenChart(cOrvex& chart)
     chart.GetCurve(kName)->MaxNodes = -1.0;
 }
 
-// Moves the curve from one chart to another as a host does: out of the first
-// chart's collections, into the other's, plotted against its axes, the curve
-// and its points belonging to it.
-void MoveCurve(const Ref<cCurve>& curve, cOrvex& from, cOrvex& to)
+// The plot colour of the second chart of a random run (the others' is white).
+const Color kOtherPlot = RGB(255, 255, 200);
+
+// Puts the curve into a chart as a host does: into its collections, plotted
+// against its axes, the curve and its points belonging to it.
+void PutCurveIn(const Ref<cCurve>& curve, cOrvex& to)
 {
-    from.Curve.Redim(0);
-    from.CurveDrawOrder.Redim(0);
     to.AddCurve(curve);
     curve->BaseOX = &to;
     curve->HorizontalAxis = to.Xaxis;
@@ -89,6 +108,15 @@ void MoveCurve(const Ref<cCurve>& curve, cOrvex& from, cOrvex& to)
     const Array<Ref<cNode>>& nodes = curve->Node;
     for (Integer i = 0; i <= nodes.UBound(); ++i)
         if (const Ref<cNode>& node = nodes(i)) node->BaseOX = &to;
+}
+
+// Moves the curve from one chart to another as a host does: out of the first
+// chart's collections, into the other's.
+void MoveCurve(const Ref<cCurve>& curve, cOrvex& from, cOrvex& to)
+{
+    from.Curve.Redim(0);
+    from.CurveDrawOrder.Redim(0);
+    PutCurveIn(curve, to);
 }
 
 // One place for a point, so that a point deleted there and another made
@@ -134,14 +162,17 @@ std::vector<Ref<cNode>*> KeptReferences(cCurve& curve, Integer count)
     return r;
 }
 
-// A fresh chart of the size of `like` holding the model's points: appended
-// by value, the nil ones then made nil.
+// A fresh chart of the size and plot colour of `like` holding the model's
+// points: appended by value, the rings then made rings, the nil ones nil.
 void Fresh(cOrvex& chart, const Model& model, const cOrvex& like)
 {
     OpenChart(chart);
     chart.SetSize(like.Width(), like.Height());
+    chart.GraphRegion->goForeColor = like.GraphRegion->goForeColor;
     for (const ModelPoint& p : model) chart.AddNode(kName, p ? p->first : 0.0, p ? p->second : 0.0);
     const Ref<cCurve> curve = chart.GetCurve(kName);
+    for (std::size_t i = 0; i < model.size(); ++i)
+        if (model[i] && model[i]->ring) std::as_const(curve->Node)(Integer(i) + 1)->Shape = QStringLiteral("ring");
     for (std::size_t i = 0; i < model.size(); ++i)
         if (!model[i]) curve->Node(Integer(i) + 1) = nullptr;
 }
@@ -285,6 +316,15 @@ void ExpectFresh(cOrvex& chart, Model& model, bool reordered = false)
     ExpectPlaces(chart, *curve, model);
 }
 
+// A point that left a curve, kept by the host: what it holds and where it
+// stands (the model's), and whether it was closed (ClearAllNodes: its marker
+// is gone, so it is never put into a chart again).
+struct LeftPoint {
+    Ref<cNode> point;
+    ModelValues v;
+    bool closed = false;
+};
+
 // One random run: a curve and its model, `steps` random operations.
 class RandomRun {
 public:
@@ -298,7 +338,7 @@ public:
     {
         cCurve& c = *curve_;
         const Integer n = Integer(model_.size());
-        switch (Pick(29)) {
+        switch (Pick(38)) {
         case 0: {  // a point object appended
             const ModelValues v = Like(Value(), Value());
             c.AddNode(PointLike(c, v.first, v.second));
@@ -392,6 +432,31 @@ public:
         case 28:
             ThroughLooseReferencesAfterALayout(c);
             break;
+        case 29:
+        case 30:
+            TakeOut(c);
+            break;
+        case 31:
+        case 32:
+            WithALeftPoint(c);
+            break;
+        case 33:
+            MoveBetweenCharts(c);
+            break;
+        case 34:
+            SharedAcrossCharts(c);
+            break;
+        case 35:
+            DeleteTheOtherChart();
+            break;
+        case 36:
+        case 37:  // a run of points appended by value (points leave in runs too)
+            for (Integer k = 0, count = 2 + Pick(7); k < count; ++k) {
+                const ModelValues v = Like(Value(), Value());
+                Home().AddNode(kName, v.first, v.second);
+                model_.push_back(v);
+            }
+            break;
         }
     }
 
@@ -400,6 +465,12 @@ public:
         ExpectFresh(Home(), model_, reordered_);
         reordered_ = false;
         ExpectOtherCurveFresh();
+        ExpectLeftPoints();
+        if (yard_ && yardChanged_) {
+            SCOPED_TRACE("the second chart");
+            ExpectFresh(*yard_, yardModel_);
+            yardChanged_ = false;
+        }
     }
 
 private:
@@ -412,9 +483,12 @@ private:
 
     // The values of a point copied from the curve's last one (as PointLike
     // and the appends by value copy it): where that point stands.
+    // (A ring's copy is a ring; the copy of a nil point, or of none, is a
+    // new circle.)
     ModelValues Like(Double x, Double y) const
     {
         ModelValues v(std::pair(x, y));
+        if (!model_.empty() && model_.back()) v.ring = model_.back()->ring;
         if (!model_.empty() && model_.back() && model_.back()->placed) {
             v.placed = true;
             v.left = model_.back()->left;
@@ -795,6 +869,440 @@ private:
         model_[std::size_t(a - 1)] = v;
     }
 
+    // ---- Ways out, and the points that left ----------------------------------------
+
+    // The host keeps a point that left (now and then; a few at most, the
+    // oldest dropped): it holds the model's values and stands where the
+    // model says it stood.
+    void Keep(const Ref<cNode>& point, const ModelPoint& m, bool closed = false)
+    {
+        if (!point || !m || Pick(3) == 0) return;
+        if (left_.size() >= 6) left_.erase(left_.begin());
+        left_.push_back(LeftPoint{point, *m, closed});
+    }
+
+    // Another point (now and then nil) put into element i through a
+    // reference of any kind: the point it held left, and the host may keep
+    // it.
+    void Replace(cCurve& c, Ref<cNode>& element, Integer i)
+    {
+        const Ref<cNode> old = element;
+        ModelPoint& p = model_[std::size_t(i - 1)];
+        const ModelPoint m = p;
+        if (Pick(10) == 0) {
+            element = nullptr;
+            p.reset();
+        } else {
+            const ModelValues v = Like(Value(), Value());
+            element = PointLike(c, v.first, v.second);
+            p = v;
+        }
+        Keep(old, m);
+    }
+
+    // `count` distinct points of 1 … n (as many as there are), ascending.
+    std::vector<Integer> SomeOf(Integer n, Integer count)
+    {
+        std::vector<Integer> r;
+        while (Integer(r.size()) < std::min(count, n)) {
+            const Integer i = 1 + Pick(n);
+            if (std::find(r.begin(), r.end(), i) == r.end()) r.push_back(i);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+
+    // The elements (0 … n) a refill puts back: all but the points `leaving`
+    // (ascending), which leave (the host may keep them); the model without
+    // them.
+    std::vector<Ref<cNode>> Staying(cCurve& c, const std::vector<Integer>& leaving)
+    {
+        const Array<Ref<cNode>>& nodes = c.Node;
+        std::vector<Ref<cNode>> stay{nodes(0)};
+        for (Integer k = 1; k <= Integer(model_.size()); ++k) {
+            if (std::find(leaving.begin(), leaving.end(), k) != leaving.end())
+                Keep(nodes(k), model_[std::size_t(k - 1)]);
+            else
+                stay.push_back(nodes(k));
+        }
+        for (auto k = leaving.rbegin(); k != leaving.rend(); ++k) model_.erase(model_.begin() + (*k - 1));
+        return stay;
+    }
+
+    // A point (or a few) taken out of the curve one of the ways a host takes
+    // points out; the host may keep each point that leaves.
+    void TakeOut(cCurve& c)
+    {
+        const Integer n = Integer(model_.size());
+        if (n < 1) return;
+        // Now and then a nil element (a layout stops at one: the chart is
+        // compared whole again once none is left).
+        Integer i = 1 + Pick(n);
+        if (HasNil(model_) && Pick(2))
+            i = 1 + Integer(std::find(model_.begin(), model_.end(), std::nullopt) - model_.begin());
+        const Array<Ref<cNode>>& nodes = c.Node;
+        // (ClearAllNodes, way 13, half as often as the others.)
+        Integer way = Pick(27) / 2;
+        // The kept vector's ways once it is out (taken now and then).
+        if (way >= 8 && way <= 12 && !vector_) {
+            if (Pick(3) == 0)
+                vector_ = &c.Node.Vector();
+            else
+                way = 5;
+        }
+        // Nine references to distinct elements need nine points.
+        if (way == 6 && n < 9) way = 7;
+        switch (way) {
+        case 0: {
+            const Ref<cNode> p = nodes(i);
+            const ModelPoint m = model_[std::size_t(i - 1)];
+            Delete(c, i);
+            Keep(p, m);
+            break;
+        }
+        case 1: {  // the collection's Remove
+            const Ref<cNode> p = nodes(i);
+            const ModelPoint m = model_[std::size_t(i - 1)];
+            c.Node.Remove(i);
+            model_.erase(model_.begin() + (i - 1));
+            Keep(p, m);
+            break;
+        }
+        case 2: {  // the collection made smaller: the last few points go
+            const Integer from = std::max<Integer>(i, n - 2);
+            for (Integer k = from; k <= n; ++k) Keep(nodes(k), model_[std::size_t(k - 1)]);
+            c.Node.Redim(from - 1);
+            model_.erase(model_.begin() + (from - 1), model_.end());
+            break;
+        }
+        case 3: {  // the collection cleared, then refilled but for a point or two
+            const std::vector<Ref<cNode>> stay = Staying(c, SomeOf(n, 1 + Pick(2)));
+            c.Node.Clear();
+            for (const Ref<cNode>& p : stay) c.Node.Append(p);
+            break;
+        }
+        case 4: {  // another Array assigned: point i another, the last one gone
+            Array<Ref<cNode>> other = Array<Ref<cNode>>::WithUBound(0);
+            other(0) = nodes(0);
+            for (Integer k = 1; k <= n; ++k) other.Append(nodes(k));
+            Replace(c, other(i), i);
+            if (i != n && Pick(2)) {
+                Keep(other(n), model_.back());
+                other.Redim(n - 1);
+                model_.pop_back();
+            }
+            if (Pick(2))
+                c.Node = other;
+            else
+                c.Node = std::move(other);
+            break;
+        }
+        case 5:  // through a watched reference
+            Replace(c, c.Node(i), i);
+            break;
+        case 6: {  // through the ninth of nine references kept across a command (or none)
+            std::vector<Integer> others;
+            while (others.size() < 8) {
+                const Integer j = 1 + Pick(n);
+                if (j != i && std::find(others.begin(), others.end(), j) == others.end()) others.push_back(j);
+            }
+            std::vector<Ref<cNode>*> r;
+            for (const Integer j : others) r.push_back(&c.Node(j));
+            r.push_back(&c.Node(i));
+            if (Pick(2)) Command(c);
+            Replace(c, *r.back(), i);
+            break;
+        }
+        case 7: {  // through an iterator kept across a command (or none)
+            const auto it = c.Node.begin();
+            if (Pick(2)) Command(c);
+            Replace(c, it[i], i);
+            break;
+        }
+        case 8:  // through the kept vector's element
+            Replace(c, (*vector_)[std::size_t(i)], i);
+            break;
+        case 9: {  // the kept vector's erase
+            std::vector<Ref<cNode>>& v = *vector_;
+            Keep(v[std::size_t(i)], model_[std::size_t(i - 1)]);
+            v.erase(v.begin() + i);
+            model_.erase(model_.begin() + (i - 1));
+            break;
+        }
+        case 10: {  // the kept vector's pop_back, once or a few times
+            std::vector<Ref<cNode>>& v = *vector_;
+            for (Integer k = 0, count = 1 + Pick(std::min<Integer>(3, n)); k < count; ++k) {
+                Keep(v.back(), model_.back());
+                v.pop_back();
+                model_.pop_back();
+            }
+            break;
+        }
+        case 11: {  // the kept vector cleared, then refilled but for a point or two
+            const std::vector<Ref<cNode>> stay = Staying(c, SomeOf(n, 1 + Pick(2)));
+            std::vector<Ref<cNode>>& v = *vector_;
+            v.clear();
+            for (const Ref<cNode>& p : stay) v.push_back(p);
+            break;
+        }
+        case 12: {  // the kept vector swapped with another: point i another, the last one gone
+            std::vector<Ref<cNode>>& v = *vector_;
+            std::vector<Ref<cNode>> other(v.begin(), v.end());
+            Replace(c, other[std::size_t(i)], i);
+            if (i != n && Pick(2)) {
+                Keep(other.back(), model_.back());
+                other.pop_back();
+                model_.pop_back();
+            }
+            v.swap(other);
+            // (The points that left go with `other`, unless kept.)
+            break;
+        }
+        case 13:  // ClearAllNodes: every point closed (its values 0) and gone
+            for (Integer k = 1; k <= n; ++k) {
+                ModelPoint m = model_[std::size_t(k - 1)];
+                if (m) m->first = m->second = 0.0;
+                Keep(nodes(k), m, true);
+            }
+            c.ClearAllNodes();
+            model_.clear();
+            break;
+        }
+    }
+
+    // X or Y of a point that left, written by the host.
+    void WriteLeft(LeftPoint& l)
+    {
+        const Double v = Value();
+        if (Pick(2)) {
+            l.point->XValue = v;
+            l.v.first = v;
+        } else {
+            l.point->YValue = v;
+            l.v.second = v;
+        }
+    }
+
+    // A point that left, kept by the host: a value written (now and then
+    // while the curve owes its results after a removal: the sum read at once
+    // is that of the points the curve holds), its place written, the point
+    // dropped, or put into a chart's curve.
+    void WithALeftPoint(cCurve& c)
+    {
+        if (left_.empty()) return;
+        const std::size_t k = std::size_t(Pick(Integer(left_.size())));
+        LeftPoint& l = left_[k];
+        switch (Pick(6)) {
+        case 0:
+            if (!HasNil(model_)) {
+                c.CalculateAllStats();
+                if (!model_.empty()) Delete(c, 1);
+            }
+            WriteLeft(l);
+            if (!HasNil(model_)) {
+                Double sum = 0.0;
+                for (const ModelPoint& p : model_) sum += p->first;
+                EXPECT_EQ(Double(c.SumX), sum) << "the sum of X after a removal and a write to a point that left";
+            }
+            break;
+        case 1:
+            WriteLeft(l);
+            break;
+        case 2:
+            l.point->Left = l.v.left = Pick(220);
+            l.point->Top = l.v.top = Pick(160);
+            l.v.placed = true;
+            break;
+        case 3:
+            left_.erase(left_.begin() + std::ptrdiff_t(k));
+            break;
+        default:
+            IntoACurve(k);
+            break;
+        }
+    }
+
+    // The point drawn as a filled ring from now on.
+    static void MakeRing(const Ref<cNode>& p, ModelValues& v)
+    {
+        p->Shape = QStringLiteral("ring");
+        v.ring = true;
+    }
+
+    // The point appended to the chart's curve, by the curve's AddNode or the
+    // chart's: it belongs to that chart from then on.
+    void AddTo(cOrvex& chart, const Ref<cNode>& p)
+    {
+        if (Pick(2))
+            chart.GetCurve(kName)->AddNode(p);
+        else
+            chart.AddNode(chart.GetCurveIndexFromCurveName(kName), p);
+    }
+
+    // A kept point put into a chart's curve (the second chart's or this
+    // one): it stands where it stood until that chart's next layout places
+    // it; made a ring now and then (before or after). The host lets go of its
+    // handle (a closed point is only dropped).
+    void IntoACurve(std::size_t k)
+    {
+        LeftPoint l = std::move(left_[k]);
+        left_.erase(left_.begin() + std::ptrdiff_t(k));
+        if (l.closed) return;
+        const bool ring = Pick(3) == 0, before = Pick(2);
+        if (ring && before) MakeRing(l.point, l.v);
+        const bool yard = Pick(2);
+        AddTo(yard ? Yard() : Home(), l.point);
+        if (ring && !before) MakeRing(l.point, l.v);
+        (yard ? yardModel_ : model_).push_back(l.v);
+    }
+
+    // The second chart, made (where the last one deleted lived, if any) with
+    // a few points of its own, laid out or not, when first wanted.
+    cOrvex& Yard()
+    {
+        yardChanged_ = true;
+        if (yard_) return *yard_;
+        yard_.emplace();
+        OpenChart(*yard_);
+        yard_->GraphRegion->goForeColor = kOtherPlot;
+        yardModel_.clear();
+        for (Integer k = 0, count = Pick(4); k < count; ++k) {
+            const Double x = Value(), y = Value();
+            yard_->AddNode(kName, x, y);
+            yardModel_.push_back(ModelValues(std::pair(x, y)));
+        }
+        if (Pick(2)) {
+            yard_->ChartResized();
+            LaidOut(yardModel_, *yard_);
+        }
+        return *yard_;
+    }
+
+    // A point moved between the two charts as a host moves one: taken out of
+    // one chart's curve (DeleteNode) and added to the other's, made a ring
+    // now and then. After a move into this chart, the second chart is
+    // deleted now and then while the point that left it lives on here.
+    void MoveBetweenCharts(cCurve& c)
+    {
+        const bool ring = Pick(3) == 0;
+        if (Pick(2)) {
+            const Integer n = Integer(model_.size());
+            if (n < 1) return;
+            const Integer i = 1 + Pick(n);
+            const Ref<cNode> p = std::as_const(c.Node)(i);
+            if (!p) return;
+            ModelValues v = *model_[std::size_t(i - 1)];
+            Delete(c, i);
+            if (ring) MakeRing(p, v);
+            AddTo(Yard(), p);
+            yardModel_.push_back(v);
+            return;
+        }
+        if (!yard_ || yardModel_.empty()) return;
+        cCurve& from = *yard_->GetCurve(kName);
+        const Integer j = 1 + Pick(Integer(yardModel_.size()));
+        const Ref<cNode> p = std::as_const(from.Node)(j);
+        ModelValues v = *yardModel_[std::size_t(j - 1)];
+        from.DeleteNode(j);
+        yardModel_.erase(yardModel_.begin() + (j - 1));
+        yardChanged_ = true;
+        AddTo(Home(), p);
+        if (ring) MakeRing(p, v);
+        model_.push_back(v);
+        if (Pick(3) == 0) DeleteTheOtherChart();
+    }
+
+    // The second chart deleted (a point of its curve kept by the host now
+    // and then: it outlives its chart).
+    void DeleteTheOtherChart()
+    {
+        if (!yard_) return;
+        if (!yardModel_.empty() && Pick(2)) {
+            const Integer j = 1 + Pick(Integer(yardModel_.size()));
+            Keep(std::as_const(yard_->GetCurve(kName)->Node)(j), yardModel_[std::size_t(j - 1)]);
+        }
+        yard_.reset();
+        yardModel_.clear();
+        yardChanged_ = false;
+    }
+
+    // A point of the curve (a circle: it draws alike whichever chart it
+    // belongs to) taken in by the second chart's curve too, written through
+    // the host's handle and laid out in either chart while both hold it (the
+    // later layout's place stands); then one lets go: the second chart's
+    // curve removes it, this curve removes it (it lives on there), the second
+    // chart's curve is taken out of its chart and ends (a new one takes its
+    // place), or that chart is deleted.
+    void SharedAcrossCharts(cCurve& c)
+    {
+        const Integer n = Integer(model_.size());
+        if (n < 1) return;
+        const Integer i = 1 + Pick(n);
+        if (!model_[std::size_t(i - 1)] || model_[std::size_t(i - 1)]->ring) return;
+        const Ref<cNode> p = std::as_const(c.Node)(i);
+        cOrvex& y = Yard();
+        AddTo(y, p);
+        yardModel_.push_back(*model_[std::size_t(i - 1)]);
+        ModelValues& here = *model_[std::size_t(i - 1)];
+        ModelValues& there = *yardModel_.back();
+        switch (Pick(3)) {
+        case 0: p->XValue = here.first = there.first = Value(); break;
+        case 1: p->YValue = here.second = there.second = Value(); break;
+        }
+        switch (Pick(3)) {
+        case 0:
+            LayOut();
+            there.placed = here.placed;
+            there.left = here.left;
+            there.top = here.top;
+            break;
+        case 1:
+            y.ChartResized();
+            LaidOut(yardModel_, y);
+            here.placed = there.placed;
+            here.left = there.left;
+            here.top = there.top;
+            break;
+        }
+        switch (Pick(4)) {
+        case 0:
+            y.GetCurve(kName)->DeleteNode(Integer(yardModel_.size()));
+            yardModel_.pop_back();
+            break;
+        case 1:
+            Delete(c, i);
+            break;
+        case 2:
+            y.Curve.Redim(0);
+            y.CurveDrawOrder.Redim(0);
+            yardModel_.clear();
+            y.AddCurve(kName);
+            FixAxes(y);
+            y.GetCurve(kName)->MaxNodes = -1.0;
+            break;
+        case 3:
+            yard_.reset();
+            yardModel_.clear();
+            yardChanged_ = false;
+            break;
+        }
+    }
+
+    // Each point the host keeps holds what was written to it and stands where
+    // it stood when it left (or where the host put it).
+    void ExpectLeftPoints()
+    {
+        for (std::size_t k = 0; k < left_.size(); ++k) {
+            const LeftPoint& l = left_[k];
+            SCOPED_TRACE("kept point " + std::to_string(k));
+            EXPECT_EQ(Double(l.point->XValue), l.v.first);
+            EXPECT_EQ(Double(l.point->YValue), l.v.second);
+            if (!l.v.placed) continue;
+            EXPECT_EQ(Integer(l.point->Left), l.v.left);
+            EXPECT_EQ(Integer(l.point->Top), l.v.top);
+        }
+    }
+
     // A point made by the host's own constructor: where it was made.
     static ModelValues MadeHere(Double x, Double y, const cNode& made)
     {
@@ -888,11 +1396,17 @@ private:
     }
 
     // The curve moved to the other chart (made anew, where the last one was
-    // deleted, now and then), or back.
+    // deleted, now and then), or back (or that chart deleted while the host
+    // holds the curve, which then goes back).
     void MoveToTheOtherChart()
     {
         if (inSpare_) {
-            MoveCurve(curve_, *spare_, chart_);
+            if (Pick(3) == 0) {
+                spare_.reset();
+                PutCurveIn(curve_, chart_);
+            } else {
+                MoveCurve(curve_, *spare_, chart_);
+            }
             inSpare_ = false;
             return;
         }
@@ -922,30 +1436,41 @@ private:
     std::vector<Ref<cNode>>* vector_ = nullptr;
     // The points changed order since the last check.
     bool reordered_ = false;
+    // The second chart (its curve kName, plot colour kOtherPlot), made when
+    // first wanted, and its model; changed since its last check.
+    std::optional<cOrvex> yard_;
+    Model yardModel_;
+    bool yardChanged_ = false;
+    // The points that left a curve that the host keeps, in no chart's curve.
+    std::vector<LeftPoint> left_;
 };
 
-// The seeds run here; a longer local run takes more (the fault this guards
-// against showed once in some 45,000 comparisons): ORVEX_DIFFERENTIAL_SEEDS
-// sets their number.
+// The seeds run here and the steps checked in each; a longer local run takes
+// more (the fault this guards against showed once in some 45,000
+// comparisons): ORVEX_DIFFERENTIAL_SEEDS sets the number of seeds, and
+// ORVEX_DIFFERENTIAL_STEPS the steps of each (what the host keeps, the kept
+// vector and the second chart last through a seed's whole run).
 constexpr unsigned kSeeds = 6;
-constexpr int kSteps = 40;
+constexpr unsigned kSteps = 40;
 
-unsigned Seeds()
+// The number the variable sets, else `otherwise`.
+unsigned FromEnvironment(const char* name, unsigned otherwise)
 {
-    const QByteArray wanted = qgetenv("ORVEX_DIFFERENTIAL_SEEDS");
+    const QByteArray wanted = qgetenv(name);
     bool ok = false;
     const unsigned n = wanted.toUInt(&ok);
-    return ok && n > 0 ? n : kSeeds;
+    return ok && n > 0 ? n : otherwise;
 }
 
 TEST(CurveDifferential, EveryStepGivesWhatAFreshChartOfTheSamePointsGives)
 {
-    const unsigned seeds = Seeds();
+    const unsigned seeds = FromEnvironment("ORVEX_DIFFERENTIAL_SEEDS", kSeeds);
+    const unsigned steps = FromEnvironment("ORVEX_DIFFERENTIAL_STEPS", kSteps);
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomRun run(seed);
         for (int k = 0; k < 25; ++k) run.Step();
-        for (int step = 0; step < kSteps; ++step) {
+        for (unsigned step = 0; step < steps; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
             run.Step();
             run.Check();
