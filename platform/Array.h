@@ -135,11 +135,13 @@ public:
     // The elements made, which RawData holds: the first Made() of Count().
     Integer Made() const noexcept { return Integer(v_.size() - head_); }
 
-    T& operator()(Integer i) { return At(i); }
-    const T& operator()(Integer i) const { return At(i); }
-    T& operator[](Integer i) { return At(i); }
-    const T& operator[](Integer i) const { return At(i); }
-    T& At(Integer i)
+    // (Element access is a bounds test and an index where the array has no
+    // owner: always inline, whatever else the caller holds.)
+    [[gnu::always_inline]] T& operator()(Integer i) { return At(i); }
+    [[gnu::always_inline]] const T& operator()(Integer i) const { return At(i); }
+    [[gnu::always_inline]] T& operator[](Integer i) { return At(i); }
+    [[gnu::always_inline]] const T& operator[](Integer i) const { return At(i); }
+    [[gnu::always_inline]] T& At(Integer i)
     {
         if (i < 0 || i >= Count()) OutOfBounds();
         if (watcher_) [[unlikely]]
@@ -148,7 +150,7 @@ public:
         ++writes_;
         return v_[head_ + std::size_t(i)];
     }
-    const T& At(Integer i) const
+    [[gnu::always_inline]] const T& At(Integer i) const
     {
         if (i < 0 || i >= Count()) OutOfBounds();
         if (ReadWorks()) [[unlikely]]
@@ -381,19 +383,26 @@ private:
         Leaving(Array& a, Integer first, Integer last) noexcept
         {
             a.BeforeWrite();
-            if (a.watcher_ && first <= last) {
-                told_ = a.watcher_;
-                told_->ElementsLeaving(first, last);
-            }
+            if (a.watcher_ && first <= last) [[unlikely]]
+                told_ = Tell(a.watcher_, first, last);
         }
         ~Leaving()
         {
-            if (told_) told_->ElementsChanged();
+            if (told_) [[unlikely]]
+                Changed(told_);
         }
         Leaving(const Leaving&) = delete;
         Leaving& operator=(const Leaving&) = delete;
 
     private:
+        // (Out of line: an array without an owner pays the tests alone.)
+        [[gnu::noinline]] static ArrayWatcher* Tell(ArrayWatcher* w, Integer first, Integer last) noexcept
+        {
+            w->ElementsLeaving(first, last);
+            return w;
+        }
+        [[gnu::noinline]] static void Changed(ArrayWatcher* w) noexcept { w->ElementsChanged(); }
+
         ArrayWatcher* told_ = nullptr;
     };
 

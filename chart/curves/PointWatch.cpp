@@ -201,8 +201,10 @@ void PointWatch::CheckWatchedSlots() noexcept
     watchedCount_ = 0;
     watching_ = false;
     std::array<Ref<cNode>, kWatched> now;
+    std::array<bool, kWatched> replaced{};
     for (std::size_t k = 0; k < watched; ++k) {
         Ref<cNode>& slot = v[taken[k].slot - v];
+        replaced[k] = !(slot == taken[k].point);
         now[k] = std::move(slot);
         slot = taken[k].point;
     }
@@ -215,11 +217,12 @@ void PointWatch::CheckWatchedSlots() noexcept
     const bool lookCurrent = look_.Current(*nodes_);
     for (std::size_t k = 0; k < watched; ++k)
         if (SlotLive(taken[k].slot)) AddWatched(taken[k].slot, lookCurrent);
-    // The points the slots held have left, unless an element still holds them.
+    // The points the replaced slots held have left, unless an element still
+    // holds them.
     std::vector<Ref<cNode>> gone;
     try {
         for (std::size_t k = 0; k < watched; ++k)
-            if (taken[k].point) gone.push_back(std::move(taken[k].point));
+            if (replaced[k] && taken[k].point) gone.push_back(std::move(taken[k].point));
     } catch (...) {
         curve_.points_.link->lost = true;
     }

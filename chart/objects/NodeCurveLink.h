@@ -196,8 +196,10 @@ private:
 
     // Runs f(link) for the list's links as they stand now, each held, skipping
     // one that a call before it took out of the list.
+    // (Out of line: a point of several curves is rare, and a write of any
+    // point's field inlines the walk.)
     template <class F>
-    void Each(F&& f) const
+    [[gnu::noinline]] void Each(F&& f) const
     {
         constexpr std::size_t kFew = 8;
         std::array<NodeCurveLinkRef, kFew> few;
