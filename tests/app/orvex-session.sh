@@ -3,6 +3,9 @@
 # $scratch (a scratch folder), then
 #   session_start > "$scratch/session.sh"     the session's first lines: start the
 #                                              program, wait for its window, focus it
+#   session_helpers >> "$scratch/session.sh"   the window's geometry and helpers to
+#                                              click, choose a popup's row, fail and
+#                                              compare two counts
 #   cat >> "$scratch/session.sh" <<SESSION     its own steps (\$window, \$pid)
 #   session_quit >> "$scratch/session.sh"      Ctrl+Q, as a user would, and wait
 #   run_session [xvfb-run options]             runs it; exits unless the program
@@ -18,6 +21,23 @@ pid=\$!
 window=\$(timeout 30 xdotool search --sync --name '^Orvex By Odo Fenwarl, Brenlow\$' | head -n 1)
 [ -n "\$window" ] || { kill \$pid; echo "no window"; exit 2; }
 xdotool windowfocus --sync "\$window"
+SESSION
+}
+
+# The window's contents are 609 × 650 below the menu bar: `at X Y` is the screen
+# point of (X, Y) in them, `click X Y` clicks there, `choose X Y KEYS…` opens the
+# popup at (X, Y) and chooses a row with the keys given, `fail TEXT` ends the
+# session, `same A B` holds when B is within 1 % of A.
+session_helpers() {
+  cat <<'SESSION'
+sleep 1
+eval $(xdotool getwindowgeometry --shell "$window")
+bar=$(( HEIGHT - 650 ))
+at() { echo $(( X + $1 )) $(( Y + bar + $2 )); }
+click() { xdotool mousemove $(at $1 $2) click 1; sleep 0.3; }
+choose() { x=$1; y=$2; shift 2; click $x $y; xdotool key "$@" Return; sleep 0.4; }
+fail() { echo "$1"; kill $pid; exit 11; }
+same() { [ $(( ($2 - $1) * 100 )) -le $1 ] && [ $(( ($1 - $2) * 100 )) -le $1 ]; }
 SESSION
 }
 

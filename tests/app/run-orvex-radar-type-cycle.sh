@@ -21,27 +21,16 @@ program=$1
 scratch=$2
 . "$(dirname "$0")/orvex-session.sh"
 rm -f "$scratch"/*.png
-{ session_start; cat <<SESSION; } > "$scratch/session.sh"
-sleep 1
-eval \$(xdotool getwindowgeometry --shell "\$window")
-# The window's contents are 609 × 650 below the menu bar. The chart is the
-# control at (13, 13), 583 × 365; the tab row lies at 441; the Graph page's popup
-# at (76, 486), 197 × 20; on the Curve page the curve popup at (52, 489) and the
-# "Type:" popup at (52, 514), each 138 × 20.
-bar=\$(( HEIGHT - 650 ))
-at() { echo \$(( X + \$1 )) \$(( Y + bar + \$2 )); }
-click() { xdotool mousemove \$(at \$1 \$2) click 1; sleep 0.3; }
-# Opens the popup at (x, y) and chooses a row with the keys given.
-choose() { x=\$1; y=\$2; shift 2; click \$x \$y; xdotool key "\$@" Return; sleep 0.4; }
+{ session_start; session_helpers; cat <<SESSION; } > "$scratch/session.sh"
+# The chart is the control at (13, 13), 583 × 365; the tab row lies at 441;
+# the Graph page's popup at (76, 486), 197 × 20; on the Curve page the curve
+# popup at (52, 489) and the "Type:" popup at (52, 514), each 138 × 20.
 # The chart's coloured pixels, in a fresh screenshot.
 coloured() {
   import -window root "$scratch/\$1.png"
   convert "$scratch/\$1.png" -crop 583x365+\$(( X + 13 ))+\$(( Y + bar + 13 )) +repage \\
     -fx '(r!=g||g!=b)&&(r+g>0)' -format '%[fx:round(mean*w*h)]' info:
 }
-fail() { echo "\$1"; kill \$pid; exit 11; }
-# After is within 1 % of before.
-same() { [ \$(( (\$2 - \$1) * 100 )) -le \$1 ] && [ \$(( (\$1 - \$2) * 100 )) -le \$1 ]; }
 
 # Graph page: "Radar Graph", the popup's 13th row. Curve page: "Attack aircraft".
 click 24 441

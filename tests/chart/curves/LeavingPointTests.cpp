@@ -4,6 +4,7 @@
 // it is safe; its own place stands, and another curve's layout places it.
 // Each result against a fresh chart of the same final points.
 #include "CurveScene.h"
+#include "CurveValues.h"
 #include "SameResults.h"
 
 #include "support/RecordingSink.h"
@@ -21,8 +22,6 @@ namespace {
 
 using namespace curvetest;
 
-using Values = std::vector<std::pair<Double, Double>>;
-
 const String kName = QStringLiteral("A");
 
 // A chart of 400 × 300 whose curve "A" holds the values, appended by value,
@@ -35,21 +34,6 @@ void OpenChart(cOrvex& chart, const Values& values)
     chart.GetCurve(kName)->MaxNodes = -1.0;
     FixAxes(chart, -5.0, 50.0);
     for (const auto& [x, y] : values) chart.AddNode(kName, x, y);
-}
-
-Values Range(Integer n)
-{
-    Values v;
-    for (Integer i = 1; i <= n; ++i) v.emplace_back(Double(i), Double(i));
-    return v;
-}
-
-Values ValuesOf(cCurve& c)
-{
-    Values v;
-    const Array<Ref<cNode>>& nodes = c.Node;
-    for (Integer i = 1; i <= c.NodeCount(); ++i) v.emplace_back(nodes(i)->XValue, nodes(i)->YValue);
-    return v;
 }
 
 // The curve's results, its places and its picture against a fresh chart of

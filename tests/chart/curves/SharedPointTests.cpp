@@ -5,6 +5,7 @@
 // fresh curve of the same values, bit for bit, and the pie against a fresh
 // chart, pixel for pixel.
 #include "CurveScene.h"
+#include "CurveValues.h"
 #include "SameResults.h"
 
 #include "support/RecordingSink.h"
@@ -21,8 +22,6 @@ namespace {
 
 using namespace curvetest;
 
-using Values = std::vector<std::pair<Double, Double>>;
-
 // A chart of 400 × 300 with curves "A" (20 points (i, i)) and "B" (10 points
 // (i, 100 + i)), appended by value.
 void OpenChart(cOrvex& chart, const Values& a, const Values& b)
@@ -34,21 +33,6 @@ void OpenChart(cOrvex& chart, const Values& a, const Values& b)
         chart.GetCurve(name)->MaxNodes = -1.0;
         for (const auto& [x, y] : *values) chart.AddNode(name, x, y);
     }
-}
-
-Values Range(Integer n, Double offset)
-{
-    Values v;
-    for (Integer i = 1; i <= n; ++i) v.emplace_back(Double(i), offset + Double(i));
-    return v;
-}
-
-Values ValuesOf(cCurve& c)
-{
-    Values v;
-    const Array<Ref<cNode>>& nodes = c.Node;
-    for (Integer i = 1; i <= c.NodeCount(); ++i) v.emplace_back(nodes(i)->XValue, nodes(i)->YValue);
-    return v;
 }
 
 // The curve's results, asked for, against a fresh curve of the values it
