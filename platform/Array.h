@@ -243,8 +243,9 @@ public:
     void Reserve(Integer n)
     {
         if (n <= 0 || head_ + std::size_t(n) <= v_.capacity()) return;
-        Telling(watcher_ && !v_.empty(), [&] {
-            if (watcher_ && !v_.empty()) watcher_->ElementsMoving();
+        const bool moving = watcher_ && !v_.empty();
+        Telling(moving, [&] {
+            if (moving) watcher_->ElementsMoving();
             v_.reserve(head_ + std::size_t(n));
         });
     }

@@ -405,7 +405,7 @@ void cCurve::LetGo(Ref<cNode>* points, std::size_t count) noexcept
         }
     }
     for (Ref<cNode>* p = points; p < end; ++p) {
-        if (!*p || p->Shared().use_count() < 1) continue;
+        if (!*p) continue;
         const bool held = p->Shared().use_count() > 1 &&
                           (stays.empty() ? element(p->Raw()) : stays[std::size_t(p - points)] != 0);
         if (!held) Leave(**p);
