@@ -99,10 +99,6 @@ for run in box log; do
   echo "--- run $run"
   # run_session exits unless the program ended with status 0 and no sanitizer report.
   run_session -s "-screen 0 1280x900x24"
-  # The chart's and the window's messages all name an exception or start "Error".
-  if grep -i -m 5 -e "exception" -e "^error" "$log"; then
-    echo "a message in the program's log"
-    status=13
-  fi
+  log_quiet || { echo "a message in the program's log"; status=13; }
 done
 exit $status

@@ -26,11 +26,7 @@ rm -f "$scratch"/*.png
 # the Graph page's popup at (76, 486), 197 × 20; on the Curve page the curve
 # popup at (52, 489) and the "Type:" popup at (52, 514), each 138 × 20.
 # The chart's coloured pixels, in a fresh screenshot.
-coloured() {
-  import -window root "$scratch/\$1.png"
-  convert "$scratch/\$1.png" -crop 583x365+\$(( X + 13 ))+\$(( Y + bar + 13 )) +repage \\
-    -fx '(r!=g||g!=b)&&(r+g>0)' -format '%[fx:round(mean*w*h)]' info:
-}
+coloured() { chart_count \$1 -fx '(r!=g||g!=b)&&(r+g>0)' -format '%[fx:round(mean*w*h)]'; }
 
 # Graph page: "Radar Graph", the popup's 13th row. Curve page: "Attack aircraft".
 click 24 441
@@ -64,8 +60,4 @@ CI=1
 export CI
 # run_session exits unless the program ended with status 0 and no sanitizer report.
 run_session -s "-screen 0 1280x900x24"
-# The chart's and the window's messages all name an exception or start "Error".
-if grep -i -m 5 -e "exception" -e "^error" "$log"; then
-  echo "a message in the program's log"
-  exit 13
-fi
+log_quiet || { echo "a message in the program's log"; exit 13; }

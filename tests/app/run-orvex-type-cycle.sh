@@ -26,11 +26,7 @@ rm -f "$scratch"/*.png
 # popup at (52, 489), the "Type:" popup at (52, 514) and the "Node:" popup at
 # (248, 489), each 138 × 20.
 # Pixels of the markers' colour (black) on the chart, in a fresh screenshot.
-black() {
-  import -window root "$scratch/\$1.png"
-  convert "$scratch/\$1.png" -crop 583x365+\$(( X + 13 ))+\$(( Y + bar + 13 )) +repage \\
-    -fill white +opaque black -fill black -opaque black -format '%[fx:round((1-mean)*w*h)]' info:
-}
+black() { chart_count \$1 -fill white +opaque black -fill black -opaque black -format '%[fx:round((1-mean)*w*h)]'; }
 
 # Graph page: "Simple", the popup's first row. Curve page: "Untitled Curve", its
 # only curve, and the node shape "square", the first row.
@@ -64,8 +60,4 @@ CI=1
 export CI
 # run_session exits unless the program ended with status 0 and no sanitizer report.
 run_session -s "-screen 0 1280x900x24"
-# The chart's and the window's messages all name an exception or start "Error".
-if grep -i -m 5 -e "exception" -e "^error" "$log"; then
-  echo "a message in the program's log"
-  exit 13
-fi
+log_quiet || { echo "a message in the program's log"; exit 13; }

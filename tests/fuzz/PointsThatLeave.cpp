@@ -1,5 +1,7 @@
 #include "PointsThatLeave.h"
 
+#include "support/CurveIntoChart.h"
+
 #include "platform/Canvas.h"
 
 #include <algorithm>
@@ -324,19 +326,6 @@ void PointsThatLeave::MoveBetweenCharts()
     }
 }
 
-// Puts a curve into the first chart as a host moves one: plotted against
-// its axes, the curve and its points belonging to it.
-void PointsThatLeave::PutIntoTheFirstChart(const Ref<cCurve>& c)
-{
-    chart_.AddCurve(c);
-    c->BaseOX = &chart_;
-    c->HorizontalAxis = chart_.Xaxis;
-    c->VerticalAxis = chart_.Yaxis;
-    const Array<Ref<cNode>>& nodes = c->Node;
-    for (Integer k = 0; k <= nodes.UBound(); ++k)
-        if (const Ref<cNode>& p = nodes(k)) p->BaseOX = &chart_;
-}
-
 // Curves and charts deleted: the second chart (the host keeping one of
 // its curves now and then), the first chart's last curve taken out of it
 // (it ends unless the host keeps it), or the curve the host keeps put
@@ -361,7 +350,7 @@ void PointsThatLeave::CurvesAndCharts()
     }
     default:
         if (!heldCurve_) break;
-        PutIntoTheFirstChart(heldCurve_);
+        PutCurveIn(heldCurve_, chart_);
         heldCurve_ = nullptr;
         break;
     }

@@ -47,7 +47,6 @@ private:
     void ThroughTheVector(const Ref<cCurve>& c);
     void WithAKeptPoint();
     void MoveBetweenCharts();
-    void PutIntoTheFirstChart(const Ref<cCurve>& c);
     void CurvesAndCharts();
     void OnTheSecondChart();
 

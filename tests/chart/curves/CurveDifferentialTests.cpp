@@ -37,6 +37,7 @@
 #include "CurveScene.h"
 #include "SameResults.h"
 
+#include "support/CurveIntoChart.h"
 #include "support/RecordingSink.h"
 
 #include "chart/curves/PixelMapping.h"
@@ -96,19 +97,6 @@ void OpenChart(cOrvex& chart)
 
 // The plot colour of the second chart of a random run (the others' is white).
 const Color kOtherPlot = RGB(255, 255, 200);
-
-// Puts the curve into a chart as a host does: into its collections, plotted
-// against its axes, the curve and its points belonging to it.
-void PutCurveIn(const Ref<cCurve>& curve, cOrvex& to)
-{
-    to.AddCurve(curve);
-    curve->BaseOX = &to;
-    curve->HorizontalAxis = to.Xaxis;
-    curve->VerticalAxis = to.Yaxis;
-    const Array<Ref<cNode>>& nodes = curve->Node;
-    for (Integer i = 0; i <= nodes.UBound(); ++i)
-        if (const Ref<cNode>& node = nodes(i)) node->BaseOX = &to;
-}
 
 // Moves the curve from one chart to another as a host does: out of the first
 // chart's collections, into the other's.
