@@ -51,24 +51,10 @@ cOrvex::~cOrvex()
 {
     // Whatever still refers to the chart (an object the host keeps, a point
     // another chart's curve holds now) reads it as nil from here on, while
-    // its curves and axes go.
+    // its curves and axes go. Nothing else is written: an object the chart
+    // holds that belongs to another chart (one added there last, or whose
+    // BaseOX the host wrote) keeps it.
     EndLife();
-    ReleaseBackReferences();
-}
-
-// Objects that the host still holds after the control has gone must not point at
-// it any more.
-void cOrvex::ReleaseBackReferences() noexcept
-{
-    for (const Ref<cCurve>& c : Curve) {
-        if (c.IsNil()) continue;
-        c.Raw()->ForgetChart();
-    }
-    for (const Ref<cAxis>& a : Axis)
-        if (!a.IsNil()) a.Raw()->BaseOX.Reset();
-    for (const Ref<cCurveSeparator>& s : CurveSeparator)
-        if (!s.IsNil()) s.Raw()->BaseOX.Reset();
-    if (!Legend.IsNil()) Legend.Raw()->BaseOX.Reset();
 }
 
 // ---- Opening ------------------------------------------------------------------

@@ -710,7 +710,4 @@ private:
     void PlaceGraphRegion();
     // The rendering itself; DrawGraph wraps it in the failure handling.
     void RenderChart();
-
-    // Clears the back references of the objects the control owns.
-    void ReleaseBackReferences() noexcept;
 };

@@ -1,13 +1,14 @@
 #include "chart/curves/LazyPoints.h"
 
-void LazyPoints::Append(Integer left, Integer top, Integer label)
+void LazyPoints::Append(Integer left, Integer top, Integer label, const BackRef<cOrvex>& chart)
 {
     const std::uint64_t p = end_;
-    // The point continues the last run when it stands at the run's place and
-    // its title follows the run's step (a run of one takes its step from it).
+    // The point continues the last run when it stands at the run's place, of
+    // the run's chart, and its title follows the run's step (a run of one
+    // takes its step from it).
     if (!runs_.empty()) {
         Run& run = runs_.back();
-        if (run.left == left && run.top == top) {
+        if (run.left == left && run.top == top && run.chart == chart) {
             const std::uint64_t length = p - run.from;
             if (length == 1) {
                 Integer step = 0;
@@ -26,7 +27,7 @@ void LazyPoints::Append(Integer left, Integer top, Integer label)
             }
         }
     }
-    runs_.push_back(Run{p, left, top, label, 0});
+    runs_.push_back(Run{p, left, top, label, 0, chart});
     ++end_;
 }
 
@@ -52,4 +53,9 @@ void LazyPoints::Clear() noexcept
     pattern = nullptr;
     begin_ = end_ = 0;
     runs_.clear();
+}
+
+void LazyPoints::ForgetCharts() noexcept
+{
+    for (Run& run : runs_) run.chart.Reset();
 }

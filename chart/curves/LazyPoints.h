@@ -3,13 +3,14 @@
 // chart's AddNode(curve, x, y)) and whose objects nobody has asked for yet.
 //
 // Each such point differs from the point it copied only in its values, its
-// title (the count of points when it came, plus one) and its place (the one
-// the point it copied stood at). The curve keeps the values in its copy of
-// all points' values; kept here are one frozen copy of the first one's
-// original (`pattern`) and the titles and places, in runs: along a run the
-// place is the same and the title grows by a fixed step (points added one
-// after another, or one in and one out, as a rolling window does). The
-// objects are made when the collection is first read.
+// title (the count of points when it came, plus one), its place (the one the
+// point it copied stood at) and its chart (the one it took when it was added,
+// cCurve::ChartOfAdded). The curve keeps the values in its copy of all
+// points' values; kept here are one frozen copy of the first one's original
+// (`pattern`) and the titles, places and charts, in runs: along a run the
+// place and the chart are the same and the title grows by a fixed step
+// (points added one after another, or one in and one out, as a rolling window
+// does). The objects are made when the collection is first read.
 #include "chart/objects/cNode.h"
 
 #include "platform/Ref.h"
@@ -24,19 +25,22 @@ public:
     Ref<cNode> pattern;
 
     Integer Count() const noexcept { return Integer(end_ - begin_); }
-    // The last point's title number and the place it was added at.
+    // The last point's title number, the place it was added at and its chart.
     Integer LastLabel() const noexcept { return runs_.back().LabelAt(end_ - 1); }
     Integer LastLeft() const noexcept { return runs_.back().left; }
     Integer LastTop() const noexcept { return runs_.back().top; }
+    const BackRef<cOrvex>& LastChart() const noexcept { return runs_.back().chart; }
 
     // One more point at the end. Strong guarantee: a failure changes nothing.
-    void Append(Integer left, Integer top, Integer label);
+    void Append(Integer left, Integer top, Integer label, const BackRef<cOrvex>& chart);
     // Forgets the first point, or the last.
     void DropFront() noexcept;
     void DropBack() noexcept;
     void Clear() noexcept;
+    // Every point belongs to no chart.
+    void ForgetCharts() noexcept;
 
-    // Walks the points in order, giving each its title number and place.
+    // Walks the points in order, giving each its title number, place and chart.
     template <class Visit>
     void ForEach(Visit visit) const
     {
@@ -44,7 +48,7 @@ public:
         for (std::uint64_t p = begin_; p < end_; ++p) {
             while (r + 1 < runs_.size() && runs_[r + 1].from <= p) ++r;
             const Run& run = runs_[r];
-            visit(run.LabelAt(p), run.left, run.top);
+            visit(run.LabelAt(p), run.left, run.top, run.chart);
         }
     }
 
@@ -53,6 +57,7 @@ private:
         std::uint64_t from = 0;  // the number of its first point
         Integer left = 0, top = 0;
         Integer label = 0, step = 0;
+        BackRef<cOrvex> chart;
         Integer LabelAt(std::uint64_t p) const noexcept { return label + step * Integer(p - from); }
     };
     // The points are numbered in the order they came: begin_ … end_ - 1.

@@ -101,8 +101,7 @@ public:
     // curve without points, whose extreme values then stay.
     virtual void CalcMaxMinValues();
     // Appends the point itself (a nil point shows a message and changes nothing);
-    // the point belongs to the curve's chart from then on (a curve of no chart
-    // leaves the point's own). Marks the sums, the pie percentages
+    // the point belongs to the curve's chart from then on (ChartOfAdded). Marks the sums, the pie percentages
     // and the bar pitch stale and, while autoCalculateStats, recomputes all
     // statistics.
     virtual void AddNode(const Ref<cNode>& node);
@@ -195,8 +194,10 @@ public:
     // what it would have been.
     bool AddCopyOfLast(Double x, Double y, Integer label);
 
-    // Lets go of the chart: BaseOX of the curve and of every data point is
-    // cleared (the chart is going).
+    // BaseOX of the curve and of every point it holds (the points not made
+    // yet too) is cleared, whichever chart each belonged to. (The host's
+    // call: a chart's end clears nothing, as BaseOX reads nil by itself once
+    // its chart is gone.)
     void ForgetChart() noexcept;
 
     // The index of the first data point (lowest index) that `accept` takes
@@ -505,6 +506,18 @@ private:
     // The point still reports to this curve once the watched elements were
     // looked at (one of them may have held it, and been replaced).
     bool StillHolds(const cNode& node) noexcept;
+
+    // ---- Which chart a point belongs to -----------------------------------------
+    // The one rule for a point's BaseOX: a point belongs to the chart of the
+    // curve that adds it, as that chart is at the moment of the adding
+    // (AddNode; an append by value, whose object takes it whenever it is
+    // made: LazyPoints keeps it), so of curves of several charts the one
+    // that added it last decides; a curve of no chart leaves the point's own
+    // (`own`). A host that writes BaseOX itself keeps what it wrote until
+    // the next add. Nothing else writes it: it reads nil once its chart is
+    // gone (BackRef), so a chart's end writes nothing into any object, its
+    // own or another chart's.
+    BackRef<cOrvex> ChartOfAdded(const BackRef<cOrvex>& own) const noexcept { return BaseOX ? BaseOX.Value() : own; }
 
     // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
     // 17 without the chart).

@@ -59,6 +59,9 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
             return appendCopy(CloneLastNode());
         }
         Ref<cNode> pattern;
+        // The chart the point belongs to from now on, whenever its object is
+        // made: the copy's own is the last point's.
+        BackRef<cOrvex> chart;
         if (points_.lazy.Count() == 0) {
             pattern = CloneLastNode();
             if (!pattern) return false;
@@ -66,8 +69,10 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
             if (!pattern->IsPlain() || pattern->thePolygon) return appendCopy(pattern);
             change.left = pattern->Left;
             change.top = pattern->Top;
+            chart = ChartOfAdded(pattern->BaseOX);
         } else {
             std::tie(change.left, change.top) = LastLazyPlace();
+            chart = ChartOfAdded(points_.lazy.LastChart());
         }
 
         {
@@ -78,7 +83,7 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         // The values live in the copy of all points' values, which holds them
         // while any point is not made yet.
         try {
-            points_.lazy.Append(change.left, change.top, label);
+            points_.lazy.Append(change.left, change.top, label, chart);
             try {
                 points_.values.Append(x, y);
             } catch (...) {
@@ -157,9 +162,10 @@ void cCurve::Materialise() noexcept
     const NothrowMessages reports;
     try {
         const Ref<cNode> pattern = points_.lazy.pattern;
-        points_.lazy.ForEach([&](Integer label, Integer left, Integer top) {
+        points_.lazy.ForEach([&](Integer label, Integer left, Integer top, const BackRef<cOrvex>& chart) {
             // As AddNode would have taken it: a copy with its values, title
-            // and place, of this chart and reporting to this curve.
+            // and place, of the chart it took when it was added and
+            // reporting to this curve.
             const Ref<cNode> node = pattern->Clone();
             if (!node) throw NilObjectException();
             node->XValue = xs[made];
@@ -167,7 +173,7 @@ void cCurve::Materialise() noexcept
             node->Text = Str(label);
             node->Left = left;
             node->Top = top;
-            if (BaseOX) node->BaseOX = BaseOX;
+            node->BaseOX = chart;
             Adopt(*node);
             Node.MakeUnmade(node);
             ++made;
@@ -201,6 +207,7 @@ Ref<cNode> cCurve::CopyOfLastLazy()
     copy->XValue = points_.values.X()[points_.values.Count() - 1];
     copy->YValue = points_.values.Y()[points_.values.Count() - 1];
     copy->Text = Str(points_.lazy.LastLabel());
+    copy->BaseOX = points_.lazy.LastChart();
     const auto [left, top] = LastLazyPlace();
     copy->Left = left;
     copy->Top = top;
@@ -210,7 +217,7 @@ Ref<cNode> cCurve::CopyOfLastLazy()
 void cCurve::ForgetChart() noexcept
 {
     BaseOX.Reset();
-    // The points not made yet take the curve's, which is now nil.
+    points_.lazy.ForgetCharts();
     Ref<cNode>* v = Node.RawData();
     for (Integer i = 0; i < Node.Made(); ++i)
         if (v[i]) v[i].Raw()->BaseOX.Reset();

@@ -25,9 +25,7 @@ void cCurve::AddNode(const Ref<cNode>& node)
                    QStringLiteral("' did not add the last Node as the Node supplied was nil"));
             return;
         }
-        // The point belongs to the curve's chart from now on (a curve of no
-        // chart leaves the point's own).
-        if (BaseOX) node->BaseOX = BaseOX;
+        node->BaseOX = ChartOfAdded(node->BaseOX);
         PointsChange change(PointsChange::Kind::Appended);
         change.point = node;
         change.x = node->XValue;

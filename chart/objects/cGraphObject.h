@@ -3,7 +3,8 @@
 // with the display settings all elements share (colour, outline, background fill,
 // gradient or picture, font, visibility, drag permissions, shadow settings) and a
 // back reference to the owning chart (BaseOX), which reads nil once that chart
-// is gone, whoever still holds the object.
+// is gone, whoever still holds the object. (A chart's end therefore writes
+// into no object; which chart a point belongs to is cCurve::ChartOfAdded.)
 //
 // Every element is drawn through goDraw, which draws the shared parts in a fixed
 // order and calls the element's own Event_Draw for its content.

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -247,12 +248,16 @@ TEST(PointsByValueCopies, TheCopyOfTheLastPointIsThePointAsRead)
     EXPECT_FALSE(copy == last);
 }
 
-// The titles and places kept for the points not made yet, in runs.
-TEST(LazyPointsRuns, GiveEachPointItsTitleAndPlace)
+// The titles, places and charts kept for the points not made yet, in runs.
+TEST(LazyPointsRuns, GiveEachPointItsTitlePlaceAndChart)
 {
+    // A point's chart: none (0), or one of two.
     struct Point {
         Integer left, top, label;
+        int chart = 0;
     };
+    std::array<cOrvex, 2> charts;
+    const auto chartOf = [&](int k) { return k == 0 ? BackRef<cOrvex>() : BackRef<cOrvex>(&charts[std::size_t(k - 1)]); };
     const Integer big = std::numeric_limits<Integer>::max();
     const std::vector<std::pair<const char*, std::vector<Point>>> cases = {
         {"titles counting up in one place", {{1, 2, 5}, {1, 2, 6}, {1, 2, 7}, {1, 2, 8}}},
@@ -260,29 +265,33 @@ TEST(LazyPointsRuns, GiveEachPointItsTitleAndPlace)
         {"a step broken", {{1, 2, 5}, {1, 2, 6}, {1, 2, 8}, {1, 2, 10}, {1, 2, 3}}},
         {"places changing", {{1, 2, 5}, {3, 2, 6}, {3, 2, 7}, {3, 4, 8}, {1, 2, 9}}},
         {"titles at the ends of the range", {{0, 0, big - 1}, {0, 0, big}, {0, 0, -big}, {0, 0, big}}},
+        {"charts changing", {{1, 2, 5, 1}, {1, 2, 6, 1}, {1, 2, 7, 2}, {1, 2, 8, 2}, {1, 2, 9, 0}, {1, 2, 10, 1}}},
     };
     for (const auto& [name, points] : cases) {
         SCOPED_TRACE(name);
         for (std::size_t dropped = 0; dropped <= points.size(); ++dropped) {
             LazyPoints lazy;
-            for (const Point& p : points) lazy.Append(p.left, p.top, p.label);
+            for (const Point& p : points) lazy.Append(p.left, p.top, p.label, chartOf(p.chart));
             for (std::size_t k = 0; k < dropped; ++k) lazy.DropFront();
             ASSERT_EQ(lazy.Count(), Integer(points.size() - dropped));
             std::size_t k = dropped;
-            lazy.ForEach([&](Integer label, Integer left, Integer top) {
+            lazy.ForEach([&](Integer label, Integer left, Integer top, const BackRef<cOrvex>& chart) {
                 ASSERT_LT(k, points.size());
                 EXPECT_EQ(label, points[k].label) << "point " << k;
                 EXPECT_EQ(left, points[k].left) << "point " << k;
                 EXPECT_EQ(top, points[k].top) << "point " << k;
+                EXPECT_EQ(chart.Raw(), chartOf(points[k].chart).Raw()) << "point " << k;
                 ++k;
             });
             EXPECT_EQ(k, points.size());
             if (lazy.Count() > 0) {
                 EXPECT_EQ(lazy.LastLabel(), points.back().label);
+                EXPECT_EQ(lazy.LastChart().Raw(), chartOf(points.back().chart).Raw());
                 // The last one dropped leaves the one before it last.
                 lazy.DropBack();
                 if (lazy.Count() > 0) {
                     EXPECT_EQ(lazy.LastLabel(), points[points.size() - 2].label);
+                    EXPECT_EQ(lazy.LastChart().Raw(), chartOf(points[points.size() - 2].chart).Raw());
                 }
             }
         }
