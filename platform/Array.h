@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 template <class T>
@@ -69,11 +70,14 @@ public:
     {
         if (this == &other) return *this;
         Telling(watcher_ || other.ReadWorks(), [&] {
+            // (Copied first: a failure changes nothing and tells nothing.)
+            std::vector<T> items(other.begin(), other.end());
             const Leaving leaving(*this, 0, Count() - 1);
             ++writes_;
-            v_.assign(other.begin(), other.end());
+            v_ = std::move(items);
             head_ = 0;
             unmade_ = 0;
+            Entered(0, Count() - 1);
         });
         return *this;
     }
@@ -93,13 +97,19 @@ public:
             other.head_ = 0;
             // (This array's vector handed out keeps element i at index i.)
             if (vectorOut_) Compact();
+            Entered(0, Count() - 1);
         });
         return *this;
     }
 
     std::uint64_t Writes() const noexcept { return writes_; }
-    // The owner told of reads and writes (nil for none); it outlives its watching.
-    void Watch(ArrayWatcher* watcher) noexcept { watcher_ = watcher; }
+    // The owner told of reads and writes (nil for none); it outlives its
+    // watching. The owner it replaces is told that it watches no more.
+    void Watch(ArrayWatcher* watcher) noexcept
+    {
+        ArrayWatcher* const was = std::exchange(watcher_, watcher);
+        if (was && was != watcher) was->Unwatched();
+    }
 
     // Makes an array whose last index is ubound (-1 for an empty one).
     static Array WithUBound(Integer ubound)
@@ -168,8 +178,11 @@ public:
         });
     }
     // The elements made (Made() of them) without calling the owner and
-    // without counting a write: for the owner, which keeps its own account of
-    // what it reads and writes.
+    // without counting a write: the owner's call, which keeps its own account
+    // of what it reads and writes. Everything is left to the caller: what it
+    // writes through it (an element replaced, made nil) is told to nobody and
+    // counted nowhere, so an owner's results worked out from the elements no
+    // longer stand for them, and its elements not made yet are not here.
     const T* RawData() const noexcept { return v_.data() + head_; }
     T* RawData() noexcept { return v_.data() + head_; }
 
@@ -181,6 +194,7 @@ public:
             ++writes_;
             MakeRoom();
             v_.push_back(std::move(item));
+            Entered(Count() - 1, Count() - 1);
         });
     }
     void Insert(Integer i, T item)
@@ -191,6 +205,7 @@ public:
             FillUnmade();
             ++writes_;
             v_.insert(v_.begin() + std::ptrdiff_t(head_) + i, std::move(item));
+            Entered(i, i);
         });
     }
     // Removes element i; the elements before it move up one place when they are
@@ -410,6 +425,17 @@ private:
     void BeforeWrite() noexcept
     {
         if (watcher_) watcher_->ElementsChanging();
+    }
+    // Elements first … last came in (told to the owner).
+    void Entered(Integer first, Integer last) noexcept
+    {
+        if (watcher_ && first <= last) [[unlikely]]
+            TellEntered(watcher_, first, last);
+    }
+    // (Out of line, as Leaving's.)
+    [[gnu::noinline]] static void TellEntered(ArrayWatcher* w, Integer first, Integer last) noexcept
+    {
+        w->ElementsEntered(first, last);
     }
     void BeforeRead() const noexcept
     {

@@ -34,11 +34,22 @@ public:
     // time from then on. By default, as a hand-out of the elements.
     virtual void VectorHandedOut() noexcept { ElementsHandedOut(); }
     // Elements first … last (indexes of the array as it stands) are about to
-    // go from the array by one of its own calls (a removal, a smaller size,
-    // clearing, assignment, its elements taken by another array), told right
-    // after ElementsChanging while they are still in place; ElementsChanged
-    // follows once the call is over, also when it failed.
+    // go from the array by one of its own calls (a removal, after which the
+    // elements after them are as many places lower; a smaller size, clearing,
+    // assignment, its elements taken by another array), told right after
+    // ElementsChanging while they are still in place, by a call that then
+    // cannot fail; ElementsChanged follows once the call is over.
     virtual void ElementsLeaving(Integer first, Integer last) noexcept
+    {
+        (void)first;
+        (void)last;
+    }
+    // Elements first … last (indexes of the array as it now stands) came into
+    // the array by one of its own calls (an append; an insertion, after which
+    // the elements after them are as many places higher; an assignment),
+    // told once they are in place (before ElementsChanged, for a call that
+    // tells it).
+    virtual void ElementsEntered(Integer first, Integer last) noexcept
     {
         (void)first;
         (void)last;
@@ -49,6 +60,10 @@ public:
     // reserved moves them to new storage): references to elements are
     // invalidated, as by a change.
     virtual void ElementsMoving() noexcept {}
+    // The array tells this owner nothing more: another owner (or none) was
+    // set in its place (Array::Watch). From now on its elements may change,
+    // be read and be written without a word.
+    virtual void Unwatched() noexcept {}
 
 protected:
     ArrayWatcher() = default;

@@ -21,7 +21,8 @@ void CollectionLook::Stamp(const Nodes& nodes) noexcept
     writes_ = nodes.Writes();
 }
 
-CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChange)(void*), void* context) noexcept
+CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChange)(void*),
+                                           void (*entered)(void*, cNode&), void* context) noexcept
 {
     Found found;
     // Nothing was handed out for writing since the last look: the same points.
@@ -46,17 +47,23 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChan
     }
     if (kept_) {
         // Each element against the point it held when last looked at; what
-        // changed is taken, so the next look compares with it, and the point
-        // it held is listed as one that may have left.
-        const auto left = [&found](const Seen& s) noexcept {
+        // changed is taken, so the next look compares with it, the point it
+        // holds now came in, and the point it held is listed as one that may
+        // have left (one that is gone, by its ownership).
+        std::vector<std::weak_ptr<cNode>> dead;
+        const auto left = [&](const Seen& s) noexcept {
             if (found.lostGone || !s.point) return;
-            if (Ref<cNode> point = s.Alive()) {
-                try {
+            try {
+                if (Ref<cNode> point = s.Alive())
                     found.gone.push_back(std::move(point));
-                } catch (...) {
-                    found.lostGone = true;
-                }
+                else
+                    dead.push_back(s.owner);
+            } catch (...) {
+                found.lostGone = true;
             }
+        };
+        const auto came = [&](const Ref<cNode>& handle) {
+            if (entered && handle) entered(context, *handle);
         };
         const Integer seen = SeenCount();
         const Integer both = std::min(seen, n);
@@ -70,6 +77,7 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChan
                 found.changed = true;
                 left(s);
                 s.Take(handle);
+                came(handle);
             }
         }
         if (seen > n) {
@@ -89,10 +97,19 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChan
                 // No room to keep them: the next look takes them all anew.
                 lost_ = true;
                 found.changed = true;
+                found.lostGone = true;
                 break;
             }
             found.appended = true;
+            if (isMade) came(v[std::size_t(i)]);
         }
+        // A point that is gone is held by no element: each element it left
+        // but one held it twice.
+        std::sort(dead.begin(), dead.end(), [](const std::weak_ptr<cNode>& a, const std::weak_ptr<cNode>& b) {
+            return a.owner_before(b);
+        });
+        for (std::size_t k = 1; k < dead.size(); ++k)
+            if (!dead[k - 1].owner_before(dead[k])) ++found.twiceGone;
     } else {
         for (Integer i = 1; i <= made; ++i) nil |= !v[std::size_t(i)];
         // Without the kept points every change of the collection was told as

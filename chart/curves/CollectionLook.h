@@ -61,17 +61,23 @@ public:
         // A made element is nil.
         bool nil = false;
         // While kept: the points the elements found changed held at the last
-        // look (those still alive), which may have left the collection; and
-        // whether some could not be listed (no memory).
+        // look, one entry for each element, which may have left the
+        // collection (those still alive; of those that are gone, how many
+        // more elements held each than one: `twiceGone`); and whether some
+        // could not be listed (no memory).
         std::vector<Ref<cNode>> gone;
+        std::uint64_t twiceGone = 0;
         bool lostGone = false;
     };
     // Looks at every handle (of the made elements) unless nothing was handed
     // out since the last look. While kept, `beforeChange(context)` (when
     // given) runs at the first element found changed, before the look takes
     // anything: every kept point is then still the one the element held at
-    // the last look (ForEachKept). It must not take a look itself.
-    Found Take(const Nodes& nodes, void (*beforeChange)(void*) = nullptr, void* context = nullptr) noexcept;
+    // the last look (ForEachKept). It must not take a look itself. Each point
+    // the look finds in an element that held another (or none), or in one
+    // appended since, is given to `entered(context, point)` as it is found.
+    Found Take(const Nodes& nodes, void (*beforeChange)(void*) = nullptr, void (*entered)(void*, cNode&) = nullptr,
+               void* context = nullptr) noexcept;
     // The curve's own change (an append; a removal of point 1, or any change
     // while kept, the kept points following it), carried into a look that
     // stood for the collection before it, without reading the collection.

@@ -15,11 +15,12 @@
 // |                                           | False until Restart               |                                |
 //
 // A point named in the log is one the curve holds: a point reports its writes
-// only while it holds the curve's link, and whenever a point leaves, the
-// curve lets go of the link and starts the log again (cCurve::Leave). One
-// that left through a loose reference and was written before the curve's next
-// look is dropped by that look, which finds a change and starts the log again
-// before any reader uses it. So the curve may move the points the log names.
+// only while it holds the curve's link, and a change that takes a point out
+// of an element starts the log again (the points revision moves) before the
+// point lets go of the link (PointsChange.h). One that left through a loose
+// reference and was written before the curve's next look is dropped by that
+// look, which finds a change and starts the log again before any reader uses
+// it. So the curve may move the points the log names.
 #include "chart/objects/WatchedField.h"
 
 #include <cstddef>

@@ -97,13 +97,18 @@ public:
     // `node` is held without a count, and written back through (the values
     // put back while owed results are worked out, cCurve::WithOwedValues):
     // it is one of the curve's points, alive and in the collection, for as
-    // long as it is kept. A point reports its writes only while it holds the
-    // curve's link, and every way a point leaves the collection lets go of
-    // the link and takes the point off this list (cCurve::Leave) after what
-    // was owed from it was worked out (or owed anew for the points as they
-    // are, which empties the list). Results are never owed while references
-    // to unwatched elements are out (PointWatch.h), so no point can leave
-    // unseen while it is kept here.
+    // long as it is kept. Only a point that reports its writes to the curve
+    // is kept, and a point that left every element reports to it no more
+    // (PointWatch.h, "Points that come and go"); every change that takes a
+    // point out of an element passes the curve's door first, which works the
+    // owed results out or owes them anew for the points as they are (which
+    // empties the list): the curve's removal and clearing, the collection's
+    // own calls, a replaced watched element. Results are never owed while
+    // references to unwatched elements are out, nor once the host took the
+    // collection from the curve (PointWatch.h), nor while the curve has lost
+    // track of which points hold its link (CanOwe), so no point can leave
+    // unseen while it is kept here. (What the owner's call Array::RawData
+    // leaves to its caller is that caller's: platform/Array.h.)
     struct WrittenPoint {
         const cNode* node = nullptr;
         Double x = 0.0, y = 0.0;

@@ -53,7 +53,8 @@ struct MappingStamp {
 
 class PointMapping {
 public:
-    explicit PointMapping(NodeCurveLink& link) noexcept : link_(link) {}
+    // (The curve's link, as the curve holds it: the curve may take another.)
+    explicit PointMapping(const NodeCurveLinkRef& link) noexcept : link_(link) {}
     PointMapping(const PointMapping&) = delete;
     PointMapping& operator=(const PointMapping&) = delete;
 
@@ -88,7 +89,7 @@ public:
     }
 
     // ---- The places due ----
-    bool Due() const noexcept { return link_.placesDue; }
+    bool Due() const noexcept { return link_->placesDue; }
     const PointMirror* DueFrom() const noexcept { return placesFrom_.get(); }
     Integer DueCount() const noexcept { return placesCount_; }
     // The mapping put points 1 … count at the mirror's places without
@@ -97,18 +98,18 @@ public:
     {
         placesFrom_ = std::move(from);
         placesCount_ = count;
-        link_.placesDue = true;
+        link_->placesDue = true;
     }
     // The places still due and how many, to be written into the points now.
     std::pair<std::shared_ptr<PointMirror>, Integer> TakeDue() noexcept
     {
-        link_.placesDue = false;
+        link_->placesDue = false;
         return {std::move(placesFrom_), placesCount_};
     }
     // Point i's place due, when one is (the point does not move itself).
     bool PlaceDueTo(Integer i, Integer& left, Integer& top) const noexcept
     {
-        if (!link_.placesDue || !placesFrom_ || i < 1 || i > placesCount_) return false;
+        if (!link_->placesDue || !placesFrom_ || i < 1 || i > placesCount_) return false;
         const std::size_t k = std::size_t(i - 1);
         const PointMirror& m = *placesFrom_;
         if (k >= m.Size() || (m.Code()[k] & PointMirror::kOwnMove)) return false;
@@ -117,7 +118,7 @@ public:
         return true;
     }
     // The places due come from the mirror `m` follows with the points.
-    bool DueWith(const PointMirror* m) const noexcept { return link_.placesDue && placesFrom_ && placesFrom_.get() == m; }
+    bool DueWith(const PointMirror* m) const noexcept { return link_->placesDue && placesFrom_ && placesFrom_.get() == m; }
     // Point 1 left, and the mirror of the places due followed.
     void DueDroppedFront() noexcept
     {
@@ -128,13 +129,13 @@ public:
     // all due again afterwards.
     class HoldBack {
     public:
-        explicit HoldBack(PointMapping& m) noexcept : link_(m.link_) { link_.placesDue = false; }
-        ~HoldBack() { link_.placesDue = true; }
+        explicit HoldBack(PointMapping& m) noexcept : link_(m.link_) { link_->placesDue = false; }
+        ~HoldBack() { link_->placesDue = true; }
         HoldBack(const HoldBack&) = delete;
         HoldBack& operator=(const HoldBack&) = delete;
 
     private:
-        NodeCurveLink& link_;
+        const NodeCurveLinkRef& link_;
     };
     // ---- The last mapping pass ----
     MappingStamp stamp;
@@ -144,7 +145,7 @@ public:
     void Invalidate() noexcept { stamp.valid = false; }
 
 private:
-    NodeCurveLink& link_;
+    const NodeCurveLinkRef& link_;
     std::shared_ptr<PointMirror> placesFrom_;
     Integer placesCount_ = 0;
     Integer restartedAt_ = 0;

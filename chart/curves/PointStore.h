@@ -24,6 +24,11 @@
 // | (PointsChange.h says which)            |                                      |                                       |
 // | visited: points the curve's passes     | (a count)                            | —                                     |
 // | read (in any form)                     |                                      |                                       |
+// | heldTwice: how many more elements (1 … | never wrong: every way a point comes | Enter (a point that reports to the    |
+// | hold the points than there are points | into an element or leaves one counts | curve already: one more); LetGo (a    |
+// | they hold, as the curve last saw them  | (PointWatch.h, "Points that come and | point another element still holds:   |
+// | (0: no element holds a point another   | go"); while references are loose, as | one less); 0 at clearing; counted     |
+// | one holds)                             | the look last saw the elements       | anew with a new link (Relink)         |
 #include "chart/curves/CommandTurns.h"
 #include "chart/curves/DenseValues.h"
 #include "chart/curves/KeptResults.h"
@@ -47,8 +52,12 @@ public:
     bool mayHoldNil = false;
     std::uint64_t revision = 0;
     // The link the curve's points share: their writes reach the curve through
-    // it, and its curve is cleared when the curve goes.
+    // it, and its curve is cleared when the curve goes (or takes another:
+    // cCurve::Relink).
     NodeCurveLinkRef link = MakeNodeCurveLink();
+    // (Table above.) A point that leaves an element lets go of the link at
+    // once while this is 0: no other element can hold it.
+    std::uint64_t heldTwice = 0;
 
     // Points read by the curve's passes, added once per pass: what a test or
     // benchmark counts to tell constant work from a pass over every point.

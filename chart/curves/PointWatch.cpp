@@ -16,8 +16,13 @@ using Kind = PointsChange::Kind;
 
 void PointWatch::Watch(Array<Ref<cNode>>* nodes) noexcept
 {
-    if (nodes_) nodes_->Watch(nullptr);
+    // (Not the collection's owner any more when the host set another.)
+    if (nodes_ && attached_) {
+        attached_ = false;
+        nodes_->Watch(nullptr);
+    }
     nodes_ = nodes;
+    attached_ = nodes_ != nullptr;
     if (nodes_) nodes_->Watch(this);
 }
 
@@ -55,27 +60,58 @@ void PointWatch::ElementsChanging() noexcept
     curve_.PointsChanged(c);
 }
 
+// Runs f(point) for the points of elements first … last (of the array as it
+// stands) that are the curve's: element 0 holds the template, none of its
+// points, and with it the element after the range goes into or out of the
+// curve's points (a removal or an insertion at 0 moves it to or from there).
+template <class F>
+void PointWatch::EachPointOf(Integer first, Integer last, F f) const
+{
+    const Ref<cNode>* v = nodes_->RawData();
+    const Integer made = nodes_->Made();
+    for (Integer i = std::max<Integer>(first, 1); i <= std::min(last, made - 1); ++i)
+        if (v[i]) f(v[i]);
+    if (first == 0 && last + 1 < made && v[last + 1]) f(v[last + 1]);
+}
+
 void PointWatch::ElementsLeaving(Integer first, Integer last) noexcept
 {
     if (own_) return;
-    // (ElementsChanging came first: every point is made, and whatever was due
+    // (ElementsChanging came first: every point is made, whatever was due
     // from the points, places and results, is worked out while they are
-    // still in place.)
-    const Ref<cNode>* v = nodes_->RawData();
-    const Integer made = nodes_->Made();
-    try {
-        for (Integer i = std::max<Integer>(first, 0); i <= std::min(last, made - 1); ++i)
-            if (v[i]) leaving_.push_back(v[i]);
-    } catch (...) {
-        // No room to keep them: a point that left may still report to the
-        // curve, which then trusts nothing it keeps (SeeLost).
-        curve_.points_.link->lost = true;
+    // still in place, and the door restarted what names them.) While no
+    // element holds a point another holds, none of these stays: each lets
+    // go now. Else each stays if an element holds it once the change is made
+    // (and the points it brings in are counted).
+    if (curve_.points_.heldTwice == 0) {
+        EachPointOf(first, last, [this](const Ref<cNode>& p) { curve_.Leave(*p); });
+        return;
     }
+    try {
+        EachPointOf(first, last, [this](const Ref<cNode>& p) { leaving_.push_back(p); });
+    } catch (...) {
+        // No room to keep them: once the change is made, the curve takes a
+        // new link for the points it holds then (Relink), so that those that
+        // left report to it no more.
+        lostTrack_ = true;
+    }
+}
+
+void PointWatch::ElementsEntered(Integer first, Integer last) noexcept
+{
+    if (own_) return;
+    EachPointOf(first, last, [this](const Ref<cNode>& p) { curve_.Enter(*p); });
 }
 
 void PointWatch::ElementsChanged() noexcept
 {
-    if (own_ || leaving_.empty()) return;
+    if (own_) return;
+    if (std::exchange(lostTrack_, false)) {
+        leaving_.clear();
+        curve_.Relink();
+        return;
+    }
+    if (leaving_.empty()) return;
     std::vector<Ref<cNode>> gone = std::move(leaving_);
     leaving_.clear();
     curve_.LetGo(gone);
@@ -96,6 +132,19 @@ void PointWatch::ElementsHandedOut() noexcept
 void PointWatch::VectorHandedOut() noexcept
 {
     if (own_) return;
+    ElementsHandedOut();
+    vectorHeld_ = true;
+}
+
+void PointWatch::Unwatched() noexcept
+{
+    // (The curve's own letting go tells it nothing.)
+    if (!attached_) return;
+    attached_ = false;
+    // The host set another owner, or none: the collection tells the curve
+    // nothing from now on, so anything may be done to it at any time, as
+    // through its vector handed out for the collection's life (the points not
+    // made yet are made now: nobody would make them later).
     ElementsHandedOut();
     vectorHeld_ = true;
 }
@@ -217,16 +266,17 @@ void PointWatch::CheckWatchedSlots() noexcept
     const bool lookCurrent = look_.Current(*nodes_);
     for (std::size_t k = 0; k < watched; ++k)
         if (SlotLive(taken[k].slot)) AddWatched(taken[k].slot, lookCurrent);
-    // The points the replaced slots held have left, unless an element still
-    // holds them.
-    std::vector<Ref<cNode>> gone;
-    try {
-        for (std::size_t k = 0; k < watched; ++k)
-            if (replaced[k] && taken[k].point) gone.push_back(std::move(taken[k].point));
-    } catch (...) {
-        curve_.points_.link->lost = true;
+    // The points put into the replaced slots came in; those the slots held
+    // have left, unless an element still holds them. (Slot 0 holds the
+    // template, none of the curve's points.)
+    std::array<Ref<cNode>, kWatched> gone;
+    std::size_t goneCount = 0;
+    for (std::size_t k = 0; k < watched; ++k) {
+        if (!replaced[k] || taken[k].slot == v) continue;
+        if (cNode* p = v[taken[k].slot - v].Raw()) curve_.Enter(*p);
+        if (taken[k].point) gone[goneCount++] = std::move(taken[k].point);
     }
-    curve_.LetGo(gone);
+    curve_.LetGo(gone.data(), goneCount);
 }
 
 void PointWatch::Restamp() noexcept
@@ -263,42 +313,56 @@ void PointWatch::See() noexcept
     // changed they are written into those points, before the look takes
     // what changed.
     const auto placesDue = [](void* watch) { static_cast<PointWatch*>(watch)->curve_.WritePlacesDue(); };
+    // The points found in elements that held others came in.
+    const auto entered = [](void* watch, cNode& point) { static_cast<PointWatch*>(watch)->curve_.Enter(point); };
     CollectionLook::Found found =
-        look_.Take(*nodes_, loose && curve_.mapping_.Due() ? +placesDue : nullptr, this);
+        look_.Take(*nodes_, loose && curve_.mapping_.Due() ? +placesDue : nullptr, +entered, this);
     if (loose) {
         CommandTurns& turns = curve_.Turns();
         lookIn_ = turns.Token();
         lookTurn_ = turns.Turn();
     }
-    if (curve_.points_.link->lost) SeeLost();
-    if (!found.looked) return;
-    curve_.points_.Visit(curve_.NodeCount());
-    if ((found.changed || found.appended) && loose) {
-        // A point replaced, removed or appended behind the curve's back: as a
-        // hand-out of the whole collection that put other points into it
-        // (nothing is owed while references are loose, and no place is due).
-        PointsChange c(Kind::HandedOut);
-        c.replaced = found.changed;
-        c.appended = found.appended;
-        curve_.PointsChanging(c);
+    if (found.looked) {
+        curve_.points_.Visit(curve_.NodeCount());
+        if ((found.changed || found.appended) && loose) {
+            // A point replaced, removed or appended behind the curve's back:
+            // as a hand-out of the whole collection that put other points into
+            // it (nothing is owed while references are loose, and no place is
+            // due).
+            PointsChange c(Kind::HandedOut);
+            c.replaced = found.changed;
+            c.appended = found.appended;
+            curve_.PointsChanging(c);
+            curve_.PointsChanged(c);
+        }
+        PointsChange c(Kind::Looked);
+        c.changed = found.changed;
+        c.nil = found.nil;
         curve_.PointsChanged(c);
+        // The points the elements held at the last look and hold no more
+        // have left, unless an element still holds them; those that are gone
+        // are held by none. Without the whole list (no memory), the curve
+        // takes a new link below.
+        if (found.lostGone) {
+            curve_.points_.link->lost = true;
+        } else {
+            std::uint64_t& twice = curve_.points_.heldTwice;
+            twice -= std::min(twice, found.twiceGone);
+            curve_.LetGo(found.gone);
+        }
     }
-    PointsChange c(Kind::Looked);
-    c.changed = found.changed;
-    c.nil = found.nil;
-    curve_.PointsChanged(c);
-    // The points the elements held at the last look and hold no more have
-    // left, unless an element still holds them.
-    if (found.lostGone) curve_.points_.link->lost = true;
-    curve_.LetGo(found.gone);
+    if (curve_.points_.link->lost) SeeLost();
 }
 
 void PointWatch::SeeLost() noexcept
 {
-    // A point that could not take the curve's link (no memory) may have been
-    // written unseen: as if every element held another point.
+    // The curve lost track of which points hold its link (no memory): a point
+    // that left may still hold it, an element may not, and either may have
+    // been written unseen. As if every element held another point, and the
+    // elements take a new link.
     PointsChange c(Kind::HandedOut);
     c.replaced = true;
     curve_.PointsChanging(c);
     curve_.PointsChanged(c);
+    curve_.Relink();
 }

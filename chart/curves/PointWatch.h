@@ -16,19 +16,31 @@
 //   every element with it once a turn of the chart (CommandTurns.h), until
 //   an append invalidates the references (never, once the vector was taken).
 // A change made through the collection's own calls (Node.Append, …) is told
-// as it happens, before it is made, with the elements it takes out.
+// as it happens, before it is made, with the elements it takes out, and the
+// elements it brings in once they are in.
 //
-// Points that leave. Whatever way a point leaves the collection, the curve
-// lets go of it (cCurve::LetGo) as soon as it knows: the curve's own removal
-// and clearing, and a change made through the collection's own calls, at
-// once (ElementsLeaving, ElementsChanged); an element replaced through a
-// watched reference, at the check of the watched slots; one replaced,
-// removed or cut off through a loose reference, a kept iterator or the kept
-// vector, at the next look (which is taken before any of the point's places
-// is read or written while places are due). Until then such a point may
-// still report its writes: they mark the curve's sums stale and log its
-// place, which the look then drops (nothing is owed while references are
-// loose, and a look that finds a change restarts the log).
+// Points that come and go. The point of every element (1 …; element 0 holds
+// the template, none of the curve's points) reports its writes to the curve
+// (cCurve::Enter), and a point that no element holds any more reports to it
+// no more (cCurve::LetGo, Leave), whichever way it came or went, as soon as
+// the curve knows: the curve's own appends, removal and clearing, and a
+// change made through the collection's own calls, at once (the collection
+// tells which elements go and which come: ElementsLeaving, ElementsEntered);
+// an element replaced through a watched reference, at the check of the
+// watched slots; one replaced, removed, appended or cut off through a loose
+// reference, a kept iterator or the kept vector, or by anyone once the host
+// took the collection from the curve (Unwatched), at the next look (which is
+// taken before any of the point's places is read or written while places are
+// due). Until then a point that left may still report its writes: they mark
+// the curve's sums stale and log its place, which the look then drops
+// (nothing is owed while references are loose, and a look that finds a
+// change restarts the log); one that came reports nothing yet (the look
+// finds it). While no element holds a point that another holds
+// (PointStore::heldTwice), a point that leaves an element lets go at once;
+// else one pass over the elements tells which stay, whoever else holds them
+// (the host, another curve). Without room to list the points that left, the
+// curve takes a new link for its elements (cCurve::Relink), which none of
+// the points that left holds.
 //
 // Who looks. Everything that relies on what the curve keeps from its points
 // (its sums, extremes and owed results, the mirror and the kept drawing, the
@@ -103,7 +115,8 @@ public:
     // (see "Who looks" above): the watched elements, and every element while
     // references are loose (once a turn). What it finds changed goes through
     // the curve's door (the sums are stale and everything kept from the
-    // points starts again), and the points it finds gone are let go of.
+    // points starts again), the points it finds come in are entered and
+    // those it finds gone are let go of.
     void See() noexcept;
     // The watched elements only: for the door and a result read, which need
     // to know only that the elements it watches still hold their points (see
@@ -170,17 +183,25 @@ private:
     void ElementHandedOut(Integer i) noexcept override;
     void ElementsChanging() noexcept override;
     void ElementsLeaving(Integer first, Integer last) noexcept override;
+    void ElementsEntered(Integer first, Integer last) noexcept override;
     void ElementsChanged() noexcept override;
     void ElementsHandedOut() noexcept override;
     void VectorHandedOut() noexcept override;
     void ElementsMoving() noexcept override;
+    void Unwatched() noexcept override;
+
+    // Runs f(handle) for each point of elements first … last that is one of
+    // the curve's (see PointWatch.cpp).
+    template <class F>
+    void EachPointOf(Integer first, Integer last, F f) const;
 
     // References to elements may be loose from now on: the look keeps each
     // element's point, if it does not already.
     void StartLoose() noexcept;
     // While references are loose: every element was looked at in this turn.
     bool LookStands() noexcept;
-    // A point could not take the curve's link: nothing kept is trusted.
+    // The curve lost track of which points hold its link: nothing kept is
+    // trusted, and the elements take a new link.
     void SeeLost() noexcept;
     // The slot is one of an element (made) of the collection as it stands.
     bool SlotLive(const Ref<cNode>* slot) const noexcept;
@@ -216,10 +237,15 @@ private:
 
     cCurve& curve_;
     Array<Ref<cNode>>* nodes_ = nullptr;
+    // The collection tells this watch (till the host sets another owner).
+    bool attached_ = false;
     // The points of the elements a change made through the collection's own
-    // calls takes out (ElementsLeaving), each let go of once it is made
-    // unless an element still holds it (ElementsChanged).
+    // calls takes out while an element may hold a point another holds
+    // (ElementsLeaving), each let go of once it is made unless an element
+    // still holds it (ElementsChanged); or, without room to list them, that
+    // the curve takes a new link then.
     std::vector<Ref<cNode>> leaving_;
+    bool lostTrack_ = false;
     CollectionLook look_;
     std::array<Watched, kWatched> watched_;
     std::size_t watchedCount_ = 0;

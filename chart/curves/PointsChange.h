@@ -60,12 +60,15 @@
 // |               | the references (the vector,  |                         |                           |                     |
 // |               | if handed out, stays loose)  |                         |                           |                     |
 //
-// Points that leave the collection (a removal, a clearing, anyone else's
-// change, an element found replaced) are let go of after the change, in one
-// place (cCurve::LetGo): each that no element holds loses the curve's link
-// (so it shares no point with another curve any more) and is taken off the
-// owed values and the edit log. Their places and what was owed from them
-// were worked out before the change, as the table says.
+// A point that comes into an element reports to the curve from then on
+// (cCurve::Enter). Points that leave (a removal, a clearing, anyone else's
+// change, an element found replaced) let go of the curve's link once no
+// element holds them (cCurve::Leave: through LetGo, or every point at a
+// clearing), so they share no point with another curve any more. Their
+// places and what was owed from them were worked out before the change, and
+// the change left nothing that names them: the owed results were worked out
+// or owed anew for the points as they are, and the edit log restarted (the
+// table's results and last columns).
 //
 // Anything that names the points revision (the running sums, the fold, the
 // mirror, the mapping stamp, the kept drawing) is stale once it moves; the

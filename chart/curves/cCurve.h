@@ -311,6 +311,10 @@ public:
     // place at once (the later layout's place stands); once the other
     // curves let go, its layouts cost what an unshared curve's cost.
     //
+    // The collection is the curve's: a host that sets another owner of it
+    // (Node.Watch) takes it from the curve, which from then on finds what is
+    // done to it as through the vector kept for the collection's life.
+    //
     // A host's own override of a virtual member of the curve or the chart
     // (CalcSums, DrawPie, NumberOfCurves, …) runs inside the command that
     // calls it: what it writes through references it keeps is seen by the
@@ -458,7 +462,7 @@ private:
     // who makes it fresh. (The results, results_, come first in the class: the
     // result fields point into them.)
     PointStore points_;
-    PointMapping mapping_{*points_.link};
+    PointMapping mapping_{points_.link};
     EditLog edits_;
     KeptDrawing drawing_;
     // What the curve knows of the collection's elements that anyone else
@@ -487,25 +491,33 @@ private:
     CommandTurns& Turns() noexcept;
     // A point's field was written (see NodeFieldChanged).
     void FieldChanged(FieldEffect effect, const cNode* who) noexcept;
-    // Makes a point one of this curve's: it tells this curve of its value changes.
-    void Adopt(cNode& node) noexcept;
-    // The one way out. The points listed were taken out of the collection
-    // (any way: the curve's removal or clearing, a change made through the
-    // collection's own calls, an element found replaced through a watched or
-    // loose reference, the kept vector, the curve's end): each that no
-    // element holds any more is the host's from now on. The curve lets go of
-    // its link on the point and of everything it keeps of it (owed values,
-    // logged writes); its place and what was owed from it were worked out
-    // while it was still an element. Empties the list.
+    // ---- Points that come and go (PointWatch.h, "Points that come and go") ----
+    // A point came into an element (1 …): it reports to this curve from now
+    // on (and to any other that holds it); one that did already is held by
+    // one more element (heldTwice). Without room for the link it may not:
+    // the curve lost track of its points (NodeCurveLink::lost).
+    void Enter(cNode& node) noexcept;
+    // The points listed each left an element (a point listed twice left two),
+    // after the points that came in with the same change were entered: each
+    // lets go unless an element still holds it, at once while no element
+    // holds a point another holds (heldTwice 0), else after one pass over the
+    // elements. What was owed from them and their places were worked out
+    // while they were elements, and the door restarted what names them.
+    // Empties the list.
     void LetGo(std::vector<Ref<cNode>>& points) noexcept;
     void LetGo(Ref<cNode>* points, std::size_t count) noexcept;
-    // One point that left: the link ends and nothing of it is kept.
+    // The point reports to this curve no more. Every way out ends here: the
+    // points that leave elements one by one through LetGo, every point at
+    // once at clearing (ClearAllNodes) and at the curve's end (LeaveAll).
     void Leave(cNode& node) noexcept;
-    // Lets go of every point the curve may still hold a link on (its end).
+    // Every point the curve may still hold a link on lets go (its end).
     void LeaveAll() noexcept;
-    // The point still reports to this curve once the watched elements were
-    // looked at (one of them may have held it, and been replaced).
-    bool StillHolds(const cNode& node) noexcept;
+    // The curve lost track of which points hold its link (no memory to list
+    // the points that left, or a point that could not take it): it takes a
+    // new link, so that no point that left reports to it any more, and gives
+    // it to every element, counting them anew. Without room for a new link
+    // it stays lost.
+    void Relink() noexcept;
 
     // ---- Which chart a point belongs to -----------------------------------------
     // The one rule for a point's BaseOX: a point belongs to the chart of the
@@ -525,9 +537,10 @@ private:
 
     // ---- Settings of every point ------------------------------------------------
     // Runs `write` on each element 1 … NodeCount in order (nil ones included:
-    // `write` decides), each a point the curve reads and adopts, so that the
-    // fields `write` sets report to this curve: the collection is read, not
-    // handed out for writing, and no reference to an element becomes loose.
+    // `write` decides), each a point that reports to this curve (as every
+    // element does), so that the fields `write` sets are told: the
+    // collection is read, not handed out for writing, and no reference to an
+    // element becomes loose.
     template <class Write>
     void WritePoints(Write write);
 

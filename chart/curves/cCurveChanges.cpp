@@ -13,10 +13,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
+#include <vector>
 
 using Kind = PointsChange::Kind;
 
@@ -119,7 +122,7 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
                 mapping_.mirror.reset();
             }
         }
-        if (c.point) Adopt(*c.point);
+        if (c.point) Enter(*c.point);
         return;
     case Kind::Removed:
         if (c.unmade) points_.lazy.DropFront();
@@ -203,8 +206,8 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
         points_.mayHoldNil = watch_.Loose();
         points_.finite = FiniteCounts{true, 0, 0};
         points_.values.Drop();
-        // No point is held any more (each let go of the curve's link).
-        points_.link->lost = false;
+        // No element holds a point any more.
+        points_.heldTwice = 0;
         return;
     }
 }
@@ -306,7 +309,6 @@ void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block
 
 void NodeValueWriting(cCurve& curve, const cNode& node) noexcept
 {
-    if (!curve.StillHolds(node)) return;
     PointsChange c(Kind::ValueWritten);
     c.who = &node;
     curve.PointsChanging(c);
@@ -322,9 +324,6 @@ void NodePlacesDue(cCurve& curve) noexcept
 
 void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
 {
-    // (A point that left through a watched reference is let go of by the
-    // look, and tells nothing: a write to it costs the curve nothing more.)
-    if (who && !StillHolds(*who)) return;
     PointsChange c(effect == FieldEffect::Sums       ? Kind::ValueWritten
                    : effect == FieldEffect::Extremes ? Kind::LimitWritten
                                                      : Kind::Written);
@@ -333,30 +332,18 @@ void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
     PointsChanged(c);
 }
 
-void cCurve::Adopt(cNode& node) noexcept
+// ---- Points that come and go ------------------------------------------------------------
+
+void cCurve::Enter(cNode& node) noexcept
 {
-    // The point reports to this curve too (and to any other that holds it).
-    // Without room for the link it may not: nothing kept from the points is
-    // trusted then (PointWatch::See).
+    if (node.CurveLink.ReportsTo(points_.link.get())) {
+        ++points_.heldTwice;
+        return;
+    }
     if (!node.CurveLink.Add(points_.link)) points_.link->lost = true;
 }
 
-bool cCurve::StillHolds(const cNode& node) noexcept
-{
-    watch_.CheckWatched();
-    return node.CurveLink.ReportsTo(points_.link.get());
-}
-
-// ---- The one way out ---------------------------------------------------------------
-
-void cCurve::Leave(cNode& node) noexcept
-{
-    node.CurveLink.Remove(points_.link.get());
-    // (Nothing owed reads it any more, and a write logged from it names a
-    // point the curve no longer holds.)
-    results_.ForgetWritten(&node);
-    edits_.Restart();
-}
+void cCurve::Leave(cNode& node) noexcept { node.CurveLink.Remove(points_.link.get()); }
 
 void cCurve::LetGo(std::vector<Ref<cNode>>& points) noexcept
 {
@@ -366,49 +353,51 @@ void cCurve::LetGo(std::vector<Ref<cNode>>& points) noexcept
 
 void cCurve::LetGo(Ref<cNode>* points, std::size_t count) noexcept
 {
-    if (count == 0) return;
-    const auto before = [](const cNode* a, const cNode* b) { return std::less<const cNode*>()(a, b); };
-    // Each point once (a point may have left more than one element), in the
-    // order of their addresses.
-    std::sort(points, points + count,
-              [&](const Ref<cNode>& a, const Ref<cNode>& b) { return before(a.Raw(), b.Raw()); });
-    Ref<cNode>* const end = std::unique(points, points + count);
-    for (Ref<cNode>* p = end; p < points + count; ++p) p->Reset();
-    // A point that nothing but this list holds is no element. Any other is
-    // looked for among the elements (the template in element 0 included):
-    // one still there stays the curve's.
-    bool look = false;
-    for (Ref<cNode>* p = points; p < end; ++p) look = look || (*p && p->Shared().use_count() > 1);
-    const Ref<cNode>* v = Node.RawData();
-    const Integer made = Node.Made();
-    if (look) points_.Visit(made);
-    const auto element = [&](const cNode* x) {
-        for (Integer i = 0; i < made; ++i)
-            if (v[std::size_t(i)].Raw() == x) return true;
-        return false;
-    };
-    std::vector<char> stays;
-    if (look) {
-        try {
-            stays.assign(std::size_t(end - points), 0);
-            // One pass over the elements.
-            for (Integer i = 0; i < made; ++i) {
-                const cNode* e = v[std::size_t(i)].Raw();
-                if (!e) continue;
-                const Ref<cNode>* at = std::lower_bound(
-                    points, end, e, [&](const Ref<cNode>& r, const cNode* x) { return before(r.Raw(), x); });
-                if (at != end && at->Raw() == e) stays[std::size_t(at - points)] = 1;
-            }
-        } catch (const std::exception&) {
-            // No room: each point is looked for on its own.
-            stays.clear();
-        }
+    std::uint64_t& twice = points_.heldTwice;
+    if (twice == 0) {
+        // No element holds a point another holds: none holds these now.
+        for (std::size_t k = 0; k < count; ++k)
+            if (points[k]) Leave(*points[k]);
+        return;
     }
-    for (Ref<cNode>* p = points; p < end; ++p) {
-        if (!*p) continue;
-        const bool held = p->Shared().use_count() > 1 &&
-                          (stays.empty() ? element(p->Raw()) : stays[std::size_t(p - points)] != 0);
-        if (!held) Leave(**p);
+    // Each point's entries together, in the order of their addresses; one
+    // pass over the elements (1 …, as they are now) tells which are still
+    // held. A point that left k elements was held k times more than it is
+    // now, one less if no element holds it now.
+    const auto address = [](const Ref<cNode>& r) { return reinterpret_cast<std::uintptr_t>(r.Raw()); };
+    std::sort(points, points + count, [&](const Ref<cNode>& a, const Ref<cNode>& b) { return address(a) < address(b); });
+    const Ref<cNode>* const v = Node.RawData();
+    const Integer made = Node.Made();
+    std::vector<char> held;
+    try {
+        held.assign(count, 0);
+        points_.Visit(made - 1);
+        for (Integer i = 1; i < made; ++i) {
+            const std::uintptr_t e = address(v[std::size_t(i)]);
+            const Ref<cNode>* at = std::lower_bound(
+                points, points + count, e, [&](const Ref<cNode>& r, std::uintptr_t x) { return address(r) < x; });
+            if (e != 0 && at != points + count && address(*at) == e) held[std::size_t(at - points)] = 1;
+        }
+    } catch (const std::exception&) {
+        // No room: each point is looked for on its own.
+        held.clear();
+    }
+    for (std::size_t k = 0; k < count;) {
+        std::size_t end = k + 1;
+        while (end < count && address(points[end]) == address(points[k])) ++end;
+        if (points[k]) {
+            bool stays = false;
+            if (!held.empty()) {
+                stays = held[k] != 0;
+            } else {
+                points_.Visit(made - 1);
+                for (Integer i = 1; i < made && !stays; ++i) stays = v[std::size_t(i)] == points[k];
+            }
+            const std::uint64_t fewer = stays ? end - k : end - k - 1;
+            twice -= std::min(twice, fewer);
+            if (!stays) Leave(*points[k]);
+        }
+        k = end;
     }
 }
 
@@ -416,8 +405,34 @@ void cCurve::LeaveAll() noexcept
 {
     const Ref<cNode>* v = Node.RawData();
     for (Integer i = 0; i < Node.Made(); ++i)
-        if (cNode* node = v[std::size_t(i)].Raw()) node->CurveLink.Remove(points_.link.get());
-    watch_.ForEachKnown([this](cNode& node) { node.CurveLink.Remove(points_.link.get()); });
+        if (cNode* node = v[std::size_t(i)].Raw()) Leave(*node);
+    watch_.ForEachKnown([this](cNode& node) { Leave(node); });
+}
+
+void cCurve::Relink() noexcept
+{
+    NodeCurveLinkRef fresh;
+    try {
+        fresh = MakeNodeCurveLink();
+    } catch (const std::bad_alloc&) {
+        points_.link->lost = true;
+        return;
+    }
+    // The old link reports to nobody from now on: the points that still hold
+    // it (those that left, until they take another link or end) tell this
+    // curve nothing.
+    NodeCurveLink& old = *points_.link;
+    fresh->curve = this;
+    fresh->placesDue = old.placesDue;
+    old.curve = nullptr;
+    old.placesDue = false;
+    points_.link = std::move(fresh);
+    points_.heldTwice = 0;
+    const Ref<cNode>* v = Node.RawData();
+    const Integer made = Node.Made();
+    points_.Visit(made - 1);
+    for (Integer i = 1; i < made; ++i)
+        if (cNode* node = v[std::size_t(i)].Raw()) Enter(*node);
 }
 
 // ---- The places due ------------------------------------------------------------------

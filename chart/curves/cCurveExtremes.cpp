@@ -163,8 +163,7 @@ void cCurve::CalcMaxMinValues()
                 }
                 const bool lastWins = isX && !bars;
                 for (Integer i = start; i <= n; ++i) {
-                    cNode& node = *std::as_const(Node)(i);
-                    if (isX) Adopt(node);
+                    const cNode& node = *std::as_const(Node)(i);
                     const Double v = isX ? node.XValue : node.YValue;
                     if (IsFinite(v)) ++finite;
                     if (!seeded) {
@@ -310,7 +309,6 @@ void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& 
             // (Nil only if the look missed it: it fails as the pass with nil
             // points does.)
             cNode& node = *nodes[std::size_t(i)];
-            Adopt(node);
             const Double x = node.XValue;
             const Double y = node.YValue;
             if (copying) points_.values.Set(i - 1, x, y);

@@ -174,7 +174,7 @@ void cCurve::Materialise() noexcept
             node->Left = left;
             node->Top = top;
             node->BaseOX = chart;
-            Adopt(*node);
+            Enter(*node);
             Node.MakeUnmade(node);
             ++made;
         });

@@ -39,9 +39,7 @@ void cCurve::WritePoints(Write write)
     const Integer n = NodeCount();
     points_.Visit(n);
     for (Integer i = 1; i <= std::min(n, nodes.UBound()); ++i) {
-        const Ref<cNode>& node = nodes(i);
-        if (node) Adopt(*node);
-        write(node);
+        write(nodes(i));
     }
 }
 

@@ -105,8 +105,7 @@ void cCurve::CalcSums()
                 if (i + 8 <= n) {
                     if (const cNode* ahead = nodes[std::size_t(i + 8)].Raw()) __builtin_prefetch(&ahead->XValue);
                 }
-                cNode& node = *std::as_const(Node)(i);
-                Adopt(node);
+                const cNode& node = *std::as_const(Node)(i);
                 add(i, node.XValue, node.YValue);
             }
         }

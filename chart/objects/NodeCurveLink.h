@@ -36,8 +36,11 @@ struct NodeCurveLink {
     // curves let go, the curve's layouts cost what an unshared curve's cost.
     std::size_t sharedPoints = 0;
     bool Shared() const noexcept { return sharedPoints > 0; }
-    // A point could not take this link (no memory): it may not report its
-    // writes, so the curve trusts nothing it keeps from its points.
+    // The curve lost track of which points hold this link (no memory: a point
+    // could not take it, or the points that left could not be listed): an
+    // element may not report its writes, a point that left may. The curve
+    // trusts nothing it keeps from its points, owes no results, and at its
+    // next look takes a new link (cCurve::Relink).
     bool lost = false;
     // How many hold the link (the curve and its points).
     std::atomic<std::uint32_t> holders{0};

@@ -47,8 +47,10 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -459,6 +461,7 @@ public:
             ExpectFresh(*yard_, yardModel_);
             yardChanged_ = false;
         }
+        ExpectLinks();
     }
 
 private:
@@ -1273,6 +1276,35 @@ private:
             yardModel_.clear();
             yardChanged_ = false;
             break;
+        }
+    }
+
+    // Each point, held by a curve or kept by the host, reports its writes to
+    // exactly the curves whose elements hold it: a point that left every
+    // element of a curve lets go of it, one that came into an element (any
+    // way) reports to it.
+    void ExpectLinks()
+    {
+        std::map<const cNode*, std::set<const cCurve*>> holders;
+        std::vector<Ref<cNode>> points;
+        const auto holdersOf = [&](const Ref<cCurve>& c) {
+            if (!c) return;
+            const Array<Ref<cNode>>& nodes = c->Node;
+            for (Integer i = 1; i <= nodes.UBound(); ++i) {
+                if (!nodes(i)) continue;
+                holders[nodes(i).Raw()].insert(c.Raw());
+                points.push_back(nodes(i));
+            }
+        };
+        holdersOf(curve_);
+        holdersOf(other_);
+        if (yard_) holdersOf(yard_->GetCurve(kName));
+        for (const LeftPoint& l : left_) points.push_back(l.point);
+        for (const Ref<cNode>& p : points) {
+            std::set<const cCurve*> reports;
+            p->CurveLink.ForEachCurve([&](cCurve& c) { reports.insert(&c); });
+            EXPECT_EQ(reports, holders[p.Raw()]) << "the curves point (" << Double(p->XValue) << ", "
+                                                 << Double(p->YValue) << ") reports to";
         }
     }
 

@@ -156,6 +156,19 @@ const WayOut kWaysOut[] = {
          s.vector->push_back(nullptr);
          s.model.clear();
      }},
+    // The host takes the collection from the curve (it tells the curve
+    // nothing from then on), then removes the point through it.
+    {"the_collections_Remove_once_the_host_set_no_owner", [](Scene& s) { s.curve->Node.Watch(nullptr); },
+     [](Scene& s) { s.curve->Node.Remove(3); s.model.erase(s.model.begin() + 2); }},
+    // The same, a point held twice in the collection (so that a point that
+    // leaves may still be held).
+    {"the_collections_Remove_of_one_of_two_elements_holding_a_point",
+     [](Scene& s) { s.curve->Node.Append(std::as_const(s.curve->Node)(5)); },
+     [](Scene& s) {
+         s.curve->Node.Remove(3);
+         s.model.erase(s.model.begin() + 2);
+         s.model.push_back(s.model[3]);
+     }},
 };
 
 void PrintTo(const WayOut& w, std::ostream* os) { *os << w.name; }
@@ -224,6 +237,128 @@ TEST_P(LeavingPoint, PlacedByTheHostThenTakenInByAnotherChart)
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, LeavingPoint, ::testing::ValuesIn(kWaysOut),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Every way in --------------------------------------------------------------------
+
+// A point that comes into an element, whichever way, reports its writes to
+// the curve from then on: written after the curve worked its results out, it
+// makes the sums stale, and the results are a fresh chart's.
+struct WayIn {
+    const char* name;
+    // Puts P in (before: whatever the way needs kept), the model with it.
+    std::function<void(Scene&)> before;
+    std::function<void(Scene&, const Ref<cNode>&)> in;
+};
+
+// P put into element 3 in place of the point there.
+void InstedOfThree(Scene& s) { s.model[2] = {3.0, 30.0}; }
+
+const WayIn kWaysIn[] = {
+    {"AddNode", nullptr, [](Scene& s, const Ref<cNode>& p) { s.curve->AddNode(p); s.model.emplace_back(3.0, 30.0); }},
+    {"the_charts_AddNode", nullptr,
+     [](Scene& s, const Ref<cNode>& p) { s.chart.AddNode(1, p); s.model.emplace_back(3.0, 30.0); }},
+    {"the_collections_Append", nullptr,
+     [](Scene& s, const Ref<cNode>& p) { s.curve->Node.Append(p); s.model.emplace_back(3.0, 30.0); }},
+    {"the_collections_Insert", nullptr,
+     [](Scene& s, const Ref<cNode>& p) {
+         s.curve->Node.Insert(3, p);
+         s.model.insert(s.model.begin() + 2, {3.0, 30.0});
+     }},
+    {"the_collections_copy_assignment", nullptr,
+     [](Scene& s, const Ref<cNode>& p) {
+         Array<Ref<cNode>> other = std::as_const(s.curve->Node);
+         other(3) = p;
+         s.curve->Node = other;
+         InstedOfThree(s);
+     }},
+    {"the_collections_move_assignment", nullptr,
+     [](Scene& s, const Ref<cNode>& p) {
+         Array<Ref<cNode>> other = std::as_const(s.curve->Node);
+         other(3) = p;
+         s.curve->Node = std::move(other);
+         InstedOfThree(s);
+     }},
+    {"a_watched_reference", nullptr, [](Scene& s, const Ref<cNode>& p) { s.curve->Node(3) = p; InstedOfThree(s); }},
+    {"the_ninth_of_nine_kept_references",
+     [](Scene& s) {
+         for (const Integer i : {1, 2, 4, 5, 6, 7, 8, 9, 3}) s.refs.push_back(&s.curve->Node(i));
+     },
+     [](Scene& s, const Ref<cNode>& p) { *s.refs.back() = p; InstedOfThree(s); }},
+    {"a_kept_iterator", [](Scene& s) { s.refs.push_back(&s.curve->Node.begin()[3]); },
+     [](Scene& s, const Ref<cNode>& p) { *s.refs.back() = p; InstedOfThree(s); }},
+    {"the_kept_vectors_element", [](Scene& s) { s.vector = &s.curve->Node.Vector(); },
+     [](Scene& s, const Ref<cNode>& p) { (*s.vector)[3] = p; InstedOfThree(s); }},
+    {"the_kept_vectors_push_back", [](Scene& s) { s.vector = &s.curve->Node.Vector(); },
+     [](Scene& s, const Ref<cNode>& p) { s.vector->push_back(p); s.model.emplace_back(3.0, 30.0); }},
+    {"the_collections_Append_once_the_host_set_no_owner", [](Scene& s) { s.curve->Node.Watch(nullptr); },
+     [](Scene& s, const Ref<cNode>& p) { s.curve->Node.Append(p); s.model.emplace_back(3.0, 30.0); }},
+    // The template (element 0) moves into element 1 when a point is inserted
+    // before it: it is one of the curve's points from then on.
+    {"the_template_moved_to_element_1", nullptr,
+     [](Scene& s, const Ref<cNode>& p) {
+         s.curve->Node(0) = p;
+         s.curve->CalculateAllStats();
+         s.curve->Node.Insert(0, s.Like(500.0, 500.0));
+         s.model.insert(s.model.begin(), {3.0, 30.0});
+     }},
+};
+
+void PrintTo(const WayIn& w, std::ostream* os) { *os << w.name; }
+
+class ComingPoint : public ::testing::TestWithParam<WayIn> {};
+
+TEST_P(ComingPoint, ReportsItsWritesToTheCurve)
+{
+    Scene s;
+    if (GetParam().before) GetParam().before(s);
+    s.curve->CalculateAllStats();
+    const Ref<cNode> p = s.Like(3.0, 30.0);
+    GetParam().in(s, p);
+    s.curve->CalculateAllStats();
+    ASSERT_TRUE(s.curve->SumsCached);
+    p->YValue = 300.0;
+    EXPECT_FALSE(s.curve->SumsCached);
+    for (auto& v : s.model)
+        if (v == std::pair(3.0, 30.0)) v.second = 300.0;
+    Double sum = 0.0;
+    for (const auto& v : s.model) sum += v.second;
+    s.curve->CalculateAllStats();
+    EXPECT_EQ(Double(s.curve->SumY), sum);
+    ExpectFresh(s.chart, s.model);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ComingPoint, ::testing::ValuesIn(kWaysIn),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A point moved from element 1 into element 0 (the template) by the
+// collection's Remove(0) is none of the curve's points: it reports nothing.
+TEST(LeavingPointRows, APointMovedIntoTheTemplatesPlaceLetsGo)
+{
+    Scene s;
+    const Ref<cNode> first = std::as_const(s.curve->Node)(1);
+    s.curve->Node.Remove(0);
+    s.model.erase(s.model.begin());
+    s.curve->CalculateAllStats();
+    ASSERT_TRUE(s.curve->SumsCached);
+    first->YValue = 1000.0;
+    EXPECT_TRUE(s.curve->SumsCached);
+    EXPECT_EQ(first->CurveLink, nullptr);
+    ExpectFresh(s.chart, s.model);
+}
+
+// The points appended by value and not made yet when the host takes the
+// collection from the curve are made then, as the curve would have made
+// them: nobody makes them later.
+TEST(LeavingPointRows, PointsNotMadeYetAreMadeWhenTheHostTakesTheCollection)
+{
+    cOrvex chart;
+    OpenChart(chart, Range(10));
+    cCurve& curve = *chart.GetCurve(kName);
+    curve.Node.Watch(nullptr);
+    ExpectFresh(chart, Range(10));
+    chart.AddNode(kName, 11.0, 11.0);
+    ExpectFresh(chart, Range(11));
+}
 
 // The first row exactly: the sums are those of the points held.
 TEST(LeavingPointRows, RemovedDirectlyThenWrittenWhileOwedThenDropped)

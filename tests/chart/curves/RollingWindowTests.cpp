@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -268,6 +269,64 @@ TEST(RollingWindow, AWriteAppendRemoveStepReadsAsManyPointsAtEverySize)
     for (const RollingWriteRun* run : {&small, &large}) {
         EXPECT_EQ(run->sumY, run->freshSumY);
         EXPECT_EQ(run->maxY, run->freshMaxY);
+    }
+}
+
+// A rolling window whose points someone else still holds when they leave
+// (the host keeps a handle of each, or another curve holds each too): each
+// step (an append, DeleteNode(1), the oldest handle dropped) reads the same
+// number of points whatever the window's size, as a window by value does.
+enum class HeldBy { Nobody, TheHost, AnotherCurve };
+
+std::uint64_t VisitedByARollingWindow(Integer n, Integer steps, HeldBy heldBy)
+{
+    const String name = QStringLiteral("Data");
+    cOrvex chart;
+    const auto y = [](Integer k) { return Double((k * 7919) % 1000); };
+    const Ref<cCurve> curve = OpenWithPoints(chart, name, n, y);
+    const Integer index = chart.GetCurveIndexFromCurveName(name);
+    const Ref<cCurve> other = New<cCurve>();
+    std::deque<Ref<cNode>> handles;
+    if (heldBy != HeldBy::Nobody) {
+        const Array<Ref<cNode>>& nodes = curve->Node;
+        for (Integer i = 1; i <= n; ++i) {
+            if (heldBy == HeldBy::TheHost) handles.push_back(nodes(i));
+            if (heldBy == HeldBy::AnotherCurve) other->AddNode(nodes(i));
+        }
+    }
+    Integer next = n;
+    const auto step = [&] {
+        if (heldBy == HeldBy::Nobody) {
+            chart.AddNode(name, Double(next), y(next));
+        } else {
+            const Ref<cNode> node = NodeAt(Double(next), y(next));
+            chart.AddNode(index, node);
+            if (heldBy == HeldBy::TheHost) handles.push_back(node);
+            if (heldBy == HeldBy::AnotherCurve) other->AddNode(node);
+        }
+        ++next;
+        curve->DeleteNode(1);
+        if (heldBy == HeldBy::TheHost) handles.pop_front();
+        if (heldBy == HeldBy::AnotherCurve) other->DeleteNode(1);
+    };
+    for (int k = 0; k < 3; ++k) step();
+    const std::uint64_t before = curve->PointsVisited();
+    for (Integer k = 0; k < steps; ++k) step();
+    const std::uint64_t visited = curve->PointsVisited() - before;
+    EXPECT_EQ(curve->NodeCount(), n);
+    return visited;
+}
+
+TEST(RollingWindow, PointsHeldElsewhereLeaveForTheCostOfPointsNobodyHolds)
+{
+    constexpr Integer steps = 50;
+    for (const auto& [heldBy, name] : {std::pair(HeldBy::Nobody, "nobody"), std::pair(HeldBy::TheHost, "the host"),
+                                       std::pair(HeldBy::AnotherCurve, "another curve")}) {
+        SCOPED_TRACE(std::string("held by ") + name);
+        const std::uint64_t small = VisitedByARollingWindow(1000, steps, heldBy);
+        const std::uint64_t large = VisitedByARollingWindow(10000, steps, heldBy);
+        EXPECT_EQ(small, large);
+        EXPECT_LT(large, std::uint64_t(20 * steps));
     }
 }
 

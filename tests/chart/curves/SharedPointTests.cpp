@@ -12,6 +12,7 @@
 
 #include "platform/Canvas.h"
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -268,5 +269,51 @@ TEST(SharedPoint, StandsWhereTheLastLayoutOfEitherCurvePutIt)
     const cAxis& x = *chart.Xaxis;
     EXPECT_EQ(Integer(first.Left), toInt(region.Left + (1.0 - x.MinValue) * x.PixelsPerUnit));
 }
+
+// While another curve holds one of A's points too, A's layout writes every
+// place at once (the later layout's place stands); once that curve ends,
+// A's layout leaves the places due again, as an unshared curve's does: the
+// first read of a place writes them all. So too when the point had already
+// left the other curve through a reference it kept, unseen by it.
+class OtherCurveEnds : public ::testing::TestWithParam<bool> {};
+
+TEST_P(OtherCurveEnds, ALayoutLeavesThePlacesDueAgain)
+{
+    const bool leftUnseen = GetParam();
+    cOrvex chart;
+    OpenChart(chart, Range(200), {});
+    FixAxes(chart);
+    cCurve& a = *chart.GetCurve("A");
+    chart.ChartResized();
+    chart.DrawGraph();
+    const Ref<cNode> first = std::as_const(a.Node)(1);
+    Ref<cCurve> other = New<cCurve>();
+    for (Integer i = 1; i <= 10; ++i) other->AddNode(New<cNode>(Double(i), Double(i)));
+    other->Node(5) = std::as_const(a.Node)(100);
+    other->CalculateAllStats();
+    if (leftUnseen) {
+        // Nine references kept, then the point replaced through one of them.
+        std::vector<Ref<cNode>*> r;
+        for (Integer i = 1; i <= 9; ++i) r.push_back(&other->Node(i));
+        other->CalculateAllStats();
+        *r[4] = New<cNode>(5.0, 5.0);
+    }
+    Integer width = 400;
+    // Points read when the first place is read after a layout at another size.
+    const auto readAtTheFirstPlace = [&] {
+        chart.SetSize(++width, 300);
+        chart.ChartResized();
+        const std::uint64_t before = a.PointsVisited();
+        (void)Integer(first->Left);
+        return a.PointsVisited() - before;
+    };
+    EXPECT_EQ(readAtTheFirstPlace(), 0u);
+    other = nullptr;
+    EXPECT_EQ(readAtTheFirstPlace(), 200u);
+    EXPECT_EQ(readAtTheFirstPlace(), 200u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedPoint, OtherCurveEnds, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "after_it_left_unseen" : "holding_it"); });
 
 }  // namespace
