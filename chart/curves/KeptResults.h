@@ -106,7 +106,9 @@ public:
     // own calls, a replaced watched element. Results are never owed while
     // references to unwatched elements are out, nor once the host took the
     // collection from the curve (PointWatch.h), nor while the curve has lost
-    // track of which points hold its link (CanOwe), so no point can leave
+    // track of which points hold its link (each look then finds the
+    // elements may hold nil: PointWatch::SeeLost, and only a look or a
+    // clearing, which looks first, finds otherwise), so no point can leave
     // unseen while it is kept here. (What the owner's call Array::RawData
     // leaves to its caller is that caller's: platform/Array.h.)
     struct WrittenPoint {

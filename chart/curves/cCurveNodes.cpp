@@ -218,11 +218,9 @@ Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNo
 
 bool cCurve::CanOwe(Integer count, const FiniteCounts& counts) const noexcept
 {
-    // The settings the owed results stand for must be today's, the points
-    // must give every result anew (see PointStore::finite), and they must be
-    // the curve's (a point that left may still report while the curve has
-    // lost track of them: KeptResults::WrittenPoint).
-    return points_.finite.known && !points_.link->lost && results_.CanOwe(count, counts, Visible, NodesShowErrorBars);
+    // The settings the owed results stand for must be today's, and the points
+    // must give every result anew (see PointStore::finite).
+    return points_.finite.known && results_.CanOwe(count, counts, Visible, NodesShowErrorBars);
 }
 
 Ref<cNode> cCurve::CloneLastNode()

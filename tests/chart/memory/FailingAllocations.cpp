@@ -1,0 +1,82 @@
+#include "FailingAllocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+struct Failing {
+    bool armed = false;
+    std::size_t size = 0;
+    std::size_t left = 0;
+    std::size_t failed = 0;
+    std::size_t asked = 0;
+};
+
+thread_local Failing failing;
+
+// Whether this allocation fails.
+bool Fails(std::size_t size) noexcept
+{
+    Failing& f = failing;
+    if (!f.armed || (f.size != FailingAllocations::kAny && f.size != size)) return false;
+    ++f.asked;
+    if (f.left == 0) return false;
+    --f.left;
+    ++f.failed;
+    return true;
+}
+
+void* Allocate(std::size_t size, std::size_t alignment) noexcept
+{
+    if (Fails(size)) return nullptr;
+    if (size == 0) size = 1;
+    if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
+    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+}
+
+void* AllocateOrThrow(std::size_t size, std::size_t alignment)
+{
+    void* p = Allocate(size, alignment);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+FailingAllocations::FailingAllocations(std::size_t count, std::size_t size) noexcept
+{
+    failing = Failing{true, size, count, 0, 0};
+}
+
+FailingAllocations::~FailingAllocations() { failing = Failing{}; }
+
+std::size_t FailingAllocations::Failed() const noexcept { return failing.failed; }
+std::size_t FailingAllocations::Asked() const noexcept { return failing.asked; }
+
+void* operator new(std::size_t size) { return AllocateOrThrow(size, 0); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size, 0); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
+void* operator new(std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, std::size_t(a)); }
+void* operator new[](std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, std::size_t(a)); }
+void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept
+{
+    return Allocate(size, std::size_t(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept
+{
+    return Allocate(size, std::size_t(a));
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }

@@ -1,0 +1,24 @@
+#pragma once
+// Allocations that fail on demand, for the tests of what the chart does
+// without memory. This test program replaces the global operator new and
+// delete (FailingAllocations.cpp): while a FailingAllocations lives, the
+// allocations made on its thread fail (std::bad_alloc, or nil for the
+// nothrow forms), all of them or those of one size only, up to a count.
+#include <cstddef>
+#include <limits>
+
+class FailingAllocations {
+public:
+    static constexpr std::size_t kAny = 0;
+    static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+
+    // The next `count` allocations of `size` bytes (kAny: of any size) fail.
+    explicit FailingAllocations(std::size_t count = kAll, std::size_t size = kAny) noexcept;
+    ~FailingAllocations();
+    FailingAllocations(const FailingAllocations&) = delete;
+    FailingAllocations& operator=(const FailingAllocations&) = delete;
+
+    // How many failed so far, and how many of the given size were asked for.
+    std::size_t Failed() const noexcept;
+    std::size_t Asked() const noexcept;
+};
