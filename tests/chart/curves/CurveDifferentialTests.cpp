@@ -34,6 +34,15 @@
 // is deleted while points that left it live on in the first. Some points are
 // drawn as filled rings, whose inside takes the plot colour of the chart that
 // holds the point (the second chart's differs).
+//
+// The model knows the chart each point belongs to (the one whose curve added
+// it last, or appended it by value, whenever its object is made; the one the
+// host wrote; the one of the point it was copied from): after each step and
+// after each deletion of a chart (the second chart while points it holds
+// belong to the first; the chart that holds the curve, while some of its
+// points belong to the second) every point reads that chart, or nil once it
+// is gone. And every point reports its writes to exactly the curves whose
+// elements hold it.
 #include "CurveScene.h"
 #include "SameResults.h"
 
@@ -63,14 +72,18 @@ const String kName = QStringLiteral("Data");
 
 // A point of the model: its values (X, Y), where it stands while the
 // model knows it (`placed`): where the last layout put it, or where the point
-// it was copied from stood then; and whether it is drawn as a filled ring
-// (else as the black circle every point starts as).
+// it was copied from stood then; whether it is drawn as a filled ring (else
+// as the black circle every point starts as); and the chart it belongs to (a
+// run's number of a chart, 0 for none): the chart whose curve added it last
+// (or appended it by value), the one the host wrote, or the one of the point
+// it was copied from.
 struct ModelValues {
     ModelValues(std::pair<Double, Double> v) : first(v.first), second(v.second) {}
     Double first = 0.0, second = 0.0;
     bool placed = false;
     Integer left = 0, top = 0;
     bool ring = false;
+    int chart = 0;
 };
 // A point of the model, or nil.
 using ModelPoint = std::optional<ModelValues>;
@@ -330,20 +343,20 @@ public:
         const Integer n = Integer(model_.size());
         switch (Pick(38)) {
         case 0: {  // a point object appended
-            const ModelValues v = Like(Value(), Value());
+            const ModelValues v = Added(Value(), Value());
             c.AddNode(PointLike(c, v.first, v.second));
             model_.push_back(v);
             break;
         }
         case 1:
         case 2: {  // appended by value through the chart
-            const ModelValues v = Like(Value(), Value());
+            const ModelValues v = Added(Value(), Value());
             Home().AddNode(kName, v.first, v.second);
             model_.push_back(v);
             break;
         }
         case 3: {  // appended by value through the curve
-            const ModelValues v = Like(Value(), Value());
+            const ModelValues v = Added(Value(), Value());
             c.AddCopyOfLast(v.first, v.second, n + 1);
             model_.push_back(v);
             break;
@@ -442,7 +455,7 @@ public:
         case 36:
         case 37:  // a run of points appended by value (points leave in runs too)
             for (Integer k = 0, count = 2 + Pick(7); k < count; ++k) {
-                const ModelValues v = Like(Value(), Value());
+                const ModelValues v = Added(Value(), Value());
                 Home().AddNode(kName, v.first, v.second);
                 model_.push_back(v);
             }
@@ -462,6 +475,7 @@ public:
             yardChanged_ = false;
         }
         ExpectLinks();
+        ExpectCharts();
     }
 
 private:
@@ -480,11 +494,19 @@ private:
     {
         ModelValues v(std::pair(x, y));
         if (!model_.empty() && model_.back()) v.ring = model_.back()->ring;
+        if (!model_.empty() && model_.back()) v.chart = model_.back()->chart;
         if (!model_.empty() && model_.back() && model_.back()->placed) {
             v.placed = true;
             v.left = model_.back()->left;
             v.top = model_.back()->top;
         }
+        return v;
+    }
+    // The same, appended by the curve: of the chart that holds it.
+    ModelValues Added(Double x, Double y) const
+    {
+        ModelValues v = Like(x, y);
+        v.chart = HomeNumber();
         return v;
     }
     Integer Pick(Integer k) { return Integer(rng_() % std::uint32_t(k)); }
@@ -601,7 +623,7 @@ private:
                 Assign(c, *r, i);
         }
         if (Pick(2)) {
-            const ModelValues v = Like(Value(), Value());
+            const ModelValues v = Added(Value(), Value());
             switch (Pick(3)) {
             case 0: c.AddNode(PointLike(c, v.first, v.second)); break;
             case 1: Home().AddNode(kName, v.first, v.second); break;
@@ -611,8 +633,9 @@ private:
         }
     }
 
-    // The chart that holds the curve now.
+    // The chart that holds the curve now, and its number.
     cOrvex& Home() { return inSpare_ ? *spare_ : chart_; }
+    int HomeNumber() const { return inSpare_ ? spareNumber_ : 1; }
 
     // ≥ 9 references (past the watched ones) to random elements, besides the
     // ones asked for.
@@ -695,6 +718,7 @@ private:
         const Double x = Value(), y = Value();
         element = slot_.Make(Home(), x, y);
         model_[std::size_t(i - 1)] = MadeHere(x, y, *element);
+        model_[std::size_t(i - 1)]->chart = HomeNumber();
         Command(c);
         // The elements handed out as a whole: the curve lets go of the few it
         // watched, so nothing but its look (which holds no point alive) knows
@@ -708,6 +732,7 @@ private:
         element = slot_.Make(Home(), x2, y2);
         ASSERT_EQ(element.Raw(), address) << "the new point is not at the old one's address";
         model_[std::size_t(i - 1)] = MadeHere(x2, y2, *element);
+        model_[std::size_t(i - 1)]->chart = HomeNumber();
     }
 
     // The collection's vector, taken for writing once and kept from then on
@@ -1143,6 +1168,7 @@ private:
         if (ring && before) MakeRing(l.point, l.v);
         const bool yard = Pick(2);
         AddTo(yard ? Yard() : Home(), l.point);
+        l.v.chart = yard ? yardNumber_ : HomeNumber();
         if (ring && !before) MakeRing(l.point, l.v);
         (yard ? yardModel_ : model_).push_back(l.v);
     }
@@ -1154,6 +1180,7 @@ private:
         yardChanged_ = true;
         if (yard_) return *yard_;
         yard_.emplace();
+        yardNumber_ = ++charts_;
         OpenChart(*yard_);
         yard_->GraphRegion->goForeColor = kOtherPlot;
         yardModel_.clear();
@@ -1161,6 +1188,7 @@ private:
             const Double x = Value(), y = Value();
             yard_->AddNode(kName, x, y);
             yardModel_.push_back(ModelValues(std::pair(x, y)));
+            yardModel_.back()->chart = yardNumber_;
         }
         if (Pick(2)) {
             yard_->ChartResized();
@@ -1186,6 +1214,7 @@ private:
             Delete(c, i);
             if (ring) MakeRing(p, v);
             AddTo(Yard(), p);
+            v.chart = yardNumber_;
             yardModel_.push_back(v);
             return;
         }
@@ -1199,6 +1228,7 @@ private:
         yardChanged_ = true;
         AddTo(Home(), p);
         if (ring) MakeRing(p, v);
+        v.chart = HomeNumber();
         model_.push_back(v);
         if (Pick(3) == 0) DeleteTheOtherChart();
     }
@@ -1215,6 +1245,7 @@ private:
         yard_.reset();
         yardModel_.clear();
         yardChanged_ = false;
+        ExpectCharts();
     }
 
     // A point of the curve (a circle: it draws alike whichever chart it
@@ -1223,7 +1254,9 @@ private:
     // later layout's place stands); then one lets go: the second chart's
     // curve removes it, this curve removes it (it lives on there), the second
     // chart's curve is taken out of its chart and ends (a new one takes its
-    // place), or that chart is deleted.
+    // place), or that chart is deleted. It belongs to the second chart, which
+    // added it last, or (now and then) to this one, which the host writes
+    // into it.
     void SharedAcrossCharts(cCurve& c)
     {
         const Integer n = Integer(model_.size());
@@ -1233,6 +1266,11 @@ private:
         const Ref<cNode> p = std::as_const(c.Node)(i);
         cOrvex& y = Yard();
         AddTo(y, p);
+        model_[std::size_t(i - 1)]->chart = yardNumber_;
+        if (Pick(2)) {
+            p->BaseOX = &Home();
+            model_[std::size_t(i - 1)]->chart = HomeNumber();
+        }
         yardModel_.push_back(*model_[std::size_t(i - 1)]);
         ModelValues& here = *model_[std::size_t(i - 1)];
         ModelValues& there = *yardModel_.back();
@@ -1275,6 +1313,7 @@ private:
             yard_.reset();
             yardModel_.clear();
             yardChanged_ = false;
+            ExpectCharts();
             break;
         }
     }
@@ -1423,23 +1462,85 @@ private:
         if (inSpare_) {
             if (Pick(3) == 0) {
                 spare_.reset();
+                ExpectCharts();
                 PutCurveIn(curve_, chart_);
             } else {
-                MoveCurve(curve_, *spare_, chart_);
+                MoveCurveTo(*spare_, chart_);
             }
             inSpare_ = false;
+            WrittenBy(HomeNumber());
             return;
         }
         if (!spare_ || Pick(2)) {
             // At the address of the one deleted (if any), with turns of its own
             // counted anew: a few layouts repeat its numbers.
             spare_.reset();
+            ExpectCharts();
             spare_.emplace();
+            spareNumber_ = ++charts_;
             OpenEmptyChart(*spare_);
             for (int k = 0, layouts = Pick(40); k < layouts; ++k) spare_->ChartResized();
         }
-        MoveCurve(curve_, chart_, *spare_);
+        MoveCurveTo(chart_, *spare_);
         inSpare_ = true;
+        WrittenBy(HomeNumber());
+    }
+
+    // The curve moved from one chart to another as a host moves it
+    // (MoveCurve), the curve's own chart written first: its points, read
+    // then (those appended by value made now), are still of the charts they
+    // were of, until the host writes the new one into each.
+    void MoveCurveTo(cOrvex& from, cOrvex& to)
+    {
+        // (Now and then a few points appended by value just before: their
+        // objects are made only when first read.)
+        for (Integer k = 0, count = Pick(2) * Pick(4); k < count; ++k) {
+            const ModelValues v = Added(Value(), Value());
+            Home().AddNode(kName, v.first, v.second);
+            model_.push_back(v);
+        }
+        from.Curve.Redim(0);
+        from.CurveDrawOrder.Redim(0);
+        curve_->BaseOX = &to;
+        ExpectCharts();
+        PutCurveIn(curve_, to);
+    }
+
+    // The host wrote the chart of every point of the curve (PutCurveIn).
+    void WrittenBy(int chart)
+    {
+        for (ModelPoint& m : model_)
+            if (m) m->chart = chart;
+    }
+
+    // The chart a number stands for, while it lives (nil once it is gone).
+    const cOrvex* ChartNumbered(int k) const
+    {
+        if (k == 1) return &chart_;
+        if (k != 0 && k == spareNumber_ && spare_) return &*spare_;
+        if (k != 0 && k == yardNumber_ && yard_) return &*yard_;
+        return nullptr;
+    }
+
+    // Each point of either chart's curve and each point the host keeps reads
+    // the chart it belongs to, or nil once that chart is gone (a chart's end
+    // touches only its own; a point appended by value is of the chart that
+    // appended it, whenever its object is made).
+    void ExpectCharts()
+    {
+        const auto expect = [&](const Ref<cNode>& p, const ModelValues& m, const char* where, std::size_t i) {
+            EXPECT_EQ(p->BaseOX.Raw(), ChartNumbered(m.chart))
+                << where << " point " << i + 1 << " (" << m.first << ", " << m.second << ") of chart " << m.chart;
+        };
+        const auto curvePoints = [&](const Ref<cCurve>& c, const Model& model, const char* where) {
+            const Array<Ref<cNode>>& nodes = c->Node;
+            ASSERT_EQ(nodes.UBound(), Integer(model.size()));
+            for (std::size_t i = 0; i < model.size(); ++i)
+                if (model[i]) expect(nodes(Integer(i) + 1), *model[i], where, i);
+        };
+        curvePoints(curve_, model_, "the curve's");
+        if (yard_) curvePoints(yard_->GetCurve(kName), yardModel_, "the second chart's");
+        for (std::size_t i = 0; i < left_.size(); ++i) expect(left_[i].point, left_[i].v, "a kept", i);
     }
 
     std::mt19937 rng_;
@@ -1448,6 +1549,12 @@ private:
     cOrvex chart_;
     std::optional<cOrvex> spare_;
     bool inSpare_ = false;
+    // Charts made in the run (chart_ is 1), and the numbers of spare_ and
+    // yard_ (numbers are never used again: one made where a deleted one lived
+    // is another).
+    int charts_ = 1;
+    int spareNumber_ = 0;
+    int yardNumber_ = 0;
     Ref<cCurve> curve_;
     // A curve of no chart that holds points of curve_ too.
     Ref<cCurve> other_;
