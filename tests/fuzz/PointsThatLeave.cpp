@@ -1,5 +1,7 @@
 #include "PointsThatLeave.h"
 
+#include "ChartsOfObjects.h"
+
 #include "support/CurveIntoChart.h"
 
 #include "platform/Canvas.h"
@@ -303,7 +305,8 @@ void PointsThatLeave::WithAKeptPoint()
 
 // A point moved from a curve of one chart to a curve of the other (its
 // DeleteNode, then the other chart's AddNode) or held by both (no
-// removal), made a ring now and then; then laid out and drawn.
+// removal), made a ring now and then, its first chart written back into it
+// by the host now and then; then laid out and drawn.
 void PointsThatLeave::MoveBetweenCharts()
 {
     cOrvex& second = Second();
@@ -320,6 +323,8 @@ void PointsThatLeave::MoveBetweenCharts()
     if (in_.Bool()) p->Shape = QStringLiteral("ring");
     ++added_;
     to.AddNode(1 + in_.Byte() % to.NumberOfCurves(), p);
+    // Now and then the host writes the chart it came from back into it.
+    if (in_.Byte() < 40) p->BaseOX = &from;
     if (in_.Bool()) {
         to.ChartResized();
         from.DrawGraph();
@@ -333,12 +338,18 @@ void PointsThatLeave::MoveBetweenCharts()
 void PointsThatLeave::CurvesAndCharts()
 {
     switch (in_.Pick(3)) {
-    case 0:
+    case 0: {
         if (!second_) break;
         if (in_.Bool() && second_->NumberOfCurves() > 0)
             heldCurve_ = std::as_const(second_->Curve)(1 + in_.Byte() % second_->NumberOfCurves());
+        // What every object reads before, against what it reads after.
+        ChartsOfObjects charts;
+        charts.Take({&chart_, &*second_}, {heldCurve_, vectorCurve_}, kept_);
+        const cOrvex* const gone = &*second_;
         second_.reset();
+        charts.Check(gone);
         break;
+    }
     case 1: {
         const Integer n = chart_.NumberOfCurves();
         if (n < 1) break;

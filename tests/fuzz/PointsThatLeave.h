@@ -6,7 +6,8 @@
 // keeps some and later writes them, puts them into curves of either chart or
 // drops them; points move, and are shared, between the fuzzed chart and a
 // second one; curves are taken out of a chart, held and put into the first;
-// the second chart is deleted while its points and curves live on.
+// the second chart is deleted while its points and curves live on, every
+// object then reading the chart it read before (nil for the deleted one).
 #include "FuzzInput.h"
 
 #include "chart/control/cOrvex.h"
