@@ -108,7 +108,7 @@ public:
     void Watch(ArrayWatcher* watcher) noexcept
     {
         ArrayWatcher* const was = std::exchange(watcher_, watcher);
-        if (was && was != watcher) was->Unwatched();
+        if (was && was != watcher) HeldWhole([was] { was->Unwatched(); });
     }
 
     // Makes an array whose last index is ubound (-1 for an empty one).

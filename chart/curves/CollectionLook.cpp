@@ -97,7 +97,6 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChan
                 // No room to keep them: the next look takes them all anew.
                 lost_ = true;
                 found.changed = true;
-                found.lostGone = true;
                 break;
             }
             found.appended = true;

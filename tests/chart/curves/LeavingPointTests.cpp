@@ -11,6 +11,7 @@
 
 #include "platform/Canvas.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -358,6 +359,38 @@ TEST(LeavingPointRows, PointsNotMadeYetAreMadeWhenTheHostTakesTheCollection)
     ExpectFresh(chart, Range(10));
     chart.AddNode(kName, 11.0, 11.0);
     ExpectFresh(chart, Range(11));
+}
+
+// A point held by two elements (or by one, for comparison), both replaced
+// through references kept while nobody else holds the point: it is gone when
+// the look finds them, and leaves nothing counted, so a removal afterwards
+// reads no more points than one after a point held once.
+std::uint64_t VisitedByARemovalAfterAPointWent(bool twice)
+{
+    Scene s;
+    {
+        const Ref<cNode> point = s.Like(50.0, 50.0);
+        s.curve->Node(2) = point;
+        if (twice) s.curve->Node(7) = point;
+        s.curve->CalculateAllStats();
+    }
+    // (Made first: a copy of the last point looks at the points.)
+    const Ref<cNode> two = s.Like(2.0, 2.0), seven = s.Like(7.0, 7.0);
+    std::vector<Ref<cNode>*> r;
+    for (Integer i = 1; i <= 10; ++i) r.push_back(&s.curve->Node(i));
+    *r[1] = two;
+    *r[6] = seven;
+    s.curve->CalculateAllStats();
+    // (An append ends the loose references.)
+    s.curve->AddNode(s.Like(11.0, 11.0));
+    const std::uint64_t before = s.curve->PointsVisited();
+    s.curve->DeleteNode(1);
+    return s.curve->PointsVisited() - before;
+}
+
+TEST(LeavingPointRows, APointHeldTwiceThatIsGoneLeavesNothingCounted)
+{
+    EXPECT_EQ(VisitedByARemovalAfterAPointWent(true), VisitedByARemovalAfterAPointWent(false));
 }
 
 // The first row exactly: the sums are those of the points held.

@@ -121,4 +121,31 @@ TEST(PointsLeavingWithoutMemory, ACurveWithoutRoomForANewLinkTakesOneAtItsNextLo
     EXPECT_EQ(Double(s.curve->SumY), s.FreshSumY());
 }
 
+// Points 9, 10 and 11 (point 5 again) cut off by the collection's Redim
+// while the curve has no room to mark which of them an element still holds:
+// it looks for each on its own, and 9 and 10 report to it no more while 5
+// still does.
+TEST(PointsLeavingWithoutMemory, WithoutRoomEachPointThatLeftIsLookedForOnItsOwn)
+{
+    Scene s;
+    const Array<Ref<cNode>>& nodes = s.curve->Node;
+    const Ref<cNode> nine = nodes(9), ten = nodes(10), five = nodes(5);
+    {
+        // (The marks, one byte for each of the three.)
+        const FailingAllocations noMarks(FailingAllocations::kAll, 3);
+        s.curve->Node.Redim(8);
+        ASSERT_EQ(noMarks.Failed(), 1u);
+    }
+    s.curve->CalculateAllStats();
+    ASSERT_TRUE(s.curve->SumsCached);
+    EXPECT_EQ(CurvesOf(*nine), 0u);
+    EXPECT_EQ(CurvesOf(*ten), 0u);
+    nine->YValue = 1000.0;
+    EXPECT_TRUE(s.curve->SumsCached);
+    five->YValue = 50.0;
+    EXPECT_FALSE(s.curve->SumsCached);
+    s.curve->CalculateAllStats();
+    EXPECT_EQ(Double(s.curve->SumY), s.FreshSumY());
+}
+
 }  // namespace
