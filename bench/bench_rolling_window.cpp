@@ -42,7 +42,7 @@ void Window(benchmark::State& state, Kept kept)
     const Integer index = chart->GetCurveIndexFromCurveName(name);
     const Ref<cCurve> other = New<cCurve>();
     std::deque<Ref<cNode>> handles;
-    workload::DataSet data(int(n));
+    workload::DataSet data{int(n)};
     Integer next = 0;
     const auto append = [&] {
         const Double x = Double(next), y = data.Y(int(next));

@@ -134,7 +134,8 @@ public:
     // statistics are then worked out when one is first read (or before anything
     // they depend on changes), with the values the removal would have given
     // (CurveResult.h), so a rolling window pays one pass per redraw, not one
-    // per removed point.
+    // per removed point, whoever else (the host, another curve) still holds
+    // the points it removes.
     virtual void DeleteNode(Integer index);
     // LinearRegression, Correlation, StandardDeviations, CalcSumsWeighted and
     // CalcMaxMinValues; then autoCalculateStats = True.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,49 @@ TEST(ArrayTest, OwnerIsToldBeforeEachChange)
     Array<Integer> copy = a;
     copy.Append(1);
     EXPECT_EQ(seen.counts.size(), 5u);
+}
+
+// The owner is told which elements go (while they are still in place) and
+// which come (once they are in), by every call that changes them, and that it
+// watches no more when another owner (or none) takes its place.
+TEST(ArrayTest, OwnerIsToldWhichElementsComeAndGo)
+{
+    struct Seen final : ArrayWatcher {
+        Array<Integer>* array = nullptr;
+        std::vector<std::string> told;
+        void ElementsRead() noexcept override {}
+        void ElementHandedOut(Integer) noexcept override {}
+        void ElementsChanging() noexcept override {}
+        void ElementsLeaving(Integer first, Integer last) noexcept override
+        {
+            told.push_back("go " + std::to_string((*array).RawData()[first]) + "…" +
+                           std::to_string((*array).RawData()[last]));
+        }
+        void ElementsEntered(Integer first, Integer last) noexcept override
+        {
+            told.push_back("come " + std::to_string((*array).RawData()[first]) + "…" +
+                           std::to_string((*array).RawData()[last]));
+        }
+        void ElementsChanged() noexcept override { told.push_back("changed"); }
+        void Unwatched() noexcept override { told.push_back("unwatched"); }
+    } seen;
+    Array<Integer> a{1, 2, 3};
+    seen.array = &a;
+    a.Watch(&seen);
+    a.Append(4);
+    a.Insert(1, 5);
+    a.Remove(3);
+    a.Redim(1);
+    Array<Integer> other{7, 8};
+    a = other;
+    a = Array<Integer>{9};
+    a.Clear();
+    a.Watch(&seen);
+    a.Watch(nullptr);
+    a.Append(6);
+    EXPECT_EQ(seen.told, (std::vector<std::string>{"come 4…4", "come 5…5", "go 3…3", "changed", "go 2…4", "changed",
+                                                   "go 1…5", "come 7…8", "changed", "go 7…8", "come 9…9", "changed",
+                                                   "go 9…9", "changed", "unwatched"}));
 }
 
 // Elements appended unmade count at once; the owner makes them when it is
