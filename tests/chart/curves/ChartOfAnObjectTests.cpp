@@ -291,7 +291,10 @@ INSTANTIATE_TEST_SUITE_P(EveryOrder, ThreeCharts,
                                            std::array{1, 2, 0}, std::array{2, 0, 1}, std::array{2, 1, 0}),
                          [](const auto& info) {
                              std::string name = "deleted";
-                             for (const int k : info.param) name += "_" + std::string(1, char('X' + k));
+                             for (const int k : info.param) {
+                                 name += '_';
+                                 name += char('X' + k);
+                             }
                              return name;
                          });
 
