@@ -78,7 +78,8 @@ void Window(benchmark::State& state, Kept kept)
     rep();
     const std::uint64_t before = curve->PointsVisited();
     for (auto _ : state) rep();
-    state.counters["visited"] = benchmark::Counter(double(curve->PointsVisited() - before) / double(state.iterations()));
+    const double visited = double(curve->PointsVisited() - before);
+    state.counters["visited"] = benchmark::Counter(visited / double(state.iterations()));
 }
 
 void RollingWindowByValue(benchmark::State& state) { Window(state, Kept::ByValue); }

@@ -118,7 +118,10 @@ public:
         return true;
     }
     // The places due come from the mirror `m` follows with the points.
-    bool DueWith(const PointMirror* m) const noexcept { return link_->placesDue && placesFrom_ && placesFrom_.get() == m; }
+    bool DueWith(const PointMirror* m) const noexcept
+    {
+        return link_->placesDue && placesFrom_ && placesFrom_.get() == m;
+    }
     // Point 1 left, and the mirror of the places due followed.
     void DueDroppedFront() noexcept
     {

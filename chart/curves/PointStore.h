@@ -24,11 +24,11 @@
 // | (PointsChange.h says which)            |                                      |                                       |
 // | visited: points the curve's passes     | (a count)                            | —                                     |
 // | read (in any form)                     |                                      |                                       |
-// | heldTwice: how many more elements (1 … | never wrong: every way a point comes | Enter (a point that reports to the    |
-// | hold the points than there are points | into an element or leaves one counts | curve already: one more); LetGo (a    |
-// | they hold, as the curve last saw them  | (PointWatch.h, "Points that come and | point another element still holds:   |
-// | (0: no element holds a point another   | go"); while references are loose, as | one less); 0 at clearing; counted     |
-// | one holds)                             | the look last saw the elements       | anew with a new link (Relink)         |
+// | heldTwice: the elements (1 …) less the | (every way a point comes into an     | Enter (a point that reports to the    |
+// | points they hold (each counted once),  | element or leaves one counts:        | curve already: one more); LetGo (a    |
+// | as the curve last saw them (0: no two  | PointWatch.h, "Points that come and  | point another element still holds:    |
+// | elements hold one point)               | go"; as the look last saw them while | one less); clearing (0); a new link   |
+// |                                        | loose); short only while lost        | (Relink) counts them anew             |
 #include "chart/curves/CommandTurns.h"
 #include "chart/curves/DenseValues.h"
 #include "chart/curves/KeptResults.h"
@@ -55,8 +55,8 @@ public:
     // it, and its curve is cleared when the curve goes (or takes another:
     // cCurve::Relink).
     NodeCurveLinkRef link = MakeNodeCurveLink();
-    // (Table above.) A point that leaves an element lets go of the link at
-    // once while this is 0: no other element can hold it.
+    // (Table above.) While it is 0, a point that leaves an element lets go
+    // of the link at once: no other element can hold it.
     std::uint64_t heldTwice = 0;
 
     // Points read by the curve's passes, added once per pass: what a test or

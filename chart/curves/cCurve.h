@@ -101,9 +101,9 @@ public:
     // curve without points, whose extreme values then stay.
     virtual void CalcMaxMinValues();
     // Appends the point itself (a nil point shows a message and changes nothing);
-    // the point belongs to the curve's chart from then on (ChartOfAdded). Marks the sums, the pie percentages
-    // and the bar pitch stale and, while autoCalculateStats, recomputes all
-    // statistics.
+    // the point belongs to the curve's chart from then on (ChartOfAdded). Marks
+    // the sums, the pie percentages and the bar pitch stale and, while
+    // autoCalculateStats, recomputes all statistics.
     virtual void AddNode(const Ref<cNode>& node);
     virtual void ChangeColourAllNodes(Color colour);
     // Slope, Intercept and RegCoeff of the least-squares line of Y on X.
@@ -530,7 +530,10 @@ private:
     // the next add. Nothing else writes it: it reads nil once its chart is
     // gone (BackRef), so a chart's end writes nothing into any object, its
     // own or another chart's.
-    BackRef<cOrvex> ChartOfAdded(const BackRef<cOrvex>& own) const noexcept { return BaseOX ? BaseOX.Value() : own; }
+    BackRef<cOrvex> ChartOfAdded(const BackRef<cOrvex>& own) const noexcept
+    {
+        return BaseOX ? BaseOX.Value() : own;
+    }
 
     // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
     // 17 without the chart).

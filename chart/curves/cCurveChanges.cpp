@@ -365,7 +365,8 @@ void cCurve::LetGo(Ref<cNode>* points, std::size_t count) noexcept
     // held. A point that left k elements was held k times more than it is
     // now, one less if no element holds it now.
     const auto address = [](const Ref<cNode>& r) { return reinterpret_cast<std::uintptr_t>(r.Raw()); };
-    std::sort(points, points + count, [&](const Ref<cNode>& a, const Ref<cNode>& b) { return address(a) < address(b); });
+    std::sort(points, points + count,
+              [&](const Ref<cNode>& a, const Ref<cNode>& b) { return address(a) < address(b); });
     const Ref<cNode>* const v = Node.RawData();
     const Integer made = Node.Made();
     std::vector<char> held;

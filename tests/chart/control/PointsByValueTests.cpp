@@ -257,7 +257,9 @@ TEST(LazyPointsRuns, GiveEachPointItsTitlePlaceAndChart)
         int chart = 0;
     };
     std::array<cOrvex, 2> charts;
-    const auto chartOf = [&](int k) { return k == 0 ? BackRef<cOrvex>() : BackRef<cOrvex>(&charts[std::size_t(k - 1)]); };
+    const auto chartOf = [&](int k) {
+        return k == 0 ? BackRef<cOrvex>() : BackRef<cOrvex>(&charts[std::size_t(k - 1)]);
+    };
     const Integer big = std::numeric_limits<Integer>::max();
     const std::vector<std::pair<const char*, std::vector<Point>>> cases = {
         {"titles counting up in one place", {{1, 2, 5}, {1, 2, 6}, {1, 2, 7}, {1, 2, 8}}},

@@ -314,6 +314,8 @@ TEST_P(OtherCurveEnds, ALayoutLeavesThePlacesDueAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedPoint, OtherCurveEnds, ::testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "after_it_left_unseen" : "holding_it"); });
+                         [](const auto& info) {
+                             return std::string(info.param ? "after_it_left_unseen" : "holding_it");
+                         });
 
 }  // namespace
