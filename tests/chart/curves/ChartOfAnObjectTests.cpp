@@ -136,6 +136,7 @@ TEST(ChartOfAnObject, AChartsEndLeavesWhatBelongsToAnotherChart)
     EXPECT_EQ(a->BaseOX.Raw(), nullptr);
     EXPECT_EQ(ownAxis->BaseOX.Raw(), nullptr);
     EXPECT_EQ(legend->BaseOX.Raw(), nullptr);
+    ExpectFreshPicture(y, HeldBy(y));
 }
 
 // The same P, a filled ring that Y draws: Y's picture is a fresh Y's, the
@@ -166,9 +167,10 @@ TEST(ChartOfAnObject, ARingAddedLastByAnotherChartDrawsWithItAfterTheFirstIsDele
 // ---- Points appended by value --------------------------------------------------------
 
 // Points appended by value to a curve of X, which the host then moves to Y
-// without reading them; read later, they are X's (nil once X is gone),
-// whenever their objects are made, and so is a copy of the last one; a point
-// Y appends afterwards is Y's.
+// (in place of Y's own) without reading them; read later, they are X's (nil
+// once X is gone), whenever their objects are made, and so is a copy of the
+// last one; a point Y appends afterwards is Y's. Y draws what a fresh chart
+// of those points does.
 struct ByValueRow {
     const char* name;
     // X is deleted before the points are first read.
@@ -188,9 +190,11 @@ TEST_P(AppendedByValue, BelongsToTheChartThatAppendedIt)
     OpenChart(y, kPlotY, 0);
     const Ref<cCurve> c = x->GetCurve(kName);
     for (Integer i = 1; i <= 3; ++i) x->AddNode(kName, Double(i), Double(i));
-    // Out of X's collections, into Y's: the curve is Y's.
+    // Out of X's collections, into Y's in place of its own: the curve is Y's.
     x->Curve.Redim(0);
     x->CurveDrawOrder.Redim(0);
+    y.Curve.Redim(0);
+    y.CurveDrawOrder.Redim(0);
     y.AddCurve(c);
     c->BaseOX = &y;
     // The first by value again, so that the points are appended as values too.
@@ -202,9 +206,11 @@ TEST_P(AppendedByValue, BelongsToTheChartThatAppendedIt)
     const Array<Ref<cNode>>& nodes = c->Node;
     for (Integer i = 1; i <= 3; ++i) EXPECT_EQ(nodes(i)->BaseOX.Raw(), appender) << "point " << i;
     EXPECT_EQ(nodes(4)->BaseOX.Raw(), &y);
+    ExpectFreshPicture(y, HeldBy(y));
     x.reset();
     for (Integer i = 1; i <= 3; ++i) EXPECT_EQ(nodes(i)->BaseOX.Raw(), nullptr) << "point " << i;
     EXPECT_EQ(nodes(4)->BaseOX.Raw(), &y);
+    ExpectFreshPicture(y, HeldBy(y));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AppendedByValue,
