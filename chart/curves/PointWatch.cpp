@@ -60,11 +60,7 @@ void PointWatch::ElementsChanging() noexcept
     curve_.PointsChanged(c);
 }
 
-// Runs f(handle) for each point of elements first … last (of the array as it
-// stands) that counts as one of the curve's: of elements 1 … (element 0 holds
-// the template, none of the curve's points) and, for a range from 0, of the
-// element after it, which a removal at 0 moves into element 0 and an
-// insertion at 0 moves out of it.
+// (Indexes of the array as it stands.)
 template <class F>
 void PointWatch::EachPointOf(Integer first, Integer last, F f) const
 {

@@ -191,7 +191,9 @@ private:
     void Unwatched() noexcept override;
 
     // Runs f(handle) for each point of elements first … last that is one of
-    // the curve's (see PointWatch.cpp).
+    // the curve's: of elements 1 … (element 0 holds the template) and, for a
+    // range from 0, of the element after it, which a removal at 0 moves into
+    // element 0 and an insertion at 0 moves out of it.
     template <class F>
     void EachPointOf(Integer first, Integer last, F f) const;
 
