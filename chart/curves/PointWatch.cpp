@@ -6,6 +6,8 @@
 
 #include "chart/curves/cCurve.h"
 
+#include "platform/Messages.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -22,11 +24,21 @@ void PointWatch::Watch(Array<Ref<cNode>>* nodes) noexcept
 }
 
 // ---- What the collection tells ------------------------------------------------------
+// Each call that has work is a piece of the curve's work outside a call
+// (platform/Messages.h): no sink runs inside the collection's own call.
 
-void PointWatch::ElementsRead() noexcept { curve_.Materialise(); }
+void PointWatch::ElementsRead() noexcept
+{
+    // (A read has work only while points are still to be made: every drawing
+    // reads the elements one by one.)
+    if (curve_.points_.lazy.Count() == 0) return;
+    const OutsideWork work;
+    curve_.Materialise();
+}
 
 void PointWatch::ElementHandedOut(Integer i) noexcept
 {
+    const OutsideWork work;
     if (own_) return;
     // The points not made yet are made first (this may be one of them).
     curve_.Materialise();
@@ -41,6 +53,7 @@ void PointWatch::ElementHandedOut(Integer i) noexcept
 
 void PointWatch::ElementsChanging() noexcept
 {
+    const OutsideWork work;
     // The curve's own changes tell the door themselves.
     if (own_) return;
     // Anyone else's change made through the collection's own calls (an
@@ -57,6 +70,7 @@ void PointWatch::ElementsChanging() noexcept
 
 void PointWatch::ElementsLeaving(Integer first, Integer last) noexcept
 {
+    const OutsideWork work;
     if (own_) return;
     // (ElementsChanging came first: every point is made, and whatever was due
     // from the points, places and results, is worked out while they are
@@ -75,6 +89,7 @@ void PointWatch::ElementsLeaving(Integer first, Integer last) noexcept
 
 void PointWatch::ElementsChanged() noexcept
 {
+    const OutsideWork work;
     if (own_ || leaving_.empty()) return;
     std::vector<Ref<cNode>> gone = std::move(leaving_);
     leaving_.clear();
@@ -83,6 +98,7 @@ void PointWatch::ElementsChanged() noexcept
 
 void PointWatch::ElementsHandedOut() noexcept
 {
+    const OutsideWork work;
     if (own_) return;
     PointsChange c(Kind::HandedOut);
     curve_.PointsChanging(c);
@@ -95,12 +111,17 @@ void PointWatch::ElementsHandedOut() noexcept
 
 void PointWatch::VectorHandedOut() noexcept
 {
+    const OutsideWork work;
     if (own_) return;
     ElementsHandedOut();
     vectorHeld_ = true;
 }
 
-void PointWatch::ElementsMoving() noexcept { ReferencesInvalidated(); }
+void PointWatch::ElementsMoving() noexcept
+{
+    const OutsideWork work;
+    ReferencesInvalidated();
+}
 
 void PointWatch::StartLoose() noexcept
 {

@@ -16,7 +16,10 @@
 //   every element with it once a turn of the chart (CommandTurns.h), until
 //   an append invalidates the references (never, once the vector was taken).
 // A change made through the collection's own calls (Node.Append, …) is told
-// as it happens, before it is made, with the elements it takes out.
+// as it happens, before it is made, with the elements it takes out. Each
+// call of the collection that has work for the curve is a piece of the
+// curve's work outside a call (platform/Messages.h, OutsideWork): no sink
+// runs inside the collection's own call.
 //
 // Points that leave. Whatever way a point leaves the collection, the curve
 // lets go of it (cCurve::LetGo) as soon as it knows: the curve's own removal

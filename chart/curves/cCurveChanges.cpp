@@ -9,6 +9,7 @@
 
 #include "chart/control/cOrvex.h"
 
+#include "platform/Messages.h"
 #include "platform/Numeric.h"
 
 #include <algorithm>
@@ -292,8 +293,21 @@ CommandTurns& cCurve::Turns() noexcept
 
 // ---- The points' fields ------------------------------------------------------------
 
-// Only points report (their blocks are attached to a curve's link in cNode's
-// constructors), so a reporting block is always part of a cNode.
+// (Inline: a point's every write asks. The point held the link when it told
+// the curve: only a look at watched elements can have let go of it since.)
+[[gnu::always_inline]] inline bool cCurve::StillHolds(const cNode& node) noexcept
+{
+    if (!*watch_.Watching()) return true;
+    watch_.CheckWatched();
+    return node.CurveLink.ReportsTo(points_.link.get());
+}
+
+
+// Where a point tells its curve (here and in FieldChanged): each is a piece of
+// work outside a call (platform/Messages.h), whose texts the sink is never
+// given inside the point's member. Only points report (their blocks are
+// attached to a curve's link in cNode's constructors), so a reporting block is
+// always part of a cNode.
 void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept
 {
     curve.FieldChanged(effect, static_cast<const cNode*>(static_cast<const cGraphObject*>(&block)));
@@ -306,6 +320,7 @@ void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block
 
 void NodeValueWriting(cCurve& curve, const cNode& node) noexcept
 {
+    const OutsideWork work;
     if (!curve.StillHolds(node)) return;
     PointsChange c(Kind::ValueWritten);
     c.who = &node;
@@ -314,6 +329,7 @@ void NodeValueWriting(cCurve& curve, const cNode& node) noexcept
 
 void NodePlacesDue(cCurve& curve) noexcept
 {
+    const OutsideWork work;
     // A point's place is read or written: the places due are written into
     // the points they were worked out for (the curve looks first).
     curve.watch_.See();
@@ -322,6 +338,7 @@ void NodePlacesDue(cCurve& curve) noexcept
 
 void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
 {
+    const OutsideWork work;
     // (A point that left through a watched reference is let go of by the
     // look, and tells nothing: a write to it costs the curve nothing more.)
     if (who && !StillHolds(*who)) return;
@@ -339,12 +356,6 @@ void cCurve::Adopt(cNode& node) noexcept
     // Without room for the link it may not: nothing kept from the points is
     // trusted then (PointWatch::See).
     if (!node.CurveLink.Add(points_.link)) points_.link->lost = true;
-}
-
-bool cCurve::StillHolds(const cNode& node) noexcept
-{
-    watch_.CheckWatched();
-    return node.CurveLink.ReportsTo(points_.link.get());
 }
 
 // ---- The one way out ---------------------------------------------------------------

@@ -158,18 +158,6 @@ public:
         });
     }
 
-    // Whether PlaceDue writes a place: a curve of the object left places due.
-    bool PlaceFallsDue() const noexcept
-    {
-        if (!IsList()) {
-            const auto* link = reinterpret_cast<const NodeCurveLink*>(bits_);
-            return link && link->placesDue && link->curve;
-        }
-        for (const NodeCurveLinkRef& link : List()->all)
-            if (link->placesDue && link->curve) return true;
-        return false;
-    }
-
     // Before the object's place is read or written: the place each of its
     // curves' last mapping gave it is written first.
     void PlaceDue() const noexcept
