@@ -248,12 +248,12 @@ private:
 
 // One piece of the chart's work outside a call (see "Work outside a call"
 // above) for as long as it lives: opened where a point, a result or the point
-// collection tells its curve, and by a curve point's goDraw. While a piece is open, a text that no batch of
-// the loop under way holds (raised, or given by a batch that ends) waits, and
-// is handed to the application's event loop when the outermost piece ends;
-// without an application object it is given to the sink there, never
-// throwing. Opening and ending a piece costs a count: a write that raises
-// nothing pays no hold.
+// collection tells its curve, and by a curve point's goDraw. While a piece is
+// open, a text that no batch of the loop under way holds (raised, or given by
+// a batch that ends) waits, and is handed to the application's event loop
+// when the outermost piece ends; without an application object it is given
+// to the sink there, never throwing. Opening and ending a piece costs a
+// count: a write that raises nothing pays no hold.
 class OutsideWork {
 public:
     // A piece, when `open` (none otherwise).
