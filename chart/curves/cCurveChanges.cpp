@@ -302,7 +302,6 @@ CommandTurns& cCurve::Turns() noexcept
     return node.CurveLink.ReportsTo(points_.link.get());
 }
 
-
 // Where a point tells its curve (here and in FieldChanged): each is a piece of
 // work outside a call (platform/Messages.h), whose texts the sink is never
 // given inside the point's member. Only points report (their blocks are

@@ -719,4 +719,64 @@ TEST(EveryMember, TheCollectionsMembersShowTheirTextsFromTheLoopAfterTheirCall)
     });
 }
 
+// A point of the host's own class whose drawing reports a failure of its own,
+// as the last thing it does; goDraw goes on to the outline after it.
+class ReportingPoint : public cNode {
+public:
+    using cNode::cNode;
+    void Event_Draw(Graphics& g) override
+    {
+        cNode::Event_Draw(g);
+        MsgBox("drawing failed");
+    }
+};
+
+// A curve point's goDraw, called by the host, is its curve's work: what the
+// point's own drawing reports in the middle of it is shown from the loop
+// after the drawing, with each sink. (Another element's drawing gives it at
+// once, as a bare text: GoDrawTests.)
+TEST(EveryMember, ACurvePointsDrawingShowsWhatItsPartsReportFromTheLoop)
+{
+    for (const SinkKind kind : kSinkKinds) {
+        SCOPED_TRACE(SinkName(kind));
+        auto* chart = new cOrvex;
+        chart->AddNode("P", 1.0, 1.0);
+        const Ref<cNode> point = New<ReportingPoint>(2.0, 2.0);
+        chart->GetCurve("P")->AddNode(point);
+        const Ref<Picture> picture = NewPicture(60, 60, 32);
+        point->Left.SetQuietly(20);
+        point->Top.SetQuietly(20);
+        point->DrawOutline = true;
+        point->DrawOutlineColour = RGB(255, 0, 0);
+        // (The outline's corner, outside the marker: red once the drawing has
+        // gone on after the point's own drawing.)
+        const auto corner = [&] {
+            const Color c = picture->Graphics()->Pixel(21, 21);
+            return QString("corner %1,%2,%3").arg(c.Red()).arg(c.Green()).arg(c.Blue());
+        };
+        bool deleted = false;
+        Timeline timeline;
+        {
+            const ScopedTimelineSink sink(
+                kind, timeline,
+                [&] {
+                    delete chart;
+                    deleted = true;
+                },
+                [&] { timeline.Add("read: " + corner()); });
+            point->goDraw(picture->Graphics());
+            timeline.Add("returned");
+            QApplication::processEvents();
+            timeline.Add("events processed");
+        }
+        QStringList expected{"returned", "show: drawing failed"};
+        if (kind == SinkKind::Reading) expected.append("read: corner 255,0,0");
+        expected.append("events processed");
+        EXPECT_EQ(Joined(timeline.Events()), Joined(expected));
+        EXPECT_EQ(deleted, kind == SinkKind::Deleting);
+        if (!deleted) delete chart;
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
