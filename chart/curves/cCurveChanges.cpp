@@ -21,6 +21,14 @@
 
 using Kind = PointsChange::Kind;
 
+// (Inline: a point's every write of a value moves on.)
+inline void cCurve::MovedOn() noexcept
+{
+    ++points_.revision;
+    // The written points are known one by one only while the points stay the same.
+    edits_.Restart();
+}
+
 void cCurve::PointsChanging(PointsChange& c) noexcept
 {
     // (The operations that rely on the points, the curve's own removal and
@@ -143,8 +151,9 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
         points_.finite = c.owe ? c.finite : FiniteCounts{false, 0, 0};
         return;
     case Kind::ValueWritten: {
-        // (The points not made yet take their values from the copy first.)
-        Materialise();
+        // (The points not made yet take their values from the copy first; a
+        // point's every write of a value asks.)
+        if (points_.lazy.Count() > 0) Materialise();
         // The counts of finite values stand when each value stays as finite
         // as it was (however many times the point is in the collection).
         const PointStore::Writing w = std::exchange(points_.writing, PointStore::Writing{});
@@ -270,13 +279,6 @@ bool cCurve::OweAcrossWrite(const cNode* who) noexcept
     // limits.
     if (!who || !TakesFastPaths() || (results_.extremes.owed && results_.extremes.errorBars)) return false;
     return results_.Remember(who, who->XValue, who->YValue);
-}
-
-void cCurve::MovedOn() noexcept
-{
-    ++points_.revision;
-    // The written points are known one by one only while the points stay the same.
-    edits_.Restart();
 }
 
 void cCurve::PointReplaced() noexcept

@@ -148,14 +148,13 @@ public:
     template <class F>
     void ForEachCurve(F&& f) const
     {
-        if (!IsList()) {
-            if (const auto* link = reinterpret_cast<const NodeCurveLink*>(bits_); link && link->curve)
-                f(*link->curve);
+        if (IsList()) [[unlikely]] {
+            Each([&](NodeCurveLink& link) {
+                if (link.curve) f(*link.curve);
+            });
             return;
         }
-        Each([&](NodeCurveLink& link) {
-            if (link.curve) f(*link.curve);
-        });
+        if (const auto* link = reinterpret_cast<const NodeCurveLink*>(bits_); link && link->curve) f(*link->curve);
     }
 
     // Before the object's place is read or written: the place each of its
