@@ -1,8 +1,9 @@
 // A host's writes through the handle it keeps to a curve's point, and a read of
 // its place, none of which raises a text: the cost a write pays for the
 // chart's bookkeeping (the point tells its curve) and for counting the work
-// outside a call whose texts wait for the event loop. Curve "Data" of 1,000 points added by value and laid out; the host
-// keeps a handle to point 500 and writes it with a new value each time:
+// outside a call whose texts wait for the event loop. Curve "Data" of 1,000
+// points added by value and laid out; the host keeps a handle to point 500 and
+// writes it with a new value each time (or reads it):
 //
 // HostWritesValue: its Y (the places the layout left due written first);
 // HostWritesPlace: its Left (likewise);
