@@ -23,18 +23,8 @@
 // would otherwise make the vector larger, which may move every element, and
 // when the array is read or handed out as a vector (Vector()), which moves
 // the elements within the same storage; Reserve may move them too.
-//
-// The owner's calls may run work of the owner's that raises texts (a curve
-// works out the statistics it owes before its points change): a call of the
-// array that tells its owner is then one piece of work outside any call of the
-// chart (Messages.h, HeldWork), its texts given once the array's call has
-// finished (the change made, the reference worked out), with nothing of the
-// array touched after them. A read asks the owner for work only while
-// elements are unmade (its moment to make them), so only such a read holds.
-// The holding is out of line: an array without an owner pays a test.
 #include "ArrayWatcher.h"
 #include "Exceptions.h"
-#include "Messages.h"
 #include "Types.h"
 
 #include <algorithm>
@@ -53,52 +43,46 @@ public:
     Array(const Array& other) : v_(other.Elements()) {}
     Array(Array&& other) noexcept
     {
-        Telling(other.watcher_ != nullptr, [&] {
-            // (The other array's elements all go from it.)
-            const Leaving leaving(other, 0, other.Count() - 1);
-            other.FillUnmade();
-            v_ = std::move(other.v_);
-            head_ = other.head_;
-            other.v_.clear();
-            other.head_ = 0;
-            ++other.writes_;
-        });
+        // (The other array's elements all go from it.)
+        const Leaving leaving(other, 0, other.Count() - 1);
+        other.FillUnmade();
+        v_ = std::move(other.v_);
+        head_ = other.head_;
+        other.v_.clear();
+        other.head_ = 0;
+        ++other.writes_;
     }
     // Assignment changes the elements: the count goes on from this array's own,
     // and each array keeps its own owner.
     Array& operator=(const Array& other)
     {
         if (this == &other) return *this;
-        Telling(watcher_ || other.ReadWorks(), [&] {
-            // (Copied first: a failure changes nothing and tells nothing.)
-            std::vector<T> items(other.begin(), other.end());
-            const Leaving leaving(*this, 0, Count() - 1);
-            ++writes_;
-            v_ = std::move(items);
-            head_ = 0;
-            unmade_ = 0;
-            Entered(0, Count() - 1);
-        });
+        // (Copied first: a failure changes nothing and tells nothing.)
+        std::vector<T> items(other.begin(), other.end());
+        const Leaving leaving(*this, 0, Count() - 1);
+        ++writes_;
+        v_ = std::move(items);
+        head_ = 0;
+        unmade_ = 0;
+        Entered(0, Count() - 1);
         return *this;
     }
     Array& operator=(Array&& other) noexcept
     {
         if (this == &other) return *this;
-        Telling(watcher_ || other.watcher_, [&] {
-            const Leaving leaving(*this, 0, Count() - 1);
-            const Leaving taken(other, 0, other.Count() - 1);
-            other.FillUnmade();
-            unmade_ = 0;
-            ++writes_;
-            ++other.writes_;
-            v_ = std::move(other.v_);
-            head_ = other.head_;
-            other.v_.clear();
-            other.head_ = 0;
-            // (This array's vector handed out keeps element i at index i.)
-            if (vectorOut_) Compact();
-            Entered(0, Count() - 1);
-        });
+        const Leaving leaving(*this, 0, Count() - 1);
+        const Leaving taken(other, 0, other.Count() - 1);
+        other.FillUnmade();
+        unmade_ = 0;
+        ++writes_;
+        ++other.writes_;
+        v_ = std::move(other.v_);
+        head_ = other.head_;
+        other.v_.clear();
+        other.head_ = 0;
+        // (This array's vector handed out keeps element i at index i.)
+        if (vectorOut_) Compact();
+        Entered(0, Count() - 1);
         return *this;
     }
 
@@ -108,7 +92,7 @@ public:
     void Watch(ArrayWatcher* watcher) noexcept
     {
         ArrayWatcher* const was = std::exchange(watcher_, watcher);
-        if (was && was != watcher) HeldWhole([was] { was->Unwatched(); });
+        if (was && was != watcher) was->Unwatched();
     }
 
     // Makes an array whose last index is ubound (-1 for an empty one).
@@ -126,8 +110,7 @@ public:
     // Elements at the end that the owner has not made yet. They count, and the
     // owner's calls, which run before any element is read or written, are its
     // moment to make them (MakeUnmade); any still unmade after them read as
-    // T(). Appending one tells the owner of a change and counts a write. (The
-    // owner's own calls, made inside its own work: they hold no texts.)
+    // T(). Appending one tells the owner of a change and counts a write.
     void AppendUnmade()
     {
         BeforeWrite();
@@ -163,19 +146,17 @@ public:
     [[gnu::always_inline]] const T& At(Integer i) const
     {
         if (i < 0 || i >= Count()) OutOfBounds();
-        if (ReadWorks()) [[unlikely]]
-            return HeldWhole([&]() -> const T& { return Read(i); });
-        return Read(i);
+        BeforeRead();
+        FillUnmade();
+        return v_[head_ + std::size_t(i)];
     }
     bool InRange(Integer i) const noexcept { return i >= 0 && i < Count(); }
     // The elements in order, Count() of them, for reading.
     const T* Data() const noexcept
     {
-        return Telling(ReadWorks(), [&] {
-            BeforeRead();
-            FillUnmade();
-            return v_.data() + head_;
-        });
+        BeforeRead();
+        FillUnmade();
+        return v_.data() + head_;
     }
     // The elements made (Made() of them) without calling the owner and
     // without counting a write: the owner's call, which keeps its own account
@@ -188,25 +169,21 @@ public:
 
     void Append(T item)
     {
-        Telling(watcher_ != nullptr, [&] {
-            BeforeWrite();
-            FillUnmade();
-            ++writes_;
-            MakeRoom();
-            v_.push_back(std::move(item));
-            Entered(Count() - 1, Count() - 1);
-        });
+        BeforeWrite();
+        FillUnmade();
+        ++writes_;
+        MakeRoom();
+        v_.push_back(std::move(item));
+        Entered(Count() - 1, Count() - 1);
     }
     void Insert(Integer i, T item)
     {
         if (i < 0 || i > Count()) OutOfBounds();
-        Telling(watcher_ != nullptr, [&] {
-            BeforeWrite();
-            FillUnmade();
-            ++writes_;
-            v_.insert(v_.begin() + std::ptrdiff_t(head_) + i, std::move(item));
-            Entered(i, i);
-        });
+        BeforeWrite();
+        FillUnmade();
+        ++writes_;
+        v_.insert(v_.begin() + std::ptrdiff_t(head_) + i, std::move(item));
+        Entered(i, i);
     }
     // Removes element i; the elements before it move up one place when they are
     // not more than the ones after it (always for element 1 of two or more). An
@@ -215,100 +192,81 @@ public:
     void Remove(Integer i)
     {
         if (i < 0 || i >= Count()) OutOfBounds();
-        Telling(watcher_ != nullptr, [&] {
-            const Leaving leaving(*this, i, i);
-            ++writes_;
-            if (i >= Made()) {
-                --unmade_;
-                return;
-            }
-            const auto first = v_.begin() + std::ptrdiff_t(head_);
-            if (i <= Count() / 2 && !vectorOut_) {
-                std::move_backward(first, first + i, first + i + 1);
-                *first = T();
-                ++head_;
-            } else {
-                v_.erase(first + i);
-            }
-        });
+        const Leaving leaving(*this, i, i);
+        ++writes_;
+        if (i >= Made()) {
+            --unmade_;
+            return;
+        }
+        const auto first = v_.begin() + std::ptrdiff_t(head_);
+        if (i <= Count() / 2 && !vectorOut_) {
+            std::move_backward(first, first + i, first + i + 1);
+            *first = T();
+            ++head_;
+        } else {
+            v_.erase(first + i);
+        }
     }
     // New last index; -1 empties the array. Negative values below -1 are refused.
     void Redim(Integer ubound)
     {
         if (ubound < -1) OutOfBounds();
-        Telling(watcher_ != nullptr, [&] {
-            const Leaving leaving(*this, ubound + 1, Count() - 1);
-            FillUnmade();
-            ++writes_;
-            v_.resize(head_ + std::size_t(ubound + 1));
-        });
+        const Leaving leaving(*this, ubound + 1, Count() - 1);
+        FillUnmade();
+        ++writes_;
+        v_.resize(head_ + std::size_t(ubound + 1));
     }
     void Clear() noexcept
     {
-        Telling(watcher_ != nullptr, [&] {
-            const Leaving leaving(*this, 0, Count() - 1);
-            ++writes_;
-            v_.clear();
-            head_ = 0;
-            unmade_ = 0;
-        });
+        const Leaving leaving(*this, 0, Count() - 1);
+        ++writes_;
+        v_.clear();
+        head_ = 0;
+        unmade_ = 0;
     }
     // Room for n elements; moves the elements to new storage when it must
     // grow (the owner is told first, as for a read as a vector).
     void Reserve(Integer n)
     {
         if (n <= 0 || head_ + std::size_t(n) <= v_.capacity()) return;
-        const bool moving = watcher_ && !v_.empty();
-        Telling(moving, [&] {
-            if (moving) watcher_->ElementsMoving();
-            v_.reserve(head_ + std::size_t(n));
-        });
+        if (watcher_ && !v_.empty()) watcher_->ElementsMoving();
+        v_.reserve(head_ + std::size_t(n));
     }
 
     Integer IndexOf(const T& item, Integer start = 0) const
     {
-        return Telling(ReadWorks(), [&] {
-            BeforeRead();
-            FillUnmade();
-            for (Integer i = std::max<Integer>(start, 0); i < Count(); ++i)
-                if (v_[head_ + std::size_t(i)] == item) return i;
-            return Integer(-1);
-        });
+        BeforeRead();
+        FillUnmade();
+        for (Integer i = std::max<Integer>(start, 0); i < Count(); ++i)
+            if (v_[head_ + std::size_t(i)] == item) return i;
+        return -1;
     }
 
     auto begin() noexcept
     {
-        return Telling(watcher_ != nullptr, [&] {
-            if (watcher_) watcher_->ElementsHandedOut();
-            FillUnmade();
-            ++writes_;
-            return v_.begin() + std::ptrdiff_t(head_);
-        });
+        if (watcher_) watcher_->ElementsHandedOut();
+        FillUnmade();
+        ++writes_;
+        return v_.begin() + std::ptrdiff_t(head_);
     }
     auto end() noexcept
     {
-        return Telling(watcher_ != nullptr, [&] {
-            if (watcher_) watcher_->ElementsHandedOut();
-            FillUnmade();
-            ++writes_;
-            return v_.end();
-        });
+        if (watcher_) watcher_->ElementsHandedOut();
+        FillUnmade();
+        ++writes_;
+        return v_.end();
     }
     auto begin() const noexcept
     {
-        return Telling(ReadWorks(), [&] {
-            BeforeRead();
-            FillUnmade();
-            return v_.begin() + std::ptrdiff_t(head_);
-        });
+        BeforeRead();
+        FillUnmade();
+        return v_.begin() + std::ptrdiff_t(head_);
     }
     auto end() const noexcept
     {
-        return Telling(ReadWorks(), [&] {
-            BeforeRead();
-            FillUnmade();
-            return v_.end();
-        });
+        BeforeRead();
+        FillUnmade();
+        return v_.end();
     }
     // The elements as a vector (element i at index i). A reference to it stays
     // valid for the array's life, and element i stays at index i from then
@@ -316,84 +274,52 @@ public:
     // vector's erase does.
     std::vector<T>& Vector() noexcept
     {
-        return Telling(watcher_ != nullptr, [&]() -> std::vector<T>& {
-            if (watcher_) watcher_->VectorHandedOut();
-            FillUnmade();
-            ++writes_;
-            Compact();
-            vectorOut_ = true;
-            return v_;
-        });
+        if (watcher_) watcher_->VectorHandedOut();
+        FillUnmade();
+        ++writes_;
+        Compact();
+        vectorOut_ = true;
+        return v_;
     }
     const std::vector<T>& Vector() const noexcept
     {
-        return Telling(ReadWorks() || (head_ > 0 && watcher_), [&]() -> const std::vector<T>& {
-            BeforeRead();
-            FillUnmade();
-            if (head_ > 0 && watcher_) watcher_->ElementsMoving();
-            Compact();
-            return v_;
-        });
+        BeforeRead();
+        FillUnmade();
+        if (head_ > 0 && watcher_) watcher_->ElementsMoving();
+        Compact();
+        return v_;
     }
 
     friend bool operator==(const Array& a, const Array& b)
     {
-        return Telling(a.ReadWorks() || b.ReadWorks(),
-                       [&] { return std::equal(a.begin(), a.end(), b.begin(), b.end()); });
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
 private:
-    // Runs `work`, which tells the owner when `told`: then as one piece of
-    // work whose texts are held until it has finished (see above).
-    template <class Work>
-    static decltype(auto) Telling(bool told, Work&& work)
-    {
-        if (told) [[unlikely]]
-            return HeldWhole(work);
-        return work();
-    }
-    // (Out of line: the calls of an array that tells nobody stay as small,
-    // and as readily inlined, as ever.)
-    template <class Work>
-    [[gnu::noinline]] static decltype(auto) HeldWhole(Work&& work)
-    {
-        const HeldWork held;
-        return work();
-    }
-    // Element i taken for writing from an array with an owner (At), held.
+    // Element i taken for writing from an array with an owner (At). (Out of
+    // line: element access of an array without an owner stays as small, and
+    // as readily inlined, as ever.)
     [[gnu::noinline]] T& HandOut(Integer i)
     {
-        const HeldWork held;
         watcher_->ElementHandedOut(i);
         FillUnmade();
         ++writes_;
         return v_[head_ + std::size_t(i)];
     }
-    // Element i read (At).
-    const T& Read(Integer i) const
-    {
-        BeforeRead();
-        FillUnmade();
-        return v_[head_ + std::size_t(i)];
-    }
     // Raises OutOfBoundsException (out of line, for the same reason).
     [[noreturn, gnu::noinline, gnu::cold]] static void OutOfBounds() { throw OutOfBoundsException(); }
-    // Whether a read calls an owner with work to do (making elements).
-    bool ReadWorks() const noexcept { return watcher_ && unmade_ > 0; }
     // A copy of the elements, for a copy of the array.
     std::vector<T> Elements() const
     {
-        return Telling(ReadWorks(), [&] {
-            BeforeRead();
-            FillUnmade();
-            return std::vector<T>(v_.begin() + std::ptrdiff_t(head_), v_.end());
-        });
+        BeforeRead();
+        FillUnmade();
+        return std::vector<T>(v_.begin() + std::ptrdiff_t(head_), v_.end());
     }
 
     // A change by one of the array's own calls in which elements first …
     // last (none when last < first) may go: the owner is told before it
     // (ElementsChanging, ElementsLeaving) and after it (ElementsChanged), once
-    // the change is over, however it ends (inside the call's held work).
+    // the change is over, however it ends.
     class Leaving {
     public:
         Leaving(Array& a, Integer first, Integer last) noexcept

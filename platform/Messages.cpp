@@ -49,8 +49,10 @@ public:
 // ---- What the threads share ----------------------------------------------------
 
 // The sink, and the texts handed to the application's thread (by its paints,
-// and by every other thread) that its event loop has not shown yet. Guarded by
-// `mutex`; constant-initialised, so it is there before any other static.
+// its work outside a call, and by every other thread) that its event loop has
+// not shown yet. Guarded by `mutex`; constant-initialised, so it is there
+// before any other static, and never destroyed (SharedStorage), so it is there
+// after every other, for the texts of a host's static objects.
 struct SharedMessages {
     std::mutex mutex;
     // Nil until first needed: the default sink.
@@ -67,7 +69,15 @@ struct SharedMessages {
     bool ending = false;
 };
 
-constinit SharedMessages g_shared;
+// Holds the shared state without ever destroying it.
+union SharedStorage {
+    constexpr SharedStorage() : state() {}
+    ~SharedStorage() {}
+    SharedMessages state;
+};
+
+constinit SharedStorage g_storage;
+constinit SharedMessages& g_shared = g_storage.state;
 
 // The sink in place now, held for the length of one call: a sink that replaces
 // itself while it shows a message stays alive until it returns.
@@ -95,6 +105,9 @@ struct HeldLevel {
 // place, and whether a run is under way.
 struct ThreadMessages {
     std::vector<HeldLevel> levels;
+    // The texts of work outside a call that wait for its outermost piece to
+    // end (OutsideWork).
+    HeldTexts waiting;
     std::optional<HeldTexts> run;
     std::size_t next = 0;
     bool showing = false;
@@ -117,6 +130,7 @@ struct LevelStack {
 
 namespace message_detail {
 thread_local constinit InnermostLevel innermost;
+thread_local constinit OpenWork work;
 }  // namespace message_detail
 
 namespace {
@@ -130,10 +144,12 @@ thread_local constinit bool t_gone = false;
 // The loop level of the innermost open NothrowMessages scope, -1 for none.
 thread_local constinit int t_nothrowLoop = -1;
 // This thread's QThread, kept: asking Qt for the current thread costs more than
-// the rest of a batch. (Per thread, so it never outlives its thread.)
+// the rest of a batch. Let go of with the thread's own state: Qt may destroy
+// the object before the thread's last destructors run (the main thread's
+// once main has returned), and no event loop runs on a thread that ends.
 thread_local constinit const QThread* t_thread = nullptr;
 
-// Ends this thread's state with the thread.
+// Ends this thread's state, and its kept QThread, with the thread.
 struct ThreadMessagesOwner {
     ~ThreadMessagesOwner()
     {
@@ -141,29 +157,35 @@ struct ThreadMessagesOwner {
         delete std::exchange(t_stack.state, nullptr);
         t_stack = {};
         message_detail::innermost = {};
+        t_thread = nullptr;
     }
 };
+
+// Makes sure the thread's owner is there, until the thread's own state is gone.
+void OwnThreadState()
+{
+    if (!t_gone) {
+        // (What is made after it is released by ReleaseIfGone.)
+        static thread_local ThreadMessagesOwner owner;
+    }
+}
 
 // This thread's state, made at the first need; nil when there is no memory for it.
 ThreadMessages* ThreadState()
 {
     if (t_stack.state) [[likely]]
         return t_stack.state;
-    if (!t_gone) {
-        // (Ends the state with the thread; a state made after that is
-        // released by ReleaseIfGone.)
-        static thread_local ThreadMessagesOwner owner;
-    }
+    OwnThreadState();
     t_stack.state = new (std::nothrow) ThreadMessages;
     return t_stack.state;
 }
 
 // Once the thread's own state is gone: releases a state made since, when no
-// level of it is open and no run is under way.
+// level of it is open, no run is under way and no text waits for work to end.
 [[gnu::noinline]] void ReleaseIfGone() noexcept
 {
     ThreadMessages* state = t_stack.state;
-    if (!state || t_stack.open > 0 || state->showing) return;
+    if (!state || t_stack.open > 0 || state->showing || message_detail::work.waiting) return;
     delete state;
     t_stack = {};
     message_detail::innermost = {};
@@ -195,6 +217,9 @@ struct ReleasedIfGone {
 
 [[gnu::noinline]] int FirstLoopLevel() noexcept
 {
+    // (Once the thread's own state is gone, it is ending: no loop is asked for.)
+    if (t_gone) return 0;
+    OwnThreadState();
     t_thread = QThread::currentThread();
     return t_thread ? t_thread->loopLevel() : 0;
 }
@@ -207,6 +232,7 @@ inline int CurrentLoopLevel() noexcept
 }
 
 using message_detail::innermost;
+using message_detail::work;
 
 // Whether this thread may give texts to the sink: the application object's
 // thread, or any thread while there is no application object.
@@ -389,8 +415,28 @@ void ShowHandedTexts()
     }
 }
 
+// Whether a piece of work outside a call is open (in whatever loop: what a
+// host's override runs inside the work is the work's).
+bool InWork() noexcept { return work.depth > 0; }
+
+// Texts of work outside a call that no batch of the loop under way holds: they
+// wait for the outermost piece of work to end (OutsideWork::GiveWaiting). (So
+// the loop's own showing, should it run inside the work, in a loop a host's
+// override turns, hands nothing on again until the work has ended.)
+void HandOnFromWork(const HeldTexts& texts)
+{
+    ThreadMessages* state = ThreadState();
+    if (!state) [[unlikely]] {
+        for (const HeldText& text : texts.Texts()) ShowUnheld(text);
+        return;
+    }
+    state->waiting.AddAll(texts);
+    work.waiting = true;
+}
+
 // A text raised now: held by the innermost level when it holds (the one rule),
-// otherwise given to the sink, from the application's thread.
+// otherwise handed on as work's, or given to the sink, from the application's
+// thread.
 void Raise(bool log, const String& text)
 {
     if (message_detail::InnermostHolds()) {
@@ -399,6 +445,10 @@ void Raise(bool log, const String& text)
     }
     HeldTexts texts;
     texts.Add(log, text);
+    if (InWork()) {
+        HandOnFromWork(texts);
+        return;
+    }
     if (!OnApplicationThread() && HandToApplication(texts)) return;
     const ReleasedIfGone release;
     Show(std::move(texts), MayThrow());
@@ -442,10 +492,15 @@ bool OpenLevel()
     return true;
 }
 
-// Gives what the level held to the sink, or hands it to the application's thread.
+// Gives what the level held to the sink, or hands it on: as work's, or to the
+// application's thread.
 [[gnu::noinline]] void ShowHeld(HeldLevel& level, MessageBatch::End end)
 {
     HeldTexts held = std::exchange(level.held, HeldTexts{});
+    if (InWork()) {
+        HandOnFromWork(held);
+        return;
+    }
     if ((end == MessageBatch::End::Later || !OnApplicationThread()) && HandToApplication(held)) return;
     Show(std::move(held), end == MessageBatch::End::Show && MayThrow());
 }
@@ -475,31 +530,16 @@ void MessageBatch::Finish()
     if (opened_) CloseLevel(end_);
 }
 
-void HeldWork::Hold() noexcept
+// The outermost piece of work ended with texts waiting: they are handed to the
+// application's event loop; without an application object, given to the sink
+// now, never throwing.
+void OutsideWork::GiveWaiting() noexcept
 {
-    if (message_detail::InnermostHolds()) {
-        ++innermost.depth;
-        held_ = Held::Joined;
-        return;
-    }
-    try {
-        if (OpenLevel()) held_ = Held::Opened;
-    } catch (...) {
-        // No memory for a level: the work's texts go to the sink unheld.
-    }
-}
-
-void HeldWork::Release() noexcept
-{
-    if (held_ == Held::Joined) {
-        --innermost.depth;
-        return;
-    }
-    try {
-        CloseLevel(MessageBatch::End::Quiet);
-    } catch (...) {
-        // Only a lack of memory reaches here: the texts cannot be kept.
-    }
+    work.waiting = false;
+    HeldTexts texts = std::exchange(t_stack.state->waiting, HeldTexts{});
+    const ReleasedIfGone release;
+    if (HandToApplication(texts)) return;
+    Show(std::move(texts), false);
 }
 
 NothrowMessages::NothrowMessages() noexcept : previous_(t_nothrowLoop) { t_nothrowLoop = CurrentLoopLevel(); }

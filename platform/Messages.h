@@ -91,6 +91,13 @@
 // replacing it is safe from any thread. Do not destroy the application object
 // while other threads still raise messages.
 //
+// The end of the program. The sink and the texts handed to the application's
+// thread are never destroyed, so the texts a host's static objects raise as
+// the program ends (after main has returned, in whatever order their
+// destructors run) reach the sink in place, the host's own (kept alive since
+// it was installed) or the default one (Qt's log then: no application object
+// is left), whole.
+//
 // Work outside a call. The chart also works where no call of its programming
 // interface is under way: a host writes a point's field (the point tells its
 // curve, which may first work out the statistics it owes, see CurveResult.h),
@@ -98,20 +105,37 @@
 // point's own method that does either (Move, IsWithIn, Close, …), calls the
 // curve's point collection itself (cCurve::Node: a change, an element or the
 // elements taken for writing, which the curve is told of), or reads or writes
-// one of the curve's results. Each such piece holds its texts like a call (a
-// HeldWork) and gives them when it has finished: after the value written is
-// in place, after the value read is copied, after the method or the
-// collection's own call has done its part, and it touches nothing of the chart
-// afterwards, so a sink may read fresh values there and delete the chart. (So
-// a text raised by such work where no call is under way is not given to the
-// sink at once, as the one rule above would have it: it waits for the work's
-// end.)
-// Unlike a call's, its end never throws the sink's exception (a write or read
-// of a field is not where a host expects the sink's failure, and the chart's
-// own noexcept work makes such writes): a text the sink fails to show goes to
-// the debug log, and a line it fails to write to Qt's log. Inside a call (or a
-// handler of one) such work joins the call's batch, and its texts wait for the
-// call.
+// one of the curve's results. Such work holds its texts where the curve is
+// told, not in each member: each place where a point, a result or the
+// collection tells its curve opens a piece of work (an OutsideWork) for as
+// long as the curve's part runs. What no batch of the loop under way holds
+// there (a text raised, or the texts a batch ends with) waits until the
+// outermost piece has ended, and is then handed to the application's event
+// loop, as a paint's texts are: shown from the loop right after the current
+// event, each distinct one once, and shown as the application quits or goes
+// if the loop ends first; never thrown. So no sink runs inside any member of
+// a point (a host's override of one included), of a result, of a place field
+// or of the collection, nor between a host's read of one and its store into
+// another (SumY = SumX, p1.Left = p2.Left): a sink there reads the values
+// stored, and may delete the chart (what that leaves of a reference taken
+// from the collection, cCurve.h says). (So a text raised by such work where
+// no call is under way is not given to the sink at once, as the one rule
+// above would have it, nor when the work ends: it waits for the loop.) This
+// covers all the work runs: what a host's override raises there waits
+// likewise, and so do the texts of a call or a handler made in an event loop
+// that such an override turns (where the one rule gives a call made in a
+// nested loop its texts, and the sink's exception, when it ends). Inside a
+// call (or a handler of one) such work joins the call's batch, and its texts
+// wait for the call. A curve point's drawing (goDraw) is such work too: what
+// its parts report waits likewise.
+//
+// Without an application object there is no loop to hand them to: they are
+// given to the sink when the outermost piece of work ends (where the curve's
+// part returns, which may lie inside a host's member, or between its read and
+// its store), without throwing: a text the sink fails to show goes to the
+// debug log, and a line it fails to write to Qt's log. A sink there may read,
+// but must not delete the curve or the points the host's statement still
+// uses.
 //
 // The end of the application. Once quit() or exit() has been called, Qt ends
 // at once every event loop begun until the application's own loop has
@@ -165,6 +189,14 @@ inline bool InnermostHolds() noexcept
 {
     return innermost.depth > 0 && innermost.loopLevel == LoopLevel();
 }
+// This thread's open pieces of work outside a call (OutsideWork), and whether
+// texts wait for the outermost one's end. Trivial and constant-initialised,
+// as `innermost` is: a point's write opens a piece or two.
+struct OpenWork {
+    int depth = 0;
+    bool waiting = false;
+};
+extern thread_local constinit OpenWork work;
 }  // namespace message_detail
 
 // Holds the texts of one call for as long as it lives (see above): when the
@@ -180,11 +212,11 @@ inline bool InnermostHolds() noexcept
 // - Later: from the event loop after the current event, not now (a paint that
 //   Qt raised; see above), never throwing. Without an application object they
 //   are shown at once.
-// - Quiet: at once, never throwing: what the sink fails to show goes to the
-//   debug log (the end of work outside a call, see HeldWork).
+// Either ends as work outside a call does while a piece of it is open (see
+// OutsideWork).
 class MessageBatch {
 public:
-    enum class End { Show, Later, Quiet };
+    enum class End { Show, Later };
 
     explicit MessageBatch(End end = End::Show) : end_(end)
     {
@@ -214,38 +246,33 @@ private:
     bool opened_ = false;  // opened a level (False only when there was no memory for one)
 };
 
-// Holds the texts of a piece of the chart's work that runs outside any call
-// (see "Work outside a call" above) for as long as it lives, when `hold`: a
-// batch that ends as End::Quiet does. The work opens one only where it can
-// raise a text (a point that reports to a curve, a result that is owed), so
-// the rest costs a test; one opened inside a call joins the call's batch.
-// Its end never throws, so it may be held where a destructor cannot throw.
-//
-// Only the tests are inline, so that code which holds nothing (an array
-// without an owner, a field of an object that is no curve's point) stays as
-// small as it was.
-class HeldWork {
+// One piece of the chart's work outside a call (see "Work outside a call"
+// above) for as long as it lives: opened where a point, a result or the point
+// collection tells its curve, and by a curve point's goDraw. While a piece is
+// open, a text that no batch of the loop under way holds (raised, or given by
+// a batch that ends) waits, and is handed to the application's event loop
+// when the outermost piece ends; without an application object it is given
+// to the sink there, never throwing. Opening and ending a piece costs a
+// count: a write that raises nothing pays no hold.
+class OutsideWork {
 public:
-    explicit HeldWork(bool hold = true) noexcept
+    // A piece, when `open` (none otherwise).
+    explicit OutsideWork(bool open = true) noexcept : open_(open)
     {
-        if (hold) [[unlikely]]
-            Hold();
+        if (open_) ++message_detail::work.depth;
     }
-    ~HeldWork()
+    ~OutsideWork()
     {
-        if (held_ != Held::None) [[unlikely]]
-            Release();
+        if (open_ && --message_detail::work.depth == 0 && message_detail::work.waiting) [[unlikely]]
+            GiveWaiting();
     }
-    HeldWork(const HeldWork&) = delete;
-    HeldWork& operator=(const HeldWork&) = delete;
+    OutsideWork(const OutsideWork&) = delete;
+    OutsideWork& operator=(const OutsideWork&) = delete;
 
 private:
-    enum class Held : unsigned char { None, Joined, Opened };
+    static void GiveWaiting() noexcept;
 
-    void Hold() noexcept;
-    void Release() noexcept;
-
-    Held held_ = Held::None;
+    bool open_;
 };
 
 // Marks code that must not throw (a noexcept function, the framework's

@@ -11,18 +11,17 @@
 // change (a point's value, the point collection). The values are then exactly
 // those the removal would have given at once.
 //
-// A read or write that works owed results out is work of its own
-// (platform/Messages.h): its texts are held until the value is copied or
-// stored, and nothing of the curve is touched after they are shown, so a sink
-// may read the results or delete the chart there.
-#include "platform/Messages.h"
-
+// Working owed results out may raise texts: the curve holds them where it is
+// told (SettleCurveResults, work outside a call: platform/Messages.h), so no
+// sink runs inside a read or a write of a result, nor between the read of one
+// result and the store into another (SumY = SumX).
 class cCurve;
 
 struct CurveResultsDebt;
 
 // A part of the curve's results is due, or the elements the curve watches are
-// to be looked at. Defined with the curve's statistics.
+// to be looked at: one piece of the curve's work outside a call. Defined with
+// the curve's statistics.
 void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept;
 
 // Whether the curve owes a part of its results, and the curve. The results come
@@ -88,19 +87,16 @@ public:
 private:
     // Whether reading or writing the value first works owed results out.
     bool Due() const noexcept { return debt_ && (debt_->owed || (debt_->watching && *debt_->watching)); }
-    // The read and the write that work owed results out first, each held as
-    // one piece of work (out of line: the others stay a test and a copy).
+    // The read and the write that work owed results out first (out of line:
+    // the others stay a test and a copy).
     [[gnu::noinline]] T SettledValue() const
     {
-        const HeldWork held;
         SettleCurveResults(*debt_->curve, *debt_);
-        // (Copied before the texts are shown.)
         return v_;
     }
     template <class Next>
     [[gnu::noinline]] CurveResult& SettledUpdate(Next next)
     {
-        const HeldWork held;
         SettleCurveResults(*debt_->curve, *debt_);
         v_ = next(v_);
         return *this;

@@ -6,6 +6,8 @@
 
 #include "chart/curves/cCurve.h"
 
+#include "platform/Messages.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -27,11 +29,21 @@ void PointWatch::Watch(Array<Ref<cNode>>* nodes) noexcept
 }
 
 // ---- What the collection tells ------------------------------------------------------
+// Each call that has work is a piece of the curve's work outside a call
+// (platform/Messages.h): no sink runs inside the collection's own call.
 
-void PointWatch::ElementsRead() noexcept { curve_.Materialise(); }
+void PointWatch::ElementsRead() noexcept
+{
+    // (A read has work only while points are still to be made: every drawing
+    // reads the elements one by one.)
+    if (curve_.points_.lazy.Count() == 0) return;
+    const OutsideWork work;
+    curve_.Materialise();
+}
 
 void PointWatch::ElementHandedOut(Integer i) noexcept
 {
+    const OutsideWork work;
     if (own_) return;
     // The points not made yet are made first (this may be one of them).
     curve_.Materialise();
@@ -46,6 +58,7 @@ void PointWatch::ElementHandedOut(Integer i) noexcept
 
 void PointWatch::ElementsChanging() noexcept
 {
+    const OutsideWork work;
     // The curve's own changes tell the door themselves.
     if (own_) return;
     // Anyone else's change made through the collection's own calls (an
@@ -73,6 +86,7 @@ void PointWatch::EachPointOf(Integer first, Integer last, F f) const
 
 void PointWatch::ElementsLeaving(Integer first, Integer last) noexcept
 {
+    const OutsideWork work;
     if (own_) return;
     // (ElementsChanging came first: every point is made, whatever was due
     // from the points, places and results, is worked out while they are
@@ -102,6 +116,7 @@ void PointWatch::ElementsEntered(Integer first, Integer last) noexcept
 
 void PointWatch::ElementsChanged() noexcept
 {
+    const OutsideWork work;
     if (own_) return;
     if (std::exchange(lostTrack_, false)) {
         leaving_.clear();
@@ -116,6 +131,7 @@ void PointWatch::ElementsChanged() noexcept
 
 void PointWatch::ElementsHandedOut() noexcept
 {
+    const OutsideWork work;
     if (own_) return;
     PointsChange c(Kind::HandedOut);
     curve_.PointsChanging(c);
@@ -128,6 +144,7 @@ void PointWatch::ElementsHandedOut() noexcept
 
 void PointWatch::VectorHandedOut() noexcept
 {
+    const OutsideWork work;
     if (own_) return;
     ElementsHandedOut();
     vectorHeld_ = true;
@@ -146,7 +163,11 @@ void PointWatch::Unwatched() noexcept
     vectorHeld_ = true;
 }
 
-void PointWatch::ElementsMoving() noexcept { ReferencesInvalidated(); }
+void PointWatch::ElementsMoving() noexcept
+{
+    const OutsideWork work;
+    ReferencesInvalidated();
+}
 
 void PointWatch::StartLoose() noexcept
 {

@@ -17,7 +17,10 @@
 //   an append invalidates the references (never, once the vector was taken).
 // A change made through the collection's own calls (Node.Append, …) is told
 // as it happens, before it is made, with the elements it takes out, and the
-// elements it brings in once they are in.
+// elements it brings in once they are in. Each call of the collection that
+// has work for the curve is a piece of the curve's work outside a call
+// (platform/Messages.h, OutsideWork): no sink runs inside the collection's
+// own call.
 //
 // Points that come and go. The point of every element (1 …; element 0 holds
 // the template, none of the curve's points) reports its writes to the curve

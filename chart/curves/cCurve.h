@@ -263,6 +263,16 @@ public:
     // An invalidated reference refers to another element, to no element, or
     // to storage given back; writing through it is a fault of the host.
     //
+    // The reference lives no longer than the collection, which is the
+    // curve's: once the chart is deleted (by a sink of the host's, say) or
+    // the curve is dropped, it refers to storage given back, and only a
+    // handle the host copied from it (Ref<cNode> kept = curve->Node(i)) still
+    // holds the point. Taking the reference runs no sink (the texts of the
+    // work it runs wait for the event loop, platform/Messages.h), so a handle
+    // copied from it in the same statement is always of a live element;
+    // without an application object a sink runs as that work ends, before
+    // the reference is formed, and must not delete the curve there.
+    //
     // The vector itself. Node.Vector() (not const) hands out the vector that
     // holds the elements: a reference to it stays valid for the collection's
     // life, whatever the curve does (appends, removals, clearing), and

@@ -9,6 +9,7 @@
 
 #include "chart/control/cOrvex.h"
 
+#include "platform/Messages.h"
 #include "platform/Numeric.h"
 
 #include <algorithm>
@@ -22,6 +23,14 @@
 #include <vector>
 
 using Kind = PointsChange::Kind;
+
+// (Inline: a point's every write of a value moves on.)
+inline void cCurve::MovedOn() noexcept
+{
+    ++points_.revision;
+    // The written points are known one by one only while the points stay the same.
+    edits_.Restart();
+}
 
 void cCurve::PointsChanging(PointsChange& c) noexcept
 {
@@ -145,8 +154,9 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
         points_.finite = c.owe ? c.finite : FiniteCounts{false, 0, 0};
         return;
     case Kind::ValueWritten: {
-        // (The points not made yet take their values from the copy first.)
-        Materialise();
+        // (The points not made yet take their values from the copy first; a
+        // point's every write of a value asks.)
+        if (points_.lazy.Count() > 0) Materialise();
         // The counts of finite values stand when each value stays as finite
         // as it was (however many times the point is in the collection).
         const PointStore::Writing w = std::exchange(points_.writing, PointStore::Writing{});
@@ -274,13 +284,6 @@ bool cCurve::OweAcrossWrite(const cNode* who) noexcept
     return results_.Remember(who, who->XValue, who->YValue);
 }
 
-void cCurve::MovedOn() noexcept
-{
-    ++points_.revision;
-    // The written points are known one by one only while the points stay the same.
-    edits_.Restart();
-}
-
 void cCurve::PointReplaced() noexcept
 {
     SumsCached.Stored() = false;
@@ -295,8 +298,11 @@ CommandTurns& cCurve::Turns() noexcept
 
 // ---- The points' fields ------------------------------------------------------------
 
-// Only points report (their blocks are attached to a curve's link in cNode's
-// constructors), so a reporting block is always part of a cNode.
+// Where a point tells its curve (here and in FieldChanged): each is a piece of
+// work outside a call (platform/Messages.h), whose texts the sink is never
+// given inside the point's member. Only points report (their blocks are
+// attached to a curve's link in cNode's constructors), so a reporting block is
+// always part of a cNode.
 void NodeFieldChanged(cCurve& curve, FieldEffect effect, const GraphObjectFields& block) noexcept
 {
     curve.FieldChanged(effect, static_cast<const cNode*>(static_cast<const cGraphObject*>(&block)));
@@ -309,6 +315,7 @@ void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block
 
 void NodeValueWriting(cCurve& curve, const cNode& node) noexcept
 {
+    const OutsideWork work;
     PointsChange c(Kind::ValueWritten);
     c.who = &node;
     curve.PointsChanging(c);
@@ -316,6 +323,7 @@ void NodeValueWriting(cCurve& curve, const cNode& node) noexcept
 
 void NodePlacesDue(cCurve& curve) noexcept
 {
+    const OutsideWork work;
     // A point's place is read or written: the places due are written into
     // the points they were worked out for (the curve looks first).
     curve.watch_.See();
@@ -324,6 +332,7 @@ void NodePlacesDue(cCurve& curve) noexcept
 
 void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
 {
+    const OutsideWork work;
     PointsChange c(effect == FieldEffect::Sums       ? Kind::ValueWritten
                    : effect == FieldEffect::Extremes ? Kind::LimitWritten
                                                      : Kind::Written);
@@ -342,6 +351,8 @@ void cCurve::Enter(cNode& node) noexcept
     }
     if (!node.CurveLink.Add(points_.link)) points_.link->lost = true;
 }
+
+// ---- The one way out ---------------------------------------------------------------
 
 void cCurve::Leave(cNode& node) noexcept { node.CurveLink.Remove(points_.link.get()); }
 

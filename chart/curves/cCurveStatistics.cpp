@@ -275,8 +275,10 @@ bool cCurve::SumsStaleAfterLook() noexcept
 
 void SettleCurveResults(cCurve& curve, const CurveResultsDebt& part) noexcept
 {
-    // A host's read or write of a result: a call of its own, whose messages
-    // (of the passes that work owed results out) cannot throw from here.
+    // A host's read or write of a result: work outside a call, whose texts
+    // the sink is never given inside the result's member (platform/Messages.h),
+    // and a command of its own, whose messages cannot throw from here.
+    const OutsideWork work;
     const NothrowMessages quiet;
     const InterfaceCall call(curve.Turns());
     if (part.extremes)

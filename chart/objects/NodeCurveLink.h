@@ -151,26 +151,13 @@ public:
     template <class F>
     void ForEachCurve(F&& f) const
     {
-        if (!IsList()) {
-            if (const auto* link = reinterpret_cast<const NodeCurveLink*>(bits_); link && link->curve)
-                f(*link->curve);
+        if (IsList()) [[unlikely]] {
+            Each([&](NodeCurveLink& link) {
+                if (link.curve) f(*link.curve);
+            });
             return;
         }
-        Each([&](NodeCurveLink& link) {
-            if (link.curve) f(*link.curve);
-        });
-    }
-
-    // Whether PlaceDue writes a place: a curve of the object left places due.
-    bool PlaceFallsDue() const noexcept
-    {
-        if (!IsList()) {
-            const auto* link = reinterpret_cast<const NodeCurveLink*>(bits_);
-            return link && link->placesDue && link->curve;
-        }
-        for (const NodeCurveLinkRef& link : List()->all)
-            if (link->placesDue && link->curve) return true;
-        return false;
+        if (const auto* link = reinterpret_cast<const NodeCurveLink*>(bits_); link && link->curve) f(*link->curve);
     }
 
     // Before the object's place is read or written: the place each of its

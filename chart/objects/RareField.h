@@ -12,7 +12,6 @@
 // block: `auto z = node.ZValue;` does not compile, `Double z = node.ZValue;` and
 // `auto z = node.ZValue.Value();` give a plain value.
 #include "chart/objects/WatchedField.h"
-#include "platform/Messages.h"
 #include "platform/Types.h"
 
 #include <cstddef>
@@ -23,9 +22,8 @@
 //   const Store* RareStore() const noexcept;   (nil while nothing is set)
 //   Store& MakeRareStore();
 // and Member points at the value in Store. A watched field (Watched true) reports
-// a write with a new value like a WatchedField with the same effect (its texts
-// held until the value is stored), so Owner also provides FieldWritten and
-// Reports and, for Sums or Extremes, FieldWriting.
+// a write with a new value like a WatchedField with the same effect, so Owner
+// also provides FieldWritten and, for Sums or Extremes, FieldWriting.
 template <class Owner, int Id, class Store, class T, T Store::*Member, bool Watched = false,
           FieldEffect Effect = FieldEffect::Drawing>
 class RareField {
@@ -47,10 +45,10 @@ public:
         if constexpr (Watched) {
             const Store* s = owner.RareStore();
             if (watched_detail::Same(s ? s->*Member : T(), v)) return *this;
-            if (Owner::Reports(owner))
-                StoreReported(owner, v);
-            else
-                owner.MakeRareStore().*Member = v;
+            // The owner learns of the write while the old value still stands.
+            if constexpr (Effect == FieldEffect::Sums || Effect == FieldEffect::Extremes) Owner::FieldWriting(owner);
+            owner.MakeRareStore().*Member = v;
+            Owner::FieldWritten(owner, Effect);
         } else {
             if (const Store* s = owner.RareStore(); !s && v == T()) return *this;
             owner.MakeRareStore().*Member = v;
@@ -106,15 +104,4 @@ public:
 
 private:
     Owner& OwnerOf() const noexcept { return watched_detail::BlockOf(this); }
-
-    // A new value of an owner that reports its writes: held as one piece of
-    // work, out of line.
-    [[gnu::noinline]] static void StoreReported(Owner& owner, const T& v)
-    {
-        const HeldWork held;
-        // The owner learns of the write while the old value still stands.
-        if constexpr (Effect == FieldEffect::Sums || Effect == FieldEffect::Extremes) Owner::FieldWriting(owner);
-        owner.MakeRareStore().*Member = v;
-        Owner::FieldWritten(owner, Effect);
-    }
 };

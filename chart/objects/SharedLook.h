@@ -21,7 +21,6 @@
 // `auto s = node.Shape.Value();` give a plain value.
 #include "chart/objects/CountedHandle.h"
 #include "chart/objects/WatchedField.h"
-#include "platform/Messages.h"
 
 #include <atomic>
 #include <cstddef>
@@ -131,10 +130,8 @@ inline constexpr bool kWatched = true;
 //   template <int Id> static std::size_t FieldOffset() noexcept;   (offsetof)
 //   const Store& LookStore() const noexcept;
 //   SharedLook<Store>& LookHolder() noexcept;
-// and, for a watched field (whose write holds its texts until it is stored,
-// as a WatchedField's does),
+// and, for a watched field,
 //   static void FieldWritten(Owner&, FieldEffect) noexcept;
-//   static bool Reports(const Owner&) noexcept;
 // Member points at the setting in Store.
 template <class Owner, int Id, class Store, class T, T Store::*Member, bool Watched = kUnwatched,
           FieldEffect Effect = FieldEffect::Drawing>
@@ -258,24 +255,10 @@ private:
     {
         Owner& owner = OwnerOf();
         if (watched_detail::Same(owner.LookStore().*Member, v)) return *this;
-        if constexpr (Watched) {
-            if (Owner::Reports(owner)) {
-                WriteReported(owner, v);
-                return *this;
-            }
-        }
         owner.LookHolder().template Write<Id>(Member, v);
+        if constexpr (Watched) Owner::FieldWritten(owner, Effect);
         return *this;
     }
 
     Owner& OwnerOf() const noexcept { return watched_detail::BlockOf(this); }
-
-    // A new setting of an owner that reports its writes: held as one piece of
-    // work, out of line.
-    [[gnu::noinline]] static void WriteReported(Owner& owner, const T& v)
-    {
-        const HeldWork held;
-        owner.LookHolder().template Write<Id>(Member, v);
-        Owner::FieldWritten(owner, Effect);
-    }
 };

@@ -16,11 +16,9 @@
 // `Integer v = node.Left;` and `auto v = node.Left.Value();` give a plain value.
 //
 // What a write tells the object (and what reading a place first writes, see
-// FieldEffect::Place) may run the curve's work outside any call: the write or
-// read holds its texts until it has finished (platform/Messages.h, HeldWork),
-// the written value in place or the read one copied, and touches nothing of
-// the object after them. A place is therefore read as a copy, not a reference.
-#include "platform/Messages.h"
+// FieldEffect::Place) may run the curve's work: the curve holds the texts of
+// that work where it is told (platform/Messages.h, OutsideWork), so no sink
+// runs inside a read or a write of a field.
 #include "platform/Types.h"
 
 #include <bit>
@@ -83,16 +81,14 @@ typename Field::Block& BlockOf(const Field* field) noexcept
 // Owner is the standard-layout field block holding the field; it provides
 //   template <int Id> static std::size_t FieldOffset() noexcept;   (offsetof)
 //   static void FieldWritten(Owner&, FieldEffect) noexcept;
-//   static bool Reports(const Owner&) noexcept;   (whether FieldWriting and FieldWritten tell anyone)
 // and, for fields with the effect Sums or Extremes,
 //   static void FieldWriting(Owner&) noexcept;   (before the new value is stored)
 // and, for fields with the effect Place,
 //   static void FieldReading(const Owner&) noexcept;   (before the value is read or written)
-//   static bool PlaceFallsDue(const Owner&) noexcept;   (whether FieldReading writes the place)
 template <class Owner, int Id, class T, FieldEffect Effect>
 class WatchedField {
-    // A place is read as a copy (its read may run the curve's work, whose
-    // texts are shown once the value is copied); other values by reference.
+    // A place is read as a copy (its read may first write it); other values
+    // by reference.
     using Read = std::conditional_t<Effect == FieldEffect::Place, T, const T&>;
 
     // Made, copied (the value only) and moved by the block alone.
@@ -120,10 +116,7 @@ public:
     operator Read() const noexcept { return Value(); }
     Read Value() const noexcept
     {
-        if constexpr (Effect == FieldEffect::Place) {
-            if (Owner::PlaceFallsDue(watched_detail::BlockOf(this))) [[unlikely]]
-                return ReadDue();
-        }
+        Due();
         return v_;
     }
     // Stores a value without telling anyone: for the owner's own bookkeeping
@@ -134,10 +127,7 @@ public:
     // holds (node.NodePict->Width()), any other field to the value itself.
     decltype(auto) operator->() const noexcept
     {
-        if constexpr (Effect == FieldEffect::Place) {
-            const HeldWork held(Owner::PlaceFallsDue(watched_detail::BlockOf(this)));
-            Due();
-        }
+        Due();
         if constexpr (watched_detail::HasArrow<T>)
             return (v_);
         else
@@ -233,53 +223,15 @@ private:
         return Update([&v](const T&) -> const T& { return v; });
     }
 
-    // Writes next(the value as it stands) when that is a change. What runs
-    // outside the field (the place written first, the object told before and
-    // after) is held as one piece of work, only where it runs: its texts are
-    // shown once the new value is in place.
+    // Writes next(the value as it stands, a place written first when due)
+    // when that is a change.
     template <class Next>
     WatchedField& Update(Next next)
     {
-        if constexpr (Effect == FieldEffect::Place) {
-            if (Owner::PlaceFallsDue(OwnerOf())) [[unlikely]] {
-                UpdateDue(next);
-                return *this;
-            }
-        }
-        decltype(auto) v = next(v_);
-        if (watched_detail::Same(v_, v)) return *this;
-        // (An object that reports to nobody only stores.)
-        if (Owner::Reports(OwnerOf()))
-            StoreHeld(v);
-        else
-            v_ = v;
-        return *this;
-    }
-
-    // The held ways, out of line: a field's read or write stays as small as
-    // it was where nothing is held.
-    // A place read that writes the places due first.
-    [[gnu::noinline]] T ReadDue() const noexcept
-    {
-        const HeldWork held;
-        Due();
-        // (Copied before the texts are shown.)
-        return v_;
-    }
-    // A place written or moved that writes the places due first.
-    template <class Next>
-    [[gnu::noinline]] void UpdateDue(Next& next)
-    {
-        const HeldWork held;
         Due();
         decltype(auto) v = next(v_);
         if (!watched_detail::Same(v_, v)) Store(v);
-    }
-    // A new value of an object that reports its writes.
-    [[gnu::noinline]] void StoreHeld(const T& v)
-    {
-        const HeldWork held;
-        Store(v);
+        return *this;
     }
 
     // Stores a value other than the one standing and tells the object.

@@ -82,7 +82,6 @@ cGraphObject::cGraphObject(Integer Left, Integer Top, Integer Width, Integer Hei
 
 Boolean cGraphObject::IsWithIn(Integer x, Integer y)
 {
-    const HeldWork held(IsCurvePoint());
     if (!Visible) return false;
     // 64-bit sums: a box reaching past the Integer range must not wrap around.
     return Left <= x && Int64(x) <= Int64(Left) + Width && Top <= y && Int64(y) <= Int64(Top) + Height;
@@ -90,21 +89,18 @@ Boolean cGraphObject::IsWithIn(Integer x, Integer y)
 
 void cGraphObject::Move(Integer x, Integer y)
 {
-    const HeldWork held(IsCurvePoint());
     Left = x;
     Top = y;
 }
 
 void cGraphObject::resized(Integer w, Integer h)
 {
-    const HeldWork held(IsCurvePoint());
     Width = w;
     Height = h;
 }
 
 void cGraphObject::Position(Integer Left, Integer Top, Integer Width, Integer Height)
 {
-    const HeldWork held(IsCurvePoint());
     this->Left = Left;
     this->Top = Top;
     this->Height = Height;
@@ -146,7 +142,6 @@ bool GraphObjectLook::ShadowsAtInit() const noexcept
 
 void cGraphObject::goInit()
 {
-    const HeldWork held(IsCurvePoint());
     DrawOutline = false;
     goForeColor = RGB(255, 255, 255);
     Visible = true;
@@ -166,7 +161,6 @@ void cGraphObject::goInit()
 
 void cGraphObject::Destructor()
 {
-    const HeldWork held(IsCurvePoint());
     BaseOX.Reset();
     BackGroundPicture.Reset();
 }
@@ -177,7 +171,10 @@ void cGraphObject::DrawShadow(Graphics&) {}
 
 void cGraphObject::goDraw(Graphics* g)
 {
-    const HeldWork held(IsCurvePoint());
+    // A curve's point draws as its curve's work: what its parts report (a
+    // failure of DrawBackGroundGradient or of the point's Event_Draw) waits
+    // with the rest, not given to the sink in the middle of the drawing.
+    const OutsideWork work(!CurveLink.Empty());
     if (!Visible || !g) return;
     Graphics& surface = *g;
     const SurfaceSettingsGuard saved(surface);

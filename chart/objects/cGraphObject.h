@@ -8,13 +8,20 @@
 //
 // Every element is drawn through goDraw, which draws the shared parts in a fixed
 // order and calls the element's own Event_Draw for its content.
+//
+// Texts. A point's writes of watched fields and reads of its place may run its
+// curve's work, whose texts the curve holds where it is told (WatchedField.h,
+// platform/Messages.h: work outside a call), so no sink runs inside any method
+// of a point, a host's override included. A method that reports a failure of
+// its own (a message or a debug-log line) raises it as the last thing it does;
+// a point's goDraw, which calls on to its parts' drawing, is work of its
+// curve, and what they report waits with the rest.
 #include "chart/objects/CompactText.h"
 #include "chart/objects/NodeCurveLink.h"
 #include "chart/objects/SharedLook.h"
 #include "chart/objects/WatchedField.h"
 
 #include "platform/Color.h"
-#include "platform/Messages.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
@@ -76,9 +83,7 @@ struct GraphObjectFields {
     {
         block.CurveLink.ForEachCurve([&](cCurve& curve) { NodeFieldChanged(curve, effect, block); });
     }
-    static bool Reports(const GraphObjectFields& block) noexcept { return !block.CurveLink.Empty(); }
     static void FieldReading(const GraphObjectFields& block) noexcept { block.CurveLink.PlaceDue(); }
-    static bool PlaceFallsDue(const GraphObjectFields& block) noexcept { return block.CurveLink.PlaceFallsDue(); }
     const GraphObjectLook& LookStore() const noexcept { return objectLook_.Get(); }
     SharedLook<GraphObjectLook>& LookHolder() noexcept { return objectLook_; }
 
@@ -202,12 +207,4 @@ public:
     // field block above.)
     // The label: a point's own number, most often (short texts take no allocation).
     CompactText Text;
-
-protected:
-    // Whether the object is a point of a curve. Its writes of watched fields and
-    // reads of its place then run the curve's work (WatchedField.h), and each of
-    // its methods that makes them holds their texts until it has finished
-    // (a HeldWork, platform/Messages.h): a sink runs once the method touches
-    // nothing of the point any more.
-    bool IsCurvePoint() const noexcept { return !CurveLink.Empty(); }
 };

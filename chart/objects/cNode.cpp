@@ -145,7 +145,6 @@ cNode::cNode(CloneOf, const cNode& from, Ref<goPolygon> polygon)
 
 Ref<cNode> cNode::Clone()
 {
-    const HeldWork held(IsCurvePoint());
     try {
         // The copy gets a polygon of its own: copying must never change this
         // point's marker (the legend copies points on every redraw).
@@ -162,7 +161,6 @@ bool cNode::IsPlain() const noexcept { return typeid(*this) == typeid(cNode); }
 
 void cNode::Close()
 {
-    const HeldWork held(IsCurvePoint());
     try {
         goInit();
         BackGroundPicture.Reset();
@@ -193,7 +191,6 @@ void cNode::Close()
 
 void cNode::Destructor()
 {
-    const HeldWork held(IsCurvePoint());
     thePolygon.Reset();
     BaseOX.Reset();
     cGraphObject::Destructor();

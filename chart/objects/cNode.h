@@ -100,7 +100,6 @@ public:
     // Through the point's curve link (defined after cNode, which holds it).
     static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept;
     static void FieldWriting(NodeFields& block) noexcept;
-    static bool Reports(const NodeFields& block) noexcept;
     template <int Id, class T>
     using Field = WatchedField<NodeFields, Id, T, FieldEffect::Drawing>;
 
@@ -251,11 +250,6 @@ private:
 inline void NodeFields::FieldWritten(NodeFields& block, FieldEffect effect) noexcept
 {
     static_cast<cNode&>(block).CurveLink.ForEachCurve([&](cCurve& curve) { NodeFieldChanged(curve, effect, block); });
-}
-
-inline bool NodeFields::Reports(const NodeFields& block) noexcept
-{
-    return !static_cast<const cNode&>(block).CurveLink.Empty();
 }
 
 inline void NodeFields::FieldWriting(NodeFields& block) noexcept

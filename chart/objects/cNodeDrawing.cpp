@@ -34,7 +34,6 @@ Integer NormalisedTurn(Int64 degrees)
 
 void cNode::Event_Draw(Graphics& g)
 {
-    const HeldWork held(IsCurvePoint());
     try {
         g.SetForeColor(goForeColor);
         g.SetPenHeight(PenSize);
@@ -95,7 +94,6 @@ void cNode::Event_Draw(Graphics& g)
 
 Boolean cNode::IsWithIn(Integer x, Integer y)
 {
-    const HeldWork held(IsCurvePoint());
     try {
         if (thePolygon) return thePolygon->IsWithin(x, y);
         if (SameText(Shape, QStringLiteral("bar"))) {
@@ -114,7 +112,6 @@ Boolean cNode::IsWithIn(Integer x, Integer y)
 
 void cNode::Move(Integer x, Integer y)
 {
-    const HeldWork held(IsCurvePoint());
     try {
         if (thePolygon) {
             const Int64 w = Int64(thePolygon->RightEdge()) - thePolygon->LeftEdge();
@@ -133,21 +130,18 @@ void cNode::Move(Integer x, Integer y)
 
 void cNode::Rotate(Integer degrees)
 {
-    const HeldWork held(IsCurvePoint());
     VerticalAngle = AddSat(VerticalAngle, degrees);
     RotateNode();
 }
 
 void cNode::Rotate()
 {
-    const HeldWork held(IsCurvePoint());
     VerticalAngle = AddSat(VerticalAngle, 90);
     RotateNode();
 }
 
 void cNode::RotateNode()
 {
-    const HeldWork held(IsCurvePoint());
     if (VerticalAngle > 359) VerticalAngle -= 360;
 
     // Only the part of the turn the marker does not carry yet is applied, so the

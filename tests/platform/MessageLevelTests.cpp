@@ -101,6 +101,50 @@ TEST(MessageLevels, ABatchInANestedLoopShowsItsTextsWhenItEnds)
     EXPECT_EQ(Joined(sink->given), Joined(byTheBareTexts) + " | show: outer | show: after the loop");
 }
 
+// Work outside a call covers all it runs, an event loop a host's code turns
+// inside it included: a batch that ends in that loop, a bare text raised there
+// and the loop's own showing of what was handed to it before (a paint's texts)
+// all wait until the work has ended, and are shown from the event loop after
+// it, each once, in the order they came to wait (the paint's when the loop
+// turned inside the work showed them). Inside a batch of the loop under way,
+// the work's texts join the batch.
+TEST(MessageLevels, ALoopTurnedInsideWorkOutsideACallShowsNothingUntilTheWorkHasEnded)
+{
+    const auto sink = std::make_shared<OrderSink>();
+    const ScopedSink installed(sink);
+    {
+        const MessageBatch painted(MessageBatch::End::Later);
+        MsgBox("painted");
+    }
+    {
+        const OutsideWork work;
+        MsgBox("work");
+        InNestedLoop([&] {
+            {
+                const MessageBatch call;
+                MsgBox("call in the loop");
+            }
+            DebugLog("bare line in the loop");
+            QCoreApplication::processEvents();
+        });
+        EXPECT_TRUE(sink->given.isEmpty());
+    }
+    EXPECT_TRUE(sink->given.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Joined(sink->given), "show: work | show: painted | show: call in the loop | log: bare line in the loop");
+    {
+        const MessageBatch call;
+        {
+            const OutsideWork work;
+            MsgBox("work in a call");
+        }
+        EXPECT_EQ(Joined(sink->given),
+                  "show: work | show: painted | show: call in the loop | log: bare line in the loop");
+    }
+    EXPECT_EQ(Joined(sink->given),
+              "show: work | show: painted | show: call in the loop | log: bare line in the loop | show: work in a call");
+}
+
 // A NothrowMessages scope covers its own loop: a batch in a nested loop inside
 // it throws the sink's exception on to the code that opened it there, while
 // the scope's own batch keeps it in.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QtGlobal>
 
 #include <memory>
@@ -204,6 +205,30 @@ TEST(ThrowingSinkMessages, TheBoundaryReportsThroughAFailingSinkIntoTheDebugLog)
         for (const String& text : kHeld) MsgBox(text);
     }));
     EXPECT_EQ(sink->debugLog, kHeld);
+}
+
+// The texts of work outside a call wait until it has ended and are shown from
+// the event loop, which throws nothing: with a sink that fails on the first,
+// nothing is given inside the work, processing the events throws nothing, and
+// the texts are in the debug log, the one that failed first.
+TEST(ThrowingSinkMessages, TheLoopShowsTheTextsOfWorkOutsideACallWithoutThrowing)
+{
+    const auto sink = std::make_shared<ThrowingSink>(1);
+    const ScopedSink installed(sink);
+    {
+        const OutsideWork work;
+        MsgBox("first");
+        {
+            const MessageBatch call;
+            MsgBox("second");
+        }
+        EXPECT_TRUE(sink->given.isEmpty());
+    }
+    EXPECT_TRUE(sink->given.isEmpty());
+    EXPECT_NO_THROW(QApplication::processEvents());
+    EXPECT_EQ(sink->given, QStringList{"first"});
+    EXPECT_TRUE(sink->shown.isEmpty());
+    EXPECT_EQ(sink->debugLog, (QStringList{"first", "second"}));
 }
 
 }  // namespace

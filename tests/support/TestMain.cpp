@@ -65,6 +65,9 @@ int main(int argc, char** argv)
     SetMessageSink(g_sink);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PerTestSetup);
     const int result = RUN_ALL_TESTS();
+    // (Texts a test left for the event loop reach the recording sink, not the
+    // default one's boxes as the application goes.)
+    QApplication::processEvents();
     SetMessageSink(nullptr);
     g_sink.reset();
     return result;

@@ -2,11 +2,11 @@
 // programming interface: the host writes a point's value (which settles the
 // statistics the point's curve owes), reads a point's place that a layout left
 // due, changes or takes the curve's point collection, or reads or writes one of
-// the curve's results. Each holds its texts until it has finished, with the
-// written values in place, and touches nothing of the chart afterwards: a sink
-// reads the fresh values, or deletes the chart. Every row runs with the three
-// sinks of TimelineSinks.h and asserts the whole timeline of texts and host
-// steps.
+// the curve's results. No text reaches the sink inside the host's steps: they
+// are shown from the event loop after them, with the written values in place,
+// so a sink reads the fresh values, or deletes the chart. Every row runs with
+// the three sinks of TimelineSinks.h and asserts the whole timeline of texts
+// and host steps.
 #include "TimelineSinks.h"
 
 #include "chart/control/cOrvex.h"
@@ -78,8 +78,9 @@ struct HostChart {
 
 // One row: what the host does (writing its steps into the timeline, and
 // stopping once the chart is deleted), what the reading sink reads, and the
-// timeline expected with the recording sink. The deleting sink's timeline is the
-// same without the reads; the reading sink's has its reads right after each text.
+// timeline expected with the recording sink, up to the events processed after
+// the host's steps. The deleting sink's timeline is the same without the reads;
+// the reading sink's has its reads right after each text.
 struct Row {
     const char* name;
     std::function<void(HostChart&, Timeline&)> act;
@@ -98,9 +99,12 @@ void RunRow(const Row& row)
             const ScopedTimelineSink sink(
                 kind, timeline, [&] { h.Delete(); }, [&] { timeline.Add("read: " + row.read(h)); });
             row.act(h, timeline);
+            QApplication::processEvents();
+            timeline.Add("events processed");
             EXPECT_EQ(sink.Removed(), kind == SinkKind::Deleting);
         }
         QStringList expected = row.expected;
+        expected.append("events processed");
         if (kind == SinkKind::Reading)
             for (qsizetype k = expected.size(); k-- > 0;)
                 if (expected[k].startsWith("log: ") || expected[k].startsWith("show: "))
@@ -117,8 +121,9 @@ QString Points1And5(HostChart& h)
 // The host writes points' values while the statistics are owed: the first four
 // writes keep them owed (each point's value before it is kept), the fifth
 // settles them, with the four old values put back while the passes run. Its
-// line reaches the sink once the fifth write has finished: point 1 reads 101.
-TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsWhenItHasFinished)
+// line reaches the sink from the event loop, after the host's steps: point 1
+// reads 101.
+TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsFromTheLoop)
 {
     const Row rows[] = {
         {"Y of points 1 ... 5 written through kept references",
@@ -129,7 +134,7 @@ TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsWhenItHa
              }
          },
          Points1And5,
-         {"wrote 1", "wrote 2", "wrote 3", "wrote 4", kLogged, "wrote 5"},
+         {"wrote 1", "wrote 2", "wrote 3", "wrote 4", "wrote 5", kLogged},
          "point 1 Y=101, point 5 Y=101"},
         {"Y of points 1 ... 4 written through the collection, then a ninth element taken",
          [](HostChart& h, Timeline& t) {
@@ -143,7 +148,7 @@ TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsWhenItHa
              }
          },
          Points1And5,
-         {"wrote 1", "wrote 2", "wrote 3", "wrote 4", "took 5", "took 6", "took 7", "took 8", kLogged, "took 9"},
+         {"wrote 1", "wrote 2", "wrote 3", "wrote 4", "took 5", "took 6", "took 7", "took 8", "took 9", kLogged},
          "point 1 Y=101, point 5 Y=6"},
         {"an error limit written, then Y of points 1 ... 5",
          [](HostChart& h, Timeline& t) {
@@ -155,7 +160,7 @@ TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsWhenItHa
              }
          },
          Points1And5,
-         {"wrote a limit", "wrote 1", "wrote 2", "wrote 3", "wrote 4", kLogged, "wrote 5"},
+         {"wrote a limit", "wrote 1", "wrote 2", "wrote 3", "wrote 4", "wrote 5", kLogged},
          "point 1 Y=101, point 5 Y=101"},
     };
     for (const Row& row : rows) {
@@ -165,10 +170,10 @@ TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsWhenItHa
 }
 
 // The host reads or writes a result while the statistics are owed: the result
-// is settled, read or written, and only then is the line given; the read value
-// is the settled one (points 2 ... 10 of the first ten: 54), the written one is
-// what the sink reads.
-TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsAfterItHasFinishedWithTheCurve)
+// is settled, read or written, and the line is given from the event loop after
+// the host's step; the read value is the settled one (points 2 ... 10 of the
+// first ten: 54), the written one is what the sink reads.
+TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsFromTheLoop)
 {
     const auto sumY = [](HostChart& h) { return QString("SumY=%1").arg(Double(h.curve->SumY)); };
     const Row rows[] = {
@@ -178,7 +183,7 @@ TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsAfterItHasFinishedWithTh
              t.Add(QString("read SumY %1").arg(s));
          },
          sumY,
-         {kLogged, "read SumY 54"},
+         {"read SumY 54", kLogged},
          "SumY=54"},
         {"SumY written",
          [](HostChart& h, Timeline& t) {
@@ -186,7 +191,7 @@ TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsAfterItHasFinishedWithTh
              t.Add("wrote SumY");
          },
          sumY,
-         {kLogged, "wrote SumY"},
+         {"wrote SumY", kLogged},
          "SumY=7"},
         {"SumY added to",
          [](HostChart& h, Timeline& t) {
@@ -194,7 +199,7 @@ TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsAfterItHasFinishedWithTh
              t.Add("added to SumY");
          },
          sumY,
-         {kLogged, "added to SumY"},
+         {"added to SumY", kLogged},
          "SumY=55"},
         {"MeanY copied",
          [](HostChart& h, Timeline& t) {
@@ -202,7 +207,7 @@ TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsAfterItHasFinishedWithTh
              t.Add(QString("copied MeanY %1").arg(Double(mean)));
          },
          sumY,
-         {kLogged, "copied MeanY 6"},
+         {"copied MeanY 6", kLogged},
          "SumY=54"},
     };
     for (const Row& row : rows) {
@@ -213,9 +218,9 @@ TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsAfterItHasFinishedWithTh
 
 // The host changes the curve's point collection with the collection's own calls
 // or takes it for writing while the statistics are owed: the change settles
-// them first (from the points before it), and the line is given once the
-// collection's call has finished: the change is in place.
-TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsWhenTheyHaveFinished)
+// them first (from the points before it), and the line is given from the event
+// loop after the host's step: the change is in place.
+TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsFromTheLoop)
 {
     const auto count = [](HostChart& h) { return QString("count %1").arg(std::as_const(h.curve->Node).Count()); };
     const Row rows[] = {
@@ -225,7 +230,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsWhenTheyHaveFinished)
              t.Add("appended");
          },
          count,
-         {kLogged, "appended"},
+         {"appended", kLogged},
          "count 11"},
         {"Remove",
          [](HostChart& h, Timeline& t) {
@@ -233,7 +238,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsWhenTheyHaveFinished)
              t.Add("removed");
          },
          count,
-         {kLogged, "removed"},
+         {"removed", kLogged},
          "count 9"},
         {"Insert",
          [](HostChart& h, Timeline& t) {
@@ -241,7 +246,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsWhenTheyHaveFinished)
              t.Add("inserted");
          },
          count,
-         {kLogged, "inserted"},
+         {"inserted", kLogged},
          "count 11"},
         {"Redim",
          [](HostChart& h, Timeline& t) {
@@ -249,7 +254,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsWhenTheyHaveFinished)
              t.Add("redimensioned");
          },
          count,
-         {kLogged, "redimensioned"},
+         {"redimensioned", kLogged},
          "count 6"},
         {"begin (iterators taken for writing)",
          [](HostChart& h, Timeline& t) {
@@ -257,7 +262,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsWhenTheyHaveFinished)
              t.Add("took iterators");
          },
          count,
-         {kLogged, "took iterators"},
+         {"took iterators", kLogged},
          "count 10"},
         {"Vector (the vector taken for writing)",
          [](HostChart& h, Timeline& t) {
@@ -265,7 +270,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsWhenTheyHaveFinished)
              t.Add("took the vector");
          },
          count,
-         {kLogged, "took the vector"},
+         {"took the vector", kLogged},
          "count 10"},
     };
     for (const Row& row : rows) {
@@ -278,9 +283,9 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsWhenTheyHaveFinished)
 // writing, then reads or writes a point's place, or moves the point: the first
 // read writes the places due, which first looks at the replaced element (a
 // hand-out of the whole collection, which settles the owed statistics). The
-// line is given once the read, the write or the move has finished, the place
-// in the point.
-TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsWhenItHasFinished)
+// line is given from the event loop after the read, the write or the move,
+// the place in the point.
+TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsFromTheLoop)
 {
     const auto left = [](HostChart& h) { return QString("point 1 Left=%1").arg(Integer(h.p[1]->Left)); };
     HostChart fresh;
@@ -294,7 +299,7 @@ TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsWhenItHasFin
              t.Add(QString("read Left %1").arg(x));
          },
          left,
-         {"replaced 4", kLogged, QString("read Left %1").arg(placed)},
+         {"replaced 4", QString("read Left %1").arg(placed), kLogged},
          QString("point 1 Left=%1").arg(placed)},
         {"Left written",
          [](HostChart& h, Timeline& t) {
@@ -304,7 +309,7 @@ TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsWhenItHasFin
              t.Add("wrote Left");
          },
          left,
-         {"replaced 4", kLogged, "wrote Left"},
+         {"replaced 4", "wrote Left", kLogged},
          "point 1 Left=3"},
         {"Left moved by 3",
          [](HostChart& h, Timeline& t) {
@@ -314,7 +319,7 @@ TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsWhenItHasFin
              t.Add("moved Left");
          },
          left,
-         {"replaced 4", kLogged, "moved Left"},
+         {"replaced 4", "moved Left", kLogged},
          QString("point 1 Left=%1").arg(placed + 3)},
         {"the point's Move",
          [](HostChart& h, Timeline& t) {
@@ -324,7 +329,7 @@ TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsWhenItHasFin
              t.Add("moved the point");
          },
          [](HostChart& h) { return QString("point 1 at %1, %2").arg(Integer(h.p[1]->Left)).arg(Integer(h.p[1]->Top)); },
-         {"replaced 4", kLogged, "moved the point"},
+         {"replaced 4", "moved the point", kLogged},
          "point 1 at 5, 7"},
     };
     for (const Row& row : rows) {
