@@ -52,15 +52,19 @@ inline InkBox ColorBounds(const Ref<Picture>& picture, Color color)
     return BoundsWhere(picture, [color](Color c) { return c == color; });
 }
 
+// True when the pictures' images are equal: pictures hold RGB32 pixels, whose
+// images are equal exactly when they have the same size and every pixel the same
+// colour. One comparison, for the probes below to look pixel by pixel only where
+// two pictures differ.
+inline bool SameImages(const Ref<Picture>& a, const Ref<Picture>& b) { return a->Image() == b->Image(); }
+
 // True when both pictures have the same size and the same pixels.
 inline bool SamePixels(const Ref<Picture>& a, const Ref<Picture>& b)
 {
     if (a->Width() != b->Width() || a->Height() != b->Height()) return false;
+    if (SameImages(a, b)) return true;
     const QImage& ia = a->Image();
     const QImage& ib = b->Image();
-    // (Pictures hold RGB32 pixels, whose images are equal exactly when every pixel
-    // has the same colour: one comparison while they agree.)
-    if (ia == ib) return true;
     for (Integer y = 0; y < a->Height(); ++y)
         for (Integer x = 0; x < a->Width(); ++x)
             if (!(Color(ia.pixel(x, y)) == Color(ib.pixel(x, y)))) return false;

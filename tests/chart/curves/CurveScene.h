@@ -12,9 +12,9 @@
 #include "platform/Picture.h"
 #include "platform/RGBSurface.h"
 
-#include <gtest/gtest.h>
+#include "support/Pixels.h"
 
-#include <QImage>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -37,10 +37,7 @@ struct Difference {
 
 inline Difference FirstDifference(const Ref<Picture>& a, const Ref<Picture>& b)
 {
-    // Pictures hold RGB32 pixels, whose images are equal exactly when they have the
-    // same size and every pixel the same colour: one comparison in place of a read
-    // of each pixel while they agree.
-    if (a->Image() == b->Image()) return {};
+    if (SameImages(a, b)) return {};
     const Ref<RGBSurface> sa = a->RGBSurface(), sb = b->RGBSurface();
     for (Integer y = 0; y < a->Height(); ++y)
         for (Integer x = 0; x < a->Width(); ++x)
