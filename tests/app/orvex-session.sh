@@ -64,6 +64,9 @@ wait \$pid
 SESSION
 }
 
+# Each session has an X server of its own, so the checks run side by side: xvfb-run
+# -a takes the first display number without a lock file and, when another server
+# takes that number first, starts again on the next one.
 run_session() {
   chmod +x "$scratch/session.sh"
   xvfb-run -a "$@" "$scratch/session.sh"

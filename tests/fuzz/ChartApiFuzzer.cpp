@@ -20,7 +20,8 @@
 #include "platform/Date.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
-#include "platform/RGBSurface.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <bit>
@@ -46,13 +47,11 @@ public:
     void Run()
     {
         while (!in_.Empty()) Guarded([this] { Step(); });
-        // The host drops the points it kept; both charts are drawn after.
+        // The host drops the points it kept; both charts are laid out and drawn
+        // after (ChartResized ends with DrawGraph).
         leaving_.DropKept();
         Guarded([this] { leaving_.DrawTheSecondChart(); });
-        Guarded([this] {
-            chart_.ChartResized();
-            chart_.DrawGraph();
-        });
+        Guarded([this] { chart_.ChartResized(); });
         Guarded([this] { CheckMakingPointsChangesNothing(); });
     }
 
@@ -446,14 +445,12 @@ private:
     // drawings and results kept from before against fresh ones).
     void CheckMakingPointsChangesNothing()
     {
+        // The picture of a fresh layout, copied (null without one). Pictures hold
+        // RGB32 pixels, whose == compares each pixel's colour and nothing else,
+        // in one pass through the uninstrumented image code.
         const auto picture = [this] {
             chart_.ChartResized();
-            std::vector<std::uint32_t> pixels;
-            if (!chart_.CachePicture) return pixels;
-            const Ref<RGBSurface> s = chart_.CachePicture->RGBSurface();
-            for (Integer y = 0; y < chart_.CachePicture->Height(); ++y)
-                for (Integer x = 0; x < chart_.CachePicture->Width(); ++x) pixels.push_back(s->Pixel(x, y).Value());
-            return pixels;
+            return chart_.CachePicture ? chart_.CachePicture->Image().copy() : QImage();
         };
         const auto curves = [this] {
             std::vector<Ref<cCurve>> all;
@@ -482,7 +479,7 @@ private:
         results();
         picture();
         const std::vector<Double> resultsBefore = results();
-        const std::vector<std::uint32_t> before = picture();
+        const QImage before = picture();
         bool nil = false;
         for (const Ref<cCurve>& c : curves()) {
             const Array<Ref<cNode>>& nodes = c->Node;

@@ -31,9 +31,7 @@ void PointsThatLeave::Step(unsigned choice)
 
 void PointsThatLeave::DrawTheSecondChart()
 {
-    if (!second_) return;
-    second_->ChartResized();
-    second_->DrawGraph();
+    if (second_) second_->ChartResized();  // (which ends with DrawGraph)
 }
 
 // The second chart (opened, 200 × 150, with a curve "A"), made when first

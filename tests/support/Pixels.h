@@ -1,9 +1,13 @@
 #pragma once
 // Pixel probes for drawing tests: draw into an offscreen Picture, then ask where
 // the ink is, how many pixels have a colour, or for a small text map of a region
-// to show in a failure message.
+// to show in a failure message. The probes that read every pixel of a region read
+// the picture's finished image once and each colour from it as RGBSurface::Pixel
+// does (a read through the surface looks the pixels up anew for each pixel).
 #include "platform/Picture.h"
 #include "platform/RGBSurface.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <string>
@@ -21,10 +25,10 @@ template <class Counts>
 InkBox BoundsWhere(const Ref<Picture>& picture, Counts counts)
 {
     InkBox box;
-    const Ref<RGBSurface> surface = picture->RGBSurface();
+    const QImage& image = picture->Image();
     for (Integer y = 0; y < picture->Height(); ++y)
         for (Integer x = 0; x < picture->Width(); ++x) {
-            if (!counts(surface->Pixel(x, y))) continue;
+            if (!counts(Color(image.pixel(x, y)))) continue;
             if (box.empty) {
                 box = {false, x, y, x, y};
                 continue;
@@ -48,26 +52,33 @@ inline InkBox ColorBounds(const Ref<Picture>& picture, Color color)
     return BoundsWhere(picture, [color](Color c) { return c == color; });
 }
 
+// True when the pictures' images are equal: pictures hold RGB32 pixels, whose
+// images are equal exactly when they have the same size and every pixel the same
+// colour. One comparison, for the probes below to look pixel by pixel only where
+// two pictures differ.
+inline bool SameImages(const Ref<Picture>& a, const Ref<Picture>& b) { return a->Image() == b->Image(); }
+
 // True when both pictures have the same size and the same pixels.
 inline bool SamePixels(const Ref<Picture>& a, const Ref<Picture>& b)
 {
     if (a->Width() != b->Width() || a->Height() != b->Height()) return false;
-    const Ref<RGBSurface> sa = a->RGBSurface();
-    const Ref<RGBSurface> sb = b->RGBSurface();
+    if (SameImages(a, b)) return true;
+    const QImage& ia = a->Image();
+    const QImage& ib = b->Image();
     for (Integer y = 0; y < a->Height(); ++y)
         for (Integer x = 0; x < a->Width(); ++x)
-            if (!(sa->Pixel(x, y) == sb->Pixel(x, y))) return false;
+            if (!(Color(ia.pixel(x, y)) == Color(ib.pixel(x, y)))) return false;
     return true;
 }
 
 // Pixels of exactly this colour in the rectangle (cut to the picture).
 inline Integer CountColor(const Ref<Picture>& picture, Color color, Integer x, Integer y, Integer w, Integer h)
 {
-    const Ref<RGBSurface> surface = picture->RGBSurface();
+    const QImage& image = picture->Image();
     Integer count = 0;
     for (Integer j = std::max(y, 0); j < std::min(y + h, picture->Height()); ++j)
         for (Integer i = std::max(x, 0); i < std::min(x + w, picture->Width()); ++i)
-            if (surface->Pixel(i, j) == color) ++count;
+            if (Color(image.pixel(i, j)) == color) ++count;
     return count;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/Picture.h"
 #include "platform/RGBSurface.h"
 
+#include "support/Pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,6 +37,7 @@ struct Difference {
 
 inline Difference FirstDifference(const Ref<Picture>& a, const Ref<Picture>& b)
 {
+    if (SameImages(a, b)) return {};
     const Ref<RGBSurface> sa = a->RGBSurface(), sb = b->RGBSurface();
     for (Integer y = 0; y < a->Height(); ++y)
         for (Integer x = 0; x < a->Width(); ++x)
