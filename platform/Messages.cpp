@@ -130,7 +130,7 @@ struct LevelStack {
 
 namespace message_detail {
 thread_local constinit InnermostLevel innermost;
-thread_local constinit OpenWork work;
+thread_local constinit OpenWork work [[gnu::tls_model("initial-exec")]];
 }  // namespace message_detail
 
 namespace {

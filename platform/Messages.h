@@ -196,7 +196,11 @@ struct OpenWork {
     int depth = 0;
     bool waiting = false;
 };
-extern thread_local constinit OpenWork work;
+// (Initial-exec: each piece reaches the count at a fixed offset from the
+// thread's pointer instead of working out its address first, a third of what
+// a piece costs. Its 8 bytes come from the static TLS space that the C library
+// keeps spare even for a library loaded later by dlopen.)
+extern thread_local constinit OpenWork work [[gnu::tls_model("initial-exec")]];
 }  // namespace message_detail
 
 // Holds the texts of one call for as long as it lives (see above): when the
