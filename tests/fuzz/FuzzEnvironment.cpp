@@ -26,6 +26,17 @@ public:
 
 }  // namespace
 
+// AddressSanitizer's defaults for the fuzz targets (ASAN_OPTIONS, when set, has
+// the last word): each allocation and release keeps the 5 innermost frames of
+// its stack instead of 30. Walking a drawing's deep Qt stacks at every
+// allocation cost the chart target a sixth of its inputs; what is found is
+// found as before, and a report's access stack stays whole (run the input again
+// with ASAN_OPTIONS=malloc_context_size=30 for the allocation's whole stack).
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=5";
+}
+
 void StartFuzzEnvironment()
 {
     static int argc = 1;
