@@ -26,6 +26,7 @@
 #include <QApplication>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -96,13 +97,30 @@ struct HostChart {
     bool deleted = false;
 };
 
+// A row's step: what it gives, or nothing ("") for a step that gives nothing.
+struct Step {
+    template <class F>
+    Step(F f)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, HostChart&>>)
+            run = [f](HostChart& h) mutable {
+                f(h);
+                return QString();
+            };
+        else
+            run = std::move(f);
+    }
+    QString operator()(HostChart& h) const { return run(h); }
+    std::function<QString(HostChart&)> run;
+};
+
 // One row: the host's step (what the member gave, as text, "" for nothing),
 // whether it runs the curve's work, and what the reading sink reads (by
 // default the statistics and the collection's count; the test reads the same
 // after the events) with what that must give where the row says.
 struct Row {
     const char* name;
-    std::function<QString(HostChart&)> step;
+    Step step;
     QString gives;
     bool works;
     std::function<QString(HostChart&)> read = nullptr;
@@ -194,7 +212,6 @@ TEST(EveryMember, ThePointsMethodsShowTheirTextsFromTheLoopAfterTheStep)
     const auto draw = [](HostChart& h) {
         h.Surface().SetForeColor(RGB(1, 2, 3));
         P1(h).DrawBackGroundGradient(h.Surface(), "down", 1);
-        return QString();
     };
     const auto surfaceColour = [](HostChart& h) {
         const Color c = h.Surface().ForeColor();
@@ -204,54 +221,16 @@ TEST(EveryMember, ThePointsMethodsShowTheirTextsFromTheLoopAfterTheStep)
         {"cNode::IsWithIn", [](HostChart& h) { return Text(P1(h).IsWithIn(0, 0)); }, "false", true},
         {"cGraphObject::IsWithIn", [](HostChart& h) { return Text(P1(h).cGraphObject::IsWithIn(0, 0)); }, "false",
          true},
-        {"cNode::Move",
-         [](HostChart& h) {
-             P1(h).Move(5, 7);
-             return QString();
-         },
-         "", true, PlaceOf1, "p1 at 5,7"},
+        {"cNode::Move", [](HostChart& h) { P1(h).Move(5, 7); }, "", true, PlaceOf1, "p1 at 5,7"},
         {"cGraphObject::Move",
-         [](HostChart& h) {
-             P1(h).cGraphObject::Move(5, 7);
-             return QString();
-         },
+         [](HostChart& h) { P1(h).cGraphObject::Move(5, 7); },
          "", true, PlaceOf1, "p1 at 5,7"},
-        {"goDraw(Graphics*)",
-         [](HostChart& h) {
-             P1(h).goDraw(h.picture->Graphics().Raw());
-             return QString();
-         },
-         "", true},
-        {"goDraw(Graphics&)",
-         [](HostChart& h) {
-             P1(h).goDraw(h.Surface());
-             return QString();
-         },
-         "", true},
-        {"goDraw(const Ref<Graphics>&)",
-         [](HostChart& h) {
-             P1(h).goDraw(h.picture->Graphics());
-             return QString();
-         },
-         "", true},
-        {"resized",
-         [](HostChart& h) {
-             P1(h).resized(3, 4);
-             return QString();
-         },
-         "", true, BoxOf1},
-        {"Position",
-         [](HostChart& h) {
-             P1(h).Position(1, 2, 3, 4);
-             return QString();
-         },
-         "", true, BoxOf1, "p1 at 1,2 size 3x4"},
-        {"goInit",
-         [](HostChart& h) {
-             P1(h).goInit();
-             return QString();
-         },
-         "", true},
+        {"goDraw(Graphics*)", [](HostChart& h) { P1(h).goDraw(h.picture->Graphics().Raw()); }, "", true},
+        {"goDraw(Graphics&)", [](HostChart& h) { P1(h).goDraw(h.Surface()); }, "", true},
+        {"goDraw(const Ref<Graphics>&)", [](HostChart& h) { P1(h).goDraw(h.picture->Graphics()); }, "", true},
+        {"resized", [](HostChart& h) { P1(h).resized(3, 4); }, "", true, BoxOf1},
+        {"Position", [](HostChart& h) { P1(h).Position(1, 2, 3, 4); }, "", true, BoxOf1, "p1 at 1,2 size 3x4"},
+        {"goInit", [](HostChart& h) { P1(h).goInit(); }, "", true},
         // The surface ends in the colour of the gradient's last line (red 0
         // of the point's colour) once the method has finished.
         {"DrawBackGroundGradient", draw, "", true, surfaceColour, "surface 0,20,30"},
@@ -261,62 +240,17 @@ TEST(EveryMember, ThePointsMethodsShowTheirTextsFromTheLoopAfterTheStep)
              return QString("%1x%2").arg(turned->Width()).arg(turned->Height());
          },
          "60x60", false},
-        {"cNode::Destructor",
-         [](HostChart& h) {
-             P1(h).Destructor();
-             return QString();
-         },
-         "", false},
-        {"cGraphObject::Destructor",
-         [](HostChart& h) {
-             P1(h).cGraphObject::Destructor();
-             return QString();
-         },
-         "", false},
-        {"DrawShadow",
-         [](HostChart& h) {
-             P1(h).DrawShadow(h.Surface());
-             return QString();
-         },
-         "", false},
-        {"cNode::Event_Draw",
-         [](HostChart& h) {
-             P1(h).Event_Draw(h.Surface());
-             return QString();
-         },
-         "", true},
-        {"cGraphObject::Event_Draw",
-         [](HostChart& h) {
-             P1(h).cGraphObject::Event_Draw(h.Surface());
-             return QString();
-         },
-         "", false},
+        {"cNode::Destructor", [](HostChart& h) { P1(h).Destructor(); }, "", false},
+        {"cGraphObject::Destructor", [](HostChart& h) { P1(h).cGraphObject::Destructor(); }, "", false},
+        {"DrawShadow", [](HostChart& h) { P1(h).DrawShadow(h.Surface()); }, "", false},
+        {"cNode::Event_Draw", [](HostChart& h) { P1(h).Event_Draw(h.Surface()); }, "", true},
+        {"cGraphObject::Event_Draw", [](HostChart& h) { P1(h).cGraphObject::Event_Draw(h.Surface()); }, "", false},
         {"Clone", [](HostChart& h) { return QString("a copy, Y=%1").arg(Double(P1(h).Clone()->YValue)); },
          "a copy, Y=4", true},
-        {"Rotate(degrees)",
-         [](HostChart& h) {
-             P1(h).Rotate(90);
-             return QString();
-         },
-         "", false},
-        {"Rotate()",
-         [](HostChart& h) {
-             P1(h).Rotate();
-             return QString();
-         },
-         "", false},
-        {"RotateNode",
-         [](HostChart& h) {
-             P1(h).RotateNode();
-             return QString();
-         },
-         "", false},
-        {"Close",
-         [](HostChart& h) {
-             P1(h).Close();
-             return QString();
-         },
-         "", true, Y1, "p1 Y=0"},
+        {"Rotate(degrees)", [](HostChart& h) { P1(h).Rotate(90); }, "", false},
+        {"Rotate()", [](HostChart& h) { P1(h).Rotate(); }, "", false},
+        {"RotateNode", [](HostChart& h) { P1(h).RotateNode(); }, "", false},
+        {"Close", [](HostChart& h) { P1(h).Close(); }, "", true, Y1, "p1 Y=0"},
         {"IsPlain", [](HostChart& h) { return Text(P1(h).IsPlain()); }, "true", false},
     });
 }
@@ -328,10 +262,7 @@ TEST(EveryMember, ThePointsMethodsShowTheirTextsFromTheLoopAfterTheStep)
 TEST(EveryMember, ThePointsFieldsShowTheirTextsFromTheLoopAfterTheWrite)
 {
     const auto set = [](std::function<void(cNode&, HostChart&)> write) {
-        return [write](HostChart& h) {
-            write(P1(h), h);
-            return QString();
-        };
+        return [write](HostChart& h) { write(P1(h), h); };
     };
     RunRows({
         {"Top", set([](cNode& p, HostChart&) { p.Top = 9; }), "", true, PlaceOf1},
@@ -412,122 +343,36 @@ TEST(EveryMember, ThePlaceAndValueFieldsShowTheirTextsFromTheLoopAfterTheirStore
         {"Left read", [](HostChart& h) { return QString::number(Integer(P1(h).Left)); }, left1, true},
         {"Left.Value()", [](HostChart& h) { return QString::number(P1(h).Left.Value()); }, left1, true},
         {"Left.operator->", [](HostChart& h) { return QString::number(*P1(h).Left.operator->()); }, left1, true},
-        {"Left = 9",
-         [](HostChart& h) {
-             P1(h).Left = 9;
-             return QString();
-         },
-         "", true, Left1, leftIs(9)},
+        {"Left = 9", [](HostChart& h) { P1(h).Left = 9; }, "", true, Left1, leftIs(9)},
         {"p1.Left = p2.Left",
-         [](HostChart& h) {
-             P1(h).Left = h.p2->Left;
-             return QString();
-         },
+         [](HostChart& h) { P1(h).Left = h.p2->Left; },
          "", true, sameAsP2, "p1 Left = p2 Left, p1 Top /= p2 Left"},
         {"p1.Top = p2.Left",
-         [](HostChart& h) {
-             P1(h).Top = h.p2->Left;
-             return QString();
-         },
+         [](HostChart& h) { P1(h).Top = h.p2->Left; },
          "", true, sameAsP2, "p1 Left /= p2 Left, p1 Top = p2 Left"},
-        {"Left = 7.9 (converted)",
-         [](HostChart& h) {
-             P1(h).Left = 7.9;
-             return QString();
-         },
-         "", true, Left1, leftIs(7)},
-        {"Left += 3",
-         [](HostChart& h) {
-             P1(h).Left += 3;
-             return QString();
-         },
-         "", true, Left1, leftIs(placed.left1 + 3)},
-        {"Left -= 3",
-         [](HostChart& h) {
-             P1(h).Left -= 3;
-             return QString();
-         },
-         "", true, Left1, leftIs(placed.left1 - 3)},
-        {"Left *= 2",
-         [](HostChart& h) {
-             P1(h).Left *= 2;
-             return QString();
-         },
-         "", true, Left1, leftIs(placed.left1 * 2)},
-        {"++Left",
-         [](HostChart& h) {
-             ++P1(h).Left;
-             return QString();
-         },
-         "", true, Left1, leftIs(placed.left1 + 1)},
-        {"--Left",
-         [](HostChart& h) {
-             --P1(h).Left;
-             return QString();
-         },
-         "", true, Left1, leftIs(placed.left1 - 1)},
+        {"Left = 7.9 (converted)", [](HostChart& h) { P1(h).Left = 7.9; }, "", true, Left1, leftIs(7)},
+        {"Left += 3", [](HostChart& h) { P1(h).Left += 3; }, "", true, Left1, leftIs(placed.left1 + 3)},
+        {"Left -= 3", [](HostChart& h) { P1(h).Left -= 3; }, "", true, Left1, leftIs(placed.left1 - 3)},
+        {"Left *= 2", [](HostChart& h) { P1(h).Left *= 2; }, "", true, Left1, leftIs(placed.left1 * 2)},
+        {"++Left", [](HostChart& h) { ++P1(h).Left; }, "", true, Left1, leftIs(placed.left1 + 1)},
+        {"--Left", [](HostChart& h) { --P1(h).Left; }, "", true, Left1, leftIs(placed.left1 - 1)},
         {"Left++", [](HostChart& h) { return QString::number(P1(h).Left++); }, left1, true, Left1,
          leftIs(placed.left1 + 1)},
         {"Left--", [](HostChart& h) { return QString::number(P1(h).Left--); }, left1, true, Left1,
          leftIs(placed.left1 - 1)},
-        {"Left.SetQuietly",
-         [](HostChart& h) {
-             P1(h).Left.SetQuietly(4);
-             return QString();
-         },
-         "", false},
+        {"Left.SetQuietly", [](HostChart& h) { P1(h).Left.SetQuietly(4); }, "", false},
         {"YValue read", [](HostChart& h) { return Text(Double(P1(h).YValue)); }, "4", false},
         {"YValue.Value()", [](HostChart& h) { return Text(P1(h).YValue.Value()); }, "4", false},
-        {"YValue = p2.YValue",
-         [](HostChart& h) {
-             P1(h).YValue = h.p2->YValue;
-             return QString();
-         },
-         "", true, Y1, "p1 Y=6"},
-        {"YValue += 1",
-         [](HostChart& h) {
-             P1(h).YValue += 1.0;
-             return QString();
-         },
-         "", true, Y1, "p1 Y=5"},
-        {"YValue -= 1",
-         [](HostChart& h) {
-             P1(h).YValue -= 1.0;
-             return QString();
-         },
-         "", true, Y1, "p1 Y=3"},
-        {"YValue *= 2",
-         [](HostChart& h) {
-             P1(h).YValue *= 2.0;
-             return QString();
-         },
-         "", true, Y1, "p1 Y=8"},
-        {"YValue /= 2",
-         [](HostChart& h) {
-             P1(h).YValue /= 2.0;
-             return QString();
-         },
-         "", true, Y1, "p1 Y=2"},
-        {"++YValue",
-         [](HostChart& h) {
-             ++P1(h).YValue;
-             return QString();
-         },
-         "", true, Y1, "p1 Y=5"},
-        {"--YValue",
-         [](HostChart& h) {
-             --P1(h).YValue;
-             return QString();
-         },
-         "", true, Y1, "p1 Y=3"},
+        {"YValue = p2.YValue", [](HostChart& h) { P1(h).YValue = h.p2->YValue; }, "", true, Y1, "p1 Y=6"},
+        {"YValue += 1", [](HostChart& h) { P1(h).YValue += 1.0; }, "", true, Y1, "p1 Y=5"},
+        {"YValue -= 1", [](HostChart& h) { P1(h).YValue -= 1.0; }, "", true, Y1, "p1 Y=3"},
+        {"YValue *= 2", [](HostChart& h) { P1(h).YValue *= 2.0; }, "", true, Y1, "p1 Y=8"},
+        {"YValue /= 2", [](HostChart& h) { P1(h).YValue /= 2.0; }, "", true, Y1, "p1 Y=2"},
+        {"++YValue", [](HostChart& h) { ++P1(h).YValue; }, "", true, Y1, "p1 Y=5"},
+        {"--YValue", [](HostChart& h) { --P1(h).YValue; }, "", true, Y1, "p1 Y=3"},
         {"YValue++", [](HostChart& h) { return Text(P1(h).YValue++); }, "4", true, Y1, "p1 Y=5"},
         {"YValue--", [](HostChart& h) { return Text(P1(h).YValue--); }, "4", true, Y1, "p1 Y=3"},
-        {"YValue.SetQuietly",
-         [](HostChart& h) {
-             P1(h).YValue.SetQuietly(7.0);
-             return QString();
-         },
-         "", false},
+        {"YValue.SetQuietly", [](HostChart& h) { P1(h).YValue.SetQuietly(7.0); }, "", false},
     });
 }
 
@@ -547,42 +392,16 @@ TEST(EveryMember, AResultsMembersShowTheirTextsFromTheLoopAfterTheirStore)
              return Text(Double(mean));
          },
          "12", true},
-        {"SumY = 7",
-         [](HostChart& h) {
-             h.c->SumY = 7.0;
-             return QString();
-         },
-         "", true, nullptr, "SumX=54 SumY=7 count=10"},
-        {"SumY = SumX",
-         [](HostChart& h) {
-             h.c->SumY = h.c->SumX;
-             return QString();
-         },
-         "", true, nullptr, "SumX=54 SumY=54 count=10"},
+        {"SumY = 7", [](HostChart& h) { h.c->SumY = 7.0; }, "", true, nullptr, "SumX=54 SumY=7 count=10"},
+        {"SumY = SumX", [](HostChart& h) { h.c->SumY = h.c->SumX; }, "", true, nullptr, "SumX=54 SumY=54 count=10"},
         {"MeanX = MaxYNodePos (converted)",
-         [](HostChart& h) {
-             h.c->MeanX = h.c->MaxYNodePos;
-             return QString();
-         },
+         [](HostChart& h) { h.c->MeanX = h.c->MaxYNodePos; },
          "", true, [](HostChart& h) { return QString("MeanX=%1").arg(Double(h.c->MeanX)); }, "MeanX=9"},
         {"SumY += SumX",
-         [](HostChart& h) {
-             h.c->SumY += h.c->SumX;
-             return QString();
-         },
+         [](HostChart& h) { h.c->SumY += h.c->SumX; },
          "", true, nullptr, "SumX=54 SumY=162 count=10"},
-        {"SumY -= 1",
-         [](HostChart& h) {
-             h.c->SumY -= 1.0;
-             return QString();
-         },
-         "", true, nullptr, "SumX=54 SumY=107 count=10"},
-        {"SumY.Stored()",
-         [](HostChart& h) {
-             h.c->SumY.Stored() = 3.0;
-             return QString();
-         },
-         "", false},
+        {"SumY -= 1", [](HostChart& h) { h.c->SumY -= 1.0; }, "", true, nullptr, "SumX=54 SumY=107 count=10"},
+        {"SumY.Stored()", [](HostChart& h) { h.c->SumY.Stored() = 3.0; }, "", false},
     });
 }
 
@@ -621,13 +440,11 @@ TEST(EveryMember, TheCollectionsMembersShowTheirTextsFromTheLoopAfterTheirCall)
          [nodes](HostChart& h) {
              const Array<Ref<cNode>> other{nullptr, New<cNode>(1.0, 1.0)};
              nodes(h) = other;
-             return QString();
          },
          "", true, nullptr, "SumX=54 SumY=108 count=2"},
         {"moved into",
          [nodes](HostChart& h) {
              nodes(h) = Array<Ref<cNode>>{nullptr, New<cNode>(1.0, 1.0)};
-             return QString();
          },
          "", true, nullptr, "SumX=54 SumY=108 count=2"},
         {"Writes", [cnodes](HostChart& h) { return Text(cnodes(h).Writes() > 0); }, "true", false},
@@ -669,40 +486,22 @@ TEST(EveryMember, TheCollectionsMembersShowTheirTextsFromTheLoopAfterTheirCall)
         {"Data", [cnodes](HostChart& h) { return Text(Double(cnodes(h).Data()[9]->YValue)); }, "20", false},
         {"RawData", [cnodes](HostChart& h) { return Text(Double(cnodes(h).RawData()[9]->YValue)); }, "20", false},
         {"Append",
-         [nodes](HostChart& h) {
-             nodes(h).Append(New<cNode>(11.0, 22.0));
-             return QString();
-         },
+         [nodes](HostChart& h) { nodes(h).Append(New<cNode>(11.0, 22.0)); },
          "", true, nullptr, "SumX=54 SumY=108 count=11"},
         {"Insert",
-         [nodes](HostChart& h) {
-             nodes(h).Insert(2, New<cNode>(1.5, 3.0));
-             return QString();
-         },
+         [nodes](HostChart& h) { nodes(h).Insert(2, New<cNode>(1.5, 3.0)); },
          "", true, nullptr, "SumX=54 SumY=108 count=11"},
         {"Remove",
-         [nodes](HostChart& h) {
-             nodes(h).Remove(3);
-             return QString();
-         },
+         [nodes](HostChart& h) { nodes(h).Remove(3); },
          "", true, nullptr, "SumX=54 SumY=108 count=9"},
         {"Redim",
-         [nodes](HostChart& h) {
-             nodes(h).Redim(5);
-             return QString();
-         },
+         [nodes](HostChart& h) { nodes(h).Redim(5); },
          "", true, nullptr, "SumX=54 SumY=108 count=6"},
         {"Clear",
-         [nodes](HostChart& h) {
-             nodes(h).Clear();
-             return QString();
-         },
+         [nodes](HostChart& h) { nodes(h).Clear(); },
          "", true, nullptr, "SumX=54 SumY=108 count=0"},
         {"Reserve",
-         [nodes](HostChart& h) {
-             nodes(h).Reserve(1000);
-             return QString();
-         },
+         [nodes](HostChart& h) { nodes(h).Reserve(1000); },
          "", true},
         {"IndexOf", [cnodes](HostChart& h) { return QString::number(cnodes(h).IndexOf(h.p2)); }, "2", false},
         {"begin taken for writing",
