@@ -562,8 +562,13 @@ private:
     // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
     // are none.)
     // Makes their objects, as AddNode would have appended them, in the places
-    // they hold now. A failure leaves the rest still to be made.
-    void Materialise() noexcept;
+    // they hold now. A failure leaves the rest still to be made. (Inline: a
+    // point's every write of a value asks.)
+    void Materialise() noexcept
+    {
+        if (points_.lazy.Count() > 0) MakeLazyPoints();
+    }
+    void MakeLazyPoints() noexcept;
     // The place the last of them stands at now (the one due to it, or the one
     // it was added at).
     std::pair<Integer, Integer> LastLazyPlace() const noexcept;

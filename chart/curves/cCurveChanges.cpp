@@ -154,9 +154,8 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
         points_.finite = c.owe ? c.finite : FiniteCounts{false, 0, 0};
         return;
     case Kind::ValueWritten: {
-        // (The points not made yet take their values from the copy first; a
-        // point's every write of a value asks.)
-        if (points_.lazy.Count() > 0) Materialise();
+        // (The points not made yet take their values from the copy first.)
+        Materialise();
         // The counts of finite values stand when each value stays as finite
         // as it was (however many times the point is in the collection).
         const PointStore::Writing w = std::exchange(points_.writing, PointStore::Writing{});
@@ -230,7 +229,7 @@ void cCurve::Removing(PointsChange& c) noexcept
     // other removal makes them first.
     c.mirror = c.index == 1 ? MirrorToFollow() : nullptr;
     if (c.mirror && mapping_.Due() && !mapping_.DueWith(c.mirror)) c.mirror = nullptr;
-    if (points_.lazy.Count() > 0 && !c.mirror) Materialise();
+    if (!c.mirror) Materialise();
     c.unmade = c.index == 1 && points_.lazy.Count() == n;
     c.point = c.index < Node.Made() ? Node.RawData()[c.index] : Ref<cNode>();
     // (Its values, from the point or from where the points not made yet keep them.)

@@ -148,9 +148,9 @@ bool cCurve::RestartMirror()
     return true;
 }
 
-void cCurve::Materialise() noexcept
+void cCurve::MakeLazyPoints() noexcept
 {
-    if (points_.lazy.Count() == 0 || points_.making) return;
+    if (points_.making) return;
     points_.making = true;
     const Integer first = Node.Made();
     assert(points_.values.Valid() && points_.values.Count() == std::max<Integer>(Node.UBound(), 0));
