@@ -499,7 +499,11 @@ void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrap
     DrawString(text, x, y);
 }
 
-Double Graphics::StringWidth(const String& text) { return MetricsF().horizontalAdvance(TextInFont(textFont_, text)); }
+Double Graphics::StringWidth(const String& text)
+{
+    return widths_.Width({textFont_, textSize_, bold_, italic_, underline_}, text,
+                         [&] { return MetricsF().horizontalAdvance(TextInFont(textFont_, text)); });
+}
 
 Integer Graphics::TextHeight() { return Metrics().ascent() + Metrics().descent(); }
 
@@ -554,9 +558,10 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, Integer x, Integer y, In
 void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
 {
     if (shape.Text.isEmpty() || !Safe(x) || !Safe(y)) return;
-    const QFont font = MakeFont(shape.TextFont, toInt(shape.TextSize), false, false, false, !store_->Bilevel());
+    const FontKey key{shape.TextFont, toInt(shape.TextSize)};
+    const QFont& font = ShapeFont(key);
     const String text = TextInFont(shape.TextFont, shape.Text);
-    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    const double width = widths_.Width(key, shape.Text, [&] { return QFontMetricsF(font).horizontalAdvance(text); });
     const double turn = IsFinite(shape.Rotation) ? std::fmod(shape.Rotation, 2.0 * std::numbers::pi) : 0.0;
     QPainter& painter = Painter(Mode::Any);
     painter.save();
@@ -566,6 +571,13 @@ void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
     painter.setFont(font);
     painter.drawText(QPointF(-width / 2.0, 0.0), text);
     painter.restore();
+}
+
+const QFont& Graphics::ShapeFont(const FontKey& key)
+{
+    if (!shapeFont_ || !(shapeFont_->first == key))
+        shapeFont_.emplace(key, MakeFont(key.name, key.size, key.bold, key.italic, key.underline, !store_->Bilevel()));
+    return shapeFont_->second;
 }
 
 Color Graphics::Pixel(Integer x, Integer y)

@@ -14,6 +14,7 @@
 #include "Color.h"
 #include "Picture.h"
 #include "StringShape.h"
+#include "TextWidths.h"
 #include "Types.h"
 
 #include <QFont>
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class PixelStore;
@@ -111,6 +113,8 @@ private:
     const QFont& CurrentFont();
     const QFontMetrics& Metrics();
     const QFontMetricsF& MetricsF();
+    // The font of a text shape, made once for a run of shapes in the same font.
+    const QFont& ShapeFont(const FontKey& key);
 
     // The part of the box that lies on the surface; an empty rectangle when none does.
     QRect OnSurface(Int64 x, Int64 y, Int64 width, Int64 height) const;
@@ -142,6 +146,10 @@ private:
     std::optional<QFont> font_;
     std::optional<QFontMetrics> metrics_;
     std::optional<QFontMetricsF> metricsF_;
+    // The widths of the texts measured on this surface (StringWidth and the
+    // text shapes), and the font of the last text shape drawn with its key.
+    TextWidths widths_;
+    std::optional<std::pair<FontKey, QFont>> shapeFont_;
 };
 
 // A 1 × 1 drawing surface for measuring text, for a window or a control that has

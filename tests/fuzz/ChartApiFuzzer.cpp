@@ -445,12 +445,17 @@ private:
     // drawings and results kept from before against fresh ones).
     void CheckMakingPointsChangesNothing()
     {
-        // The picture of a fresh layout, copied (null without one). Pictures hold
+        // The picture of a fresh layout (null without one), and whether a fresh
+        // layout's picture is `before`, compared where it lies. Pictures hold
         // RGB32 pixels, whose == compares each pixel's colour and nothing else,
         // in one pass through the uninstrumented image code.
         const auto picture = [this] {
             chart_.ChartResized();
             return chart_.CachePicture ? chart_.CachePicture->Image().copy() : QImage();
+        };
+        const auto samePicture = [this](const QImage& before) {
+            chart_.ChartResized();
+            return chart_.CachePicture ? chart_.CachePicture->Image() == before : before.isNull();
         };
         const auto curves = [this] {
             std::vector<Ref<cCurve>> all;
@@ -475,9 +480,10 @@ private:
                 return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
             });
         };
-        // Once to let the axes settle on the data, then compared.
-        results();
-        picture();
+        // The results are worked out once before the picture is taken: the
+        // best-fit line is drawn from the last regression worked out, which
+        // the run's own layout may have drawn from an older one. (A layout
+        // after them is settled: another draws the same picture.)
         const std::vector<Double> resultsBefore = results();
         const QImage before = picture();
         bool nil = false;
@@ -485,7 +491,7 @@ private:
             const Array<Ref<cNode>>& nodes = c->Node;
             for (Integer j = 1; j <= nodes.UBound(); ++j) nil = nil || !nodes(j);
         }
-        if (picture() != before || !same(results(), resultsBefore)) __builtin_trap();
+        if (!samePicture(before) || !same(results(), resultsBefore)) __builtin_trap();
         // A collection holding nil points fails its passes part way: left out.
         if (nil) return;
         // Exchanging two points twice leaves them as they were and has every
@@ -495,7 +501,7 @@ private:
             c->Swap(1, 2);
             c->Swap(1, 2);
         }
-        if (!same(results(), resultsBefore) || picture() != before) __builtin_trap();
+        if (!same(results(), resultsBefore) || !samePicture(before)) __builtin_trap();
     }
 
     FuzzInput& in_;

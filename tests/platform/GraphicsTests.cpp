@@ -6,12 +6,14 @@
 #include "platform/Numeric.h"
 #include "platform/Random.h"
 #include "platform/StringShape.h"
+#include "platform/TextWidths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -459,6 +461,93 @@ TEST_F(GraphicsTest, SystemFontNamesAreTheSameFont)
     EXPECT_EQ(g->StringWidth("Tick 42"), system);
     g->SetTextFont("DejaVu Sans");
     EXPECT_EQ(g->StringWidth("Tick 42"), system);
+}
+
+// A surface remembers the widths it measured (TextWidths.h): every width it
+// gives, first or again, in any order of fonts and styles, and the text shapes
+// it centres by their width, are those a fresh surface gives.
+TEST_F(GraphicsTest, WidthsMeasuredAgainAreThoseOfAFreshSurface)
+{
+    struct Font {
+        const char* name;
+        Integer size;
+        bool bold, italic, underline;
+    };
+    // Each differs from another in one setting only.
+    const Font fonts[] = {{"System", 0, false, false, false},  {"System", 12, false, false, false},
+                          {"System", 12, true, false, false},  {"System", 12, false, true, false},
+                          {"System", 12, false, false, true},  {"System", 30, false, false, false},
+                          {"System", 16, false, false, false}, {"Symbol", 16, false, false, false},
+                          {"Courier", 16, false, false, false}};
+    const char* texts[] = {"Wabc", "-1,234.5", "", "x 10", "abc"};
+    const auto set = [](Graphics& s, const Font& f) {
+        s.SetTextFont(f.name);
+        s.SetTextSize(f.size);
+        s.SetBold(f.bold);
+        s.SetItalic(f.italic);
+        s.SetUnderline(f.underline);
+    };
+    const auto fresh = [&](const Font& f, const String& text) {
+        const Ref<Graphics> s = NewPicture(10, 10, 32)->Graphics();
+        set(*s, f);
+        return s->StringWidth(text);
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const char* text : texts)
+            for (const Font& f : fonts) {
+                set(*g, f);
+                EXPECT_EQ(g->StringWidth(text), fresh(f, text)) << f.name << " " << f.size << f.bold << f.italic
+                                                                 << f.underline << " " << text << " round " << round;
+            }
+    // Text shapes in three fonts by turns, on one surface and each on a fresh one.
+    const auto shape = [](Graphics& s, const char* font, Integer size) {
+        StringShape t;
+        t.Text = "Wide tick";
+        t.TextFont = font;
+        t.TextSize = size;
+        s.DrawObject(t, 60, 20);
+    };
+    const Ref<Picture> kept = NewPicture(120, 30, 32);
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [font, size] : {std::pair{"System", 10}, std::pair{"System", 20}, std::pair{"Symbol", 20}}) {
+            kept->Graphics()->SetForeColor(Colors::White);
+            kept->Graphics()->FillRect(0, 0, 120, 30);
+            shape(*kept->Graphics(), font, size);
+            const Ref<Picture> once = NewPicture(120, 30, 32);
+            shape(*once->Graphics(), font, size);
+            EXPECT_TRUE(SamePixels(kept, once)) << font << " round " << round;
+        }
+}
+
+TEST(TextWidthsTest, HoldsABoundedNumberOfWidthsEachUnderItsFontAndText)
+{
+    TextWidths widths;
+    int measured = 0;
+    const auto width = [&](const FontKey& font, const String& text, double w) {
+        return widths.Width(font, text, [&] {
+            ++measured;
+            return w;
+        });
+    };
+    const FontKey plain{"System", 12}, bold{"System", 12, true}, italic{"System", 12, false, true},
+        underline{"System", 12, false, false, true}, big{"System", 13}, other{"Symbol", 12};
+    EXPECT_EQ(width(plain, "a", 1.0), 1.0);
+    EXPECT_EQ(width(bold, "a", 2.0), 2.0);
+    EXPECT_EQ(width(italic, "a", 3.0), 3.0);
+    EXPECT_EQ(width(underline, "a", 4.0), 4.0);
+    EXPECT_EQ(width(big, "a", 5.0), 5.0);
+    EXPECT_EQ(width(other, "a", 6.0), 6.0);
+    EXPECT_EQ(width(plain, "b", 7.0), 7.0);
+    EXPECT_EQ(measured, 7);
+    EXPECT_EQ(width(plain, "a", 99.0), 1.0);
+    EXPECT_EQ(width(other, "a", 99.0), 6.0);
+    EXPECT_EQ(measured, 7);
+    // Full, it starts afresh with the next width measured.
+    for (std::size_t i = widths.Held(); i < TextWidths::kMostHeld; ++i) width(plain, QString::number(i) + "#", 0.5);
+    EXPECT_EQ(widths.Held(), TextWidths::kMostHeld);
+    EXPECT_EQ(width(plain, "new", 8.0), 8.0);
+    EXPECT_EQ(widths.Held(), 1u);
+    EXPECT_EQ(width(plain, "a", 9.0), 9.0);
 }
 
 // The symbol font shows Latin letters as their Greek counterparts, measured and

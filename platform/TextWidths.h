@@ -1,0 +1,56 @@
+#pragma once
+// The widths of one-line texts as a surface measures them, remembered by font
+// and text. Laying a chart out again measures the same tick labels, captions
+// and names in the same fonts, and shaping a text, which is what measuring it
+// costs, is the larger part of a layout. Platform-internal.
+#include "Types.h"
+
+#include <cstddef>
+#include <unordered_map>
+
+// A font as a surface makes it from a name, a text size and a style
+// (MakeFont's arguments; the smoothing is the surface's own and never changes).
+struct FontKey {
+    String name;
+    Integer size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const FontKey&) const = default;
+};
+
+class TextWidths {
+public:
+    // At most this many widths are held; the next one measured starts afresh.
+    static constexpr std::size_t kMostHeld = 4096;
+
+    // The width of `text` in the font `font` names: the one held, or
+    // `measure()` (which measures it in that font), then held.
+    template <class Measure>
+    double Width(const FontKey& font, const String& text, Measure&& measure)
+    {
+        const Key key{font, text};
+        if (const auto held = widths_.find(key); held != widths_.end()) return held->second;
+        const double width = measure();
+        if (widths_.size() >= kMostHeld) widths_.clear();
+        widths_.emplace(key, width);
+        return width;
+    }
+    std::size_t Held() const noexcept { return widths_.size(); }
+
+private:
+    struct Key {
+        FontKey font;
+        String text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept;
+    };
+    // Invariant: each width held is what measuring its text in its font gave,
+    // which is what measuring it again gives: a font is made the same way from
+    // the same key every time, and the fonts the application can use are
+    // registered before it draws (fonts registered later could change which
+    // font a name finds).
+    std::unordered_map<Key, double, KeyHash> widths_;
+};
