@@ -48,9 +48,6 @@ PixelCopy BeginPixelCopy(const Ref<Picture>& p, const Ref<Picture>& result)
     return pixels;
 }
 
-// Where one source pixel goes in a quarter or half turn.
-enum class Turn { Clockwise, HalfTurn, CounterClockwise };
-
 }  // namespace
 
 Ref<Picture> RotateString(const String& text, Integer k, Integer angle, Color ink, const String& fontName,
@@ -162,30 +159,13 @@ Ref<Picture> RotatePicture(Ref<Picture> p, Integer angle)
         if (ModInt(angle, 90) != 0) return p;
         const Integer quarter = ModInt(ModInt(angle, 360) + 360, 360) / 90;
         if (quarter == 0) return p;
-        const Turn turn = quarter == 1 ? Turn::Clockwise : (quarter == 2 ? Turn::HalfTurn : Turn::CounterClockwise);
-
         const Integer w = p->Width();
         const Integer h = p->Height();
-        Ref<Picture> result =
-            turn == Turn::HalfTurn ? NewPicture(w, h, FirstScreenDepth()) : NewPicture(h, w, FirstScreenDepth());
+        Ref<Picture> result = quarter == 2 ? NewPicture(w, h, FirstScreenDepth()) : NewPicture(h, w, FirstScreenDepth());
         if (!result) return p;
         const PixelCopy pixels = BeginPixelCopy(p, result);
         if (!pixels.source || !pixels.target) return p;
-        const Ref<RGBSurface>& source = pixels.source;
-        const Ref<RGBSurface>& target = pixels.target;
-
-        // The result is fresh white: only the other colours need writing.
-        for (Integer y = 0; y < h; ++y) {
-            for (Integer x = 0; x < w; ++x) {
-                const Color pixel = source->Pixel(x, y);
-                if (pixel == Colors::White) continue;
-                switch (turn) {
-                case Turn::Clockwise: target->SetPixel(h - 1 - y, x, pixel); break;
-                case Turn::HalfTurn: target->SetPixel(w - 1 - x, h - 1 - y, pixel); break;
-                case Turn::CounterClockwise: target->SetPixel(y, w - 1 - x, pixel); break;
-                }
-            }
-        }
+        pixels.target->CopyTurned(*pixels.source, quarter);
         return result;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException in RotatePicture"));

@@ -261,7 +261,6 @@ Ref<Picture> cGraphObject::RotatePicture(const Ref<Picture>& p)
     if (!source || !target) return nullptr;
     // A quarter turn anticlockwise: the source's top row becomes the left column,
     // read from bottom to top.
-    for (Integer x = 0; x < h; ++x)
-        for (Integer y = 0; y < w; ++y) target->SetPixel(x, y, source->Pixel(w - 1 - y, x));
+    target->CopyTurned(*source, 3);
     return turned;
 }

@@ -100,6 +100,27 @@ TEST(Picture, RGBSurfaceOutsideReadsWhiteAndIgnoresWrites)
     EXPECT_EQ(CountInk(picture), 0);
 }
 
+// A picture turned onto its own surface reads its pixels as they were before
+// the turn; a target of another size takes only the pixels that fall on it.
+TEST(Picture, CopyTurnedReadsTheSourceAsItWas)
+{
+    const auto numbered = [](Integer w, Integer h) {
+        Ref<Picture> p = NewPicture(w, h, 32);
+        for (Integer y = 0; y < h; ++y)
+            for (Integer x = 0; x < w; ++x) p->RGBSurface()->SetPixel(x, y, Color(0x010000 * (x + 1) + y));
+        return p;
+    };
+    Ref<Picture> square = numbered(3, 3);
+    const Ref<RGBSurface> s = square->RGBSurface();
+    s->CopyTurned(*s, 1);
+    for (Integer y = 0; y < 3; ++y)
+        for (Integer x = 0; x < 3; ++x) EXPECT_EQ(s->Pixel(3 - 1 - y, x), Color(0x010000 * (x + 1) + y)) << x << "," << y;
+    Ref<Picture> small = NewPicture(2, 2, 32);
+    small->RGBSurface()->CopyTurned(*numbered(3, 2)->RGBSurface(), 2);
+    EXPECT_EQ(small->RGBSurface()->Pixel(0, 0), Color(0x030001));
+    EXPECT_EQ(small->RGBSurface()->Pixel(1, 1), Color(0x020000));
+}
+
 TEST(Picture, FromImageTurnsTransparentPartsWhite)
 {
     QImage image(2, 1, QImage::Format_ARGB32);
