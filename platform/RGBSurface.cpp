@@ -2,6 +2,11 @@
 
 #include "PixelStore.h"
 
+#include <QTransform>
+
+#include <algorithm>
+#include <cstring>
+
 RGBSurface::RGBSurface(std::shared_ptr<PixelStore> store) noexcept : store_(std::move(store)) {}
 
 Color RGBSurface::Pixel(Integer x, Integer y) const
@@ -18,26 +23,11 @@ void RGBSurface::SetPixel(Integer x, Integer y, Color color)
 
 void RGBSurface::CopyTurned(const RGBSurface& source, int quarters)
 {
-    // The source's pixels held (shared, not copied): should both be one
-    // picture's, taking them for writing then copies them, and what is read
-    // stays as it was.
-    const QImage from = source.store_->Image();
+    // Qt turns an image by a multiple of 90 degrees pixel for pixel (no
+    // sampling); the turned pixels are made before any is written, so a
+    // picture turned onto itself reads its pixels as they were.
+    const QImage turned = source.store_->Image().transformed(QTransform().rotate(90.0 * quarters));
     QImage& to = store_->ImageForWriting();
-    uchar* const bits = to.bits();
-    const qsizetype line = to.bytesPerLine();
-    const int w = from.width(), h = from.height();
-    for (int y = 0; y < h; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            int tx = x, ty = y;
-            switch (quarters) {
-            case 1: tx = h - 1 - y; ty = x; break;
-            case 2: tx = w - 1 - x; ty = h - 1 - y; break;
-            case 3: tx = y; ty = w - 1 - x; break;
-            default: break;
-            }
-            if (tx < 0 || ty < 0 || tx >= to.width() || ty >= to.height()) continue;
-            reinterpret_cast<QRgb*>(bits + ty * line)[tx] = 0xFF000000u | row[x];
-        }
-    }
+    const int w = std::min(to.width(), turned.width()), h = std::min(to.height(), turned.height());
+    for (int y = 0; y < h; ++y) std::memcpy(to.scanLine(y), turned.constScanLine(y), std::size_t(w) * sizeof(QRgb));
 }
