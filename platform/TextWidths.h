@@ -49,8 +49,9 @@ private:
     };
     // Invariant: each width held is what measuring its text in its font gave,
     // which is what measuring it again gives: a font is made the same way from
-    // the same key every time, and the fonts the application can use are
-    // registered before it draws (fonts registered later could change which
-    // font a name finds).
+    // the same key every time, and the fonts a name can find are those Qt knew
+    // when the program started or was given before it drew (the program and the
+    // tests register theirs first; a font registered while widths are held
+    // could change which font a name finds).
     std::unordered_map<Key, double, KeyHash> widths_;
 };
