@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,10 +49,10 @@ public:
     {
         while (!in_.Empty()) Guarded([this] { Step(); });
         // The host drops the points it kept; both charts are laid out and drawn
-        // after (ChartResized ends with DrawGraph).
+        // after (ChartResized ends with DrawGraph): this chart by the check's
+        // first layout.
         leaving_.DropKept();
         Guarded([this] { leaving_.DrawTheSecondChart(); });
-        Guarded([this] { chart_.ChartResized(); });
         Guarded([this] { CheckMakingPointsChangesNothing(); });
     }
 
@@ -482,10 +483,17 @@ private:
         };
         // The results are worked out once before the picture is taken: the
         // best-fit line is drawn from the last regression worked out, which
-        // the run's own layout may have drawn from an older one. (A layout
-        // after them is settled: another draws the same picture.)
-        const std::vector<Double> resultsBefore = results();
+        // the run's own layouts may have drawn from an older one. (A layout
+        // after them is settled: another draws the same picture.) That layout
+        // is the run's last, made whether or not the results can be had.
+        std::optional<std::vector<Double>> worked;
+        try {
+            worked = results();
+        } catch (const RuntimeException&) {
+        }
         const QImage before = picture();
+        if (!worked) return;
+        const std::vector<Double>& resultsBefore = *worked;
         bool nil = false;
         for (const Ref<cCurve>& c : curves()) {
             const Array<Ref<cNode>>& nodes = c->Node;
