@@ -14,6 +14,7 @@
 #include "Color.h"
 #include "Picture.h"
 #include "StringShape.h"
+#include "TextPictures.h"
 #include "TextWidths.h"
 #include "Types.h"
 
@@ -99,6 +100,16 @@ public:
 
     void DrawObject(const StringShape& shape, Integer x, Integer y);
 
+    // The picture `make()` draws of `text` from this surface's text settings
+    // (font, size, styles and colour) and `variant` (whatever else it reads),
+    // made once for each of those and copied after (TextPictures.h): each call
+    // gets a picture of its own.
+    template <class Make>
+    Ref<Picture> TextPicture(const String& text, Integer variant, Make&& make)
+    {
+        return pictures_.Get({{textFont_, textSize_, bold_, italic_, underline_}, foreColor_, text, variant}, make);
+    }
+
     // One pixel, exact. Reads outside the surface give white; writes outside it
     // are ignored.
     Color Pixel(Integer x, Integer y);
@@ -150,6 +161,8 @@ private:
     // text shapes), and the font of the last text shape drawn with its key.
     TextWidths widths_;
     std::optional<std::pair<FontKey, QFont>> shapeFont_;
+    // The pictures of texts made on this surface's behalf.
+    TextPictures pictures_;
 };
 
 // A 1 × 1 drawing surface for measuring text, for a window or a control that has

@@ -68,6 +68,14 @@ Ref<Picture> NewPicture(Integer width, Integer height, Integer depth)
     return New<Picture>(std::make_shared<PixelStore>(std::move(image), depth));
 }
 
+Ref<Picture> PictureCopy(const Picture& source)
+{
+    // QImage copies share their pixels until one of them is written.
+    auto copy = New<Picture>(std::make_shared<PixelStore>(source.Image(), source.Depth()));
+    copy->SetTransparent(source.Transparent());
+    return copy;
+}
+
 Ref<Picture> PictureFromImage(const QImage& source)
 {
     if (source.isNull()) return nullptr;

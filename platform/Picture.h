@@ -68,6 +68,10 @@ Integer LargestPictureLength(Integer across) noexcept;
 // depth is ≤ 0, or the memory cannot be had.
 Ref<Picture> NewPicture(Integer width, Integer height, Integer depth);
 
+// A new picture with the same size, depth, pixels and Transparent mode as
+// `source`; the two share their pixels until either is drawn on.
+Ref<Picture> PictureCopy(const Picture& source);
+
 // Platform-internal: a depth-32 picture holding a copy of an image (resources,
 // clipboard). Transparent parts of the image become white. Nil for a null image.
 Ref<Picture> PictureFromImage(const QImage& image);

@@ -3,6 +3,7 @@
 #include "chart/objects/RotateModules.h"
 
 #include "platform/Numeric.h"
+#include "platform/Screen.h"
 
 namespace {
 
@@ -122,8 +123,13 @@ void cText::MeasureAndTurn(Graphics& g)
     if (TextAngle != 0 && !Text.isEmpty()) {
         if (TextAngle == kQuarterTurnUp) {
             // The one-line picture is made in g's settings just applied: the
-            // caption's colour, font and size, without bold or underline.
-            TextPict = ::RotatePicture(ReturnPictFromScientificNotation(Text, String(), g), kQuarterTurnUp);
+            // caption's colour, font and size, without bold or underline (though
+            // measured with them), at the first screen's depth. g keeps it made
+            // for these, so that every axis a chart adds with the same caption
+            // is given a copy instead of drawing and turning it again.
+            TextPict = g.TextPicture(Text, Screen(0).Depth(), [&] {
+                return ::RotatePicture(ReturnPictFromScientificNotation(Text, String(), g), kQuarterTurnUp);
+            });
         } else {
             TextPict = RotateString(Text, 1, TextAngle, TextColour, TextFont, TextSize, g, true, RGB(255, 255, 255));
         }

@@ -5,12 +5,15 @@
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
 #include "platform/Random.h"
+#include "platform/RGBSurface.h"
 #include "platform/StringShape.h"
+#include "platform/TextPictures.h"
 #include "platform/TextWidths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <utility>
@@ -548,6 +551,112 @@ TEST(TextWidthsTest, HoldsABoundedNumberOfWidthsEachUnderItsFontAndText)
     EXPECT_EQ(width(plain, "new", 8.0), 8.0);
     EXPECT_EQ(widths.Held(), 1u);
     EXPECT_EQ(width(plain, "a", 9.0), 9.0);
+}
+
+// A surface makes a text's picture once for its text settings, the text and
+// the variant (TextPictures.h), and hands every caller a picture of its own:
+// the size, depth, pixels and Transparent mode made, whatever another holder
+// draws or sets on theirs.
+TEST_F(GraphicsTest, TextPicturesAreMadeOnceForTheirSettingsAndHandedOutAsCopies)
+{
+    // A maker that draws the text in the surface's settings, as a caption's does.
+    int made = 0;
+    const auto draw = [](Graphics& settings, const String& text, Integer depth) {
+        const Ref<Picture> p = NewPicture(80, 30, depth);
+        const Ref<Graphics> out = p->Graphics();
+        out->SetForeColor(settings.ForeColor());
+        out->SetTextFont(settings.TextFont());
+        out->SetTextSize(settings.TextSize());
+        out->SetBold(settings.Bold());
+        out->SetItalic(settings.Italic());
+        out->SetUnderline(settings.Underline());
+        out->DrawString(text, 2, 22);
+        p->SetTransparent(1);
+        return p;
+    };
+    const auto picture = [&](const String& text, Integer depth) {
+        return g->TextPicture(text, depth, [&] {
+            ++made;
+            return draw(*g, text, depth);
+        });
+    };
+    const auto plain = [&] {
+        g->SetTextFont("System");
+        g->SetTextSize(16);
+        g->SetBold(false);
+        g->SetItalic(false);
+        g->SetUnderline(false);
+        g->SetForeColor(Colors::Black);
+    };
+    plain();
+    const Ref<Picture> first = picture("Untitled", 32);
+    const Ref<Picture> pristine = draw(*g, "Untitled", 32);
+    EXPECT_EQ(made, 1);
+    // Each setting changed alone, the text and the variant make it anew.
+    const std::function<void()> changes[] = {
+        [&] { g->SetTextFont("Symbol"); }, [&] { g->SetTextSize(20); },      [&] { g->SetBold(true); },
+        [&] { g->SetItalic(true); },       [&] { g->SetUnderline(true); },   [&] { g->SetForeColor(kRed); },
+    };
+    int expected = 1;
+    for (const auto& change : changes) {
+        plain();
+        change();
+        picture("Untitled", 32);
+        EXPECT_EQ(made, ++expected);
+    }
+    plain();
+    picture("untitled", 32);
+    picture("Untitled", 2);
+    EXPECT_EQ(made, expected + 2);
+
+    // Asked again: a copy, not made again.
+    const Ref<Picture> again = picture("Untitled", 32);
+    EXPECT_EQ(made, expected + 2);
+    EXPECT_NE(again, first);
+    for (const Ref<Picture>& p : {first, again}) {
+        EXPECT_TRUE(SamePixels(p, pristine));
+        EXPECT_EQ(p->Depth(), 32);
+        EXPECT_EQ(p->Transparent(), 1);
+    }
+    // Drawn on, written pixel by pixel or set opaque, a copy or the first
+    // changes only itself.
+    first->Graphics()->SetForeColor(kRed);
+    first->Graphics()->FillRect(0, 0, 80, 30);
+    again->RGBSurface()->SetPixel(3, 3, kRed);
+    again->SetTransparent(0);
+    const Ref<Picture> third = picture("Untitled", 32);
+    EXPECT_TRUE(SamePixels(third, pristine));
+    EXPECT_EQ(third->Transparent(), 1);
+    EXPECT_EQ(again->Graphics()->Pixel(3, 3), kRed);
+    EXPECT_EQ(again->Graphics()->Pixel(40, 0), Colors::White);
+    EXPECT_EQ(first->Graphics()->Pixel(3, 3), kRed);
+    EXPECT_EQ(made, expected + 2);
+}
+
+TEST(TextPicturesTest, HoldsABoundedNumberOfPicturesAndNoNil)
+{
+    TextPictures pictures;
+    int made = 0;
+    const auto get = [&](const String& text, bool nil = false) {
+        return pictures.Get({{"System", 12}, Colors::Black, text, 32}, [&] {
+            ++made;
+            return nil ? Ref<Picture>() : NewPicture(4, 4, 32);
+        });
+    };
+    // A maker that fails runs again each time (and reports its failure again).
+    EXPECT_TRUE(get("nil", true).IsNil());
+    EXPECT_TRUE(get("nil", true).IsNil());
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(pictures.Held(), 0u);
+    // Full, it starts afresh with the next picture made.
+    for (std::size_t i = 0; i < TextPictures::kMostHeld; ++i) get(QString::number(i));
+    EXPECT_EQ(pictures.Held(), TextPictures::kMostHeld);
+    get("0");
+    EXPECT_EQ(made, 2 + int(TextPictures::kMostHeld));
+    get("new");
+    EXPECT_EQ(pictures.Held(), 1u);
+    get("0");
+    EXPECT_EQ(made, 4 + int(TextPictures::kMostHeld));
 }
 
 // The symbol font shows Latin letters as their Greek counterparts, measured and

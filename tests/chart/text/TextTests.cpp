@@ -235,6 +235,40 @@ TEST(TextObject, StyledCaptionDrawsItsPictureAtTheBoxCorner)
     EXPECT_TRUE(SamePixels(p, expected));
 }
 
+// Captions turned up on one surface in the same text and settings (every axis
+// a chart adds is "Untitled") each get a picture of their own, the one a fresh
+// surface makes: drawing on one leaves the other's as it was.
+TEST(TextObject, CaptionsTurnedAlikeHavePicturesOfTheirOwn)
+{
+    const Ref<Picture> surface = Canvas();
+    const auto turned = [](Color colour, const Ref<Graphics>& g) {
+        auto t = New<cText>();
+        t->TextAngle = 270;
+        t->TextColour = colour;
+        t->ChangeText("Untitled", g);
+        return t;
+    };
+    const Ref<cText> a = turned(kRed, surface->Graphics()), b = turned(kRed, surface->Graphics());
+    const Ref<cText> alone = turned(kRed, Canvas()->Graphics());
+    ASSERT_TRUE(a->TextPict && b->TextPict && alone->TextPict);
+    EXPECT_NE(a->TextPict, b->TextPict);
+    for (const Ref<cText>& t : {a, b}) {
+        EXPECT_TRUE(SamePixels(t->TextPict, alone->TextPict));
+        EXPECT_EQ(t->TextPict->Transparent(), alone->TextPict->Transparent());
+        EXPECT_EQ(t->Width, alone->Width);
+        EXPECT_EQ(t->Height, alone->Height);
+    }
+    for (const Ref<cText>& drawnOn : {b, a}) {
+        drawnOn->TextPict->Graphics()->FillRect(0, 0, 4, 4);
+        EXPECT_TRUE(SamePixels(turned(kRed, surface->Graphics())->TextPict, alone->TextPict));
+    }
+    EXPECT_FALSE(SamePixels(a->TextPict, alone->TextPict));
+    // In another colour, another picture.
+    const Ref<cText> blue = turned(kBlue, surface->Graphics());
+    EXPECT_TRUE(SamePixels(blue->TextPict, turned(kBlue, Canvas()->Graphics())->TextPict));
+    EXPECT_FALSE(SamePixels(blue->TextPict, alone->TextPict));
+}
+
 TEST(TextObject, RenderWithoutStyledTextKeepsTheCachedPicture)
 {
     Ref<Picture> p = Canvas();
