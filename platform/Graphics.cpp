@@ -490,7 +490,9 @@ void Graphics::DrawString(const String& text, Integer x, Integer y)
     if (text.isEmpty() || !Safe(x) || !Safe(y)) return;
     QPainter& painter = Painter(Mode::Line);
     ApplyFont(painter);
-    painter.drawText(QPointF(x, y), TextInFont(textFont_, text));
+    const String shown = TextInFont(textFont_, text);
+    if (!layouts_.Draw(painter, {textFont_, textSize_, bold_, italic_, underline_}, CurrentFont(), shown, QPointF(x, y)))
+        painter.drawText(QPointF(x, y), shown);
 }
 
 void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrapWidth, Boolean condense)
@@ -569,7 +571,8 @@ void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
     painter.rotate(turn * 180.0 / std::numbers::pi);  // y grows downwards: positive turns clockwise
     painter.setPen(QPen(ToQColor(shape.FillColor), 0));
     painter.setFont(font);
-    painter.drawText(QPointF(-width / 2.0, 0.0), text);
+    const QPointF at(-width / 2.0, 0.0);
+    if (!layouts_.Draw(painter, key, font, text, at)) painter.drawText(at, text);
     painter.restore();
 }
 

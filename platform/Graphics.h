@@ -14,6 +14,7 @@
 #include "Color.h"
 #include "Picture.h"
 #include "StringShape.h"
+#include "TextLayouts.h"
 #include "TextPictures.h"
 #include "TextWidths.h"
 #include "Types.h"
@@ -160,6 +161,8 @@ private:
     // The widths of the texts measured on this surface (StringWidth and the
     // text shapes), and the font of the last text shape drawn with its key.
     TextWidths widths_;
+    // The texts drawn again on this surface, kept shaped.
+    TextLayouts layouts_;
     std::optional<std::pair<FontKey, QFont>> shapeFont_;
     // The pictures of texts made on this surface's behalf.
     TextPictures pictures_;

@@ -2,15 +2,20 @@
 // end, where the pen goes, how polygons are filled and how text is measured.
 #include "support/Pixels.h"
 
+#include "platform/Fonts.h"
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
 #include "platform/Random.h"
 #include "platform/RGBSurface.h"
 #include "platform/StringShape.h"
+#include "platform/TextLayouts.h"
 #include "platform/TextPictures.h"
 #include "platform/TextWidths.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <functional>
@@ -520,6 +525,91 @@ TEST_F(GraphicsTest, WidthsMeasuredAgainAreThoseOfAFreshSurface)
             shape(*once->Graphics(), font, size);
             EXPECT_TRUE(SamePixels(kept, once)) << font << " round " << round;
         }
+}
+
+// A text drawn again is drawn from its kept shaping (TextLayouts.h): the same
+// pixels as the first time, which Qt's drawText drew, in every font and style,
+// smoothed or not, at whole and fractional starting points (a text shape
+// centred on its x), also after the surface drew other texts in between.
+TEST(TextDrawnAgain, DrawsThePixelsOfItsFirstDrawing)
+{
+    struct Font {
+        const char* name;
+        Integer size;
+        bool bold, italic, underline;
+    };
+    const Font fonts[] = {{"System", 0, false, false, false},  {"System", 12, true, false, false},
+                          {"System", 12, false, true, false},  {"System", 12, false, false, true},
+                          {"System", 7, false, false, false},  {"System", 30, false, false, false},
+                          {"Courier", 16, false, false, false}};
+    const char* texts[] = {"-1,234.5", "Untitled", "x 10", "iiWW (1)", "0", "A  b"};
+    for (const Integer depth : {32, 2})
+        for (const Font& f : fonts)
+            for (const char* text : texts) {
+                const auto draw = [&](Graphics& s, bool shape) {
+                    s.SetForeColor(Colors::White);
+                    s.FillRect(0, 0, 160, 50);
+                    s.SetForeColor(Color(0x1020C0));
+                    s.SetTextFont(f.name);
+                    s.SetTextSize(f.size);
+                    s.SetBold(f.bold);
+                    s.SetItalic(f.italic);
+                    s.SetUnderline(f.underline);
+                    if (!shape) return s.DrawString(text, 3, 35);
+                    StringShape t;
+                    t.Text = text;
+                    t.TextFont = f.name;
+                    t.TextSize = f.size;
+                    t.FillColor = Color(0x1020C0);
+                    s.DrawObject(t, 80, 35);  // centred: starts at a fraction when the width is odd
+                };
+                for (const bool shape : {false, true}) {
+                    const Ref<Picture> first = NewPicture(160, 50, depth), again = NewPicture(160, 50, depth);
+                    draw(*first->Graphics(), shape);
+                    draw(*again->Graphics(), shape);
+                    draw(*again->Graphics(), shape);
+                    EXPECT_TRUE(SamePixels(first, again)) << f.name << " " << f.size << f.bold << f.italic
+                                                          << f.underline << " '" << text << "' depth " << depth
+                                                          << (shape ? " shape" : " string");
+                    draw(*again->Graphics(), !shape);
+                    draw(*again->Graphics(), shape);
+                    EXPECT_TRUE(SamePixels(first, again)) << text << " after another";
+                }
+            }
+}
+
+TEST(TextDrawnAgain, IsShapedOnlyOnItsSecondDrawingAndOnlyWhenPlainAndUnturned)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QFont font = MakeFont("System", 12, false, false, false, true);
+    const FontKey key{"System", 12};
+    TextLayouts layouts;
+    EXPECT_FALSE(layouts.Draw(painter, key, font, "12", QPointF(1, 15)));
+    EXPECT_EQ(layouts.Kept(), 0u);
+    EXPECT_TRUE(layouts.Draw(painter, key, font, "12", QPointF(1, 15)));
+    EXPECT_TRUE(layouts.Draw(painter, key, font, "12", QPointF(2, 15)));
+    EXPECT_EQ(layouts.Kept(), 1u);
+    // Another font is another text.
+    EXPECT_FALSE(layouts.Draw(painter, FontKey{"System", 13}, font, "12", QPointF(1, 15)));
+    // Not printable ASCII, or a turned painter: always the caller's.
+    for (const String& text : {String("a\tb"), QString::fromUtf16(u"\u05D0\u05D1"), String("a\nb"), QString::fromUtf16(u"\u00E9")}) {
+        EXPECT_FALSE(layouts.Draw(painter, key, font, text, QPointF(1, 15)));
+        EXPECT_FALSE(layouts.Draw(painter, key, font, text, QPointF(1, 15)));
+    }
+    painter.rotate(10);
+    EXPECT_FALSE(layouts.Draw(painter, key, font, "12", QPointF(1, 15)));
+    painter.resetTransform();
+    // Full, it starts afresh.
+    for (std::size_t i = 0; layouts.Kept() < TextLayouts::kMostKept; ++i) {
+        layouts.Draw(painter, key, font, QString::number(i) + "#", QPointF(1, 15));
+        layouts.Draw(painter, key, font, QString::number(i) + "#", QPointF(1, 15));
+    }
+    EXPECT_FALSE(layouts.Draw(painter, key, font, "new", QPointF(1, 15)));
+    EXPECT_FALSE(layouts.Draw(painter, key, font, "new", QPointF(1, 15)));
+    EXPECT_EQ(layouts.Kept(), 0u);
+    EXPECT_TRUE(layouts.Draw(painter, key, font, "new", QPointF(1, 15)));
+    EXPECT_EQ(layouts.Kept(), 1u);
 }
 
 TEST(TextWidthsTest, HoldsABoundedNumberOfWidthsEachUnderItsFontAndText)

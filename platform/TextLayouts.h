@@ -1,0 +1,56 @@
+#pragma once
+// Texts a surface draws again, shaped once. A layout draws its tick labels and
+// captions again at every redraw, and QPainter::drawText shapes a text anew each
+// time; a text kept shaped (a QTextLayout on one line) draws the same pixels
+// for half the work. Only what is proved to draw the same is kept: texts of
+// printable ASCII (no control characters, one direction), on a painter that is
+// not turned or scaled nor laid out right to left, drawn at least twice. Platform-internal.
+#include "TextWidths.h"
+#include "Types.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QTextLayout>
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+class QPainter;
+
+class TextLayouts {
+public:
+    // At most this many shaped texts are kept (a few kilobytes each), and this
+    // many texts seen once remembered; either full starts afresh. A layout draws
+    // up to a few thousand tick labels (one a pixel along each axis), and a
+    // bound below what one layout draws would start afresh at every layout.
+    static constexpr std::size_t kMostKept = 4096;
+    static constexpr std::size_t kMostSeen = 16384;
+
+    // Draws `text` in `font` (which `key` names; the painter draws in it) with
+    // its left end at `at.x()` and its baseline at `at.y()`, exactly as
+    // painter.drawText(at, text) does, from the kept shaping; false, drawing
+    // nothing, when the text is not kept (the caller draws it itself).
+    bool Draw(QPainter& painter, const FontKey& key, const QFont& font, const String& text, QPointF at);
+    std::size_t Kept() const noexcept;
+
+private:
+    struct Key {
+        FontKey font;
+        String text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept;
+    };
+    struct Shaped {
+        QTextLayout layout;
+        double ascent = 0.0;
+    };
+    // Invariant: each layout kept holds its key's text in its key's font on one
+    // line, left to right, as drawText lays it out; a key without a layout is a
+    // text drawn once (by the caller), so that a text drawn only once is shaped
+    // once. `shaped_` counts the layouts.
+    std::unordered_map<Key, std::unique_ptr<Shaped>, KeyHash> kept_;
+    std::size_t shaped_ = 0;
+};
