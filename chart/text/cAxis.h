@@ -15,6 +15,10 @@
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
 class cOrvex;
 class cText;
 class Graphics;
@@ -96,4 +100,14 @@ private:
     // placement is reported once and not at every redraw.
     Boolean placementReported_ = false;
     String reportedPlacement_;
+
+    // The label of a tick value in MajorTickFormatSpec: the one held, or
+    // formatted and held. Every redraw labels the same values again.
+    String TickText(double value);
+    // Invariant: each text held under a value's bits is Format(value,
+    // tickTextsPattern_), which formatting it again gives (Format reads nothing
+    // but its arguments). Another pattern, or a full memo, starts afresh.
+    static constexpr std::size_t kMostTickTexts = 4096;
+    String tickTextsPattern_;
+    std::unordered_map<std::uint64_t, String> tickTexts_;
 };

@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -227,7 +228,7 @@ void cAxis::Event_Draw(Graphics& g)
             } else {
                 const double value = TickValue(MaxValue, MinValue, valueStep, tickCount, i);
                 if (tickDate.IsNil()) {
-                    shape.Text = Format(value, MajorTickFormatSpec);
+                    shape.Text = TickText(value);
                 } else {
                     tickDate->SetTotalSeconds(value);
                     shape.Text = ReturnFormatDate(tickDate, MajorTickDateFormatSpec);
@@ -273,4 +274,18 @@ void cAxis::Event_Draw(Graphics& g)
     };
     for (const TickRange& range : {marks, labels})
         for (Int64 i = range.first; i <= range.last; ++i) drawTick(Integer(i));
+}
+
+String cAxis::TickText(double value)
+{
+    const String& pattern = MajorTickFormatSpec;
+    if (tickTextsPattern_ != pattern || tickTexts_.size() >= kMostTickTexts) {
+        tickTexts_.clear();
+        tickTextsPattern_ = pattern;
+    }
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    if (const auto held = tickTexts_.find(bits); held != tickTexts_.end()) return held->second;
+    String text = Format(value, pattern);
+    tickTexts_.emplace(bits, text);
+    return text;
 }

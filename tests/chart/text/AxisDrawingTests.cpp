@@ -175,6 +175,26 @@ TEST_F(AxisDrawing, FourTicksOverZeroToHundredOnEveryPlacement)
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
 
+// An axis drawn again, with other values or another pattern in between, draws
+// the labels an axis drawing them the first time draws (the axis keeps the
+// texts of the values it labelled).
+TEST_F(AxisDrawing, LabelsDrawnAgainAreThoseOfAFirstDrawing)
+{
+    const struct {
+        double max;
+        const char* pattern;
+    } states[] = {{100, "0.0"}, {100, "#"}, {200, "#"}, {100, "0.0"}, {100, "0.0"}, {-100, "#;(#)"}};
+    const Ref<cAxis> kept = MakeAxis("below");
+    for (const auto& s : states) {
+        const Ref<cAxis> fresh = MakeAxis("below");
+        for (cAxis* a : {&*kept, &*fresh}) {
+            a->MaxValue = s.max;
+            a->MajorTickFormatSpec = s.pattern;
+        }
+        EXPECT_TRUE(SamePixels(Draw(kept), Draw(fresh))) << s.max << " " << s.pattern;
+    }
+}
+
 TEST_F(AxisDrawing, LeftTickMarksAreThreePixelsApartOthersFour)
 {
     const Ref<Picture> left = Draw(MakeAxis("left"));
