@@ -507,9 +507,19 @@ Double Graphics::StringWidth(const String& text)
                          [&] { return MetricsF().horizontalAdvance(TextInFont(textFont_, text)); });
 }
 
-Integer Graphics::TextHeight() { return Metrics().ascent() + Metrics().descent(); }
+TextWidths::Line Graphics::LineMetrics()
+{
+    return widths_.LineOf({textFont_, textSize_, bold_, italic_, underline_},
+                          [&] { return TextWidths::Line{Metrics().ascent(), Metrics().descent()}; });
+}
 
-Integer Graphics::TextAscent() { return Metrics().ascent(); }
+Integer Graphics::TextHeight()
+{
+    const TextWidths::Line line = LineMetrics();
+    return line.ascent + line.descent;
+}
+
+Integer Graphics::TextAscent() { return LineMetrics().ascent; }
 
 void Graphics::DrawPicture(const Ref<Picture>& picture, Integer x, Integer y)
 {

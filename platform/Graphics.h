@@ -125,6 +125,8 @@ private:
     const QFont& CurrentFont();
     const QFontMetrics& Metrics();
     const QFontMetricsF& MetricsF();
+    // The current font's ascent and descent, remembered by font.
+    TextWidths::Line LineMetrics();
     // The font of a text shape, made once for a run of shapes in the same font.
     const QFont& ShapeFont(const FontKey& key);
 
@@ -159,7 +161,8 @@ private:
     std::optional<QFontMetrics> metrics_;
     std::optional<QFontMetricsF> metricsF_;
     // The widths of the texts measured on this surface (StringWidth and the
-    // text shapes), and the font of the last text shape drawn with its key.
+    // text shapes) and the heights of its fonts' lines, and the font of the
+    // last text shape drawn with its key.
     TextWidths widths_;
     // The texts drawn again on this surface, kept shaped.
     TextLayouts layouts_;

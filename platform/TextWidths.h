@@ -1,8 +1,9 @@
 #pragma once
 // The widths of one-line texts as a surface measures them, remembered by font
-// and text. Laying a chart out again measures the same tick labels, captions
-// and names in the same fonts, and shaping a text, which is what measuring it
-// costs, is the larger part of a layout. Platform-internal.
+// and text, and the height of a line in each font. Laying a chart out again
+// measures the same tick labels, captions and names in the same fonts, and
+// shaping a text, which is what measuring it costs, is the larger part of a
+// layout; a line's height costs making the font. Platform-internal.
 #include "Types.h"
 
 #include <cstddef>
@@ -38,6 +39,23 @@ public:
     }
     std::size_t Held() const noexcept { return widths_.size(); }
 
+    // A line's ascent and descent in the font `font` names: those held, or
+    // `measure()`'s, then held (at most kMostHeld fonts, as for the widths).
+    struct Line {
+        Integer ascent = 0;
+        Integer descent = 0;
+    };
+    template <class Measure>
+    Line LineOf(const FontKey& font, Measure&& measure)
+    {
+        if (const auto held = lines_.find(font); held != lines_.end()) return held->second;
+        const Line line = measure();
+        if (lines_.size() >= kMostHeld) lines_.clear();
+        lines_.emplace(font, line);
+        return line;
+    }
+    std::size_t LinesHeld() const noexcept { return lines_.size(); }
+
 private:
     struct Key {
         FontKey font;
@@ -47,6 +65,9 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const noexcept;
     };
+    struct FontHash {
+        std::size_t operator()(const FontKey& f) const noexcept;
+    };
     // Invariant: each width held is what measuring its text in its font gave,
     // which is what measuring it again gives: a font is made the same way from
     // the same key every time, and the fonts a name can find are those Qt knew
@@ -54,4 +75,6 @@ private:
     // tests register theirs first; a font registered while widths are held
     // could change which font a name finds).
     std::unordered_map<Key, double, KeyHash> widths_;
+    // Likewise each line held is what measuring a line in its font gave.
+    std::unordered_map<FontKey, Line, FontHash> lines_;
 };

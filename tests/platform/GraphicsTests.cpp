@@ -495,17 +495,20 @@ TEST_F(GraphicsTest, WidthsMeasuredAgainAreThoseOfAFreshSurface)
         s.SetItalic(f.italic);
         s.SetUnderline(f.underline);
     };
-    const auto fresh = [&](const Font& f, const String& text) {
+    const auto fresh = [&](const Font& f) {
         const Ref<Graphics> s = NewPicture(10, 10, 32)->Graphics();
         set(*s, f);
-        return s->StringWidth(text);
+        return s;
     };
     for (int round = 0; round < 2; ++round)
         for (const char* text : texts)
             for (const Font& f : fonts) {
                 set(*g, f);
-                EXPECT_EQ(g->StringWidth(text), fresh(f, text)) << f.name << " " << f.size << f.bold << f.italic
-                                                                 << f.underline << " " << text << " round " << round;
+                const Ref<Graphics> once = fresh(f);
+                EXPECT_EQ(g->StringWidth(text), once->StringWidth(text))
+                    << f.name << " " << f.size << f.bold << f.italic << f.underline << " " << text << " round " << round;
+                EXPECT_EQ(g->TextHeight(), once->TextHeight()) << f.name << " " << f.size << f.bold << f.italic;
+                EXPECT_EQ(g->TextAscent(), once->TextAscent()) << f.name << " " << f.size << f.bold << f.italic;
             }
     // Text shapes in three fonts by turns, on one surface and each on a fresh one.
     const auto shape = [](Graphics& s, const char* font, Integer size) {
@@ -641,6 +644,22 @@ TEST(TextWidthsTest, HoldsABoundedNumberOfWidthsEachUnderItsFontAndText)
     EXPECT_EQ(width(plain, "new", 8.0), 8.0);
     EXPECT_EQ(widths.Held(), 1u);
     EXPECT_EQ(width(plain, "a", 9.0), 9.0);
+
+    // A line's height is held under its font alone.
+    const auto line = [&](const FontKey& font, Integer ascent) {
+        return widths.LineOf(font, [&] {
+                   ++measured;
+                   return TextWidths::Line{ascent, 3};
+               }).ascent;
+    };
+    measured = 0;
+    for (const auto& [font, ascent] : {std::pair{plain, 10}, std::pair{bold, 11}, std::pair{italic, 12},
+                                       std::pair{underline, 13}, std::pair{big, 14}, std::pair{other, 15}})
+        EXPECT_EQ(line(font, ascent), ascent);
+    EXPECT_EQ(line(plain, 99), 10);
+    EXPECT_EQ(line(other, 99), 15);
+    EXPECT_EQ(measured, 6);
+    EXPECT_EQ(widths.LinesHeld(), 6u);
 }
 
 // A surface makes a text's picture once for its text settings, the text and
