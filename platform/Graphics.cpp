@@ -576,14 +576,20 @@ void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
     const double width = widths_.Width(key, shape.Text, [&] { return QFontMetricsF(font).horizontalAdvance(text); });
     const double turn = IsFinite(shape.Rotation) ? std::fmod(shape.Rotation, 2.0 * std::numbers::pi) : 0.0;
     QPainter& painter = Painter(Mode::Any);
-    painter.save();
+    // The painter is placed, turned, and given the shape's pen and font, then
+    // placed back; the pen and font are the surface's own again at its next
+    // drawing that needs them (cheaper than saving and restoring the whole
+    // painter, which this surface alone draws with).
+    const QTransform placed = painter.transform();
     painter.translate(x, y);
     painter.rotate(turn * 180.0 / std::numbers::pi);  // y grows downwards: positive turns clockwise
     painter.setPen(QPen(ToQColor(shape.FillColor), 0));
     painter.setFont(font);
+    colorApplied_ = false;
+    fontApplied_ = false;
     const QPointF at(-width / 2.0, 0.0);
     if (!layouts_.Draw(painter, key, font, text, at)) painter.drawText(at, text);
-    painter.restore();
+    painter.setTransform(placed);
 }
 
 const QFont& Graphics::ShapeFont(const FontKey& key)

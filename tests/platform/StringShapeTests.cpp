@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -62,6 +63,50 @@ TEST_F(StringShapeTest, SmallNegativeTurnRisesToTheRight)
         if (rightTop == 100 && CountInk(picture, ink.right - 5, y, 6, 1) > 0) rightTop = y;
     }
     EXPECT_LT(rightTop + 5, leftTop) << AsciiMap(picture, left.left, left.top, left.Width(), left.Height());
+}
+
+// A shape drawn in its own colour, font and turn leaves the surface drawing as
+// before: whatever it draws next (lines, fills, polygons, strings, another
+// shape) comes out as it does on a surface that drew no shape first.
+TEST_F(StringShapeTest, TheSurfaceDrawsAfterAShapeAsItDidBefore)
+{
+    StringShape turned;
+    turned.Text = "Turned";
+    turned.TextSize = 30;
+    turned.FillColor = Color(0x0000C0);
+    turned.Rotation = 0.7;
+    const auto shape = [&](Graphics& g) { g.DrawObject(turned, 160, 70); };
+    const std::function<void(Graphics&)> next[] = {
+        [](Graphics& g) { g.DrawLine(5, 5, 90, 40); },
+        [](Graphics& g) { g.FillRect(10, 50, 30, 20); },
+        [](Graphics& g) {
+            Array<Integer> points;
+            for (const Integer v : {0, 50, 10, 90, 30, 60, 90}) points.Append(v);
+            g.FillPolygon(points);
+        },
+        [](Graphics& g) { g.DrawString("Plain 12", 4, 90); },
+        [](Graphics& g) {
+            StringShape other;
+            other.Text = "Other";
+            g.DrawObject(other, 50, 30);
+        },
+    };
+    for (const auto& draw : next) {
+        const Ref<Picture> after = NewPicture(220, 100, 32), alone = NewPicture(220, 100, 32);
+        for (const Ref<Picture>& p : {after, alone}) {
+            // The surface's pen and font are already on its painter.
+            p->Graphics()->SetForeColor(Color(0x00A000));
+            p->Graphics()->SetTextSize(12);
+            p->Graphics()->DrawLine(0, 99, 219, 99);
+            p->Graphics()->FillRect(200, 0, 20, 5);
+            p->Graphics()->DrawString("x", 200, 20);
+        }
+        shape(*after->Graphics());
+        draw(*after->Graphics());
+        draw(*alone->Graphics());
+        shape(*alone->Graphics());  // apart from the others: the same pixels in either order
+        EXPECT_TRUE(SamePixels(after, alone));
+    }
 }
 
 TEST_F(StringShapeTest, EmptyTextOrExtremePlaceDrawsNothing)
