@@ -21,9 +21,7 @@ bool Plain(const String& text) noexcept
 
 std::size_t TextLayouts::KeyHash::operator()(const Key& k) const noexcept
 {
-    const std::size_t style = std::size_t(k.font.size) << 3 | std::size_t(k.font.bold) << 2 |
-                              std::size_t(k.font.italic) << 1 | std::size_t(k.font.underline);
-    return qHashMulti(0, k.font.name, k.text, style);
+    return qHashMulti(FontKeyHash{}(k.font), k.text);
 }
 
 std::size_t TextLayouts::Kept() const noexcept { return shaped_; }

@@ -19,6 +19,10 @@ struct FontKey {
     bool underline = false;
     bool operator==(const FontKey&) const = default;
 };
+// The hash of a font key, which the memos keyed by font combine with theirs.
+struct FontKeyHash {
+    std::size_t operator()(const FontKey& f) const noexcept;
+};
 
 class TextWidths {
 public:
@@ -65,9 +69,6 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const noexcept;
     };
-    struct FontHash {
-        std::size_t operator()(const FontKey& f) const noexcept;
-    };
     // Invariant: each width held is what measuring its text in its font gave,
     // which is what measuring it again gives: a font is made the same way from
     // the same key every time, and the fonts a name can find are those Qt knew
@@ -76,5 +77,5 @@ private:
     // could change which font a name finds).
     std::unordered_map<Key, double, KeyHash> widths_;
     // Likewise each line held is what measuring a line in its font gave.
-    std::unordered_map<FontKey, Line, FontHash> lines_;
+    std::unordered_map<FontKey, Line, FontKeyHash> lines_;
 };
