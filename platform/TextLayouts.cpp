@@ -1,6 +1,5 @@
 #include "TextLayouts.h"
 
-#include <QHashFunctions>
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
@@ -19,11 +18,6 @@ bool Plain(const String& text) noexcept
 
 }  // namespace
 
-std::size_t TextLayouts::KeyHash::operator()(const Key& k) const noexcept
-{
-    return qHashMulti(FontKeyHash{}(k.font), k.text);
-}
-
 std::size_t TextLayouts::Kept() const noexcept { return shaped_; }
 
 bool TextLayouts::Draw(QPainter& painter, const FontKey& key, const QFont& font, const String& text, QPointF at)
@@ -35,7 +29,7 @@ bool TextLayouts::Draw(QPainter& painter, const FontKey& key, const QFont& font,
     if (painter.transform().type() > QTransform::TxTranslate || painter.layoutDirection() == Qt::RightToLeft ||
         !Plain(text))
         return false;
-    Key k{key, text};
+    FontText k{key, text};
     auto found = kept_.find(k);
     if (found == kept_.end()) {
         if (kept_.size() >= kMostSeen) {
@@ -49,7 +43,7 @@ bool TextLayouts::Draw(QPainter& painter, const FontKey& key, const QFont& font,
         if (shaped_ >= kMostKept) {  // full: afresh, this text seen once
             kept_.clear();
             shaped_ = 0;
-            kept_.emplace(Key{key, text}, nullptr);
+            kept_.emplace(FontText{key, text}, nullptr);
             return false;
         }
         auto shaped = std::make_unique<Shaped>();

@@ -35,14 +35,6 @@ public:
     std::size_t Kept() const noexcept;
 
 private:
-    struct Key {
-        FontKey font;
-        String text;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const noexcept;
-    };
     struct Shaped {
         QTextLayout layout;
         double ascent = 0.0;
@@ -51,6 +43,6 @@ private:
     // line, left to right, as drawText lays it out; a key without a layout is a
     // text drawn once (by the caller), so that a text drawn only once is shaped
     // once. `shaped_` counts the layouts.
-    std::unordered_map<Key, std::unique_ptr<Shaped>, KeyHash> kept_;
+    std::unordered_map<FontText, std::unique_ptr<Shaped>, FontTextHash> kept_;
     std::size_t shaped_ = 0;
 };

@@ -9,7 +9,7 @@ std::size_t FontKeyHash::operator()(const FontKey& f) const noexcept
     return qHashMulti(0, f.name, style);
 }
 
-std::size_t TextWidths::KeyHash::operator()(const Key& k) const noexcept
+std::size_t FontTextHash::operator()(const FontText& k) const noexcept
 {
     return qHashMulti(FontKeyHash{}(k.font), k.text);
 }

@@ -23,6 +23,15 @@ struct FontKey {
 struct FontKeyHash {
     std::size_t operator()(const FontKey& f) const noexcept;
 };
+// A text in a font: what the memos of widths and of shaped texts hold theirs by.
+struct FontText {
+    FontKey font;
+    String text;
+    bool operator==(const FontText&) const = default;
+};
+struct FontTextHash {
+    std::size_t operator()(const FontText& k) const noexcept;
+};
 
 class TextWidths {
 public:
@@ -34,12 +43,7 @@ public:
     template <class Measure>
     double Width(const FontKey& font, const String& text, Measure&& measure)
     {
-        const Key key{font, text};
-        if (const auto held = widths_.find(key); held != widths_.end()) return held->second;
-        const double width = measure();
-        if (widths_.size() >= kMostHeld) widths_.clear();
-        widths_.emplace(key, width);
-        return width;
+        return HeldOrMeasured(widths_, FontText{font, text}, measure);
     }
     std::size_t Held() const noexcept { return widths_.size(); }
 
@@ -52,30 +56,29 @@ public:
     template <class Measure>
     Line LineOf(const FontKey& font, Measure&& measure)
     {
-        if (const auto held = lines_.find(font); held != lines_.end()) return held->second;
-        const Line line = measure();
-        if (lines_.size() >= kMostHeld) lines_.clear();
-        lines_.emplace(font, line);
-        return line;
+        return HeldOrMeasured(lines_, font, measure);
     }
     std::size_t LinesHeld() const noexcept { return lines_.size(); }
 
 private:
-    struct Key {
-        FontKey font;
-        String text;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const noexcept;
-    };
+    // The value `held` has under `key`, or `measure()`'s, then held there (a
+    // full map starts afresh).
+    template <class Map, class Measure>
+    static typename Map::mapped_type HeldOrMeasured(Map& held, const typename Map::key_type& key, Measure& measure)
+    {
+        if (const auto found = held.find(key); found != held.end()) return found->second;
+        const typename Map::mapped_type value = measure();
+        if (held.size() >= kMostHeld) held.clear();
+        held.emplace(key, value);
+        return value;
+    }
     // Invariant: each width held is what measuring its text in its font gave,
     // which is what measuring it again gives: a font is made the same way from
     // the same key every time, and the fonts a name can find are those Qt knew
     // when the program started or was given before it drew (the program and the
     // tests register theirs first; a font registered while widths are held
     // could change which font a name finds).
-    std::unordered_map<Key, double, KeyHash> widths_;
+    std::unordered_map<FontText, double, FontTextHash> widths_;
     // Likewise each line held is what measuring a line in its font gave.
     std::unordered_map<FontKey, Line, FontKeyHash> lines_;
 };
