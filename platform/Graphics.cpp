@@ -184,8 +184,13 @@ void Graphics::FontChanged() noexcept
 
 const QFont& Graphics::CurrentFont()
 {
-    if (!font_) font_ = MakeFont(textFont_, textSize_, bold_, italic_, underline_, !store_->Bilevel());
+    if (!font_) font_ = FontOf(TextKey());
     return *font_;
+}
+
+QFont Graphics::FontOf(const FontKey& key) const
+{
+    return MakeFont(key.name, key.size, key.bold, key.italic, key.underline, !store_->Bilevel());
 }
 
 const QFontMetrics& Graphics::Metrics()
@@ -491,7 +496,7 @@ void Graphics::DrawString(const String& text, Integer x, Integer y)
     QPainter& painter = Painter(Mode::Line);
     ApplyFont(painter);
     const String shown = TextInFont(textFont_, text);
-    if (!layouts_.Draw(painter, {textFont_, textSize_, bold_, italic_, underline_}, CurrentFont(), shown, QPointF(x, y)))
+    if (!layouts_.Draw(painter, TextKey(), CurrentFont(), shown, QPointF(x, y)))
         painter.drawText(QPointF(x, y), shown);
 }
 
@@ -503,13 +508,13 @@ void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrap
 
 Double Graphics::StringWidth(const String& text)
 {
-    return widths_.Width({textFont_, textSize_, bold_, italic_, underline_}, text,
+    return widths_.Width(TextKey(), text,
                          [&] { return MetricsF().horizontalAdvance(TextInFont(textFont_, text)); });
 }
 
 TextWidths::Line Graphics::LineMetrics()
 {
-    return widths_.LineOf({textFont_, textSize_, bold_, italic_, underline_},
+    return widths_.LineOf(TextKey(),
                           [&] { return TextWidths::Line{Metrics().ascent(), Metrics().descent()}; });
 }
 
@@ -595,7 +600,7 @@ void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
 const QFont& Graphics::ShapeFont(const FontKey& key)
 {
     if (!shapeFont_ || !(shapeFont_->first == key))
-        shapeFont_.emplace(key, MakeFont(key.name, key.size, key.bold, key.italic, key.underline, !store_->Bilevel()));
+        shapeFont_.emplace(key, FontOf(key));
     return shapeFont_->second;
 }
 

@@ -108,7 +108,7 @@ public:
     template <class Make>
     Ref<Picture> TextPicture(const String& text, Integer variant, Make&& make)
     {
-        return pictures_.Get({{textFont_, textSize_, bold_, italic_, underline_}, foreColor_, text, variant}, make);
+        return pictures_.Get({TextKey(), foreColor_, text, variant}, make);
     }
 
     // One pixel, exact. Reads outside the surface give white; writes outside it
@@ -123,6 +123,13 @@ private:
     void ApplyFont(QPainter& painter);
     void FontChanged() noexcept;
     const QFont& CurrentFont();
+    // The current text settings, as the memos of widths, lines, shaped texts
+    // and text pictures hold theirs by them (CurrentFont is made from these).
+    FontKey TextKey() const { return {textFont_, textSize_, bold_, italic_, underline_}; }
+    // The font a key names on this surface (smoothed unless the surface is
+    // pure ink): the one way the surface makes a font, for its own settings
+    // and for text shapes alike.
+    QFont FontOf(const FontKey& key) const;
     const QFontMetrics& Metrics();
     const QFontMetricsF& MetricsF();
     // The current font's ascent and descent, remembered by font.
