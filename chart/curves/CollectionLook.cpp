@@ -22,7 +22,7 @@ void CollectionLook::Stamp(const Nodes& nodes) noexcept
 }
 
 CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChange)(void*),
-                                           void (*entered)(void*, cNode&), void* context) noexcept
+                                           void (*entered)(void*, const Ref<cNode>&), void* context) noexcept
 {
     Found found;
     // Nothing was handed out for writing since the last look: the same points.
@@ -49,21 +49,17 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChan
         // Each element against the point it held when last looked at; what
         // changed is taken, so the next look compares with it, the point it
         // holds now came in, and the point it held is listed as one that may
-        // have left (one that is gone, by its ownership).
-        std::vector<std::weak_ptr<cNode>> dead;
+        // have left (one that is gone is held by no element any more).
         const auto left = [&](const Seen& s) noexcept {
             if (found.lostGone || !s.point) return;
             try {
-                if (Ref<cNode> point = s.Alive())
-                    found.gone.push_back(std::move(point));
-                else
-                    dead.push_back(s.owner);
+                if (Ref<cNode> point = s.Alive()) found.gone.push_back(std::move(point));
             } catch (...) {
                 found.lostGone = true;
             }
         };
         const auto came = [&](const Ref<cNode>& handle) {
-            if (entered && handle) entered(context, *handle);
+            if (entered && handle) entered(context, handle);
         };
         const Integer seen = SeenCount();
         const Integer both = std::min(seen, n);
@@ -102,13 +98,6 @@ CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChan
             found.appended = true;
             if (isMade) came(v[std::size_t(i)]);
         }
-        // A point that is gone is held by no element: each element it left
-        // but one held it twice.
-        std::sort(dead.begin(), dead.end(), [](const std::weak_ptr<cNode>& a, const std::weak_ptr<cNode>& b) {
-            return a.owner_before(b);
-        });
-        for (std::size_t k = 1; k < dead.size(); ++k)
-            if (!dead[k - 1].owner_before(dead[k])) ++found.twiceGone;
     } else {
         for (Integer i = 1; i <= made; ++i) nil |= !v[std::size_t(i)];
         // Without the kept points every change of the collection was told as
@@ -144,6 +133,34 @@ void CollectionLook::Keep(const Nodes& nodes) noexcept
         SeenAt(i).Take(v[std::size_t(i)]);
         nil |= !v[std::size_t(i)];
     }
+    nil_ = nil;
+    Stamp(nodes);
+}
+
+void CollectionLook::Retake(const Nodes& nodes) noexcept
+{
+    if (!kept_) return;
+    const Integer n = PointCount(nodes);
+    try {
+        seen_.resize(head_ + std::size_t(n));
+    } catch (...) {
+        // No room: the next look takes them anew, finding everything changed.
+        lost_ = true;
+        return;
+    }
+    const Integer made = std::min<Integer>(n, nodes.Made() - 1);
+    const Ref<cNode>* v = nodes.RawData();
+    bool nil = false;
+    for (Integer i = 1; i <= n; ++i) {
+        Seen& s = SeenAt(i);
+        if (i > made) {
+            s = Seen{};
+            continue;
+        }
+        if (!s.Holds(v[std::size_t(i)])) s.Take(v[std::size_t(i)]);
+        nil |= !v[std::size_t(i)];
+    }
+    if (lost_) return;
     nil_ = nil;
     Stamp(nodes);
 }

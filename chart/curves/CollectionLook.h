@@ -62,11 +62,9 @@ public:
         bool nil = false;
         // While kept: the points the elements found changed held at the last
         // look, one entry for each element, which may have left the
-        // collection (those still alive; of those that are gone, how many
-        // more elements held each than one: `twiceGone`); and whether some
-        // could not be listed (no memory).
+        // collection (those still alive); and whether some could not be
+        // listed (no memory).
         std::vector<Ref<cNode>> gone;
-        std::uint64_t twiceGone = 0;
         bool lostGone = false;
     };
     // Looks at every handle (of the made elements) unless nothing was handed
@@ -76,7 +74,8 @@ public:
     // the last look (ForEachKept). It must not take a look itself. Each point
     // the look finds in an element that held another (or none), or in one
     // appended since, is given to `entered(context, point)` as it is found.
-    Found Take(const Nodes& nodes, void (*beforeChange)(void*) = nullptr, void (*entered)(void*, cNode&) = nullptr,
+    Found Take(const Nodes& nodes, void (*beforeChange)(void*) = nullptr,
+               void (*entered)(void*, const Ref<cNode>&) = nullptr,
                void* context = nullptr) noexcept;
     // The curve's own change (an append; a removal of point 1, or any change
     // while kept, the kept points following it), carried into a look that
@@ -110,9 +109,20 @@ public:
             if (const std::shared_ptr<cNode> point = s.owner.lock(); point && point.get() == s.point) f(i, *point);
         }
     }
+    // While kept: whether the look keeps element i's point, and which it is
+    // (nil for none, or one gone).
+    bool KeptAt(Integer i, Ref<cNode>& point) const noexcept
+    {
+        if (!kept_ || lost_ || i < 1 || i > SeenCount()) return false;
+        point = seen_[head_ + std::size_t(i - 1)].Alive();
+        return true;
+    }
     // Starts keeping each element's point, as the collection holds them now
     // (the curve has seen them all): a pass over the elements.
     void Keep(const Nodes& nodes) noexcept;
+    // While kept: takes every element's point as the collection holds it
+    // now (after a change told element by element), keeping the memory.
+    void Retake(const Nodes& nodes) noexcept;
     // Stops keeping them (the references are invalidated).
     void Release() noexcept;
     // The curve's own changes, carried into the kept points (nothing while

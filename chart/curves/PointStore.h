@@ -24,13 +24,11 @@
 // | (PointsChange.h says which)            |                                      |                                       |
 // | visited: points the curve's passes     | (a count)                            | —                                     |
 // | read (in any form)                     |                                      |                                       |
-// | heldTwice: the elements (1 …) less the | (every way a point comes into an     | Enter (a point that reports to the    |
-// | points they hold (each counted once),  | element or leaves one counts:        | curve already: one more); LetGo (a    |
-// | as the curve last saw them (0: no two  | PointWatch.h, "Points that come and  | point another element still holds:    |
-// | elements hold one point)               | go"; as the look last saw them while | one less); clearing (0); a new link   |
-// |                                        | loose); short only while lost        | (Relink) counts them anew             |
+// | held: which points the elements (1 …)  | every way a point comes into an      | see HeldPoints.h                      |
+// | hold, and how many times               | element or leaves one tells it once  |                                       |
 #include "chart/curves/CommandTurns.h"
 #include "chart/curves/DenseValues.h"
+#include "chart/curves/HeldPoints.h"
 #include "chart/curves/KeptResults.h"
 #include "chart/curves/LazyPoints.h"
 #include "chart/objects/NodeCurveLink.h"
@@ -55,9 +53,8 @@ public:
     // it, and its curve is cleared when the curve goes (or takes another:
     // cCurve::Relink).
     NodeCurveLinkRef link = MakeNodeCurveLink();
-    // (Table above.) While it is 0, a point that leaves an element lets go
-    // of the link at once: no other element can hold it.
-    std::uint64_t heldTwice = 0;
+    // Which points the elements hold, and how many times (HeldPoints.h).
+    HeldPoints held;
 
     // Points read by the curve's passes, added once per pass: what a test or
     // benchmark counts to tell constant work from a pass over every point.

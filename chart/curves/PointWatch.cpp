@@ -90,43 +90,34 @@ void PointWatch::ElementsLeaving(Integer first, Integer last) noexcept
     if (own_) return;
     // (ElementsChanging came first: every point is made, whatever was due
     // from the points, places and results, is worked out while they are
-    // still in place, and the door restarted what names them.) While no
-    // element holds a point another holds, none of these stays: each lets
-    // go now. Else each stays if an element holds it once the change is made
-    // (and the points it brings in are counted).
-    if (curve_.points_.heldTwice == 0) {
-        EachPointOf(first, last, [this](const Ref<cNode>& p) { curve_.Leave(*p); });
-        return;
-    }
-    try {
-        EachPointOf(first, last, [this](const Ref<cNode>& p) { leaving_.push_back(p); });
-    } catch (...) {
-        // No room to keep them: once the change is made, the curve takes a
-        // new link for the points it holds then (Relink), so that those that
-        // left report to it no more.
-        lostTrack_ = true;
-    }
+    // still in place, and the door restarted what names them.) Each lets go
+    // unless another element still holds it; one that comes back in with
+    // the same change takes the link again.
+    EachPointOf(first, last, [this](const Ref<cNode>& p) { curve_.LetGo(p); });
 }
 
 void PointWatch::ElementsEntered(Integer first, Integer last) noexcept
 {
     if (own_) return;
-    EachPointOf(first, last, [this](const Ref<cNode>& p) { curve_.Enter(*p); });
+    EachPointOf(first, last, [this](const Ref<cNode>& p) { curve_.Enter(p); });
+    // The change was told point by point: a look that keeps each element's
+    // point (the vector is out) takes the elements as they are now, so that
+    // it never finds the same change again.
+    Retake();
 }
 
 void PointWatch::ElementsChanged() noexcept
 {
     const OutsideWork work;
     if (own_) return;
-    if (std::exchange(lostTrack_, false)) {
-        leaving_.clear();
-        curve_.Relink();
-        return;
-    }
-    if (leaving_.empty()) return;
-    std::vector<Ref<cNode>> gone = std::move(leaving_);
-    leaving_.clear();
-    curve_.LetGo(gone);
+    Retake();
+}
+
+void PointWatch::Retake() noexcept
+{
+    if (!look_.Kept()) return;
+    curve_.points_.Visit(curve_.NodeCount());
+    look_.Retake(*nodes_);
 }
 
 void PointWatch::ElementsHandedOut() noexcept
@@ -280,21 +271,30 @@ void PointWatch::CheckWatchedSlots() noexcept
     curve_.PointsChanging(c);
     for (std::size_t k = 0; k < watched; ++k) v[taken[k].slot - v] = std::move(now[k]);
     curve_.PointsChanged(c);
+    // A look the door took saw the points put back, not those the slots hold
+    // now: the next look takes the elements again (once), and finds whether
+    // one is nil, so that what the curve may owe is not given up for good.
+    look_.Forget();
     // The slots stay watched, with the points they hold now.
     const bool lookCurrent = look_.Current(*nodes_);
     for (std::size_t k = 0; k < watched; ++k)
         if (SlotLive(taken[k].slot)) AddWatched(taken[k].slot, lookCurrent);
-    // The points put into the replaced slots came in; those the slots held
-    // have left, unless an element still holds them. (Slot 0 holds the
-    // template, none of the curve's points.)
-    std::array<Ref<cNode>, kWatched> gone;
-    std::size_t goneCount = 0;
+    // The points put into the replaced slots came in; those the elements
+    // held when last seen left, unless an element still holds them. (Slot 0
+    // holds the template, none of the curve's points.) While the look keeps
+    // each element's point, the one last seen is the look's (the slot may
+    // have been handed out after a write the look has not seen), and the
+    // look takes the new one; an element it has not seen yet it finds
+    // itself. So each change is told once.
     for (std::size_t k = 0; k < watched; ++k) {
         if (!replaced[k] || taken[k].slot == v) continue;
-        if (cNode* p = v[taken[k].slot - v].Raw()) curve_.Enter(*p);
-        if (taken[k].point) gone[goneCount++] = std::move(taken[k].point);
+        const Integer i = Integer(taken[k].slot - v);
+        Ref<cNode> was = taken[k].point;
+        if (look_.Kept() && !look_.KeptAt(i, was)) continue;
+        curve_.Enter(v[i]);
+        curve_.LetGo(was);
+        look_.Restamp(*nodes_, i, i);
     }
-    curve_.LetGo(gone.data(), goneCount);
 }
 
 void PointWatch::Restamp() noexcept
@@ -332,7 +332,9 @@ void PointWatch::See() noexcept
     // what changed.
     const auto placesDue = [](void* watch) { static_cast<PointWatch*>(watch)->curve_.WritePlacesDue(); };
     // The points found in elements that held others came in.
-    const auto entered = [](void* watch, cNode& point) { static_cast<PointWatch*>(watch)->curve_.Enter(point); };
+    const auto entered = [](void* watch, const Ref<cNode>& point) {
+        static_cast<PointWatch*>(watch)->curve_.Enter(point);
+    };
     CollectionLook::Found found =
         look_.Take(*nodes_, loose && curve_.mapping_.Due() ? +placesDue : nullptr, +entered, this);
     if (loose) {
@@ -358,15 +360,14 @@ void PointWatch::See() noexcept
         c.nil = found.nil;
         curve_.PointsChanged(c);
         // The points the elements held at the last look and hold no more
-        // have left, unless an element still holds them; those that are gone
-        // are held by none. Without the whole list (no memory), the curve
-        // takes a new link below.
+        // left, unless an element still holds them; those that are gone are
+        // held by none. Without the whole list (no memory), the curve takes
+        // a new link below.
         if (found.lostGone) {
             curve_.points_.link->lost = true;
         } else {
-            std::uint64_t& twice = curve_.points_.heldTwice;
-            twice -= std::min(twice, found.twiceGone);
-            curve_.LetGo(found.gone);
+            for (const Ref<cNode>& p : found.gone) curve_.LetGo(p);
+            if (found.changed) curve_.points_.held.DropGone();
         }
     }
     if (curve_.points_.link->lost) SeeLost();

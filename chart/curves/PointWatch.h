@@ -23,27 +23,27 @@
 // own call.
 //
 // Points that come and go. The point of every element (1 …; element 0 holds
-// the template, none of the curve's points) reports its writes to the curve
-// (cCurve::Enter), and a point that no element holds any more reports to it
-// no more (cCurve::LetGo, Leave), whichever way it came or went, as soon as
-// the curve knows: the curve's own appends, removal and clearing, and a
-// change made through the collection's own calls, at once (the collection
-// tells which elements go and which come: ElementsLeaving, ElementsEntered);
-// an element replaced through a watched reference, at the check of the
-// watched slots; one replaced, removed, appended or cut off through a loose
-// reference, a kept iterator or the kept vector, or by anyone once the host
-// took the collection from the curve (Unwatched), at the next look (which is
-// taken before any of the point's places is read or written while places are
-// due). Until then a point that left may still report its writes: they mark
-// the curve's sums stale and log its place, which the look then drops
-// (nothing is owed while references are loose, and a look that finds a
-// change restarts the log); one that came reports nothing yet (the look
-// finds it). While no element holds a point that another holds
-// (PointStore::heldTwice), a point that leaves an element lets go at once;
-// else one pass over the elements tells which stay, whoever else holds them
-// (the host, another curve). Without room to list the points that left, the
-// curve takes a new link for its elements (cCurve::Relink), which none of
-// the points that left holds.
+// the template, none of the curve's points) reports its writes to the curve,
+// and a point that no element holds any more reports to it no more, whichever
+// way it came or went, as soon as the curve knows. Every way tells the one
+// record of the points held (HeldPoints.h, through cCurve::Enter and LetGo),
+// each element's change once: the curve's own appends, removal and clearing,
+// and a change made through the collection's own calls, at once (the
+// collection tells which elements go and which come: ElementsLeaving,
+// ElementsEntered; a look that keeps each element's point then takes them as
+// they are, Retake); an element replaced through a watched reference, at the
+// check of the watched slots (against the point the look last saw there,
+// while it keeps them, and the look takes the new one); one replaced,
+// removed, appended or cut off through a loose reference, a kept iterator or
+// the kept vector, or by anyone once the host took the collection from the
+// curve (Unwatched), at the next look (which is taken before any of the
+// point's places is read or written while places are due). Until then a
+// point that left may still report its writes: they mark the curve's sums
+// stale and log its place, which the look then drops (nothing is owed while
+// references are loose, and a look that finds a change restarts the log);
+// one that came reports nothing yet (the look finds it). Without room to
+// keep what it finds, the curve takes a new link for its elements
+// (cCurve::Relink), which none of the points that left holds.
 //
 // Who looks. Everything that relies on what the curve keeps from its points
 // (its sums, extremes and owed results, the mirror and the kept drawing, the
@@ -100,7 +100,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class cCurve;
 class cNode;
@@ -203,6 +202,9 @@ private:
     // References to elements may be loose from now on: the look keeps each
     // element's point, if it does not already.
     void StartLoose() noexcept;
+    // After a change the collection told element by element: a look that
+    // keeps each element's point takes them as they are now.
+    void Retake() noexcept;
     // While references are loose: every element was looked at in this turn.
     bool LookStands() noexcept;
     // The curve lost track of which points hold its link: nothing kept is
@@ -244,13 +246,6 @@ private:
     Array<Ref<cNode>>* nodes_ = nullptr;
     // The collection tells this watch (till the host sets another owner).
     bool attached_ = false;
-    // The points of the elements a change made through the collection's own
-    // calls takes out while an element may hold a point another holds
-    // (ElementsLeaving), each let go of once it is made unless an element
-    // still holds it (ElementsChanged); or, without room to list them, that
-    // the curve takes a new link then.
-    std::vector<Ref<cNode>> leaving_;
-    bool lostTrack_ = false;
     CollectionLook look_;
     std::array<Watched, kWatched> watched_;
     std::size_t watchedCount_ = 0;

@@ -502,32 +502,18 @@ private:
     CommandTurns& Turns() noexcept;
     // A point's field was written (see NodeFieldChanged).
     void FieldChanged(FieldEffect effect, const cNode* who) noexcept;
-    // ---- Points that come and go (PointWatch.h, "Points that come and go") ----
-    // A point came into an element (1 …): it reports to this curve from now
-    // on (and to any other that holds it); one that did already is held by
-    // one more element (heldTwice). Without room for the link it may not:
-    // the curve lost track of its points (NodeCurveLink::lost).
-    void Enter(cNode& node) noexcept;
-    // The points listed each left an element (a point listed twice left two),
-    // after the points that came in with the same change were entered: each
-    // lets go unless an element still holds it, at once while no element
-    // holds a point another holds (heldTwice 0), else after one pass over the
-    // elements. What was owed from them and their places were worked out
-    // while they were elements, and the door restarted what names them.
-    // Empties the list.
-    void LetGo(std::vector<Ref<cNode>>& points) noexcept;
-    void LetGo(Ref<cNode>* points, std::size_t count) noexcept;
-    // The point reports to this curve no more. Every way out ends here: the
-    // points that leave elements one by one through LetGo, every point at
-    // once at clearing (ClearAllNodes) and at the curve's end (LeaveAll).
-    void Leave(cNode& node) noexcept;
+    // ---- Points that come and go (HeldPoints.h, PointWatch.h) -------------------
+    // A point came into an element (1 …) / left one: the one record of the
+    // points held (PointStore::held) takes it, and the point reports to this
+    // curve while an element holds it. Without room for that the curve lost
+    // track of its points (NodeCurveLink::lost).
+    void Enter(const Ref<cNode>& node) noexcept;
+    void LetGo(const Ref<cNode>& node) noexcept;
     // Every point the curve may still hold a link on lets go (its end).
     void LeaveAll() noexcept;
-    // The curve lost track of which points hold its link (no memory to list
-    // the points that left, or a point that could not take it): it takes a
-    // new link, so that no point that left reports to it any more, and gives
-    // it to every element, counting them anew. Without room for a new link
-    // it stays lost.
+    // The curve lost track of which points hold its link: it takes a new
+    // link, which none of the points that left holds, and gives it to every
+    // element, counting them anew. Without room for a new link it stays lost.
     void Relink() noexcept;
 
     // ---- Which chart a point belongs to -----------------------------------------

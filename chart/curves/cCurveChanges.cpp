@@ -131,7 +131,7 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
                 mapping_.mirror.reset();
             }
         }
-        if (c.point) Enter(*c.point);
+        Enter(c.point);
         return;
     case Kind::Removed:
         if (c.unmade) points_.lazy.DropFront();
@@ -140,7 +140,7 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
         else
             points_.values.Drop();
         // The point leaves unless another element holds it too.
-        if (c.point) LetGo(&c.point, 1);
+        LetGo(c.point);
         MovedOn();
         watch_.Look().OwnRemoval(c.index);
         if (c.lookFollows) watch_.Look().Carried(Node);
@@ -216,7 +216,7 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
         points_.finite = FiniteCounts{true, 0, 0};
         points_.values.Drop();
         // No element holds a point any more.
-        points_.heldTwice = 0;
+        points_.held.Cleared();
         return;
     }
 }
@@ -340,84 +340,24 @@ void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
     PointsChanged(c);
 }
 
-// ---- Points that come and go ------------------------------------------------------------
+// ---- Points that come and go (HeldPoints.h: every way in and out passes here) ----
 
-void cCurve::Enter(cNode& node) noexcept
+void cCurve::Enter(const Ref<cNode>& node) noexcept
 {
-    if (node.CurveLink.ReportsTo(points_.link.get())) {
-        ++points_.heldTwice;
-        return;
-    }
-    if (!node.CurveLink.Add(points_.link)) points_.link->lost = true;
+    if (!points_.held.Came(node, points_.link)) points_.link->lost = true;
 }
 
-// ---- The one way out ---------------------------------------------------------------
-
-void cCurve::Leave(cNode& node) noexcept { node.CurveLink.Remove(points_.link.get()); }
-
-void cCurve::LetGo(std::vector<Ref<cNode>>& points) noexcept
-{
-    LetGo(points.data(), points.size());
-    points.clear();
-}
-
-void cCurve::LetGo(Ref<cNode>* points, std::size_t count) noexcept
-{
-    std::uint64_t& twice = points_.heldTwice;
-    if (twice == 0) {
-        // No element holds a point another holds: none holds these now.
-        for (std::size_t k = 0; k < count; ++k)
-            if (points[k]) Leave(*points[k]);
-        return;
-    }
-    // Each point's entries together, in the order of their addresses; one
-    // pass over the elements (1 …, as they are now) tells which are still
-    // held. A point that left k elements was held k times more than it is
-    // now, one less if no element holds it now.
-    const auto address = [](const Ref<cNode>& r) { return reinterpret_cast<std::uintptr_t>(r.Raw()); };
-    std::sort(points, points + count,
-              [&](const Ref<cNode>& a, const Ref<cNode>& b) { return address(a) < address(b); });
-    const Ref<cNode>* const v = Node.RawData();
-    const Integer made = Node.Made();
-    std::vector<char> held;
-    try {
-        held.assign(count, 0);
-        points_.Visit(made - 1);
-        for (Integer i = 1; i < made; ++i) {
-            const std::uintptr_t e = address(v[std::size_t(i)]);
-            const Ref<cNode>* at = std::lower_bound(
-                points, points + count, e, [&](const Ref<cNode>& r, std::uintptr_t x) { return address(r) < x; });
-            if (e != 0 && at != points + count && address(*at) == e) held[std::size_t(at - points)] = 1;
-        }
-    } catch (const std::exception&) {
-        // No room: each point is looked for on its own.
-        held.clear();
-    }
-    for (std::size_t k = 0; k < count;) {
-        std::size_t end = k + 1;
-        while (end < count && address(points[end]) == address(points[k])) ++end;
-        if (points[k]) {
-            bool stays = false;
-            if (!held.empty()) {
-                stays = held[k] != 0;
-            } else {
-                points_.Visit(made - 1);
-                for (Integer i = 1; i < made && !stays; ++i) stays = v[std::size_t(i)] == points[k];
-            }
-            const std::uint64_t fewer = stays ? end - k : end - k - 1;
-            twice -= std::min(twice, fewer);
-            if (!stays) Leave(*points[k]);
-        }
-        k = end;
-    }
-}
+void cCurve::LetGo(const Ref<cNode>& node) noexcept { points_.held.Went(node, points_.link.get()); }
 
 void cCurve::LeaveAll() noexcept
 {
+    // (Every link at once: the curve's end.)
+    const auto leave = [this](cNode& node) { node.CurveLink.Remove(points_.link.get()); };
     const Ref<cNode>* v = Node.RawData();
     for (Integer i = 0; i < Node.Made(); ++i)
-        if (cNode* node = v[std::size_t(i)].Raw()) Leave(*node);
-    watch_.ForEachKnown([this](cNode& node) { Leave(node); });
+        if (cNode* node = v[std::size_t(i)].Raw()) leave(*node);
+    watch_.ForEachKnown(leave);
+    points_.held.Cleared();
 }
 
 void cCurve::Relink() noexcept
@@ -438,12 +378,11 @@ void cCurve::Relink() noexcept
     old.curve = nullptr;
     old.placesDue = false;
     points_.link = std::move(fresh);
-    points_.heldTwice = 0;
+    points_.held.Cleared();
     const Ref<cNode>* v = Node.RawData();
     const Integer made = Node.Made();
     points_.Visit(made - 1);
-    for (Integer i = 1; i < made; ++i)
-        if (cNode* node = v[std::size_t(i)].Raw()) Enter(*node);
+    for (Integer i = 1; i < made; ++i) Enter(v[std::size_t(i)]);
 }
 
 // ---- The places due ------------------------------------------------------------------

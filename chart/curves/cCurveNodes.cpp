@@ -124,7 +124,7 @@ void cCurve::ClearAllNodes()
             for (Integer i = 0; i <= Node.UBound(); ++i) {
                 Ref<cNode>& element = Node(i);
                 if (element) {
-                    Leave(*element);
+                    element->CurveLink.Remove(points_.link.get());
                     element->Close();
                 }
                 element = nullptr;

@@ -341,7 +341,7 @@ public:
     {
         cCurve& c = *curve_;
         const Integer n = Integer(model_.size());
-        switch (Pick(38)) {
+        switch (Pick(40)) {
         case 0: {  // a point object appended
             const ModelValues v = Added(Value(), Value());
             c.AddNode(PointLike(c, v.first, v.second));
@@ -459,6 +459,10 @@ public:
                 Home().AddNode(kName, v.first, v.second);
                 model_.push_back(v);
             }
+            break;
+        case 38:
+        case 39:
+            HeldTwiceAcrossChannels(c);
             break;
         }
     }
@@ -703,6 +707,136 @@ private:
             *r[k] = PointLike(c, v.first, v.second);
             m = v;
         }
+    }
+
+    // A point of the curve put into a second element through one channel
+    // (the curve's AddNode, the collection's Append or Insert, a watched
+    // reference, a kept iterator, the kept vector's element or push_back),
+    // the curve looking or not, then one of the two elements taken out
+    // through another (the curve's removal, the collection's Remove or an
+    // assignment, a watched reference, a kept iterator, the kept vector's
+    // erase), then the point written: it reports to the curve while an
+    // element holds it, and only then (checked at once). Each element still
+    // holding it a second time then takes a point of its own, so that no
+    // point is held twice between steps.
+    void HeldTwiceAcrossChannels(cCurve& c)
+    {
+        const Integer n = Integer(model_.size());
+        if (n < 2) return;
+        const Integer i = 1 + Pick(n);
+        if (!model_[std::size_t(i - 1)]) return;
+        const Ref<cNode> p = std::as_const(c.Node)(i);
+        ModelPoint pm = model_[std::size_t(i - 1)];
+        const Integer j = 1 + Pick(n);
+        switch (Pick(vector_ ? 8 : 6)) {
+        case 0:
+            c.AddNode(p);
+            // (It belongs to the chart of the curve that added it.)
+            pm->chart = HomeNumber();
+            model_[std::size_t(i - 1)]->chart = HomeNumber();
+            model_.push_back(pm);
+            break;
+        case 1:
+            c.Node.Append(p);
+            model_.push_back(pm);
+            break;
+        case 2:
+            c.Node.Insert(j, p);
+            model_.insert(model_.begin() + (j - 1), pm);
+            break;
+        case 3: {
+            Ref<cNode>& r = c.Node(j);
+            if (Pick(2)) Command(c);
+            r = p;
+            model_[std::size_t(j - 1)] = pm;
+            break;
+        }
+        case 4:
+        case 5: {
+            const auto it = c.Node.begin();
+            if (Pick(2)) Command(c);
+            it[j] = p;
+            model_[std::size_t(j - 1)] = pm;
+            break;
+        }
+        case 6:
+            (*vector_)[std::size_t(j)] = p;
+            model_[std::size_t(j - 1)] = pm;
+            break;
+        case 7:
+            vector_->push_back(p);
+            model_.push_back(pm);
+            break;
+        }
+        if (Pick(2)) Command(c);
+        // One of the elements that hold the point taken out.
+        std::vector<Integer> at = ElementsHolding(c, p);
+        if (at.empty()) return;
+        const Integer k = at[std::size_t(Pick(Integer(at.size())))];
+        const ModelValues q = Like(Value(), Value());
+        switch (Pick(vector_ ? 7 : 6)) {
+        case 0:
+            c.DeleteNode(k);
+            model_.erase(model_.begin() + (k - 1));
+            break;
+        case 1:
+            c.Node.Remove(k);
+            model_.erase(model_.begin() + (k - 1));
+            break;
+        case 2: {
+            Array<Ref<cNode>> copy = std::as_const(c.Node);
+            copy(k) = PointLike(c, q.first, q.second);
+            c.Node = copy;
+            model_[std::size_t(k - 1)] = q;
+            break;
+        }
+        case 3: {
+            Ref<cNode>& r = c.Node(k);
+            if (Pick(2)) Command(c);
+            r = PointLike(c, q.first, q.second);
+            model_[std::size_t(k - 1)] = q;
+            break;
+        }
+        case 4:
+        case 5: {
+            const auto it = c.Node.begin();
+            if (Pick(2)) Command(c);
+            it[k] = PointLike(c, q.first, q.second);
+            model_[std::size_t(k - 1)] = q;
+            break;
+        }
+        case 6:
+            vector_->erase(vector_->begin() + k);
+            model_.erase(model_.begin() + (k - 1));
+            break;
+        }
+        if (Pick(2)) Command(c);
+        // The point written: every element that holds it holds the value.
+        const Double y = Value();
+        p->YValue = y;
+        at = ElementsHolding(c, p);
+        for (const Integer e : at) model_[std::size_t(e - 1)]->second = y;
+        {
+            SCOPED_TRACE("a point held twice, one element taken out");
+            ExpectFresh(Home(), model_);
+            ExpectLinks();
+        }
+        for (std::size_t e = 1; e < at.size(); ++e) {
+            ModelPoint& m = model_[std::size_t(at[e] - 1)];
+            const ModelValues v = Like(m->first, m->second);
+            c.Node(at[e]) = PointLike(c, v.first, v.second);
+            m = v;
+        }
+    }
+
+    // The elements (1 …) of the curve that hold the point.
+    static std::vector<Integer> ElementsHolding(cCurve& c, const Ref<cNode>& p)
+    {
+        std::vector<Integer> at;
+        const Array<Ref<cNode>>& nodes = c.Node;
+        for (Integer e = 1; e <= c.NodeCount(); ++e)
+            if (nodes(e) == p) at.push_back(e);
+        return at;
     }
 
     // A point made in the slot put into an element through a kept reference
