@@ -7,7 +7,12 @@
 //   chart's AddNode and keeps a handle of, dropping the oldest after each
 //   deletion (so every point that leaves is still held by the host);
 // RollingWindowShared: the same points held by another curve too (of no
-//   chart: it is not drawn), which lets go of each after this one.
+//   chart: it is not drawn), which lets go of each after this one;
+// RollingWindowHeldTwice: point objects the host makes, each appended twice
+//   (two elements hold it) and deleted twice;
+// RollingWindowAfterAWatchedWrite: by value, after the host put a point of
+//   its own into one element through the reference Node(i) and appended one
+//   point object (before the timing).
 //
 // A point someone else still holds leaves for what one nobody holds costs:
 // the counter `visited` (the curve's PointsVisited a rep) stays near the
@@ -27,7 +32,7 @@
 
 namespace {
 
-enum class Kept { ByValue, ByTheHost, ByAnotherCurve };
+enum class Kept { ByValue, ByTheHost, ByAnotherCurve, TwiceByTheCurve, ByValueAfterAWatchedWrite };
 
 constexpr int kStepsPerRep = 1000;
 
@@ -47,24 +52,34 @@ void Window(benchmark::State& state, Kept kept)
     const auto append = [&] {
         const Double x = Double(next), y = data.Y(int(next));
         ++next;
-        if (kept == Kept::ByValue) {
+        if (kept == Kept::ByValue || kept == Kept::ByValueAfterAWatchedWrite) {
             chart->AddNode(index, x, y);
             return;
         }
         const Ref<cNode> node = New<cNode>(x, y);
         chart->AddNode(index, node);
+        if (kept == Kept::TwiceByTheCurve) {
+            chart->AddNode(index, node);
+            return;
+        }
         handles.push_back(node);
         if (kept == Kept::ByAnotherCurve) other->AddNode(node);
     };
     const auto removeFirst = [&] {
         curve->DeleteNode(1);
+        if (kept == Kept::TwiceByTheCurve) curve->DeleteNode(1);
         if (kept == Kept::ByTheHost) handles.pop_front();
         if (kept == Kept::ByAnotherCurve) {
             other->DeleteNode(1);
             handles.pop_front();
         }
     };
-    for (Integer i = 0; i < n; ++i) append();
+    for (Integer i = 0; i < (kept == Kept::TwiceByTheCurve ? n / 2 : n); ++i) append();
+    if (kept == Kept::ByValueAfterAWatchedWrite) {
+        curve->Node(n / 2) = New<cNode>(0.0, 0.0);
+        curve->AddNode(New<cNode>(Double(next), data.Y(int(next))));
+        ++next;
+    }
     chart->ChartResized();
     const auto rep = [&] {
         for (int k = 0; k < kStepsPerRep; ++k) {
@@ -85,9 +100,13 @@ void Window(benchmark::State& state, Kept kept)
 void RollingWindowByValue(benchmark::State& state) { Window(state, Kept::ByValue); }
 void RollingWindowHostKeeps(benchmark::State& state) { Window(state, Kept::ByTheHost); }
 void RollingWindowShared(benchmark::State& state) { Window(state, Kept::ByAnotherCurve); }
+void RollingWindowHeldTwice(benchmark::State& state) { Window(state, Kept::TwiceByTheCurve); }
+void RollingWindowAfterAWatchedWrite(benchmark::State& state) { Window(state, Kept::ByValueAfterAWatchedWrite); }
 
 BENCHMARK(RollingWindowByValue)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RollingWindowHostKeeps)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RollingWindowShared)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RollingWindowHeldTwice)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RollingWindowAfterAWatchedWrite)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

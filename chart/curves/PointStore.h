@@ -51,10 +51,19 @@ public:
     std::uint64_t revision = 0;
     // The link the curve's points share: their writes reach the curve through
     // it, and its curve is cleared when the curve goes (or takes another:
-    // cCurve::Relink).
+    // PointWatch::Relink).
     NodeCurveLinkRef link = MakeNodeCurveLink();
     // Which points the elements hold, and how many times (HeldPoints.h).
     HeldPoints held;
+    // A point came into an element (1 …) / left one: every way in and out
+    // tells the record here, and the point reports to the curve while an
+    // element holds it. Without room for that the curve lost track of its
+    // points (NodeCurveLink::lost).
+    void Enter(const Ref<cNode>& point) noexcept
+    {
+        if (!held.Came(point, link)) link->lost = true;
+    }
+    void LetGo(const Ref<cNode>& point) noexcept { held.Went(point, link.get()); }
 
     // Points read by the curve's passes, added once per pass: what a test or
     // benchmark counts to tell constant work from a pass over every point.

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 
 using Kind = PointsChange::Kind;
@@ -93,13 +94,13 @@ void PointWatch::ElementsLeaving(Integer first, Integer last) noexcept
     // still in place, and the door restarted what names them.) Each lets go
     // unless another element still holds it; one that comes back in with
     // the same change takes the link again.
-    EachPointOf(first, last, [this](const Ref<cNode>& p) { curve_.LetGo(p); });
+    EachPointOf(first, last, [this](const Ref<cNode>& p) { curve_.points_.LetGo(p); });
 }
 
 void PointWatch::ElementsEntered(Integer first, Integer last) noexcept
 {
     if (own_) return;
-    EachPointOf(first, last, [this](const Ref<cNode>& p) { curve_.Enter(p); });
+    EachPointOf(first, last, [this](const Ref<cNode>& p) { curve_.points_.Enter(p); });
     // The change was told point by point: a look that keeps each element's
     // point (the vector is out) takes the elements as they are now, so that
     // it never finds the same change again.
@@ -291,8 +292,8 @@ void PointWatch::CheckWatchedSlots() noexcept
         const Integer i = Integer(taken[k].slot - v);
         Ref<cNode> was = taken[k].point;
         if (look_.Kept() && !look_.KeptAt(i, was)) continue;
-        curve_.Enter(v[i]);
-        curve_.LetGo(was);
+        curve_.points_.Enter(v[i]);
+        curve_.points_.LetGo(was);
         look_.Restamp(*nodes_, i, i);
     }
 }
@@ -333,7 +334,7 @@ void PointWatch::See() noexcept
     const auto placesDue = [](void* watch) { static_cast<PointWatch*>(watch)->curve_.WritePlacesDue(); };
     // The points found in elements that held others came in.
     const auto entered = [](void* watch, const Ref<cNode>& point) {
-        static_cast<PointWatch*>(watch)->curve_.Enter(point);
+        static_cast<PointWatch*>(watch)->curve_.points_.Enter(point);
     };
     CollectionLook::Found found =
         look_.Take(*nodes_, loose && curve_.mapping_.Due() ? +placesDue : nullptr, +entered, this);
@@ -366,7 +367,7 @@ void PointWatch::See() noexcept
         if (found.lostGone) {
             curve_.points_.link->lost = true;
         } else {
-            for (const Ref<cNode>& p : found.gone) curve_.LetGo(p);
+            for (const Ref<cNode>& p : found.gone) curve_.points_.LetGo(p);
             if (found.changed) curve_.points_.held.DropGone();
         }
     }
@@ -383,5 +384,45 @@ void PointWatch::SeeLost() noexcept
     c.replaced = true;
     curve_.PointsChanging(c);
     curve_.PointsChanged(c);
-    curve_.Relink();
+    Relink();
+}
+
+// ---- The curve's link -------------------------------------------------------------------
+
+void PointWatch::LeaveAll() noexcept
+{
+    // (Every link at once: the curve's end.)
+    const NodeCurveLink* link = curve_.points_.link.get();
+    const auto leave = [link](cNode& node) { node.CurveLink.Remove(link); };
+    const Ref<cNode>* v = curve_.Node.RawData();
+    for (Integer i = 0; i < curve_.Node.Made(); ++i)
+        if (cNode* node = v[std::size_t(i)].Raw()) leave(*node);
+    ForEachKnown(leave);
+    curve_.points_.held.Cleared();
+}
+
+void PointWatch::Relink() noexcept
+{
+    PointStore& points = curve_.points_;
+    NodeCurveLinkRef fresh;
+    try {
+        fresh = MakeNodeCurveLink();
+    } catch (const std::bad_alloc&) {
+        points.link->lost = true;
+        return;
+    }
+    // The old link reports to nobody from now on: the points that still hold
+    // it (those that left, until they take another link or end) tell the
+    // curve nothing.
+    NodeCurveLink& old = *points.link;
+    fresh->curve = &curve_;
+    fresh->placesDue = old.placesDue;
+    old.curve = nullptr;
+    old.placesDue = false;
+    points.link = std::move(fresh);
+    points.held.Cleared();
+    const Ref<cNode>* v = curve_.Node.RawData();
+    const Integer made = curve_.Node.Made();
+    points.Visit(made - 1);
+    for (Integer i = 1; i < made; ++i) points.Enter(v[std::size_t(i)]);
 }

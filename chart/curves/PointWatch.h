@@ -26,7 +26,7 @@
 // the template, none of the curve's points) reports its writes to the curve,
 // and a point that no element holds any more reports to it no more, whichever
 // way it came or went, as soon as the curve knows. Every way tells the one
-// record of the points held (HeldPoints.h, through cCurve::Enter and LetGo),
+// record of the points held (HeldPoints.h, through PointStore::Enter and LetGo),
 // each element's change once: the curve's own appends, removal and clearing,
 // and a change made through the collection's own calls, at once (the
 // collection tells which elements go and which come: ElementsLeaving,
@@ -43,7 +43,7 @@
 // references are loose, and a look that finds a change restarts the log);
 // one that came reports nothing yet (the look finds it). Without room to
 // keep what it finds, the curve takes a new link for its elements
-// (cCurve::Relink), which none of the points that left holds.
+// (Relink), which none of the points that left holds.
 //
 // Who looks. Everything that relies on what the curve keeps from its points
 // (its sums, extremes and owed results, the mirror and the kept drawing, the
@@ -168,6 +168,8 @@ public:
     // invalidated (the collection's vector, if handed out, stays with the
     // host, empty).
     void Cleared() noexcept;
+    // Every point the curve may still hold a link on lets go (its end).
+    void LeaveAll() noexcept;
     // Runs f(point) for every point the watch still knows besides the
     // elements: those the watched slots held at their last look, and those
     // the look kept for each element (points that may have left since).
@@ -210,6 +212,10 @@ private:
     // The curve lost track of which points hold its link: nothing kept is
     // trusted, and the elements take a new link.
     void SeeLost() noexcept;
+    // The curve takes a new link, which none of the points that left holds,
+    // and gives it to every element, counting them anew (the record of the
+    // points held, HeldPoints.h). Without room for a new link it stays lost.
+    void Relink() noexcept;
     // The slot is one of an element (made) of the collection as it stands.
     bool SlotLive(const Ref<cNode>* slot) const noexcept;
     // CheckWatched with elements watched.

@@ -61,10 +61,11 @@
 // |               | if handed out, stays loose)  |                         |                           |                     |
 //
 // A point that comes into an element reports to the curve from then on
-// (cCurve::Enter). Points that leave (a removal, a clearing, anyone else's
-// change, an element found replaced) let go of the curve's link once no
-// element holds them (cCurve::LetGo, the record of the points held,
-// HeldPoints.h; every point at a clearing), so they share no point with another curve any more. Their
+// (PointStore::Enter). Points that leave (a removal, a clearing, anyone
+// else's change, an element found replaced) let go of the curve's link once
+// no element holds them (PointStore::LetGo, the record of the points held,
+// HeldPoints.h; every point at a clearing), so they share no point with
+// another curve any more. Their
 // places and what was owed from them were worked out before the change, and
 // the change left nothing that names them: the owed results were worked out
 // or owed anew for the points as they are, and the edit log restarted (the

@@ -85,7 +85,7 @@ cCurve::~cCurve()
     // made yet are held by nobody.)
     points_.lazy.Clear();
     PlacesDue();
-    LeaveAll();
+    watch_.LeaveAll();
     points_.link->curve = nullptr;
     watch_.Watch(nullptr);
     cCurve::Destructor();

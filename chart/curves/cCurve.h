@@ -470,8 +470,7 @@ private:
 
     // ---- The parts that keep what is worked out from the points ----------------
     // Each header has a table of what its part holds, what makes it stale and
-    // who makes it fresh. (The results, results_, come first in the class: the
-    // result fields point into them.)
+    // who makes it fresh (results_ comes first: the result fields point in).
     PointStore points_;
     PointMapping mapping_{points_.link};
     EditLog edits_;
@@ -502,37 +501,20 @@ private:
     CommandTurns& Turns() noexcept;
     // A point's field was written (see NodeFieldChanged).
     void FieldChanged(FieldEffect effect, const cNode* who) noexcept;
-    // ---- Points that come and go (HeldPoints.h, PointWatch.h) -------------------
-    // A point came into an element (1 …) / left one: the one record of the
-    // points held (PointStore::held) takes it, and the point reports to this
-    // curve while an element holds it. Without room for that the curve lost
-    // track of its points (NodeCurveLink::lost).
-    void Enter(const Ref<cNode>& node) noexcept;
-    void LetGo(const Ref<cNode>& node) noexcept;
-    // Every point the curve may still hold a link on lets go (its end).
-    void LeaveAll() noexcept;
-    // The curve lost track of which points hold its link: it takes a new
-    // link, which none of the points that left holds, and gives it to every
-    // element, counting them anew. Without room for a new link it stays lost.
-    void Relink() noexcept;
 
     // ---- Which chart a point belongs to -----------------------------------------
-    // The one rule for a point's BaseOX: a point belongs to the chart of the
-    // curve that adds it, as that chart is at the moment of the adding
-    // (AddNode; an append by value, whose object takes it whenever it is
-    // made: LazyPoints keeps it), so of curves of several charts the one
-    // that added it last decides; a curve of no chart leaves the point's own
-    // (`own`). A host that writes BaseOX itself keeps what it wrote until
-    // the next add. Nothing else writes it: it reads nil once its chart is
-    // gone (BackRef), so a chart's end writes nothing into any object, its
-    // own or another chart's.
+    // The one rule for a point's BaseOX: the chart of the curve that adds it,
+    // as it is at the adding (AddNode; an append by value, whose object takes
+    // it when made: LazyPoints keeps it), so the curve that added it last
+    // decides; a curve of no chart leaves the point's own (`own`). A host's
+    // own BaseOX stands until the next add. Nothing else writes it: it reads
+    // nil once its chart is gone (BackRef), so a chart's end writes nothing.
     BackRef<cOrvex> ChartOfAdded(const BackRef<cOrvex>& own) const noexcept
     {
         return BaseOX ? BaseOX.Value() : own;
     }
 
-    // The defaults that do not come from a chart (constructor steps 2 to 9 and 16,
-    // 17 without the chart).
+    // The defaults that do not come from a chart.
     void SetChartFreeDefaults();
 
     // ---- Settings of every point ------------------------------------------------
@@ -547,9 +529,8 @@ private:
     // ---- Points appended by value -------------------------------------------------
     // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
     // are none.)
-    // Makes their objects, as AddNode would have appended them, in the places
-    // they hold now. A failure leaves the rest still to be made. (Inline: a
-    // point's every write of a value asks.)
+    // Makes their objects, as AddNode would have, in the places they hold now;
+    // a failure leaves the rest to be made. (Inline: every value write asks.)
     void Materialise() noexcept
     {
         if (points_.lazy.Count() > 0) MakeLazyPoints();

@@ -131,7 +131,7 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
                 mapping_.mirror.reset();
             }
         }
-        Enter(c.point);
+        points_.Enter(c.point);
         return;
     case Kind::Removed:
         if (c.unmade) points_.lazy.DropFront();
@@ -140,7 +140,7 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
         else
             points_.values.Drop();
         // The point leaves unless another element holds it too.
-        LetGo(c.point);
+        points_.LetGo(c.point);
         MovedOn();
         watch_.Look().OwnRemoval(c.index);
         if (c.lookFollows) watch_.Look().Carried(Node);
@@ -338,51 +338,6 @@ void cCurve::FieldChanged(FieldEffect effect, const cNode* who) noexcept
     c.effect = effect;
     c.who = who;
     PointsChanged(c);
-}
-
-// ---- Points that come and go (HeldPoints.h: every way in and out passes here) ----
-
-void cCurve::Enter(const Ref<cNode>& node) noexcept
-{
-    if (!points_.held.Came(node, points_.link)) points_.link->lost = true;
-}
-
-void cCurve::LetGo(const Ref<cNode>& node) noexcept { points_.held.Went(node, points_.link.get()); }
-
-void cCurve::LeaveAll() noexcept
-{
-    // (Every link at once: the curve's end.)
-    const auto leave = [this](cNode& node) { node.CurveLink.Remove(points_.link.get()); };
-    const Ref<cNode>* v = Node.RawData();
-    for (Integer i = 0; i < Node.Made(); ++i)
-        if (cNode* node = v[std::size_t(i)].Raw()) leave(*node);
-    watch_.ForEachKnown(leave);
-    points_.held.Cleared();
-}
-
-void cCurve::Relink() noexcept
-{
-    NodeCurveLinkRef fresh;
-    try {
-        fresh = MakeNodeCurveLink();
-    } catch (const std::bad_alloc&) {
-        points_.link->lost = true;
-        return;
-    }
-    // The old link reports to nobody from now on: the points that still hold
-    // it (those that left, until they take another link or end) tell this
-    // curve nothing.
-    NodeCurveLink& old = *points_.link;
-    fresh->curve = this;
-    fresh->placesDue = old.placesDue;
-    old.curve = nullptr;
-    old.placesDue = false;
-    points_.link = std::move(fresh);
-    points_.held.Cleared();
-    const Ref<cNode>* v = Node.RawData();
-    const Integer made = Node.Made();
-    points_.Visit(made - 1);
-    for (Integer i = 1; i < made; ++i) Enter(v[std::size_t(i)]);
 }
 
 // ---- The places due ------------------------------------------------------------------

@@ -174,7 +174,7 @@ void cCurve::MakeLazyPoints() noexcept
             node->Left = left;
             node->Top = top;
             node->BaseOX = chart;
-            Enter(node);
+            points_.Enter(node);
             Node.MakeUnmade(node);
             ++made;
         });

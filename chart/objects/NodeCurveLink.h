@@ -40,7 +40,7 @@ struct NodeCurveLink {
     // could not take it, or the points that left could not be listed): an
     // element may not report its writes, a point that left may. The curve
     // trusts nothing it keeps from its points, and at its next look takes a
-    // new link (cCurve::Relink).
+    // new link (PointWatch::Relink).
     bool lost = false;
     // How many hold the link (the curve and its points).
     std::atomic<std::uint32_t> holders{0};

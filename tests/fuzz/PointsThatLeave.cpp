@@ -104,7 +104,7 @@ std::vector<Ref<cNode>>& PointsThatLeave::VectorOf(const Ref<cCurve>& c)
 // Clear and refill and assignment, a replacement through a watched
 // reference, through the ninth of nine kept references, a kept iterator
 // or the kept vector, the vector's erase, pop_back, clear and refill, and
-// swap with another vector.
+// swap with another vector; or a point held twice (HeldTwice).
 void PointsThatLeave::TakeOut()
 {
     const Ref<cCurve> c = AnyCurve();
@@ -112,7 +112,7 @@ void PointsThatLeave::TakeOut()
     const Integer n = c->NodeCount();
     const Array<Ref<cNode>>& nodes = c->Node;
     const Integer i = n > 0 ? 1 + in_.Byte() % n : 0;
-    switch (in_.Pick(14)) {
+    switch (in_.Pick(16)) {
     case 0:
         if (n > 0) {
             KeepPoint(nodes(i));
@@ -193,11 +193,132 @@ void PointsThatLeave::TakeOut()
     case 12:
         ThroughTheVector(c);
         break;
-    default:
+    case 13:
         for (Integer k = 1; k <= n; ++k) KeepPoint(nodes(k));
         c->ClearAllNodes();
         break;
+    default:
+        HeldTwice(c);
+        break;
     }
+}
+
+// A point of the curve put into a second element through one channel (the
+// kept vector's push_back or element, a kept iterator, a watched
+// reference, the collection's Append or Insert, the curve's AddNode), then
+// one of the elements that hold it taken out through another (the curve's
+// DeleteNode, the collection's Remove, a watched reference, a kept
+// iterator, the kept vector's element or erase) or none, a layout or the
+// statistics between now and then: the point and the one put in its place
+// report to exactly the curves whose elements hold them (ReportsExactly).
+void PointsThatLeave::HeldTwice(const Ref<cCurve>& c)
+{
+    const Integer n = c->NodeCount();
+    if (n < 1 || !RoomForNodes(1)) return;
+    const Ref<cNode> p = std::as_const(c->Node)(1 + in_.Byte() % n);
+    if (!p) return;
+    ++added_;
+    const Integer j = 1 + in_.Byte() % n;
+    switch (in_.Pick(7)) {
+    case 0: VectorOf(c).push_back(p); break;
+    case 1: {
+        std::vector<Ref<cNode>>& v = VectorOf(c);
+        if (std::size_t(j) < v.size()) {
+            KeepPoint(v[std::size_t(j)]);
+            v[std::size_t(j)] = p;
+        }
+        break;
+    }
+    case 2: {
+        const auto it = c->Node.begin();
+        KeepingReferences(*c);
+        KeepPoint(it[j]);
+        it[j] = p;
+        break;
+    }
+    case 3: {
+        Ref<cNode>& r = c->Node(j);
+        KeepingReferences(*c);
+        KeepPoint(r);
+        r = p;
+        break;
+    }
+    case 4: c->Node.Append(p); break;
+    case 5: c->Node.Insert(j, p); break;
+    default: c->AddNode(p); break;
+    }
+    KeepingReferences(*c);
+    // One of the elements that hold it (if it is still held).
+    std::vector<Integer> at;
+    for (Integer k = 1; k <= c->Node.UBound(); ++k)
+        if (std::as_const(c->Node)(k) == p) at.push_back(k);
+    Ref<cNode> q;
+    if (!at.empty()) {
+        const Integer k = at[in_.Byte() % at.size()];
+        switch (in_.Pick(7)) {
+        case 0: c->DeleteNode(k); break;
+        case 1: c->Node.Remove(k); break;
+        case 2: {
+            Ref<cNode>& r = c->Node(k);
+            KeepingReferences(*c);
+            r = q = Replacement();
+            break;
+        }
+        case 3: {
+            const auto it = c->Node.begin();
+            KeepingReferences(*c);
+            it[k] = q = Replacement();
+            break;
+        }
+        case 4: {
+            std::vector<Ref<cNode>>& v = VectorOf(c);
+            if (std::size_t(k) < v.size()) v[std::size_t(k)] = q = Replacement();
+            break;
+        }
+        case 5: {
+            std::vector<Ref<cNode>>& v = VectorOf(c);
+            if (std::size_t(k) < v.size()) v.erase(v.begin() + std::ptrdiff_t(k));
+            break;
+        }
+        default: break;
+        }
+    }
+    if (in_.Bool()) KeepingReferences(*c);
+    ReportsExactly(p);
+    if (q) ReportsExactly(q);
+}
+
+// Each curve the run can reach (of both charts, the one the host keeps,
+// the one whose vector it keeps), having looked at its points (its
+// statistics), holds the point in an element exactly when the point
+// reports to it, and a write of the point marks exactly those curves' sums
+// stale. Any other is a finding (the target traps).
+void PointsThatLeave::ReportsExactly(const Ref<cNode>& p)
+{
+    std::vector<Ref<cCurve>> curves{heldCurve_, vectorCurve_};
+    for (cOrvex* chart : {&chart_, second_ ? &*second_ : nullptr}) {
+        if (!chart) continue;
+        for (Integer i = 1; i <= chart->Curve.UBound(); ++i) curves.push_back(std::as_const(chart->Curve)(i));
+    }
+    std::vector<bool> holds;
+    for (const Ref<cCurve>& c : curves) {
+        if (c) c->CalculateAllStats();
+        bool held = false;
+        if (c)
+            for (Integer k = 1; k <= c->Node.UBound(); ++k) held = held || std::as_const(c->Node)(k) == p;
+        holds.push_back(held);
+    }
+    for (std::size_t k = 0; k < curves.size(); ++k) {
+        if (!curves[k]) continue;
+        bool reports = false;
+        p->CurveLink.ForEachCurve([&](cCurve& c) { reports = reports || &c == curves[k].Raw(); });
+        if (reports != holds[k]) __builtin_trap();
+    }
+    std::vector<bool> cached;
+    for (const Ref<cCurve>& c : curves) cached.push_back(c && c->SumsCached);
+    p->YValue = p->YValue + 1.0;
+    for (std::size_t k = 0; k < curves.size(); ++k)
+        if (curves[k] && bool(curves[k]->SumsCached) != (cached[k] && !holds[k])) __builtin_trap();
 }
 
 // Points taken out of the curve through its kept vector: an element

@@ -2,7 +2,9 @@
 // The chart-API fuzz target's steps in which points leave curves, as a host
 // takes them out every way (the curve's DeleteNode and ClearAllNodes, the
 // collection's own calls, replacements through watched and loose references,
-// a kept iterator and the kept vector, the vector's own calls), the host
+// a kept iterator and the kept vector, the vector's own calls; a point held
+// twice, put in through one and taken out through another, then checked to
+// report to exactly the curves that hold it), the host
 // keeps some and later writes them, puts them into curves of either chart or
 // drops them; points move, and are shared, between the fuzzed chart and a
 // second one; curves are taken out of a chart, held and put into the first;
@@ -45,6 +47,8 @@ private:
     std::vector<Ref<cNode>>& VectorOf(const Ref<cCurve>& c);
 
     void TakeOut();
+    void HeldTwice(const Ref<cCurve>& c);
+    void ReportsExactly(const Ref<cNode>& p);
     void ThroughTheVector(const Ref<cCurve>& c);
     void WithAKeptPoint();
     void MoveBetweenCharts();
