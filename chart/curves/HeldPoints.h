@@ -20,7 +20,8 @@
 // So a point leaves the curve exactly when the last element that held it
 // lets it go, whatever other channel saw it come or go, and letting go
 // costs a test while no point is held twice (one look-up of the few held
-// twice otherwise): nothing passes over the elements. Each channel tells
+// twice otherwise): nothing passes over the elements. How many points are
+// held twice is what `more` holds; no count is kept beside it. Each channel tells
 // each element's change once: a change one channel takes is carried into
 // the others' memory of that element (PointWatch: the look is taken again
 // after the collection's own call, and follows a watched slot found

@@ -744,11 +744,12 @@ private:
             c.Node.Insert(j, p);
             model_.insert(model_.begin() + (j - 1), pm);
             break;
+        // (The model's point as a layout between left it.)
         case 3: {
             Ref<cNode>& r = c.Node(j);
             if (Pick(2)) Command(c);
             r = p;
-            model_[std::size_t(j - 1)] = pm;
+            model_[std::size_t(j - 1)] = model_[std::size_t(i - 1)];
             break;
         }
         case 4:
@@ -756,7 +757,7 @@ private:
             const auto it = c.Node.begin();
             if (Pick(2)) Command(c);
             it[j] = p;
-            model_[std::size_t(j - 1)] = pm;
+            model_[std::size_t(j - 1)] = model_[std::size_t(i - 1)];
             break;
         }
         case 6:
@@ -773,7 +774,8 @@ private:
         std::vector<Integer> at = ElementsHolding(c, p);
         if (at.empty()) return;
         const Integer k = at[std::size_t(Pick(Integer(at.size())))];
-        const ModelValues q = Like(Value(), Value());
+        // (Like the last point as it stands when Q is made.)
+        const Double qx = Value(), qy = Value();
         switch (Pick(vector_ ? 7 : 6)) {
         case 0:
             c.DeleteNode(k);
@@ -785,15 +787,16 @@ private:
             break;
         case 2: {
             Array<Ref<cNode>> copy = std::as_const(c.Node);
-            copy(k) = PointLike(c, q.first, q.second);
+            model_[std::size_t(k - 1)] = Like(qx, qy);
+            copy(k) = PointLike(c, qx, qy);
             c.Node = copy;
-            model_[std::size_t(k - 1)] = q;
             break;
         }
         case 3: {
             Ref<cNode>& r = c.Node(k);
             if (Pick(2)) Command(c);
-            r = PointLike(c, q.first, q.second);
+            const ModelValues q = Like(qx, qy);
+            r = PointLike(c, qx, qy);
             model_[std::size_t(k - 1)] = q;
             break;
         }
@@ -801,7 +804,8 @@ private:
         case 5: {
             const auto it = c.Node.begin();
             if (Pick(2)) Command(c);
-            it[k] = PointLike(c, q.first, q.second);
+            const ModelValues q = Like(qx, qy);
+            it[k] = PointLike(c, qx, qy);
             model_[std::size_t(k - 1)] = q;
             break;
         }
