@@ -316,7 +316,8 @@ void PointsThatLeave::ReportsExactly(const Ref<cNode>& p)
     }
     std::vector<bool> cached;
     for (const Ref<cCurve>& c : curves) cached.push_back(c && c->SumsCached);
-    p->YValue = p->YValue + 1.0;
+    // (Another value: a write of the value it holds changes nothing.)
+    p->YValue = Double(p->YValue) == 7.0 ? 8.0 : 7.0;
     for (std::size_t k = 0; k < curves.size(); ++k)
         if (curves[k] && bool(curves[k]->SumsCached) != (cached[k] && !holds[k])) __builtin_trap();
 }

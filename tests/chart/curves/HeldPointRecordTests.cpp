@@ -67,6 +67,7 @@ void ExpectFresh(cOrvex& chart, const std::vector<Ref<cNode>>& model)
         for (Integer i = 1; i <= b->NodeCount(); ++i) theirs->AddNode(New<cNode>(bNodes(i)->XValue, bNodes(i)->YValue));
     }
     cCurve& other = *fresh.GetCurve(kName);
+    other.CurveType = curve.CurveType;
     curve.CalculateAllStats();
     other.CalculateAllStats();
     Double sumY = 0.0;
@@ -138,15 +139,36 @@ const SecondHoldingOut kSecondOut[] = {
      }},
 };
 
-void PrintTo(const SecondHoldingOut& w, std::ostream* os) { *os << w.name; }
+// Drawn as every graph type.
+enum class Drawn { Cartesian, Pie, Columns, HorizontalColumns, Polar };
 
-class PointHeldTwiceThroughTheVector : public ::testing::TestWithParam<SecondHoldingOut> {};
+Integer CodeOf(const cOrvex& chart, Drawn d)
+{
+    switch (d) {
+    case Drawn::Pie: return chart.k2DPie;
+    case Drawn::Columns: return chart.k2DColumn;
+    case Drawn::HorizontalColumns: return chart.k2DColumnHorizontal;
+    case Drawn::Polar: return chart.k2DPolar;
+    default: return chart.k2DCartesian;
+    }
+}
+
+struct SecondOutCase {
+    const SecondHoldingOut* out;
+    Drawn drawn;
+};
+
+std::string NameOf(const SecondOutCase& c);
+void PrintTo(const SecondOutCase& c, std::ostream* os) { *os << NameOf(c); }
+
+class PointHeldTwiceThroughTheVector : public ::testing::TestWithParam<SecondOutCase> {};
 
 TEST_P(PointHeldTwiceThroughTheVector, StillReportsAfterOneHoldingGoes)
 {
     cOrvex chart;
     OpenChart(chart, Range(5));
     cCurve& a = *chart.GetCurve(kName);
+    a.CurveType = CodeOf(chart, GetParam().drawn);
     std::vector<Ref<cNode>> model;
     for (Integer i = 1; i <= 5; ++i) model.push_back(std::as_const(a.Node)(i));
     const Ref<cNode> p = a.CloneLastNode();
@@ -159,7 +181,7 @@ TEST_P(PointHeldTwiceThroughTheVector, StillReportsAfterOneHoldingGoes)
     a.Node.Vector().push_back(p);
     model.push_back(p);
     model.push_back(p);
-    GetParam().out(a, q, model);
+    GetParam().out->out(a, q, model);
     a.CalculateAllStats();
     ASSERT_TRUE(a.SumsCached);
     p->YValue = 106.0;
@@ -176,8 +198,23 @@ TEST_P(PointHeldTwiceThroughTheVector, StillReportsAfterOneHoldingGoes)
     ExpectFresh(chart, model);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PointHeldTwiceThroughTheVector, ::testing::ValuesIn(kSecondOut),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<SecondOutCase> SecondOutCases()
+{
+    std::vector<SecondOutCase> cases;
+    for (const SecondHoldingOut& out : kSecondOut)
+        for (const Drawn d : {Drawn::Cartesian, Drawn::Pie, Drawn::Columns, Drawn::HorizontalColumns, Drawn::Polar})
+            cases.push_back({&out, d});
+    return cases;
+}
+
+std::string NameOf(const SecondOutCase& c)
+{
+    static const char* const kDrawn[] = {"cartesian", "pie", "columns", "horizontal_columns", "polar"};
+    return std::string(c.out->name) + "_" + kDrawn[int(c.drawn)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PointHeldTwiceThroughTheVector, ::testing::ValuesIn(SecondOutCases()),
+                         [](const auto& info) { return NameOf(info.param); });
 
 // A curve of 200 points (by value) whose elements were written through a
 // kept iterator (element 4 a new point) and a watched reference (element 1
