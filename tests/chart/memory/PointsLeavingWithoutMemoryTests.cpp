@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,16 +60,17 @@ struct Scene {
     }
 };
 
-// Point 3 taken out by the collection's Remove while the one allocation the
-// list of the points that left needs fails: once the change is made, point 3
-// reports to the curve no more, and point 5 (held twice) still does.
-TEST(PointsLeavingWithoutMemory, TheCollectionsRemoveLetsGoOnceItIsMade)
+// Point 3 taken out by the collection's Remove while no memory can be had:
+// letting go needs none (the record of the points held says at once which
+// stay), so point 3 reports to the curve no more, and point 5 (held twice)
+// still does.
+TEST(PointsLeavingWithoutMemory, TheCollectionsRemoveLetsGoWithoutMemory)
 {
     Scene s;
     {
-        const FailingAllocations none(1);
+        const FailingAllocations none;
         s.curve->Node.Remove(3);
-        ASSERT_EQ(none.Failed(), 1u);
+        ASSERT_EQ(none.Failed(), 0u);
     }
     s.curve->CalculateAllStats();
     ASSERT_TRUE(s.curve->SumsCached);
@@ -101,40 +104,43 @@ TEST(PointsLeavingWithoutMemory, ALookLetsGoOfWhatItCouldNotList)
     EXPECT_EQ(Double(s.curve->SumY), s.FreshSumY());
 }
 
-// The same removal without room for a new link either: the curve trusts
+// The same look without room for a new link either: the curve trusts
 // nothing it keeps until its next look, which takes one; from then on point 3
 // reports to it no more.
 TEST(PointsLeavingWithoutMemory, ACurveWithoutRoomForANewLinkTakesOneAtItsNextLook)
 {
     Scene s;
+    std::vector<Ref<cNode>*> r;
+    for (const Integer i : {1, 2, 4, 6, 7, 8, 9, 10, 3}) r.push_back(&s.curve->Node(i));
+    s.curve->CalculateAllStats();
+    *r.back() = New<cNode>(3.0, 30.0);
     {
         const FailingAllocations none;
-        s.curve->Node.Remove(3);
-        ASSERT_EQ(none.Failed(), 2u);
+        s.curve->CalculateAllStats();
+        ASSERT_GE(none.Failed(), 2u);
     }
     s.curve->CalculateAllStats();
     ASSERT_TRUE(s.curve->SumsCached);
     s.three->YValue = 1000.0;
     EXPECT_TRUE(s.curve->SumsCached);
     EXPECT_EQ(CurvesOf(*s.three), 0u);
+    s.curve->SumsCached = false;
     s.curve->CalculateAllStats();
     EXPECT_EQ(Double(s.curve->SumY), s.FreshSumY());
 }
 
 // Points 9, 10 and 11 (point 5 again) cut off by the collection's Redim
-// while the curve has no room to mark which of them an element still holds:
-// it looks for each on its own, and 9 and 10 report to it no more while 5
+// while no memory can be had: 9 and 10 report to the curve no more while 5
 // still does.
-TEST(PointsLeavingWithoutMemory, WithoutRoomEachPointThatLeftIsLookedForOnItsOwn)
+TEST(PointsLeavingWithoutMemory, PointsCutOffLetGoWithoutMemory)
 {
     Scene s;
     const Array<Ref<cNode>>& nodes = s.curve->Node;
     const Ref<cNode> nine = nodes(9), ten = nodes(10), five = nodes(5);
     {
-        // (The marks, one byte for each of the three.)
-        const FailingAllocations noMarks(FailingAllocations::kAll, 3);
+        const FailingAllocations none;
         s.curve->Node.Redim(8);
-        ASSERT_EQ(noMarks.Failed(), 1u);
+        ASSERT_EQ(none.Failed(), 0u);
     }
     s.curve->CalculateAllStats();
     ASSERT_TRUE(s.curve->SumsCached);
@@ -146,6 +152,50 @@ TEST(PointsLeavingWithoutMemory, WithoutRoomEachPointThatLeftIsLookedForOnItsOwn
     EXPECT_FALSE(s.curve->SumsCached);
     s.curve->CalculateAllStats();
     EXPECT_EQ(Double(s.curve->SumY), s.FreshSumY());
+}
+
+// Point 4 put into a second element by the collection's Append while the
+// first k allocations fail, for every k until the append needs no more:
+// whatever could not be had (the element, the record's count of it), the
+// curve's next look sets it right (without room to count the point, it
+// takes a new link and counts every element anew). Then every element but
+// one lets it go: it still reports to the curve; the last: it reports no
+// more.
+TEST(PointsLeavingWithoutMemory, APointHeldOnceMoreWithoutRoomIsCountedAtTheNextLook)
+{
+    for (std::size_t k = 1;; ++k) {
+        SCOPED_TRACE("the first " + std::to_string(k) + " allocations fail");
+        Scene s;
+        const Ref<cNode> four = std::as_const(s.curve->Node)(4);
+        std::size_t failed = 0;
+        {
+            const FailingAllocations first(k);
+            try {
+                s.curve->Node.Append(four);
+            } catch (const std::bad_alloc&) {
+                // (The host's own call: it may fail.)
+            }
+            failed = first.Failed();
+        }
+        s.curve->CalculateAllStats();
+        ASSERT_TRUE(s.curve->SumsCached);
+        EXPECT_EQ(CurvesOf(*four), 1u);
+        // Every element that holds it but element 4 lets it go.
+        for (Integer i = s.curve->NodeCount(); i > 4; --i)
+            if (std::as_const(s.curve->Node)(i) == four) s.curve->Node.Remove(i);
+        s.curve->CalculateAllStats();
+        four->YValue = 50.0;
+        EXPECT_FALSE(s.curve->SumsCached);
+        s.curve->CalculateAllStats();
+        EXPECT_EQ(Double(s.curve->SumY), s.FreshSumY());
+        s.curve->Node.Remove(4);
+        s.curve->CalculateAllStats();
+        four->YValue = 60.0;
+        EXPECT_TRUE(s.curve->SumsCached);
+        EXPECT_EQ(CurvesOf(*four), 0u);
+        EXPECT_EQ(Double(s.curve->SumY), s.FreshSumY());
+        if (failed < k || ::testing::Test::HasFailure()) break;
+    }
 }
 
 }  // namespace
