@@ -216,6 +216,18 @@ std::string NameOf(const SecondOutCase& c)
 INSTANTIATE_TEST_SUITE_P(Rows, PointHeldTwiceThroughTheVector, ::testing::ValuesIn(SecondOutCases()),
                          [](const auto& info) { return NameOf(info.param); });
 
+// The curve's results, bit for bit, against a fresh curve of its points' values.
+void ExpectFreshResults(cCurve& curve)
+{
+    const Ref<cCurve> fresh = New<cCurve>();
+    fresh->Visible = curve.Visible;
+    const Array<Ref<cNode>>& nodes = curve.Node;
+    for (Integer i = 1; i <= curve.NodeCount(); ++i) fresh->AddNode(New<cNode>(nodes(i)->XValue, nodes(i)->YValue));
+    curve.CalculateAllStats();
+    fresh->CalculateAllStats();
+    ExpectSameResults(curve, *fresh);
+}
+
 // A curve of 200 points (by value) whose elements were written through a
 // kept iterator (element 4 a new point) and a watched reference (element 1
 // a new point, or none written for comparison), then an append that ends
@@ -247,6 +259,7 @@ std::uint64_t VisitedByARemoval(bool watchedWrite, bool keptVector)
     std::vector<Ref<cNode>> points;
     for (Integer i = 1; i <= a.NodeCount(); ++i) points.push_back(nodes(i));
     ExpectReports({&a}, points);
+    ExpectFreshResults(a);
     return visited;
 }
 
@@ -286,7 +299,9 @@ std::uint64_t VisitedByTheWindow(bool write)
         w.DeleteNode(1);
         if (k % 100 == 99) chart.ChartResized();
     }
-    return w.PointsVisited() - before;
+    const std::uint64_t visited = w.PointsVisited() - before;
+    ExpectFreshResults(w);
+    return visited;
 }
 
 TEST(HeldPointRecordRows, AWatchedWriteLeavesTheByValueWindowsRemovalsConstant)
