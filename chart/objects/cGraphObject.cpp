@@ -171,10 +171,13 @@ void cGraphObject::DrawShadow(Graphics&) {}
 
 void cGraphObject::goDraw(Graphics* g)
 {
-    // A curve's point draws as its curve's work: what its parts report (a
-    // failure of DrawBackGroundGradient or of the point's Event_Draw) waits
-    // with the rest, not given to the sink in the middle of the drawing.
+    // The drawing holds what its parts report (a failure of
+    // DrawBackGroundGradient, of the element's Event_Draw, of a call of a
+    // curve's that its drawing is) until it has finished with the object: a
+    // sink may delete the chart. A curve's point draws as its curve's work,
+    // which the drawing's texts then wait for (declared first: ends last).
     const OutsideWork work(!CurveLink.Empty());
+    const MessageBatch held;
     if (!Visible || !g) return;
     Graphics& surface = *g;
     const SurfaceSettingsGuard saved(surface);
