@@ -13,6 +13,7 @@
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
 #include "chart/text/cAxis.h"
+#include "chart/text/cCurveSeparator.h"
 #include "chart/text/cLegend.h"
 #include "chart/text/cText.h"
 
@@ -113,6 +114,22 @@ struct Row {
 const Row kRows[] = {
     {"a curve's goDraw, its statistics owed", {"H"},
      [](HostChart& h) { h.curves.front()->goDraw(h.Surface()); }, {"show: box H", "log: sums H"}},
+    {"a curve's Event_Draw, its statistics owed", {"H"},
+     [](HostChart& h) { h.curves.front()->Event_Draw(h.Surface()); }, {"show: box H", "log: sums H"}},
+    {"a separator's goDraw between two curves owing statistics", {"H", "K"},
+     [](HostChart& h) {
+         cCurveSeparator* separator =
+             h.chart->AddCurveSeparator(h.chart->GetCurve("H"), h.chart->GetCurve("K")).Raw();
+         separator->goDraw(h.Surface());
+     },
+     {"show: box H", "log: sums H", "show: box K", "log: sums K"}},
+    {"the title's goDraw", {"H"},
+     [](HostChart& h) {
+         cText* title = h.chart->title.Raw();
+         title->Visible = true;
+         title->goDraw(h.Surface());
+     },
+     {}},
     {"an axis's goDraw, its placement unknown", {"H"},
      [](HostChart& h) {
          cAxis* axis = h.chart->Xaxis.Raw();
