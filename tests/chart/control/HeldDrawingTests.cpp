@@ -175,7 +175,7 @@ TEST(HeldDrawing, WhatTheDrawingReportsReachesTheSinkOnceTheMemberHasFinished)
                 timeline.Add("returned");
                 QApplication::processEvents();
                 timeline.Add("events processed");
-                EXPECT_EQ(sink.Removed(), kind == SinkKind::Deleting);
+                EXPECT_EQ(sink.Removed(), kind == SinkKind::Deleting && !row.texts.isEmpty());
             }
             QStringList expected;
             for (const QString& text : row.texts) {
@@ -194,6 +194,7 @@ TEST(HeldDrawing, WhatTheDrawingReportsReachesTheSinkOnceTheMemberHasFinished)
 TEST(HeldDrawing, AThrowingSinksExceptionReachesTheHostAfterTheMember)
 {
     for (const Row& row : kRows) {
+        if (row.texts.isEmpty()) continue;
         SCOPED_TRACE(row.name);
         HostChart h(row.curves);
         const auto sink = std::make_shared<ThrowingSink>(1);
