@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs LeakedApplication with the host's sink and with the default one, each
+# Runs LeakedApplication with the host's sink, a failing one and the default one, each
 # after its loop has returned ("exec") and where it never ran ("no-exec"):
 # each ends with status 0, without a sanitizer report, and prints exactly
 # what the rules of platform/Messages.h say. The application object is never
@@ -16,7 +16,7 @@ expect() {
     echo "$1: expected"; echo "$3"; echo "$1: got"; cat "$2"; fail=1
   fi
 }
-for sink in host default; do
+for sink in host default failing; do
   for loop in exec no-exec; do
     run="$sink.$loop"
     CI=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" "$sink" "$loop" \
@@ -56,5 +56,17 @@ for loop in exec no-exec; do
     "$(texts main thread_local "function scope" "other unit" "namespace scope")"
   grep -v '^QStandardPaths: ' "$scratch/host.$loop.err" > "$scratch/host.$loop.texts"
   expect "host sink, $loop, errors" "$scratch/host.$loop.texts" ""
+done
+# A sink that fails at every message: each text it fails at goes to the debug
+# log, then what waits with it, and nothing is thrown into the host's writes.
+# (The exit hook gives main's and the thread_local's texts in one run: after
+# the first failure the rest go to the log without being offered.)
+failed() { sed 's/^show: \(.*\)$/failed: \1\nlog: \1/'; }
+expect "failing sink, exec" "$scratch/failing.exec.out" "$(failed < "$scratch/host.exec.out")"
+expect "failing sink, no-exec" "$scratch/failing.no-exec.out" \
+  "$(failed < "$scratch/host.no-exec.out" | sed '/^failed: box thread_local$/d')"
+for loop in exec no-exec; do
+  grep -v '^QStandardPaths: ' "$scratch/failing.$loop.err" > "$scratch/failing.$loop.texts"
+  expect "failing sink, $loop, errors" "$scratch/failing.$loop.texts" ""
 done
 exit $fail

@@ -249,6 +249,21 @@ TEST(HeldDrawing, AfterTheApplicationsLoopHasReturnedWorksTextsReachTheSinkWhere
         expected.append({"wrote 1", "wrote 2", "wrote 3", "wrote 4", "wrote 5", "events processed"});
         EXPECT_EQ(Joined(timeline.Events()), Joined(expected));
     }
+    // A sink that fails at the first message: nothing is thrown into the
+    // host's write; the text and the line after it go to the debug log.
+    {
+        HostChart h({"H"});
+        std::vector<Ref<cNode>> points;
+        for (Integer k = 1; k <= 5; ++k) points.push_back(std::as_const(h.curves.front()->Node)(k));
+        const auto sink = std::make_shared<ThrowingSink>(1);
+        const ScopedSink installed(sink);
+        RunAndQuitTheLoop();
+        for (const Ref<cNode>& point : points) EXPECT_NO_THROW(point->YValue = 101.0);
+        EXPECT_EQ(Joined(sink->given), Joined({"box H"}));
+        EXPECT_EQ(Joined(sink->debugLog), Joined({"box H", "sums H"}));
+        QApplication::processEvents();
+        EXPECT_EQ(Joined(sink->debugLog), Joined({"box H", "sums H"}));
+    }
     // The loop turned again: the work's texts wait for it once more.
     HostChart h({"H"});
     const Ref<cNode> point = std::as_const(h.curves.front()->Node)(1);
