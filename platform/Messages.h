@@ -67,8 +67,9 @@
 //
 // 7. Threads. The chart and its messages belong to the application object's
 // thread; holds are kept per thread. Another thread never calls the sink while
-// an application object exists: it hands its texts over (rule 3), to the very
-// end of the thread (a host's thread_local objects included). Without an
+// an application object exists, until the program ends: it hands its texts
+// over (rule 3), to the very end of the thread (a host's thread_local objects
+// included). Without an
 // application object every thread gives its texts to the sink itself, so the
 // sink must then allow being called on each. Replacing the sink is safe from
 // any thread; do not destroy the application object while other threads still
