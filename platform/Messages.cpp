@@ -2,6 +2,7 @@
 
 #include "HeldTexts.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDebug>
 #include <QMessageBox>
@@ -9,7 +10,9 @@
 #include <QThread>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -67,6 +70,11 @@ struct SharedMessages {
     // What is left is being shown as the application object is destroyed:
     // there is no later moment for a text whose box could not be shown.
     bool ending = false;
+    // The program is ending (the exit hook has run): nothing is handed to a
+    // loop any more, every text is given where its work ends.
+    bool exiting = false;
+    // The exit hook is registered (once, at the first hand-over).
+    bool exitHooked = false;
 };
 
 // Holds the shared state without ever destroying it.
@@ -358,28 +366,86 @@ void ShowHandedTextsAtDestruction()
     g_shared.ending = false;
 }
 
+// Run as the program ends (registered with std::atexit at the first hand-over,
+// so after the destructors of every static object made since, and before
+// those of every one made before): shows what still waits for a loop that
+// will not turn again (an application object that is never destroyed), and
+// from then on nothing is handed over: what a host's later static raises is
+// given where its work ends.
+void ShowHandedTextsAtExit()
+{
+    {
+        const std::lock_guard lock(g_shared.mutex);
+        g_shared.exiting = true;
+        g_shared.ending = true;
+    }
+    ShowHandedTexts();
+}
+
 // Hands the texts to the application's thread, to be shown from its event loop
 // (ShowHandedTexts), and makes sure they are shown even when the loop ends
-// first: at the application's quit and at its destruction. False when there is
-// no application object.
+// first: at the application's quit, at its destruction and, for an
+// application object never destroyed, as the program ends. False when there
+// is no application object, or the program is ending.
 bool HandToApplication(const HeldTexts& texts)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return false;
     bool post = false;
     bool hook = false;
+    bool hookExit = false;
     {
         const std::lock_guard lock(g_shared.mutex);
+        if (g_shared.exiting) return false;
         g_shared.handed.insert(g_shared.handed.end(), texts.Texts().begin(), texts.Texts().end());
         post = !std::exchange(g_shared.showPosted, true);
         hook = std::exchange(g_shared.hooked, app) != app;
+        hookExit = !std::exchange(g_shared.exitHooked, true);
     }
+    if (hookExit) std::atexit(&ShowHandedTextsAtExit);
     if (hook) {
         QObject::connect(app, &QCoreApplication::aboutToQuit, app, &ShowHandedTexts);
         qAddPostRoutine(&ShowHandedTextsAtDestruction);
     }
     if (post) QMetaObject::invokeMethod(app, &ShowHandedTexts, Qt::QueuedConnection);
     return true;
+}
+
+// The application's loop has returned (aboutToQuit) and no loop has turned on
+// its thread since: nothing handed to it now would be shown before the
+// application goes, which a host that never deletes it never lets happen.
+std::atomic<bool> g_loopReturned = false;
+
+// Hooked to every application object as it is made: notes that its loop has
+// returned, until its thread's event dispatcher wakes again (a new exec(), or
+// the host's processEvents).
+void WatchApplicationLoop()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    g_loopReturned = false;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [app] {
+        g_loopReturned = true;
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(app->thread());
+        if (!dispatcher) return;
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(
+            dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
+            [connection] {
+                g_loopReturned = false;
+                QObject::disconnect(*connection);
+            },
+            Qt::DirectConnection);
+    });
+}
+
+// Hands the texts to the application's event loop unless it has returned for
+// good: what is handed waits for the loop to turn, and failing that is shown
+// as the application quits, goes, or the program ends. False where the texts
+// are to be given now instead (as without an application object).
+bool HandToTurningLoop(const HeldTexts& texts)
+{
+    if (g_loopReturned && OnApplicationThread() && CurrentLoopLevel() == 0) return false;
+    return HandToApplication(texts);
 }
 
 bool KeepUnshown(const String& text)
@@ -456,6 +522,8 @@ void Raise(bool log, const String& text)
 
 }  // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(WatchApplicationLoop)
+
 namespace message_detail {
 int LoopLevel() noexcept { return CurrentLoopLevel(); }
 }  // namespace message_detail
@@ -501,7 +569,7 @@ bool OpenLevel()
         HandOnFromWork(held);
         return;
     }
-    if ((end == MessageBatch::End::Later || !OnApplicationThread()) && HandToApplication(held)) return;
+    if ((end == MessageBatch::End::Later || !OnApplicationThread()) && HandToTurningLoop(held)) return;
     Show(std::move(held), end == MessageBatch::End::Show && MayThrow());
 }
 
@@ -538,7 +606,7 @@ void OutsideWork::GiveWaiting() noexcept
     work.waiting = false;
     HeldTexts texts = std::exchange(t_stack.state->waiting, HeldTexts{});
     const ReleasedIfGone release;
-    if (HandToApplication(texts)) return;
+    if (HandToTurningLoop(texts)) return;
     Show(std::move(texts), false);
 }
 

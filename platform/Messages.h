@@ -1,156 +1,83 @@
 #pragma once
 // Message boxes and the system debug log go through one replaceable sink.
 //
-// Held messages. A call of the chart's programming interface, and every
-// handler that Qt raises in the framework (CallFromFramework), holds the texts
-// raised while it runs (a MessageBatch) and gives them to the sink when it has
-// finished: after every guard and scope of its own has ended, so the call
-// touches nothing of itself once they are shown. Both kinds of text are held:
-// messages (MsgBox, shown with ShowMessage) and debug-log lines (DebugLog,
-// written with WriteDebugLog), in one list in the order first raised, each
-// distinct text once (a line and a message of the same words are two texts),
-// so a failure met by every pass of a loop raises one box and one log line,
-// not one per pass.
+// Eight rules say when a text reaches the sink and where it goes instead.
 //
-// One rule for holding. Batches nest per event loop: a batch joins the
-// innermost open batch only when that batch was opened in the event loop under
-// way on this thread; otherwise it opens a level of its own, which shows its
-// texts when it ends. MsgBox and DebugLog hold a text in that same innermost
-// level under the same test, and give it to the sink at once where no batch of
-// the loop under way is open. So a call made from a nested event loop (a modal
-// box, a host's own QDialog::exec or QEventLoop::exec run by a handler raised
-// during another call) shows its texts when it has finished, not when the
-// outer call does, and nothing reaches the sink while a call of the loop under
-// way is running. Note what this means for a host's nested loop: a call made
-// there shows its texts as soon as it has finished, in that loop, while the
-// outer call whose handler runs the loop is still under way, suspended in the
-// handler; they are not held until the outer call ends, as a call made
-// directly from the handler's own code would be. So a sink may delete a chart
-// there only if no call of that chart is suspended further out (the chart
-// whose handler runs the loop is not the host's to delete, see cOrvex.h).
+// 1. Holds. Every member of the chart's programming interface (a call), every
+// handler Qt raises in the framework (CallFromFramework, a paint among them),
+// and every piece of the chart's work outside a call (an OutsideWork: where
+// the host's plain read or write of an object reaches the chart, which says
+// where it opens them) holds the texts raised while it runs: messages (MsgBox,
+// shown with ShowMessage) and debug-log lines (DebugLog, written with
+// WriteDebugLog), in one list in the order first raised, each distinct text
+// once (a line and a message of the same words are two texts). Nothing reaches
+// the sink while a hold is open: the outermost one gives them when it has
+// finished, after every guard and scope of its own, so the member touches
+// nothing of itself once they are shown. A text raised where no hold is open
+// is a hold of its own, given at once.
 //
-// QCoreApplication::processEvents runs events without a new loop level: a
-// call reached from a bare processEvents inside another call joins that call's
-// batch, and its texts are held until the outer call ends; that is safe
-// (nothing reaches the sink during either call), only later.
+// 2. Which hold a text joins. A call's hold joins the innermost open one when
+// that was opened in the event loop under way on this thread
+// (QCoreApplication::processEvents opens no new loop); otherwise it opens a
+// level of its own, so a call made from a nested loop (a modal box, a host's
+// QDialog::exec or QEventLoop::exec run by a handler) shows its texts when it
+// has finished, in that loop, while the member whose handler runs the loop is
+// suspended (a sink there may delete a chart only if no member of it is
+// suspended further out). A piece of work holds whatever runs inside it, in
+// any loop: a host's override, and the calls and handlers of a loop it turns,
+// wait for the work.
 //
-// A paint. A paint that Qt raised (End::Later) shows nothing from inside the
-// paint: its texts are handed to the event loop and shown from there right
-// after it. They are not lost when the loop ends first: what is still waiting
-// is shown when the application is about to quit (quit(), exit()) and when the
-// application object is destroyed. Texts handed over before the loop shows
-// them are shown together, each distinct one once.
+// 3. Where the outermost hold gives its texts: a call's to the sink at once; a
+// paint's, a piece of work's, another thread's and a box the default sink
+// could not show because the application is quitting (Qt ends every loop
+// begun after quit() or exit() at once) are handed to the application's event
+// loop: shown from it right after the current event, each distinct one once,
+// and when it does not turn first (not begun yet, say), as the application
+// quits, as it is destroyed, or as the program ends, whichever comes first.
+// So a sink may delete the chart there. Where no loop will take them (no
+// application object; its loop has returned and none has turned since; the
+// program is ending: the sink and what waits are never destroyed, so a host's
+// static objects reach the sink, its own or the default one, whole), they are
+// given where the hold ends, without throwing (on another thread only without
+// an application object or as the program ends, rule 7); a sink there may
+// read, but must not delete what the host's statement still uses.
 //
-// One text at a time. While the sink shows a text (the default sink's modal box
-// turns the event loop), a text raised meanwhile is not shown in a box inside
-// the box: it waits and is shown after it, once. A text already shown or
-// waiting in the same run is dropped, so the events a box itself brings (the
-// pointer leaving the chart the box covers, whose redraw meets the same
-// failure) raise no new box.
+// 4. One text at a time. While the sink shows a text (the default sink's modal
+// box turns the event loop), a text raised meanwhile waits and is shown after
+// it, once; one already shown or waiting in the same run is dropped (the
+// events a box brings, which meet the same failure, raise no new box).
 //
-// What a sink may do, in ShowMessage and WriteDebugLog alike. A sink runs as
-// the host's own code, after the call that held the text has finished with the
-// chart: it may delete the chart (a widget Qt is still inside goes once Qt is
-// done with it), close a window of the framework (destroyed once the outermost
-// handler has returned), call any member of the chart or a curve (they are
-// calls of their own: what the sink writes through references to points is
-// seen by them), replace the sink (the sink showing a text is kept alive until
-// it returns) and show further messages (they wait, as above). A host's own
-// code that the chart calls while it runs (a handler, an override) must not
-// delete the chart whose call raised it, whatever it does with the sink.
+// 5. What a sink may do, in ShowMessage and WriteDebugLog alike: it runs as the
+// host's own code once the hold has ended, and may delete the chart (a widget
+// Qt is still inside goes once Qt is done with it), close a window of the
+// framework, call any member of the chart or a curve (they are calls of their
+// own), replace the sink (the one showing a text is kept alive until it
+// returns) and show further messages (rule 4). A host's own code that the
+// chart calls while it runs (a handler, an override) must not delete the chart
+// whose member raised it.
 //
-// A sink may throw. Its exception reaches the caller of whatever gave it the
-// text: of MsgBox or DebugLog outside any batch, or of the call whose batch
-// held it (the batch's end throws it on: in a nested loop, the host's code that
-// made the call there). A text the sink failed to show is not lost: it and
-// every text still waiting are written to the debug log instead, at once, from
-// the same place (after the call; the sink may do there what it may do in
-// ShowMessage), and a debug-log line the sink fails to write goes to Qt's log.
-// One rule says where the exception goes no further: while an exception is in
-// flight (the batch ends by it, or a destructor runs during unwinding) and
-// inside a NothrowMessages scope of the loop under way (the end of a handler
-// Qt raised, the chart's noexcept members), the texts go to the debug log and
-// nothing is thrown. So a sink that throws while the user drags (the press, a
-// drag step, the release) costs the texts, which go to the debug log, and the
-// gesture goes on; and a text raised in a destructor while an exception
-// unwinds never ends the program.
+// 6. A sink may throw. Its exception reaches the caller of whatever gave the
+// text at once: MsgBox or DebugLog outside any hold, or the member whose call
+// ended the hold. A text the sink failed to show, and every one still waiting,
+// go to the debug log instead (a line the sink fails to write goes to Qt's
+// log). The exception goes no further where it cannot: while another one is
+// in flight, inside a NothrowMessages scope of the loop under way (the end of
+// a handler Qt raised, the chart's noexcept members), and wherever rule 3
+// hands the texts on or gives them without throwing.
 //
-// Threads. The chart and its messages belong to the application object's
-// thread (the GUI thread); the batches are kept per thread. On another thread
-// a MessageBatch, MsgBox and DebugLog hold and de-duplicate as above, but
-// never call the sink there: while an application object exists their texts
-// are handed to its thread and shown from its event loop (as a paint's are),
-// and nothing is thrown on the other thread. This holds to the thread's very
-// end: the destructors of a host's thread_local objects run after the
-// thread's own message state has been destroyed when they were made before
-// its first batch, and what they raise is held and handed over the same way
-// (a state made for them lasts as long as something of it is open). Without
-// an application object every thread gives its texts to the sink itself (a
-// host that raises messages on several threads without an application then
-// needs a sink that may be called on each). The sink is one for the program:
-// replacing it is safe from any thread. Do not destroy the application object
-// while other threads still raise messages.
+// 7. Threads. The chart and its messages belong to the application object's
+// thread; holds are kept per thread. Another thread never calls the sink while
+// an application object exists, until the program ends: it hands its texts
+// over (rule 3), to the very end of the thread (a host's thread_local objects
+// included). Without an
+// application object every thread gives its texts to the sink itself, so the
+// sink must then allow being called on each. Replacing the sink is safe from
+// any thread; do not destroy the application object while other threads still
+// raise messages.
 //
-// The end of the program. The sink and the texts handed to the application's
-// thread are never destroyed, so the texts a host's static objects raise as
-// the program ends (after main has returned, in whatever order their
-// destructors run) reach the sink in place, the host's own (kept alive since
-// it was installed) or the default one (Qt's log then: no application object
-// is left), whole.
-//
-// Work outside a call. The chart also works where no call of its programming
-// interface is under way: a host writes a point's field (the point tells its
-// curve, which may first work out the statistics it owes, see CurveResult.h),
-// reads a point's place that the curve's last layout left due, calls a
-// point's own method that does either (Move, IsWithIn, Close, …), calls the
-// curve's point collection itself (cCurve::Node: a change, an element or the
-// elements taken for writing, which the curve is told of), or reads or writes
-// one of the curve's results. Such work holds its texts where the curve is
-// told, not in each member: each place where a point, a result or the
-// collection tells its curve opens a piece of work (an OutsideWork) for as
-// long as the curve's part runs. What no batch of the loop under way holds
-// there (a text raised, or the texts a batch ends with) waits until the
-// outermost piece has ended, and is then handed to the application's event
-// loop, as a paint's texts are: shown from the loop right after the current
-// event, each distinct one once, and shown as the application quits or goes
-// if the loop ends first; never thrown. So no sink runs inside any member of
-// a point (a host's override of one included), of a result, of a place field
-// or of the collection, nor between a host's read of one and its store into
-// another (SumY = SumX, p1.Left = p2.Left): a sink there reads the values
-// stored, and may delete the chart (what that leaves of a reference taken
-// from the collection, cCurve.h says). (So a text raised by such work where
-// no call is under way is not given to the sink at once, as the one rule
-// above would have it, nor when the work ends: it waits for the loop.) This
-// covers all the work runs: what a host's override raises there waits
-// likewise, and so do the texts of a call or a handler made in an event loop
-// that such an override turns (where the one rule gives a call made in a
-// nested loop its texts, and the sink's exception, when it ends). Inside a
-// call (or a handler of one) such work joins the call's batch, and its texts
-// wait for the call. A curve point's drawing (goDraw) is such work too: what
-// its parts report waits likewise.
-//
-// Without an application object there is no loop to hand them to: they are
-// given to the sink when the outermost piece of work ends (where the curve's
-// part returns, which may lie inside a host's member, or between its read and
-// its store), without throwing: a text the sink fails to show goes to the
-// debug log, and a line it fails to write to Qt's log. A sink there may read,
-// but must not delete the curve or the points the host's statement still
-// uses.
-//
-// The end of the application. Once quit() or exit() has been called, Qt ends
-// at once every event loop begun until the application's own loop has
-// returned (also in a nested loop, and for good after an exit() called outside
-// the application's loop), so the default sink's modal box would close as it
-// opens, unseen. Its text is kept with the application instead and shown from
-// there, as a paint's are: when the application is about to quit (its loop
-// has returned: boxes can be shown again) or, failing that, when it is
-// destroyed; where even then no box can be shown, the text is written to the
-// debug log. A sink of the host's own that runs a loop meets the same limit,
-// and is the host's to handle.
-//
-// Every text reaches the sink as it was raised, whatever characters it holds
-// (an embedded NUL included), and so does a line written to Qt's log in its
-// place.
+// 8. Every text reaches the sink as it was raised, whatever characters it
+// holds (an embedded NUL included), and so does a line written to Qt's log in
+// its place.
 #include "Types.h"
 
 #include <memory>
@@ -162,7 +89,7 @@ public:
     virtual void WriteDebugLog(const String& text) = 0;
 };
 
-// Shows a message (held while a batch of the loop under way is open, see above).
+// Shows a message (held while a hold is open, rules 1 and 2).
 void MsgBox(const String& text);
 // Writes a line to the system debug log (held likewise).
 void DebugLog(const String& text);
@@ -203,21 +130,16 @@ struct OpenWork {
 extern thread_local constinit OpenWork work [[gnu::tls_model("initial-exec")]];
 }  // namespace message_detail
 
-// Holds the texts of one call for as long as it lives (see above): when the
-// outermost batch of its level ends, each distinct text is given to the sink
-// once, in the order first raised.
-//
-// How the end gives them:
-// - Show: at once; the end throws the sink's exception on (see above) unless
-//   an exception is in flight or a NothrowMessages scope of the loop under way
-//   is open. So such a batch is a local variable, never held by an object
-//   whose destructor cannot throw (a member, a std::optional), where the throw
+// The hold of one call, or of one handler Qt raised, for as long as it lives
+// (rules 1 and 2). When it is the outermost of its level, its end gives the
+// texts (rule 3):
+// - Show: to the sink at once, throwing the sink's exception on (rule 6). So
+//   such a batch is a local variable, never held by an object whose
+//   destructor cannot throw (a member, a std::optional), where the throw
 //   would end the program.
-// - Later: from the event loop after the current event, not now (a paint that
-//   Qt raised; see above), never throwing. Without an application object they
-//   are shown at once.
-// Either ends as work outside a call does while a piece of it is open (see
-// OutsideWork).
+// - Later: handed to the application's loop (a paint that Qt raised), never
+//   throwing.
+// Inside a piece of work, either leaves its texts to the work.
 class MessageBatch {
 public:
     enum class End { Show, Later };
@@ -250,14 +172,11 @@ private:
     bool opened_ = false;  // opened a level (False only when there was no memory for one)
 };
 
-// One piece of the chart's work outside a call (see "Work outside a call"
-// above) for as long as it lives: opened where a point, a result or the point
-// collection tells its curve, and by a curve point's goDraw. While a piece is
-// open, a text that no batch of the loop under way holds (raised, or given by
-// a batch that ends) waits, and is handed to the application's event loop
-// when the outermost piece ends; without an application object it is given
-// to the sink there, never throwing. Opening and ending a piece costs a
-// count: a write that raises nothing pays no hold.
+// One piece of the chart's work outside a call for as long as it lives
+// (rule 1), opened where the chart says. It holds what no call's hold of the
+// loop under way holds, in any loop (rule 2), and the outermost piece hands it
+// to the application's loop as it ends (rule 3). Opening and ending a piece
+// costs a count: a write that raises nothing pays no hold.
 class OutsideWork {
 public:
     // A piece, when `open` (none otherwise).
@@ -279,7 +198,7 @@ private:
     bool open_;
 };
 
-// Marks code that must not throw (a noexcept function, the framework's
+// Marks code that must not throw (rule 6: a noexcept function, the framework's
 // boundary) for as long as it lives, in the event loop under way: a text the
 // sink fails to show there, or held ones given to it when a batch ends there,
 // go to the debug log, and a debug-log line the sink fails to write goes to

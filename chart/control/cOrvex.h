@@ -55,7 +55,10 @@
 // dialog the host runs from a handler of another call: the member's texts come
 // when it has finished, before the outer call has); so does every event Qt
 // raises (a paint's are shown from the event loop right after the paint, or as
-// the application quits or goes). The sink then runs as the host's own code:
+// the application quits or goes), and so does the drawing of every element
+// the host may call itself (goDraw, an axis's, a legend's, a separator's: what
+// its parts report comes when it has finished). The sink then runs as the
+// host's own code:
 // it may delete the chart, call any member, or write through references it
 // keeps to points (what it writes is seen by the next member called). A sink
 // may throw: its exception reaches the caller of the member that held the

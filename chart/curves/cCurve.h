@@ -270,8 +270,10 @@ public:
     // holds the point. Taking the reference runs no sink (the texts of the
     // work it runs wait for the event loop, platform/Messages.h), so a handle
     // copied from it in the same statement is always of a live element;
-    // without an application object a sink runs as that work ends, before
-    // the reference is formed, and must not delete the curve there.
+    // where no loop will take them (no application object, or its loop has
+    // returned for good: platform/Messages.h, rule 3) a sink runs as that
+    // work ends, before the reference is formed, and must not delete the
+    // curve there.
     //
     // The vector itself. Node.Vector() (not const) hands out the vector that
     // holds the elements: a reference to it stays valid for the collection's

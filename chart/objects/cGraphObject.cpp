@@ -171,46 +171,56 @@ void cGraphObject::DrawShadow(Graphics&) {}
 
 void cGraphObject::goDraw(Graphics* g)
 {
-    // A curve's point draws as its curve's work: what its parts report (a
-    // failure of DrawBackGroundGradient or of the point's Event_Draw) waits
-    // with the rest, not given to the sink in the middle of the drawing.
-    const OutsideWork work(!CurveLink.Empty());
-    if (!Visible || !g) return;
-    Graphics& surface = *g;
-    const SurfaceSettingsGuard saved(surface);
-    try {
-        surface.SetForeColor(goForeColor);
+    const auto drawParts = [this, g] {
+        if (!Visible || !g) return;
+        Graphics& surface = *g;
+        const SurfaceSettingsGuard saved(surface);
+        try {
+            surface.SetForeColor(goForeColor);
 
-        if (HasBackgroundColor) {
-            if (HasGradient)
-                DrawBackGroundGradient(surface, "down", 1);
-            else
-                surface.FillRect(Left, Top, Width, Height);
+            if (HasBackgroundColor) {
+                if (HasGradient)
+                    DrawBackGroundGradient(surface, "down", 1);
+                else
+                    surface.FillRect(Left, Top, Width, Height);
+            }
+
+            if (BackGroundPicture)
+                DrawPictureInBox(surface, BackGroundPicture, Left, Top, Width, Height, ScaleBackGroundPicture);
+
+            if (HasShadow && ShadowPicture) DrawPictureInBox(surface, ShadowPicture, Left, Top, Width, Height, false);
+
+            Event_Draw(surface);
+
+            // A shadow without a ready picture: the hook may build one; without one
+            // there is nothing to draw.
+            if (HasShadow && !ShadowPicture) {
+                DrawShadow(surface);
+                if (ShadowPicture) DrawPictureInBox(surface, ShadowPicture, Left, Top, Width, Height, false);
+            }
+
+            if (DebugMode) DrawOutline = true;
+
+            if (DrawOutline && Width >= 1 && Height >= 1) {
+                surface.SetForeColor(DrawOutlineColour);
+                surface.DrawRect(Left, Top, Width, Height);
+            }
+        } catch (const std::exception&) {
+            DebugLog("Exception in goDraw");
         }
-
-        if (BackGroundPicture)
-            DrawPictureInBox(surface, BackGroundPicture, Left, Top, Width, Height, ScaleBackGroundPicture);
-
-        if (HasShadow && ShadowPicture) DrawPictureInBox(surface, ShadowPicture, Left, Top, Width, Height, false);
-
-        Event_Draw(surface);
-
-        // A shadow without a ready picture: the hook may build one; without one
-        // there is nothing to draw.
-        if (HasShadow && !ShadowPicture) {
-            DrawShadow(surface);
-            if (ShadowPicture) DrawPictureInBox(surface, ShadowPicture, Left, Top, Width, Height, false);
-        }
-
-        if (DebugMode) DrawOutline = true;
-
-        if (DrawOutline && Width >= 1 && Height >= 1) {
-            surface.SetForeColor(DrawOutlineColour);
-            surface.DrawRect(Left, Top, Width, Height);
-        }
-    } catch (const std::exception&) {
-        DebugLog("Exception in goDraw");
+    };
+    // The drawing holds what its parts report (a failure of
+    // DrawBackGroundGradient, of the element's Event_Draw, of a call of a
+    // curve's that its drawing is) until it has finished with the object: a
+    // sink may delete the chart. A curve's point draws as its curve's work,
+    // which holds them; any other element, as a call does.
+    if (!CurveLink.Empty()) {
+        const OutsideWork work;
+        drawParts();
+        return;
     }
+    const MessageBatch held;
+    drawParts();
 }
 
 void cGraphObject::DrawBackGroundGradient(Graphics& g, const String& direction, Integer channel)

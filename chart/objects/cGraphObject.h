@@ -15,7 +15,8 @@
 // of a point, a host's override included. A method that reports a failure of
 // its own (a message or a debug-log line) raises it as the last thing it does;
 // a point's goDraw, which calls on to its parts' drawing, is work of its
-// curve, and what they report waits with the rest.
+// curve, and what they report waits with the rest. Any element's goDraw holds
+// what its parts report until it has finished.
 #include "chart/objects/CompactText.h"
 #include "chart/objects/NodeCurveLink.h"
 #include "chart/objects/SharedLook.h"
@@ -178,6 +179,8 @@ public:
     virtual void Move(Integer x, Integer y);
     // Draws background, background picture, shadow picture, the element's own
     // content (Event_Draw) and the outline into g. A nil g draws nothing.
+    // Shows texts: what the drawing reports reaches the sink once goDraw has
+    // finished (a curve point's from the loop, as its curve's work).
     virtual void goDraw(Graphics* g);
     void goDraw(Graphics& g) { goDraw(&g); }
     void goDraw(const Ref<Graphics>& g) { goDraw(g.Raw()); }

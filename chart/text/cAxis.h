@@ -59,7 +59,8 @@ public:
     virtual String ReturnFormatDate(const Ref<Date>& d, const String& spec);
 
     // Draws the line (or picture), the hairline, the title, the ticks with their
-    // labels and the grid lines.
+    // labels and the grid lines. Shows texts: what it reports reaches the sink
+    // once it has finished.
     void Event_Draw(Graphics& g) override;
 
     // Number of intervals between major ticks; none drawn below 1.

@@ -113,6 +113,9 @@ TickRange TicksWithin(double origin, double step, double lo, double hi, Integer 
 
 void cAxis::Event_Draw(Graphics& g)
 {
+    // (The title's drawing and the curves' results it reads hold their texts
+    // until the whole axis is drawn.)
+    const MessageBatch held;
     if (!Visible || BaseOX.IsNil()) return;
 
     // Made once per drawing and reused for every date label.

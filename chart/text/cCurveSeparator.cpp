@@ -7,6 +7,7 @@
 #include "chart/text/cAxis.h"
 
 #include "platform/Graphics.h"
+#include "platform/Messages.h"
 #include "platform/Numeric.h"
 
 #include <utility>
@@ -29,6 +30,8 @@ Integer Midway(Integer a, Integer b) { return toInt(double(a) + (double(b) - dou
 
 void cCurveSeparator::Event_Draw(Graphics& g)
 {
+    // (The curves' results it reads hold their texts until it has finished.)
+    const MessageBatch held;
     if (VerticalAngle == 0) {
         const Ref<cNode> a = DataPointAt(*Curve1, Curve1->MaxXNodePos);
         const Ref<cNode> b = DataPointAt(*Curve2, Curve2->MinXNodePos);

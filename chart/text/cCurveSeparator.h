@@ -20,7 +20,8 @@ public:
 
     // Places the separator from the curves and draws the line and the caption in
     // black. Ends without drawing when an end point is missing or the line would
-    // lie before the plot region. Failures pass to goDraw.
+    // lie before the plot region. Failures pass to goDraw. Shows texts: what it
+    // reports reaches the sink once it has finished.
     void Event_Draw(Graphics& g) override;
     // Releases the two curves, then the graph object's references.
     void Destructor() override;

@@ -40,6 +40,9 @@ void cLegend::Event_Open() {}
 
 void cLegend::Event_TextDraw(Graphics& g)
 {
+    // The rows call the curves (a last point's clone may work owed statistics
+    // out): their texts wait until the drawing has finished with the chart.
+    const MessageBatch held;
     if (BaseOX.IsNil()) return;
     try {
         auto self = weak_from_this().lock();

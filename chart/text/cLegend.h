@@ -32,6 +32,7 @@ public:
 
     // Offers the drawing to the host first; otherwise draws one row per visible
     // curve, TextHeight apart from Top on, and sets Width and Height from the rows.
+    // Shows texts: what the rows report reaches the sink once it has finished.
     void Event_TextDraw(Graphics& g) override;
 
     // The Open event, raised at the end of the constructor (as the object's own

@@ -532,8 +532,8 @@ public:
 
 // A curve point's goDraw, called by the host, is its curve's work: what the
 // point's own drawing reports in the middle of it is shown from the loop
-// after the drawing, with each sink. (Another element's drawing gives it at
-// once, as a bare text: GoDrawTests.)
+// after the drawing, with each sink. (Another element's drawing gives it once
+// its goDraw has finished: HeldDrawingTests, EveryDrawingMemberTests.)
 TEST(EveryMember, ACurvePointsDrawingShowsWhatItsPartsReportFromTheLoop)
 {
     for (const SinkKind kind : kSinkKinds) {

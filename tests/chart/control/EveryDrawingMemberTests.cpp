@@ -1,0 +1,267 @@
+// Every public drawing member of every element the chart's headers declare (a
+// member taking the surface whose name says it draws, in cGraphObject and
+// every class derived from it), called by the host through a plain pointer on
+// a chart whose two curves owe their statistics, with a recording sink and
+// with a sink that deletes the chart at its first text. Each text reaches the
+// sink once the member has returned, the deleting sink gets the same texts in
+// the same order, and nothing of the chart is touched after it (the
+// sanitizers). The table is checked against the headers: a drawing member
+// added later fails the test until it has a row.
+#include "TimelineSinks.h"
+
+#include "chart/control/cMarchingAntsMarquee.h"
+#include "chart/control/cOrvex.h"
+#include "chart/curves/cCurve.h"
+#include "chart/objects/cNode.h"
+#include "chart/text/cAxis.h"
+#include "chart/text/cCurveSeparator.h"
+#include "chart/text/cLegend.h"
+#include "chart/text/cText.h"
+
+#include "platform/Graphics.h"
+#include "platform/Messages.h"
+#include "platform/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+
+// A curve whose weighted sums raise a message and a debug-log line named after it.
+class RaisingCurve : public cCurve {
+public:
+    using cCurve::cCurve;
+    void CalcSumsWeighted() override
+    {
+        MsgBox("box " + Text);
+        DebugLog("sums " + Text);
+    }
+
+protected:
+    bool TakesFastPaths() const noexcept override { return true; }
+};
+
+// The host's chart: curves H and K of 10 points each, laid out, their first
+// points removed (the statistics owed) and element 4 of each replaced through
+// a reference the host took (a curve's next work works them out); a separator
+// between them, the legend and the title visible, and a point of H kept.
+struct HostChart {
+    HostChart()
+    {
+        chart->SetSize(400, 300);
+        static_cast<Canvas&>(*chart).Open();
+        for (const char* name : {"H", "K"}) {
+            chart->AddCurve(New<RaisingCurve>(chart, name));
+            for (Integer i = 1; i <= 10; ++i) chart->AddNode(name, Double(i), 2.0 * i);
+        }
+        chart->ChartResized();
+        for (const char* name : {"H", "K"}) {
+            cCurve* c = chart->GetCurve(name).Raw();
+            c->DeleteNode(1);
+            c->Node(4) = New<cNode>(5.0, 10.0);
+        }
+        h = chart->GetCurve("H").Raw();
+        point = std::as_const(h->Node)(2);
+        separator = chart->AddCurveSeparator(chart->GetCurve("H"), chart->GetCurve("K")).Raw();
+        chart->Legend->Visible = true;
+        chart->title->Visible = true;
+        chart->Xaxis->AXISTextPlacement = "middle";
+    }
+    ~HostChart()
+    {
+        if (!deleted) delete chart;
+        QApplication::processEvents();
+    }
+    HostChart(const HostChart&) = delete;
+    HostChart& operator=(const HostChart&) = delete;
+
+    Graphics& Surface() { return *picture->Graphics(); }
+
+    cOrvex* chart = new cOrvex;
+    cCurve* h = nullptr;
+    cCurveSeparator* separator = nullptr;
+    Ref<cNode> point;
+    cMarchingAntsMarquee marquee{10, 10, 50, 40};
+    Ref<Picture> picture = NewPicture(400, 300, 32);
+    bool deleted = false;
+};
+
+using Step = std::function<void(HostChart&)>;
+
+// The rows, by "class::member" as declared (each overload of goDraw among them).
+const std::map<std::string, std::vector<Step>>& Rows()
+{
+    static const std::map<std::string, std::vector<Step>> rows{
+        {"cGraphObject::goDraw",
+         {[](HostChart& h) { h.h->goDraw(&h.Surface()); }, [](HostChart& h) { h.h->goDraw(h.Surface()); },
+          [](HostChart& h) { h.h->goDraw(h.picture->Graphics()); },
+          [](HostChart& h) { h.chart->Xaxis.Raw()->goDraw(h.Surface()); },
+          [](HostChart& h) { h.chart->Legend.Raw()->goDraw(h.Surface()); },
+          [](HostChart& h) { h.chart->title.Raw()->goDraw(h.Surface()); },
+          [](HostChart& h) { h.separator->goDraw(h.Surface()); }, [](HostChart& h) { h.point->goDraw(h.Surface()); },
+          [](HostChart& h) { h.marquee.goDraw(h.Surface()); }}},
+        {"cGraphObject::DrawBackGroundGradient",
+         {[](HostChart& h) { h.h->DrawBackGroundGradient(h.Surface(), "down", 1); }}},
+        {"cGraphObject::DrawShadow", {[](HostChart& h) { h.h->DrawShadow(h.Surface()); }}},
+        {"cGraphObject::Event_Draw", {[](HostChart& h) { h.h->cGraphObject::Event_Draw(h.Surface()); }}},
+        {"cCurve::Event_Draw", {[](HostChart& h) { h.h->Event_Draw(h.Surface()); }}},
+        {"cCurve::DrawCartesian", {[](HostChart& h) { h.h->DrawCartesian(h.Surface()); }}},
+        {"cCurve::DrawColumn2D", {[](HostChart& h) { h.h->DrawColumn2D(h.Surface()); }}},
+        {"cCurve::DrawColumn2DHorizontal", {[](HostChart& h) { h.h->DrawColumn2DHorizontal(h.Surface()); }}},
+        {"cCurve::DrawPie", {[](HostChart& h) { h.h->DrawPie(h.Surface()); }}},
+        {"cCurve::DrawPolar", {[](HostChart& h) { h.h->DrawPolar(h.Surface()); }}},
+        {"cNode::Event_Draw", {[](HostChart& h) { h.point->Event_Draw(h.Surface()); }}},
+        {"cText::Event_Draw", {[](HostChart& h) { h.chart->title.Raw()->Event_Draw(h.Surface()); }}},
+        {"cText::Event_TextDraw", {[](HostChart& h) { h.chart->title.Raw()->Event_TextDraw(h.Surface()); }}},
+        {"cLegend::Event_TextDraw", {[](HostChart& h) { h.chart->Legend.Raw()->Event_TextDraw(h.Surface()); }}},
+        {"cAxis::Event_Draw", {[](HostChart& h) { h.chart->Xaxis.Raw()->Event_Draw(h.Surface()); }}},
+        {"cCurveSeparator::Event_Draw", {[](HostChart& h) { h.separator->Event_Draw(h.Surface()); }}},
+        {"cMarchingAntsMarquee::Event_Draw", {[](HostChart& h) { h.marquee.Event_Draw(h.Surface()); }}},
+    };
+    return rows;
+}
+
+// The repository's root, from this file's place (tests/chart/control/).
+QString SourceRoot() { return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath("../../.."); }
+
+// Every public drawing member the chart's headers declare for cGraphObject
+// and the classes derived from it: "class::member" for each declaration that
+// takes the surface (Graphics) and whose name says it draws.
+std::set<std::string> DeclaredDrawingMembers()
+{
+    struct Class {
+        QString base;
+        QStringList body;
+    };
+    std::map<QString, Class> classes;
+    const QRegularExpression head(QStringLiteral(R"(^class (\w+)\s*(?::\s*public (\w+))?[^;]*$)"));
+    QDirIterator it(SourceRoot() + "/chart", {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch m = head.match(lines[i]);
+            if (!m.hasMatch()) continue;
+            Class c{m.captured(2), {}};
+            for (++i; i < lines.size() && !lines[i].startsWith("};"); ++i) c.body.append(lines[i]);
+            classes[m.captured(1)] = c;
+        }
+    }
+    const auto drawsElements = [&](QString name) {
+        for (int depth = 0; depth < 10 && !name.isEmpty(); ++depth) {
+            if (name == "cGraphObject") return true;
+            const auto found = classes.find(name);
+            if (found == classes.end()) return false;
+            name = found->second.base;
+        }
+        return false;
+    };
+    const QRegularExpression access(QStringLiteral(R"(^\s*(public|protected|private):)"));
+    const QRegularExpression member(QStringLiteral(R"((\w*Draw\w*)\s*\([^)]*Graphics)"));
+    std::set<std::string> found;
+    for (const auto& [name, c] : classes) {
+        if (!drawsElements(name)) continue;
+        bool open = false;
+        for (const QString& line : c.body) {
+            if (const auto a = access.match(line); a.hasMatch()) {
+                open = a.captured(1) == "public";
+                continue;
+            }
+            if (line.trimmed().startsWith("//")) continue;
+            if (const auto d = member.match(line); open && d.hasMatch())
+                found.insert((name + "::" + d.captured(1)).toStdString());
+        }
+    }
+    return found;
+}
+
+std::string Names(const std::set<std::string>& names)
+{
+    std::string out;
+    for (const std::string& n : names) out += n + " ";
+    return out;
+}
+
+TEST(EveryDrawingMember, TheTableHasARowForEachDrawingMemberTheHeadersDeclare)
+{
+    std::set<std::string> rows;
+    for (const auto& [name, steps] : Rows()) rows.insert(name);
+    const std::set<std::string> declared = DeclaredDrawingMembers();
+    ASSERT_GE(declared.size(), 10U) << Names(declared);
+    EXPECT_EQ(Names(declared), Names(rows));
+}
+
+// Runs `step` with the sink of `kind`; the timeline of the host's step and the
+// sink's texts, and whether the sink deleted the chart.
+std::pair<QStringList, bool> RunStep(const Step& step, SinkKind kind)
+{
+    HostChart h;
+    Timeline timeline;
+    bool removed = false;
+    {
+        const ScopedTimelineSink sink(
+            kind, timeline,
+            [&] {
+                delete h.chart;
+                h.deleted = true;
+            },
+            nullptr);
+        step(h);
+        timeline.Add("returned");
+        QApplication::processEvents();
+        timeline.Add("events processed");
+        removed = sink.Removed();
+    }
+    return {timeline.Events(), removed};
+}
+
+// Each row: with a recording sink the texts come after the member has
+// returned (a curve point's drawing is its curve's work: from the loop, after
+// the step), none twice; with the deleting sink the same timeline, the chart
+// deleted at the first text.
+TEST(EveryDrawingMember, TextsReachTheSinkOnceTheMemberHasReturnedAndTheSinkMayDeleteTheChart)
+{
+    int raising = 0;
+    for (const auto& [name, steps] : Rows()) {
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            SCOPED_TRACE(name + " #" + std::to_string(k + 1));
+            const QStringList recorded = RunStep(steps[k], SinkKind::Recording).first;
+            const QStringList texts = recorded.filter(QRegularExpression("^(show|log): "));
+            const qsizetype returned = recorded.indexOf("returned");
+            ASSERT_GE(returned, 0);
+            // The texts come together: all before the return (the member's own
+            // hold) or all after it (a point's work, shown from the loop).
+            const bool before = !texts.isEmpty() && recorded.indexOf(texts.front()) < returned;
+            QStringList expected = texts;
+            if (before)
+                expected.append({"returned", "events processed"});
+            else {
+                expected.prepend("returned");
+                expected.append("events processed");
+            }
+            EXPECT_EQ(Joined(recorded), Joined(expected));
+            QStringList distinct = texts;
+            EXPECT_EQ(distinct.removeDuplicates(), 0);
+            const auto [deleting, removed] = RunStep(steps[k], SinkKind::Deleting);
+            EXPECT_EQ(Joined(deleting), Joined(recorded));
+            EXPECT_EQ(removed, !texts.isEmpty());
+            if (!texts.isEmpty()) ++raising;
+        }
+    }
+    // (Most rows draw what works the owed statistics out, or report the axis's
+    // unknown placement.)
+    EXPECT_GE(raising, 10);
+}
+
+}  // namespace
