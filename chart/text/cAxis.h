@@ -96,6 +96,9 @@ public:
     Double PixelsPerUnit = 0;
     Double MajorTickRotationRadians = 0;
 
+    // How many tick labels the axis holds formatted (at most 4096: TickText).
+    std::size_t TickTextsHeld() const noexcept { return tickTexts_.Held(); }
+
 private:
     // The placement keyword last reported as unknown while drawing, so that a bad
     // placement is reported once and not at every redraw.

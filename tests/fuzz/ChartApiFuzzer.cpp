@@ -318,7 +318,7 @@ private:
         default:
             // (Cases 0 … 3 read as they did before the leaving points came:
             // the seeds of the corpus keep their meaning.)
-            switch (const unsigned choice = in_.Pick(10)) {
+            switch (const unsigned choice = in_.Pick(11)) {
             case 0:
                 if (auto a = chart_.GetAXIS(AxisName())) {
                     a->ShowTicks = in_.Bool();
@@ -328,10 +328,30 @@ private:
             case 1: ThroughAKeptVector(); break;
             case 2: ShareAPoint(); break;
             case 3: ChangeDirectly(); break;
+            case 10: StyleACaption(); break;
             default: leaving_.Step(choice - 4); break;
             }
             break;
         }
+    }
+
+    // The title's or an axis caption's font, size and styles, measured again
+    // (one text in several fonts on the surfaces the chart draws on).
+    void StyleACaption()
+    {
+        const bool title = in_.Bool();
+        const String axis = AxisName();
+        Ref<cText> caption = title ? chart_.title : Ref<cText>();
+        if (!title)
+            if (const Ref<cAxis> a = chart_.GetAXIS(axis)) caption = a->AXISLabelText;
+        if (!caption) return;
+        caption->TextFont = in_.Text({"System", "Symbol", "DejaVu Serif", "DejaVu Sans Mono", "", "Courier"});
+        static constexpr Integer sizes[] = {0, 9, 12, 13, 20};
+        caption->TextSize = sizes[in_.Pick(5)];
+        caption->TextUnderLine = in_.Bool();
+        caption->TextBold = in_.Bool();
+        if (title) chart_.TitleChange(caption->Text);
+        else chart_.AXISChangeLabelText(axis, caption->Text);
     }
 
     // A point of one curve taken in by another (or by the same one again):
@@ -450,8 +470,12 @@ private:
         // layout's picture is `before`, compared where it lies. Pictures hold
         // RGB32 pixels, whose == compares each pixel's colour and nothing else,
         // in one pass through the uninstrumented image code.
+        // A layout that fails part way (it says so) has what it laid out drawn
+        // all the same, so that every end state is drawn.
         const auto picture = [this] {
+            const long shown = FuzzMessagesShown();
             chart_.ChartResized();
+            if (FuzzMessagesShown() != shown) chart_.DrawGraph();
             return chart_.CachePicture ? chart_.CachePicture->Image().copy() : QImage();
         };
         const auto samePicture = [this](const QImage& before) {
@@ -492,6 +516,7 @@ private:
         } catch (const RuntimeException&) {
         }
         const QImage before = picture();
+        SameOnAFreshSurface(before);
         if (!worked) return;
         const std::vector<Double>& resultsBefore = *worked;
         bool nil = false;
@@ -510,6 +535,18 @@ private:
             c->Swap(1, 2);
         }
         if (!same(results(), resultsBefore) || !samePicture(before)) __builtin_trap();
+    }
+
+    // The last layout drawn again on a fresh surface (a new picture, whose
+    // widths, line heights, shaped texts and text pictures are measured and
+    // made anew, none taken from memory) is the picture drawn on the kept one:
+    // a memo that answers other than its maker would is a finding.
+    void SameOnAFreshSurface(const QImage& before)
+    {
+        if (before.isNull() || !chart_.CachePicture) return;
+        chart_.CachePicture = nullptr;
+        chart_.DrawGraph();
+        if (!chart_.CachePicture || chart_.CachePicture->Image() != before) __builtin_trap();
     }
 
     FuzzInput& in_;

@@ -488,7 +488,10 @@ TEST_F(GraphicsTest, WidthsMeasuredAgainAreThoseOfAFreshSurface)
                           {"System", 12, true, false, false},  {"System", 12, false, true, false},
                           {"System", 12, false, false, true},  {"System", 30, false, false, false},
                           {"System", 16, false, false, false}, {"Symbol", 16, false, false, false},
-                          {"Courier", 16, false, false, false}};
+                          {"Courier", 16, false, false, false}, {"DejaVu Serif", 94, false, false, false},
+                          {"DejaVu Serif", 94, true, false, false}};
+    // (DejaVu Serif's bold letters stand taller than its others: at 94 pixels
+    // its line is a pixel higher.)
     const char* texts[] = {"Wabc", "-1,234.5", "", "x 10", "abc"};
     const auto set = [](Graphics& s, const Font& f) {
         s.SetTextFont(f.name);
