@@ -204,16 +204,19 @@ TEST_F(AxisDrawing, KeptLabelsAreBounded)
     const Ref<cAxis> kept = MakeAxis("below");
     kept->NumberMajorTicks = 1000000;
     std::size_t most = 0;
-    for (Integer k = 0; k < 30; ++k) {
-        kept->MaxValue = 1000 + k;
+    bool afresh = false;
+    for (Integer k = 0; k < 40; ++k) {
+        kept->MaxValue = 1000 + k * 0.37;
+        const std::size_t before = kept->TickTextsHeld();
         Draw(kept);
+        afresh = afresh || kept->TickTextsHeld() < before;
         most = std::max(most, kept->TickTextsHeld());
     }
-    EXPECT_GT(most, 4000u);
+    EXPECT_TRUE(afresh);
     EXPECT_LE(most, 4096u);
     const Ref<cAxis> fresh = MakeAxis("below");
     fresh->NumberMajorTicks = 1000000;
-    fresh->MaxValue = 1029;
+    fresh->MaxValue = 1000 + 39 * 0.37;
     EXPECT_TRUE(SamePixels(Draw(kept), Draw(fresh)));
 }
 
