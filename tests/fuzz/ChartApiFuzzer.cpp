@@ -472,14 +472,17 @@ private:
         // in one pass through the uninstrumented image code.
         // A layout that fails part way (it says so) has what it laid out drawn
         // all the same, so that every end state is drawn.
-        const auto picture = [this] {
+        const auto layout = [this] {
             const long shown = FuzzMessagesShown();
             chart_.ChartResized();
             if (FuzzMessagesShown() != shown) chart_.DrawGraph();
+        };
+        const auto picture = [&] {
+            layout();
             return chart_.CachePicture ? chart_.CachePicture->Image().copy() : QImage();
         };
-        const auto samePicture = [this](const QImage& before) {
-            chart_.ChartResized();
+        const auto samePicture = [&](const QImage& before) {
+            layout();
             return chart_.CachePicture ? chart_.CachePicture->Image() == before : before.isNull();
         };
         const auto curves = [this] {
@@ -516,14 +519,17 @@ private:
         } catch (const RuntimeException&) {
         }
         const QImage before = picture();
-        SameOnAFreshSurface(before);
-        if (!worked) return;
+        if (!worked) return SameOnAFreshSurface(before);
         const std::vector<Double>& resultsBefore = *worked;
         bool nil = false;
         for (const Ref<cCurve>& c : curves()) {
             const Array<Ref<cNode>>& nodes = c->Node;
             for (Integer j = 1; j <= nodes.UBound(); ++j) nil = nil || !nodes(j);
         }
+        // This layout draws on a fresh surface (a new picture: every width,
+        // line height, shaped text and text picture measured and made anew),
+        // and so also finds a memo that answers other than its maker would.
+        chart_.CachePicture = nullptr;
         if (!samePicture(before) || !same(results(), resultsBefore)) __builtin_trap();
         // A collection holding nil points fails its passes part way: left out.
         if (nil) return;
@@ -540,7 +546,8 @@ private:
     // The last layout drawn again on a fresh surface (a new picture, whose
     // widths, line heights, shaped texts and text pictures are measured and
     // made anew, none taken from memory) is the picture drawn on the kept one:
-    // a memo that answers other than its maker would is a finding.
+    // a memo that answers other than its maker would is a finding. (Where the
+    // results can be had, the check's next layout draws on a fresh surface.)
     void SameOnAFreshSurface(const QImage& before)
     {
         if (before.isNull() || !chart_.CachePicture) return;
