@@ -39,7 +39,8 @@ constexpr Integer kMaxNodes = 3000;
 
 class ChartDriver {
 public:
-    explicit ChartDriver(FuzzInput& in) : in_(in)
+    // With `freshSurface`, the end-of-input check draws on a fresh surface too.
+    ChartDriver(FuzzInput& in, bool freshSurface) : in_(in), freshSurface_(freshSurface)
     {
         chart_.SetSize(300, 200);
         static_cast<Canvas&>(chart_).Open();
@@ -519,7 +520,10 @@ private:
         } catch (const RuntimeException&) {
         }
         const QImage before = picture();
-        if (!worked) return SameOnAFreshSurface(before);
+        if (!worked) {
+            if (freshSurface_) SameOnAFreshSurface(before);
+            return;
+        }
         const std::vector<Double>& resultsBefore = *worked;
         bool nil = false;
         for (const Ref<cCurve>& c : curves()) {
@@ -529,7 +533,7 @@ private:
         // This layout draws on a fresh surface (a new picture: every width,
         // line height, shaped text and text picture measured and made anew),
         // and so also finds a memo that answers other than its maker would.
-        chart_.CachePicture = nullptr;
+        if (freshSurface_) chart_.CachePicture = nullptr;
         if (!samePicture(before) || !same(results(), resultsBefore)) __builtin_trap();
         // A collection holding nil points fails its passes part way: left out.
         if (nil) return;
@@ -557,6 +561,7 @@ private:
     }
 
     FuzzInput& in_;
+    const bool freshSurface_;
     cOrvex chart_;
     Integer added_ = 0;
     // The curve whose vector is kept (held, so that the vector outlives its
@@ -578,6 +583,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput in(data, size);
-    ChartDriver(in).Run();
+    // Every other input (those of even length) has its last layout drawn on a
+    // fresh surface as well: drawing every text anew costs a fifth of an input,
+    // and libFuzzer varies lengths as it varies the rest.
+    ChartDriver(in, size % 2 == 0).Run();
     return 0;
 }
