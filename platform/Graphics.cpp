@@ -177,32 +177,19 @@ void Graphics::SetUnderline(Boolean on) noexcept
 void Graphics::FontChanged() noexcept
 {
     font_.reset();
-    metrics_.reset();
-    metricsF_.reset();
     fontApplied_ = false;
 }
 
-const QFont& Graphics::CurrentFont()
+const FontKey& Graphics::CurrentFont()
 {
-    if (!font_) font_ = FontOf(TextKey());
+    if (font_ && !font_->Current()) FontChanged();
+    if (!font_) font_ = FontOf(textFont_, textSize_, bold_, italic_, underline_);
     return *font_;
 }
 
-QFont Graphics::FontOf(const FontKey& key) const
+FontKey Graphics::FontOf(const String& name, Integer size, bool bold, bool italic, bool underline) const
 {
-    return MakeFont(key.name, key.size, key.bold, key.italic, key.underline, !store_->Bilevel());
-}
-
-const QFontMetrics& Graphics::Metrics()
-{
-    if (!metrics_) metrics_.emplace(CurrentFont());
-    return *metrics_;
-}
-
-const QFontMetricsF& Graphics::MetricsF()
-{
-    if (!metricsF_) metricsF_.emplace(CurrentFont());
-    return *metricsF_;
+    return FontKey::Of(MakeFont(name, size, bold, italic, underline, !store_->Bilevel()));
 }
 
 QPainter& Graphics::Painter(Mode mode)
@@ -229,8 +216,9 @@ QPainter& Graphics::Painter(Mode mode)
 
 void Graphics::ApplyFont(QPainter& painter)
 {
+    const FontKey& font = CurrentFont();  // (which tells whether the font changed)
     if (fontApplied_) return;
-    painter.setFont(CurrentFont());
+    painter.setFont(font.font);
     fontApplied_ = true;
 }
 
@@ -496,7 +484,7 @@ void Graphics::DrawString(const String& text, Integer x, Integer y)
     QPainter& painter = Painter(Mode::Line);
     ApplyFont(painter);
     const String shown = TextInFont(textFont_, text);
-    if (!layouts_.Draw(painter, TextKey(), CurrentFont(), shown, QPointF(x, y)))
+    if (!layouts_.Draw(painter, CurrentFont(), shown, QPointF(x, y)))
         painter.drawText(QPointF(x, y), shown);
 }
 
@@ -508,14 +496,12 @@ void Graphics::DrawString(const String& text, Integer x, Integer y, Integer wrap
 
 Double Graphics::StringWidth(const String& text)
 {
-    return widths_.Width(TextKey(), text,
-                         [&] { return MetricsF().horizontalAdvance(TextInFont(textFont_, text)); });
+    return widths_.Width(CurrentFont(), TextInFont(textFont_, text));
 }
 
 TextWidths::Line Graphics::LineMetrics()
 {
-    return widths_.LineOf(TextKey(),
-                          [&] { return TextWidths::Line{Metrics().ascent(), Metrics().descent()}; });
+    return widths_.LineOf(CurrentFont());
 }
 
 Integer Graphics::TextHeight()
@@ -575,10 +561,9 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, Integer x, Integer y, In
 void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
 {
     if (shape.Text.isEmpty() || !Safe(x) || !Safe(y)) return;
-    const FontKey key{shape.TextFont, toInt(shape.TextSize)};
-    const QFont& font = ShapeFont(key);
+    const FontKey& font = ShapeFont(shape.TextFont, toInt(shape.TextSize));
     const String text = TextInFont(shape.TextFont, shape.Text);
-    const double width = widths_.Width(key, shape.Text, [&] { return QFontMetricsF(font).horizontalAdvance(text); });
+    const double width = widths_.Width(font, text);
     const double turn = IsFinite(shape.Rotation) ? std::fmod(shape.Rotation, 2.0 * std::numbers::pi) : 0.0;
     QPainter& painter = Painter(Mode::Any);
     // The painter is placed, turned, and given the shape's pen and font, then
@@ -589,19 +574,19 @@ void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
     painter.translate(x, y);
     painter.rotate(turn * 180.0 / std::numbers::pi);  // y grows downwards: positive turns clockwise
     painter.setPen(QPen(ToQColor(shape.FillColor), 0));
-    painter.setFont(font);
+    painter.setFont(font.font);
     colorApplied_ = false;
     fontApplied_ = false;
     const QPointF at(-width / 2.0, 0.0);
-    if (!layouts_.Draw(painter, key, font, text, at)) painter.drawText(at, text);
+    if (!layouts_.Draw(painter, font, text, at)) painter.drawText(at, text);
     painter.setTransform(placed);
 }
 
-const QFont& Graphics::ShapeFont(const FontKey& key)
+const FontKey& Graphics::ShapeFont(const String& name, Integer size)
 {
-    if (!shapeFont_ || !(shapeFont_->first == key))
-        shapeFont_.emplace(key, FontOf(key));
-    return shapeFont_->second;
+    if (!shapeFont_ || shapeFont_->name != name || shapeFont_->size != size || !shapeFont_->font.Current())
+        shapeFont_.emplace(ShapeFontOf{name, size, FontOf(name, size, false, false, false)});
+    return shapeFont_->font;
 }
 
 Color Graphics::Pixel(Integer x, Integer y)

@@ -19,10 +19,6 @@
 #include "TextWidths.h"
 #include "Types.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QFontMetricsF>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -108,7 +104,7 @@ public:
     template <class Make>
     Ref<Picture> TextPicture(const String& text, Integer variant, Make&& make)
     {
-        return pictures_.Get({TextKey(), foreColor_, text, variant}, make);
+        return pictures_.Get({CurrentFont(), textFont_, foreColor_, text, variant}, make);
     }
 
     // One pixel, exact. Reads outside the surface give white; writes outside it
@@ -122,20 +118,19 @@ private:
     QPainter& Painter(Mode mode);
     void ApplyFont(QPainter& painter);
     void FontChanged() noexcept;
-    const QFont& CurrentFont();
-    // The current text settings, as the memos of widths, lines, shaped texts
-    // and text pictures hold theirs by them (CurrentFont is made from these).
-    FontKey TextKey() const { return {textFont_, textSize_, bold_, italic_, underline_}; }
-    // The font a key names on this surface (smoothed unless the surface is
-    // pure ink): the one way the surface makes a font, for its own settings
-    // and for text shapes alike.
-    QFont FontOf(const FontKey& key) const;
-    const QFontMetrics& Metrics();
-    const QFontMetricsF& MetricsF();
+    // The font of the current text settings, as it measures and draws now:
+    // what the surface draws its text with, and what the memos of widths,
+    // lines, shaped texts and text pictures hold theirs by. Made again when the
+    // settings, the fonts Qt knows or the application font change.
+    const FontKey& CurrentFont();
+    // The font of a name, a size and styles on this surface (smoothed unless
+    // the surface is pure ink): the one way the surface makes a font, for its
+    // own settings and for text shapes alike.
+    FontKey FontOf(const String& name, Integer size, bool bold, bool italic, bool underline) const;
     // The current font's ascent and descent, remembered by font.
     TextWidths::Line LineMetrics();
     // The font of a text shape, made once for a run of shapes in the same font.
-    const QFont& ShapeFont(const FontKey& key);
+    const FontKey& ShapeFont(const String& name, Integer size);
 
     // The part of the box that lies on the surface; an empty rectangle when none does.
     QRect OnSurface(Int64 x, Int64 y, Int64 width, Int64 height) const;
@@ -164,16 +159,19 @@ private:
     Mode mode_ = Mode::Any;
     bool colorApplied_ = false;
     bool fontApplied_ = false;
-    std::optional<QFont> font_;
-    std::optional<QFontMetrics> metrics_;
-    std::optional<QFontMetricsF> metricsF_;
+    std::optional<FontKey> font_;
     // The widths of the texts measured on this surface (StringWidth and the
     // text shapes) and the heights of its fonts' lines, and the font of the
     // last text shape drawn with its key.
     TextWidths widths_;
     // The texts drawn again on this surface, kept shaped.
     TextLayouts layouts_;
-    std::optional<std::pair<FontKey, QFont>> shapeFont_;
+    struct ShapeFontOf {
+        String name;
+        Integer size = 0;
+        FontKey font;
+    };
+    std::optional<ShapeFontOf> shapeFont_;
     // The pictures of texts made on this surface's behalf.
     TextPictures pictures_;
 };

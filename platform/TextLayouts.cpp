@@ -18,9 +18,7 @@ bool Plain(const String& text) noexcept
 
 }  // namespace
 
-std::size_t TextLayouts::Kept() const noexcept { return shaped_; }
-
-bool TextLayouts::Draw(QPainter& painter, const FontKey& key, const QFont& font, const String& text, QPointF at)
+bool TextLayouts::Draw(QPainter& painter, const FontKey& font, const String& text, QPointF at)
 {
     // Turned or scaled text is drawn along another path of Qt's: not the same
     // pixels. A painter that lays text out right to left would put the
@@ -29,26 +27,16 @@ bool TextLayouts::Draw(QPainter& painter, const FontKey& key, const QFont& font,
     if (painter.transform().type() > QTransform::TxTranslate || painter.layoutDirection() == Qt::RightToLeft ||
         !Plain(text))
         return false;
-    FontText k{key, text};
-    auto found = kept_.find(k);
-    if (found == kept_.end()) {
-        if (kept_.size() >= kMostSeen) {
-            kept_.clear();
-            shaped_ = 0;
-        }
-        kept_.emplace(std::move(k), nullptr);  // seen once: drawn by the caller
-        return false;
-    }
-    if (!found->second) {
-        if (shaped_ >= kMostKept) {  // full: afresh, this text seen once
-            kept_.clear();
-            shaped_ = 0;
-            kept_.emplace(FontText{key, text}, nullptr);
+    FontText key{font, text};
+    const std::unique_ptr<Shaped>* kept = kept_.Find(key);
+    if (!kept) {
+        if (!seen_.Find(key)) {
+            seen_.Hold(key, Nothing{});  // seen once: drawn by the caller
             return false;
         }
         auto shaped = std::make_unique<Shaped>();
         shaped->layout.setText(text);
-        shaped->layout.setFont(font);
+        shaped->layout.setFont(font.font);
         shaped->layout.setCacheEnabled(true);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
@@ -60,10 +48,9 @@ bool TextLayouts::Draw(QPainter& painter, const FontKey& key, const QFont& font,
         shaped->layout.endLayout();
         if (!line.isValid() || line.textLength() != text.size()) return false;
         shaped->ascent = line.ascent();
-        found->second = std::move(shaped);
-        ++shaped_;
+        kept = &kept_.Hold(key, std::move(shaped));
     }
-    const Shaped& s = *found->second;
+    const Shaped& s = **kept;
     s.layout.draw(&painter, QPointF(at.x(), at.y() - s.ascent));
     return true;
 }

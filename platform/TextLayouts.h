@@ -5,16 +5,15 @@
 // for half the work. Only what is proved to draw the same is kept: texts of
 // printable ASCII (no control characters, one direction), on a painter that is
 // not turned or scaled nor laid out right to left, drawn at least twice. Platform-internal.
-#include "TextWidths.h"
+#include "FontKey.h"
+#include "Memo.h"
 #include "Types.h"
 
-#include <QFont>
 #include <QPointF>
 #include <QTextLayout>
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 
 class QPainter;
 
@@ -27,22 +26,24 @@ public:
     static constexpr std::size_t kMostKept = 4096;
     static constexpr std::size_t kMostSeen = 16384;
 
-    // Draws `text` in `font` (which `key` names; the painter draws in it) with
-    // its left end at `at.x()` and its baseline at `at.y()`, exactly as
-    // painter.drawText(at, text) does, from the kept shaping; false, drawing
-    // nothing, when the text is not kept (the caller draws it itself).
-    bool Draw(QPainter& painter, const FontKey& key, const QFont& font, const String& text, QPointF at);
-    std::size_t Kept() const noexcept;
+    // Draws `text` in `font` with its left end at `at.x()` and its baseline at
+    // `at.y()`, exactly as painter.drawText(at, text) does with the painter's
+    // font set to font.font, from the kept shaping; false, drawing nothing,
+    // when the text is not kept (the caller draws it itself).
+    bool Draw(QPainter& painter, const FontKey& font, const String& text, QPointF at);
+    std::size_t Kept() const noexcept { return kept_.Held(); }
 
 private:
     struct Shaped {
         QTextLayout layout;
         double ascent = 0.0;
     };
+    struct Nothing {};
     // Invariant: each layout kept holds its key's text in its key's font on one
-    // line, left to right, as drawText lays it out; a key without a layout is a
-    // text drawn once (by the caller), so that a text drawn only once is shaped
-    // once. `shaped_` counts the layouts.
-    std::unordered_map<FontText, std::unique_ptr<Shaped>, FontTextHash> kept_;
-    std::size_t shaped_ = 0;
+    // line, left to right, as drawText lays it out; the font says in full how
+    // it draws (FontKey.h). A text is kept on its second drawing: `seen_` holds
+    // the texts drawn once (by the caller), so that a text drawn only once is
+    // shaped once.
+    Memo<FontText, Nothing, FontTextHash, kMostSeen> seen_;
+    Memo<FontText, std::unique_ptr<Shaped>, FontTextHash, kMostKept> kept_;
 };

@@ -7,11 +7,11 @@
 #include "Color.h"
 #include "Picture.h"
 #include "Ref.h"
-#include "TextWidths.h"
+#include "FontKey.h"
+#include "Memo.h"
 #include "Types.h"
 
 #include <cstddef>
-#include <unordered_map>
 
 class TextPictures {
 public:
@@ -20,6 +20,7 @@ public:
 
     struct Key {
         FontKey font;
+        String fontName;  // the name the font was asked by (which letters a text shows: TextInFont)
         Color colour;
         String text;
         Integer variant = 0;  // whatever else the maker reads (the depth it makes pictures at)
@@ -34,14 +35,13 @@ public:
     template <class Make>
     Ref<Picture> Get(const Key& key, Make&& make)
     {
-        if (const auto held = pictures_.find(key); held != pictures_.end()) return PictureCopy(*held->second);
+        if (const Ref<Picture>* held = pictures_.Find(key)) return PictureCopy(**held);
         Ref<Picture> made = make();
         if (!made) return made;
-        if (pictures_.size() >= kMostHeld) pictures_.clear();
-        pictures_.emplace(key, PictureCopy(*made));
+        pictures_.Hold(key, PictureCopy(*made));
         return made;
     }
-    std::size_t Held() const noexcept { return pictures_.size(); }
+    std::size_t Held() const noexcept { return pictures_.Held(); }
 
 private:
     struct KeyHash {
@@ -49,8 +49,8 @@ private:
     };
     // Invariant: each picture held is a copy of what `make()` gave for its key
     // the first time, which is what it gives again: a maker draws from nothing
-    // but the key (the fonts a name finds stay those Qt knew when the surface
-    // first drew, as TextWidths says). No one draws on a held picture: callers
-    // are handed copies, so their drawing leaves its pixels as they were.
-    std::unordered_map<Key, Ref<Picture>, KeyHash> pictures_;
+    // but the key (whose font says in full how it measures and draws, FontKey.h).
+    // No one draws on a held picture: callers are handed copies, so their
+    // drawing leaves its pixels as they were.
+    Memo<Key, Ref<Picture>, KeyHash, kMostHeld> pictures_;
 };

@@ -1,15 +1,18 @@
 #include "TextWidths.h"
 
-#include <QHashFunctions>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 
-std::size_t FontKeyHash::operator()(const FontKey& f) const noexcept
+double TextWidths::Width(const FontKey& font, const String& text)
 {
-    const std::size_t style = std::size_t(f.size) << 3 | std::size_t(f.bold) << 2 | std::size_t(f.italic) << 1 |
-                              std::size_t(f.underline);
-    return qHashMulti(0, f.name, style);
+    return widths_.HeldOrMade(FontText{font, text},
+                              [&] { return QFontMetricsF(font.font).horizontalAdvance(text); });
 }
 
-std::size_t FontTextHash::operator()(const FontText& k) const noexcept
+TextWidths::Line TextWidths::LineOf(const FontKey& font)
 {
-    return qHashMulti(FontKeyHash{}(k.font), k.text);
+    return lines_.HeldOrMade(font, [&] {
+        const QFontMetrics metrics(font.font);
+        return Line{metrics.ascent(), metrics.descent()};
+    });
 }

@@ -9,6 +9,7 @@
 #include "chart/objects/cGraphObject.h"
 
 #include "platform/Array.h"
+#include "platform/Memo.h"
 #include "platform/Color.h"
 #include "platform/Date.h"
 #include "platform/Picture.h"
@@ -96,6 +97,9 @@ public:
     Double PixelsPerUnit = 0;
     Double MajorTickRotationRadians = 0;
 
+    // How many tick labels the axis holds formatted (at most 4096: TickText).
+    std::size_t TickTextsHeld() const noexcept { return tickTexts_.Held(); }
+
 private:
     // The placement keyword last reported as unknown while drawing, so that a bad
     // placement is reported once and not at every redraw.
@@ -105,10 +109,16 @@ private:
     // The label of a tick value in MajorTickFormatSpec: the one held, or
     // formatted and held. Every redraw labels the same values again.
     String TickText(double value);
-    // Invariant: each text held under a value's bits is Format(value,
-    // tickTextsPattern_), which formatting it again gives (Format reads nothing
-    // but its arguments). Another pattern, or a full memo, starts afresh.
-    static constexpr std::size_t kMostTickTexts = 4096;
-    String tickTextsPattern_;
-    std::unordered_map<std::uint64_t, String> tickTexts_;
+    // A tick value (its bits) in a pattern.
+    struct TickTextKey {
+        String pattern;
+        std::uint64_t bits = 0;
+        bool operator==(const TickTextKey&) const = default;
+    };
+    struct TickTextKeyHash {
+        std::size_t operator()(const TickTextKey& k) const noexcept;
+    };
+    // Invariant: each text held is Format(value, pattern) of its key, which
+    // formatting it again gives (Format reads nothing but its arguments).
+    Memo<TickTextKey, String, TickTextKeyHash, 4096> tickTexts_;
 };

@@ -20,6 +20,8 @@
 #include "platform/SystemColors.h"
 #include "platform/Text.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -282,13 +284,11 @@ void cAxis::Event_Draw(Graphics& g)
 String cAxis::TickText(double value)
 {
     const String& pattern = MajorTickFormatSpec;
-    if (tickTextsPattern_ != pattern || tickTexts_.size() >= kMostTickTexts) {
-        tickTexts_.clear();
-        tickTextsPattern_ = pattern;
-    }
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    if (const auto held = tickTexts_.find(bits); held != tickTexts_.end()) return held->second;
-    String text = Format(value, pattern);
-    tickTexts_.emplace(bits, text);
-    return text;
+    return tickTexts_.HeldOrMade({pattern, std::bit_cast<std::uint64_t>(value)},
+                                 [&] { return Format(value, pattern); });
+}
+
+std::size_t cAxis::TickTextKeyHash::operator()(const TickTextKey& k) const noexcept
+{
+    return qHashMulti(0, k.pattern, k.bits);
 }

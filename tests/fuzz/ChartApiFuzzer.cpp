@@ -39,7 +39,8 @@ constexpr Integer kMaxNodes = 3000;
 
 class ChartDriver {
 public:
-    explicit ChartDriver(FuzzInput& in) : in_(in)
+    // With `freshSurface`, the end-of-input check draws on a fresh surface too.
+    ChartDriver(FuzzInput& in, bool freshSurface) : in_(in), freshSurface_(freshSurface)
     {
         chart_.SetSize(300, 200);
         static_cast<Canvas&>(chart_).Open();
@@ -318,7 +319,7 @@ private:
         default:
             // (Cases 0 … 3 read as they did before the leaving points came:
             // the seeds of the corpus keep their meaning.)
-            switch (const unsigned choice = in_.Pick(10)) {
+            switch (const unsigned choice = in_.Pick(11)) {
             case 0:
                 if (auto a = chart_.GetAXIS(AxisName())) {
                     a->ShowTicks = in_.Bool();
@@ -328,10 +329,30 @@ private:
             case 1: ThroughAKeptVector(); break;
             case 2: ShareAPoint(); break;
             case 3: ChangeDirectly(); break;
+            case 10: StyleACaption(); break;
             default: leaving_.Step(choice - 4); break;
             }
             break;
         }
+    }
+
+    // The title's or an axis caption's font, size and styles, measured again
+    // (one text in several fonts on the surfaces the chart draws on).
+    void StyleACaption()
+    {
+        const bool title = in_.Bool();
+        const String axis = AxisName();
+        Ref<cText> caption = title ? chart_.title : Ref<cText>();
+        if (!title)
+            if (const Ref<cAxis> a = chart_.GetAXIS(axis)) caption = a->AXISLabelText;
+        if (!caption) return;
+        caption->TextFont = in_.Text({"System", "Symbol", "DejaVu Serif", "DejaVu Sans Mono", "", "Courier"});
+        static constexpr Integer sizes[] = {0, 9, 12, 13, 20};
+        caption->TextSize = sizes[in_.Pick(5)];
+        caption->TextUnderLine = in_.Bool();
+        caption->TextBold = in_.Bool();
+        if (title) chart_.TitleChange(caption->Text);
+        else chart_.AXISChangeLabelText(axis, caption->Text);
     }
 
     // A point of one curve taken in by another (or by the same one again):
@@ -450,12 +471,19 @@ private:
         // layout's picture is `before`, compared where it lies. Pictures hold
         // RGB32 pixels, whose == compares each pixel's colour and nothing else,
         // in one pass through the uninstrumented image code.
-        const auto picture = [this] {
+        // A layout that fails part way (it says so) has what it laid out drawn
+        // all the same, so that every end state is drawn.
+        const auto layout = [this] {
+            const long shown = FuzzMessagesShown();
             chart_.ChartResized();
+            if (FuzzMessagesShown() != shown) chart_.DrawGraph();
+        };
+        const auto picture = [&] {
+            layout();
             return chart_.CachePicture ? chart_.CachePicture->Image().copy() : QImage();
         };
-        const auto samePicture = [this](const QImage& before) {
-            chart_.ChartResized();
+        const auto samePicture = [&](const QImage& before) {
+            layout();
             return chart_.CachePicture ? chart_.CachePicture->Image() == before : before.isNull();
         };
         const auto curves = [this] {
@@ -492,13 +520,20 @@ private:
         } catch (const RuntimeException&) {
         }
         const QImage before = picture();
-        if (!worked) return;
+        if (!worked) {
+            if (freshSurface_) SameOnAFreshSurface(before);
+            return;
+        }
         const std::vector<Double>& resultsBefore = *worked;
         bool nil = false;
         for (const Ref<cCurve>& c : curves()) {
             const Array<Ref<cNode>>& nodes = c->Node;
             for (Integer j = 1; j <= nodes.UBound(); ++j) nil = nil || !nodes(j);
         }
+        // This layout draws on a fresh surface (a new picture: every width,
+        // line height, shaped text and text picture measured and made anew),
+        // and so also finds a memo that answers other than its maker would.
+        if (freshSurface_) chart_.CachePicture = nullptr;
         if (!samePicture(before) || !same(results(), resultsBefore)) __builtin_trap();
         // A collection holding nil points fails its passes part way: left out.
         if (nil) return;
@@ -512,7 +547,21 @@ private:
         if (!same(results(), resultsBefore) || !samePicture(before)) __builtin_trap();
     }
 
+    // The last layout drawn again on a fresh surface (a new picture, whose
+    // widths, line heights, shaped texts and text pictures are measured and
+    // made anew, none taken from memory) is the picture drawn on the kept one:
+    // a memo that answers other than its maker would is a finding. (Where the
+    // results can be had, the check's next layout draws on a fresh surface.)
+    void SameOnAFreshSurface(const QImage& before)
+    {
+        if (before.isNull() || !chart_.CachePicture) return;
+        chart_.CachePicture = nullptr;
+        chart_.DrawGraph();
+        if (!chart_.CachePicture || chart_.CachePicture->Image() != before) __builtin_trap();
+    }
+
     FuzzInput& in_;
+    const bool freshSurface_;
     cOrvex chart_;
     Integer added_ = 0;
     // The curve whose vector is kept (held, so that the vector outlives its
@@ -534,6 +583,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput in(data, size);
-    ChartDriver(in).Run();
+    // Every other input (those of even length) has its last layout drawn on a
+    // fresh surface as well: drawing every text anew costs a fifth of an input,
+    // and libFuzzer varies lengths as it varies the rest.
+    ChartDriver(in, size % 2 == 0).Run();
     return 0;
 }

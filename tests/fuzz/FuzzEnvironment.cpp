@@ -24,7 +24,16 @@ public:
     long logged = 0;
 };
 
+// The sink the run installed (made with the environment).
+std::shared_ptr<SilentSink>& Sink()
+{
+    static std::shared_ptr<SilentSink> sink;
+    return sink;
+}
+
 }  // namespace
+
+long FuzzMessagesShown() { return Sink() ? Sink()->shown : 0; }
 
 // AddressSanitizer's defaults for the fuzz targets (ASAN_OPTIONS, when set, has
 // the last word): each allocation and release keeps the 5 innermost frames of
@@ -52,7 +61,8 @@ void StartFuzzEnvironment()
     for (const QString& file : fonts.entryList({"DejaVuSans*.ttf"}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    SetMessageSink(std::make_shared<SilentSink>());
+    Sink() = std::make_shared<SilentSink>();
+    SetMessageSink(Sink());
     SetClipboardService(std::make_shared<MemoryClipboard>());
     SeedRnd(1);
 }

@@ -4,3 +4,6 @@
 // sink that only counts (the default one would open a modal box) and an in-memory
 // clipboard.
 void StartFuzzEnvironment();
+// The number of messages shown so far (the sink counts them): a call that
+// reports a failure shows one.
+long FuzzMessagesShown();

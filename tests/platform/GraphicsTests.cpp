@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -486,7 +488,10 @@ TEST_F(GraphicsTest, WidthsMeasuredAgainAreThoseOfAFreshSurface)
                           {"System", 12, true, false, false},  {"System", 12, false, true, false},
                           {"System", 12, false, false, true},  {"System", 30, false, false, false},
                           {"System", 16, false, false, false}, {"Symbol", 16, false, false, false},
-                          {"Courier", 16, false, false, false}};
+                          {"Courier", 16, false, false, false}, {"DejaVu Serif", 94, false, false, false},
+                          {"DejaVu Serif", 94, true, false, false}};
+    // (DejaVu Serif's bold letters stand taller than its others: at 94 pixels
+    // its line is a pixel higher.)
     const char* texts[] = {"Wabc", "-1,234.5", "", "x 10", "abc"};
     const auto set = [](Graphics& s, const Font& f) {
         s.SetTextFont(f.name);
@@ -585,81 +590,71 @@ TEST(TextDrawnAgain, IsShapedOnlyOnItsSecondDrawingAndOnlyWhenPlainAndUnturned)
 {
     QImage image(40, 20, QImage::Format_RGB32);
     QPainter painter(&image);
-    const QFont font = MakeFont("System", 12, false, false, false, true);
-    const FontKey key{"System", 12};
+    const FontKey key = FontKey::Of(MakeFont("System", 12, false, false, false, true));
     TextLayouts layouts;
-    EXPECT_FALSE(layouts.Draw(painter, key, font, "12", QPointF(1, 15)));
+    EXPECT_FALSE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
     EXPECT_EQ(layouts.Kept(), 0u);
-    EXPECT_TRUE(layouts.Draw(painter, key, font, "12", QPointF(1, 15)));
-    EXPECT_TRUE(layouts.Draw(painter, key, font, "12", QPointF(2, 15)));
+    EXPECT_TRUE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
+    EXPECT_TRUE(layouts.Draw(painter, key, "12", QPointF(2, 15)));
     EXPECT_EQ(layouts.Kept(), 1u);
     // Another font is another text.
-    EXPECT_FALSE(layouts.Draw(painter, FontKey{"System", 13}, font, "12", QPointF(1, 15)));
+    EXPECT_FALSE(layouts.Draw(painter, FontKey::Of(MakeFont("System", 13, false, false, false, true)), "12",
+                              QPointF(1, 15)));
     // Not printable ASCII, or a turned painter: always the caller's.
     for (const String& text : {String("a\tb"), QString::fromUtf16(u"\u05D0\u05D1"), String("a\nb"), QString::fromUtf16(u"\u00E9")}) {
-        EXPECT_FALSE(layouts.Draw(painter, key, font, text, QPointF(1, 15)));
-        EXPECT_FALSE(layouts.Draw(painter, key, font, text, QPointF(1, 15)));
+        EXPECT_FALSE(layouts.Draw(painter, key, text, QPointF(1, 15)));
+        EXPECT_FALSE(layouts.Draw(painter, key, text, QPointF(1, 15)));
     }
     painter.rotate(10);
-    EXPECT_FALSE(layouts.Draw(painter, key, font, "12", QPointF(1, 15)));
+    EXPECT_FALSE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
     painter.resetTransform();
-    // Full, it starts afresh.
+    // Full, it starts afresh with the next text shaped; one kept is drawn
+    // from its shaping however full the memo is.
     for (std::size_t i = 0; layouts.Kept() < TextLayouts::kMostKept; ++i) {
-        layouts.Draw(painter, key, font, QString::number(i) + "#", QPointF(1, 15));
-        layouts.Draw(painter, key, font, QString::number(i) + "#", QPointF(1, 15));
+        layouts.Draw(painter, key, QString::number(i) + "#", QPointF(1, 15));
+        layouts.Draw(painter, key, QString::number(i) + "#", QPointF(1, 15));
     }
-    EXPECT_FALSE(layouts.Draw(painter, key, font, "new", QPointF(1, 15)));
-    EXPECT_FALSE(layouts.Draw(painter, key, font, "new", QPointF(1, 15)));
-    EXPECT_EQ(layouts.Kept(), 0u);
-    EXPECT_TRUE(layouts.Draw(painter, key, font, "new", QPointF(1, 15)));
+    EXPECT_TRUE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
+    EXPECT_EQ(layouts.Kept(), TextLayouts::kMostKept);
+    EXPECT_FALSE(layouts.Draw(painter, key, "new", QPointF(1, 15)));
+    EXPECT_TRUE(layouts.Draw(painter, key, "new", QPointF(1, 15)));
     EXPECT_EQ(layouts.Kept(), 1u);
+    EXPECT_TRUE(layouts.Draw(painter, key, "new", QPointF(1, 15)));
 }
 
+// The memos of widths and lines hold what the key's font measures, each under
+// its font (a font differing in one attribute is another font) and text, at
+// most kMostHeld of each; a full one starts afresh only to hold a new one.
 TEST(TextWidthsTest, HoldsABoundedNumberOfWidthsEachUnderItsFontAndText)
 {
+    const auto font = [](const char* name, Integer size, bool bold = false, bool italic = false,
+                         bool underline = false) {
+        return FontKey::Of(MakeFont(name, size, bold, italic, underline, true));
+    };
+    QFont spaced = MakeFont("System", 12, false, false, false, true);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    const FontKey fonts[] = {font("System", 12),         font("System", 12, true), font("System", 12, false, true),
+                             font("System", 12, false, false, true), font("System", 13), font("Courier", 12),
+                             FontKey::Of(spaced)};
     TextWidths widths;
-    int measured = 0;
-    const auto width = [&](const FontKey& font, const String& text, double w) {
-        return widths.Width(font, text, [&] {
-            ++measured;
-            return w;
-        });
-    };
-    const FontKey plain{"System", 12}, bold{"System", 12, true}, italic{"System", 12, false, true},
-        underline{"System", 12, false, false, true}, big{"System", 13}, other{"Symbol", 12};
-    EXPECT_EQ(width(plain, "a", 1.0), 1.0);
-    EXPECT_EQ(width(bold, "a", 2.0), 2.0);
-    EXPECT_EQ(width(italic, "a", 3.0), 3.0);
-    EXPECT_EQ(width(underline, "a", 4.0), 4.0);
-    EXPECT_EQ(width(big, "a", 5.0), 5.0);
-    EXPECT_EQ(width(other, "a", 6.0), 6.0);
-    EXPECT_EQ(width(plain, "b", 7.0), 7.0);
-    EXPECT_EQ(measured, 7);
-    EXPECT_EQ(width(plain, "a", 99.0), 1.0);
-    EXPECT_EQ(width(other, "a", 99.0), 6.0);
-    EXPECT_EQ(measured, 7);
+    for (int round = 0; round < 2; ++round)
+        for (const FontKey& f : fonts)
+            for (const char* text : {"Wabc", "a", ""}) {
+                EXPECT_EQ(widths.Width(f, text), QFontMetricsF(f.font).horizontalAdvance(text)) << text;
+                const QFontMetrics metrics(f.font);
+                EXPECT_EQ(widths.LineOf(f).ascent, metrics.ascent());
+                EXPECT_EQ(widths.LineOf(f).descent, metrics.descent());
+            }
+    EXPECT_EQ(widths.Held(), std::size(fonts) * 3);
+    EXPECT_EQ(widths.LinesHeld(), std::size(fonts));
+    EXPECT_NE(widths.Width(fonts[0], "Wabc"), widths.Width(fonts[6], "Wabc"));
     // Full, it starts afresh with the next width measured.
-    for (std::size_t i = widths.Held(); i < TextWidths::kMostHeld; ++i) width(plain, QString::number(i) + "#", 0.5);
+    for (std::size_t i = widths.Held(); i < TextWidths::kMostHeld; ++i) widths.Width(fonts[0], QString::number(i) + "#");
     EXPECT_EQ(widths.Held(), TextWidths::kMostHeld);
-    EXPECT_EQ(width(plain, "new", 8.0), 8.0);
+    EXPECT_EQ(widths.Width(fonts[1], "a"), QFontMetricsF(fonts[1].font).horizontalAdvance("a"));
+    EXPECT_EQ(widths.Held(), TextWidths::kMostHeld);
+    widths.Width(fonts[0], "new");
     EXPECT_EQ(widths.Held(), 1u);
-    EXPECT_EQ(width(plain, "a", 9.0), 9.0);
-
-    // A line's height is held under its font alone.
-    const auto line = [&](const FontKey& font, Integer ascent) {
-        return widths.LineOf(font, [&] {
-                   ++measured;
-                   return TextWidths::Line{ascent, 3};
-               }).ascent;
-    };
-    measured = 0;
-    for (const auto& [font, ascent] : {std::pair{plain, 10}, std::pair{bold, 11}, std::pair{italic, 12},
-                                       std::pair{underline, 13}, std::pair{big, 14}, std::pair{other, 15}})
-        EXPECT_EQ(line(font, ascent), ascent);
-    EXPECT_EQ(line(plain, 99), 10);
-    EXPECT_EQ(line(other, 99), 15);
-    EXPECT_EQ(measured, 6);
-    EXPECT_EQ(widths.LinesHeld(), 6u);
 }
 
 // A surface makes a text's picture once for its text settings, the text and
@@ -745,9 +740,10 @@ TEST_F(GraphicsTest, TextPicturesAreMadeOnceForTheirSettingsAndHandedOutAsCopies
 TEST(TextPicturesTest, HoldsABoundedNumberOfPicturesAndNoNil)
 {
     TextPictures pictures;
+    const FontKey font = FontKey::Of(MakeFont("System", 12, false, false, false, true));
     int made = 0;
     const auto get = [&](const String& text, bool nil = false) {
-        return pictures.Get({{"System", 12}, Colors::Black, text, 32}, [&] {
+        return pictures.Get({font, "System", Colors::Black, text, 32}, [&] {
             ++made;
             return nil ? Ref<Picture>() : NewPicture(4, 4, 32);
         });

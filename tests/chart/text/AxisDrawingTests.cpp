@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -193,6 +194,30 @@ TEST_F(AxisDrawing, LabelsDrawnAgainAreThoseOfAFirstDrawing)
         }
         EXPECT_TRUE(SamePixels(Draw(kept), Draw(fresh))) << s.max << " " << s.pattern;
     }
+}
+
+// The texts an axis keeps are bounded: an axis labelling a tick per pixel at
+// ever other ranges holds at most 4096 of them, and still draws what a fresh
+// axis draws.
+TEST_F(AxisDrawing, KeptLabelsAreBounded)
+{
+    const Ref<cAxis> kept = MakeAxis("below");
+    kept->NumberMajorTicks = 1000000;
+    std::size_t most = 0;
+    bool afresh = false;
+    for (Integer k = 0; k < 40; ++k) {
+        kept->MaxValue = 1000 + k * 0.37;
+        const std::size_t before = kept->TickTextsHeld();
+        Draw(kept);
+        afresh = afresh || kept->TickTextsHeld() < before;
+        most = std::max(most, kept->TickTextsHeld());
+    }
+    EXPECT_TRUE(afresh);
+    EXPECT_LE(most, 4096u);
+    const Ref<cAxis> fresh = MakeAxis("below");
+    fresh->NumberMajorTicks = 1000000;
+    fresh->MaxValue = 1000 + 39 * 0.37;
+    EXPECT_TRUE(SamePixels(Draw(kept), Draw(fresh)));
 }
 
 TEST_F(AxisDrawing, LeftTickMarksAreThreePixelsApartOthersFour)
