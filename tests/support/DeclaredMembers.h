@@ -1,0 +1,39 @@
+#pragma once
+// The public members the installed headers declare, read from the headers
+// themselves: the headers a host reaches from include/orvex/Orvex.h, and in
+// them every public member function (constructors, the destructor and
+// operators among them) and every public field of the classes asked for.
+//
+// A table of tests that must hold for every public member compares its rows
+// with this list, so that a member added later fails the table until it has a
+// row. The reading is line-based and knows the project's own layout of a
+// class (one declaration per statement, comments on the lines above it); it is
+// not a C++ parser.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct DeclaredMember {
+    enum class Kind { Function, Field };
+    Kind kind = Kind::Function;
+    // How many declarations of the name the class has (overloads).
+    int declarations = 0;
+    // Whether the comment above a declaration of it says "Shows texts".
+    bool showsTexts = false;
+};
+
+// "class::member" → what its declarations say, for every public member of each
+// of `classes` (as declared in that class, not inherited). A class the headers
+// do not declare is missing from the answer's keys' prefixes; the caller checks.
+std::map<std::string, DeclaredMember> DeclaredPublicMembers(const std::vector<std::string>& classes);
+
+// The classes the headers a host reaches declare, by name.
+std::set<std::string> DeclaredClasses();
+
+// The repository's headers a host reaches from include/orvex/Orvex.h, as paths
+// relative to the repository's root ("chart/text/cAxis.h").
+std::vector<std::string> HostHeaders();
+
+// "a b c " of the names, for a failure message.
+std::string NameList(const std::set<std::string>& names);
