@@ -17,7 +17,7 @@ set_target_properties(orvex_chart PROPERTIES EXPORT_NAME chart)
 # links them; in this tree add_link_options gives it, a host gets it from here.
 if(ORVEX_SANITIZE)
   set_property(TARGET orvex_platform APPEND PROPERTY INTERFACE_LINK_OPTIONS
-               $<INSTALL_INTERFACE:-fsanitize=address,undefined>)
+               $<INSTALL_INTERFACE:${ORVEX_SANITIZE_LINK}>)
 endif()
 
 install(TARGETS orvex_platform orvex_chart EXPORT OrvexTargets

@@ -411,40 +411,49 @@ bool HandToApplication(const HeldTexts& texts)
     return true;
 }
 
-// The application's loop has returned (aboutToQuit) and no loop has turned on
-// its thread since: nothing handed to it now would be shown before the
-// application goes, which a host that never deletes it never lets happen.
-std::atomic<bool> g_loopReturned = false;
+// No loop has turned on the application's thread since the application object
+// was made, or since its loop returned (aboutToQuit): nothing handed to it now
+// would be shown before the application goes, which a host that never runs
+// its loop, or never deletes the object, never lets happen.
+std::atomic<bool> g_loopIdle = false;
 
-// Hooked to every application object as it is made: notes that its loop has
-// returned, until its thread's event dispatcher wakes again (a new exec(), or
-// the host's processEvents).
+// Notes that the loop is idle until the thread's event dispatcher next wakes
+// (exec(), the host's processEvents, a modal box, QTest::qWait). The
+// dispatcher may first wake only once a loop's first event has been handled
+// (the glib one): what runs inside a loop is told apart by the loop level
+// (HandToTurningLoop).
+void WatchForTheLoop(QCoreApplication* app)
+{
+    g_loopIdle = true;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(app->thread());
+    if (!dispatcher) return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
+        [connection] {
+            g_loopIdle = false;
+            QObject::disconnect(*connection);
+        },
+        Qt::DirectConnection);
+}
+
+// Hooked to every application object as it is made: its loop is idle until it
+// first turns, and again once it has returned, until it turns again.
 void WatchApplicationLoop()
 {
     QCoreApplication* app = QCoreApplication::instance();
-    g_loopReturned = false;
-    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [app] {
-        g_loopReturned = true;
-        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(app->thread());
-        if (!dispatcher) return;
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(
-            dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
-            [connection] {
-                g_loopReturned = false;
-                QObject::disconnect(*connection);
-            },
-            Qt::DirectConnection);
-    });
+    WatchForTheLoop(app);
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [app] { WatchForTheLoop(app); });
 }
 
-// Hands the texts to the application's event loop unless it has returned for
-// good: what is handed waits for the loop to turn, and failing that is shown
-// as the application quits, goes, or the program ends. False where the texts
-// are to be given now instead (as without an application object).
+// Hands the texts to the application's event loop unless it is idle (has not
+// turned since it was made or since it returned) and no loop is under way on
+// this thread: what is handed waits for the loop to turn, and failing that is
+// shown as the application quits, goes, or the program ends. False where the
+// texts are to be given now instead (as without an application object).
 bool HandToTurningLoop(const HeldTexts& texts)
 {
-    if (g_loopReturned && OnApplicationThread() && CurrentLoopLevel() == 0) return false;
+    if (g_loopIdle && OnApplicationThread() && CurrentLoopLevel() == 0) return false;
     return HandToApplication(texts);
 }
 
@@ -599,8 +608,8 @@ void MessageBatch::Finish()
 }
 
 // The outermost piece of work ended with texts waiting: they are handed to the
-// application's event loop; without an application object, given to the sink
-// now, never throwing.
+// application's event loop; where no loop will take them (rule 3), given to
+// the sink now, never throwing.
 void OutsideWork::GiveWaiting() noexcept
 {
     work.waiting = false;

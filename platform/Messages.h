@@ -32,15 +32,18 @@
 // could not show because the application is quitting (Qt ends every loop
 // begun after quit() or exit() at once) are handed to the application's event
 // loop: shown from it right after the current event, each distinct one once,
-// and when it does not turn first (not begun yet, say), as the application
-// quits, as it is destroyed, or as the program ends, whichever comes first.
-// So a sink may delete the chart there. Where no loop will take them (no
-// application object; its loop has returned and none has turned since; the
-// program is ending: the sink and what waits are never destroyed, so a host's
-// static objects reach the sink, its own or the default one, whole), they are
-// given where the hold ends, without throwing (on another thread only without
-// an application object or as the program ends, rule 7); a sink there may
-// read, but must not delete what the host's statement still uses.
+// and when it does not turn again first, as the application quits, as it is
+// destroyed, or as the program ends, whichever comes first. So a sink may
+// delete the chart there. Where no loop will take them, they are given where
+// the hold ends, without throwing: without an application object; on its
+// thread outside any loop while none has turned since the object was made or
+// since its loop returned (exec(), processEvents, a modal box or QTest::qWait
+// turns one; from then on texts are handed to the loop again); and as the
+// program ends (the sink and what waits are never destroyed, so a host's
+// static objects reach the sink, its own or the default one, whole). Another
+// thread gives them there only without an application object or as the
+// program ends (rule 7). A sink given them there may read, but must not
+// delete what the host's statement still uses.
 //
 // 4. One text at a time. While the sink shows a text (the default sink's modal
 // box turns the event loop), a text raised meanwhile waits and is shown after

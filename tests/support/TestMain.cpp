@@ -1,6 +1,7 @@
-// The test programs' entry point: an offscreen QApplication with the DejaVu fonts
-// registered, a fixed time zone and locale, a recording message sink and a seeded
-// random generator and an in-memory clipboard for every test.
+// The test programs' entry point: an offscreen QApplication whose loop has
+// turned, with the DejaVu fonts registered, a fixed time zone and locale, a
+// recording message sink and a seeded random generator and an in-memory
+// clipboard for every test.
 #include "RecordingSink.h"
 
 #include "platform/Clipboard.h"
@@ -59,6 +60,11 @@ int main(int argc, char** argv)
     if (IsListing(argc, argv)) return RUN_ALL_TESTS();
 
     QApplication app(argc, argv);
+    // The loop turns once before any test, as a host's has by the time the
+    // user acts: the tests are steps of a running program, whose paints' and
+    // work's texts are handed to the loop. (Before a loop has turned they
+    // would reach the sink where the work ends: test_chart_lifetime.)
+    QApplication::processEvents();
     RegisterFonts();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     g_sink = std::make_shared<RecordingSink>();

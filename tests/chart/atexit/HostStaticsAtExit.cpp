@@ -6,8 +6,8 @@
 // raises a message and a debug-log line: with no application object left,
 // they reach the sink in place (the host's, given as the first argument
 // "host", or the default one, which writes them to Qt's log) as that write's
-// work ends, and the program ends with status 0. run-host-statics-at-exit.sh
-// runs both and compares what they print.
+// work ends, and the program ends with status 0. run-at-exit.sh runs both, as
+// checks-host-statics-at-exit.sh says, and compares what they print.
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
 

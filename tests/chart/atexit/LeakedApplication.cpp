@@ -6,9 +6,9 @@
 // thread_local write theirs as they are destroyed after main. Each host's
 // fifth write raises a message and a debug-log line: every one reaches the
 // sink (the host's, "host", one of the host's that fails at every message,
-// "failing", or the default one) exactly once, and the program
-// ends with status 0. run-leaked-application.sh runs the four ways and
-// compares what they print.
+// "failing", or the default one) exactly once, where the work ends, and the
+// program ends with status 0. run-at-exit.sh runs the six ways, as
+// checks-leaked-application.sh says, and compares what they print.
 #include "LeakingHost.h"
 
 #include <QApplication>

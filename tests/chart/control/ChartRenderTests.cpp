@@ -120,12 +120,13 @@ TEST_F(ChartRenderTest, FrameWithoutBevelAndNeitherWhenBothAreOff)
 TEST_F(ChartRenderTest, CacheIsReusedAtTheSameSizeAndMadeAnewWhenTheSizeChanges)
 {
     chart.DrawGraph();
-    const Picture* first = chart.CachePicture.Raw();
+    // (Kept, so that a new picture cannot take the first one's address.)
+    const Ref<Picture> first = chart.CachePicture;
     chart.DrawGraph();
-    EXPECT_EQ(chart.CachePicture.Raw(), first);
+    EXPECT_EQ(chart.CachePicture.Raw(), first.Raw());
     chart.SetSize(W, H + 1);
     chart.DrawGraph();
-    EXPECT_NE(chart.CachePicture.Raw(), first);
+    EXPECT_NE(chart.CachePicture.Raw(), first.Raw());
     EXPECT_EQ(chart.CachePicture->Height(), H + 1);
 }
 

@@ -1,23 +1,9 @@
-#!/bin/sh
-# Runs HostStaticsAtExit with the host's sink and with the default one: each
-# ends with status 0, without a sanitizer report, and prints exactly what the
-# rule says. With no application object left, the texts of the fifth write
-# reach the sink as that write's work ends, before the write has finished.
-# Usage: run-host-statics-at-exit.sh <program> <scratch folder>
-set -u
-program=$1
-scratch=$2
-mkdir -p "$scratch"
-fail=0
-expect() {
-  if [ "$(cat "$2")" != "$3" ]; then
-    echo "$1: expected"; echo "$3"; echo "$1: got"; cat "$2"; fail=1
-  fi
-}
+# The checks of HostStaticsAtExit, read by run-at-exit.sh: run with the host's
+# sink and with the default one. With no application object left, the texts of
+# the fifth write reach the sink as that write's work ends, before the write
+# has finished.
 for sink in host default; do
-  "$program" "$sink" > "$scratch/$sink.out" 2> "$scratch/$sink.err"
-  status=$?
-  [ $status -eq 0 ] || { echo "$sink sink: exit status $status"; cat "$scratch/$sink.err"; fail=1; }
+  run "$sink" "$program" "$sink"
 done
 # The host's sink prints its texts among the host's steps.
 expect "host sink, output" "$scratch/host.out" "show: a text in main
@@ -44,4 +30,3 @@ host: SumY 108"
 expect "default sink, errors" "$scratch/default.err" "a text in main
 box 1
 sums 1"
-exit $fail
