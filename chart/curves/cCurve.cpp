@@ -29,6 +29,7 @@ cCurve::cCurve()
 
 cCurve::cCurve(cOrvex* chart, const String& name)
 {
+    const InterfaceCall call;
     points_.link->curve = this;
     watch_.Watch(&Node);
     results_.sums.watching = results_.extremes.watching = watch_.Watching();
