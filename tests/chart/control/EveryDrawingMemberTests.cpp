@@ -22,6 +22,8 @@
 #include "platform/Messages.h"
 #include "platform/Picture.h"
 
+#include "support/HostChart.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,96 +39,57 @@
 
 namespace {
 
-// A curve whose weighted sums raise a message and a debug-log line named after it.
-class RaisingCurve : public cCurve {
-public:
-    using cCurve::cCurve;
-    void CalcSumsWeighted() override
+// The host's chart (HostChart.h) with curves H and K, a separator between
+// them, the legend and the title visible, the X axis's placement unknown, a
+// point of H kept and a marquee of the host's own.
+struct DrawingChart : HostChart {
+    DrawingChart() : HostChart({"H", "K"})
     {
-        MsgBox("box " + Text);
-        DebugLog("sums " + Text);
-    }
-
-protected:
-    bool TakesFastPaths() const noexcept override { return true; }
-};
-
-// The host's chart: curves H and K of 10 points each, laid out, their first
-// points removed (the statistics owed) and element 4 of each replaced through
-// a reference the host took (a curve's next work works them out); a separator
-// between them, the legend and the title visible, and a point of H kept.
-struct HostChart {
-    HostChart()
-    {
-        chart->SetSize(400, 300);
-        static_cast<Canvas&>(*chart).Open();
-        for (const char* name : {"H", "K"}) {
-            chart->AddCurve(New<RaisingCurve>(chart, name));
-            for (Integer i = 1; i <= 10; ++i) chart->AddNode(name, Double(i), 2.0 * i);
-        }
-        chart->ChartResized();
-        for (const char* name : {"H", "K"}) {
-            cCurve* c = chart->GetCurve(name).Raw();
-            c->DeleteNode(1);
-            c->Node(4) = New<cNode>(5.0, 10.0);
-        }
-        h = chart->GetCurve("H").Raw();
+        h = curves.front();
         point = std::as_const(h->Node)(2);
         separator = chart->AddCurveSeparator(chart->GetCurve("H"), chart->GetCurve("K")).Raw();
         chart->Legend->Visible = true;
         chart->title->Visible = true;
         chart->Xaxis->AXISTextPlacement = "middle";
     }
-    ~HostChart()
-    {
-        if (!deleted) delete chart;
-        QApplication::processEvents();
-    }
-    HostChart(const HostChart&) = delete;
-    HostChart& operator=(const HostChart&) = delete;
 
-    Graphics& Surface() { return *picture->Graphics(); }
-
-    cOrvex* chart = new cOrvex;
     cCurve* h = nullptr;
     cCurveSeparator* separator = nullptr;
     Ref<cNode> point;
     cMarchingAntsMarquee marquee{10, 10, 50, 40};
-    Ref<Picture> picture = NewPicture(400, 300, 32);
-    bool deleted = false;
 };
 
-using Step = std::function<void(HostChart&)>;
+using Step = std::function<void(DrawingChart&)>;
 
 // The rows, by "class::member" as declared (each overload of goDraw among them).
 const std::map<std::string, std::vector<Step>>& Rows()
 {
     static const std::map<std::string, std::vector<Step>> rows{
         {"cGraphObject::goDraw",
-         {[](HostChart& h) { h.h->goDraw(&h.Surface()); }, [](HostChart& h) { h.h->goDraw(h.Surface()); },
-          [](HostChart& h) { h.h->goDraw(h.picture->Graphics()); },
-          [](HostChart& h) { h.chart->Xaxis.Raw()->goDraw(h.Surface()); },
-          [](HostChart& h) { h.chart->Legend.Raw()->goDraw(h.Surface()); },
-          [](HostChart& h) { h.chart->title.Raw()->goDraw(h.Surface()); },
-          [](HostChart& h) { h.separator->goDraw(h.Surface()); }, [](HostChart& h) { h.point->goDraw(h.Surface()); },
-          [](HostChart& h) { h.marquee.goDraw(h.Surface()); }}},
+         {[](DrawingChart& h) { h.h->goDraw(&h.Surface()); }, [](DrawingChart& h) { h.h->goDraw(h.Surface()); },
+          [](DrawingChart& h) { h.h->goDraw(h.picture->Graphics()); },
+          [](DrawingChart& h) { h.chart->Xaxis.Raw()->goDraw(h.Surface()); },
+          [](DrawingChart& h) { h.chart->Legend.Raw()->goDraw(h.Surface()); },
+          [](DrawingChart& h) { h.chart->title.Raw()->goDraw(h.Surface()); },
+          [](DrawingChart& h) { h.separator->goDraw(h.Surface()); }, [](DrawingChart& h) { h.point->goDraw(h.Surface()); },
+          [](DrawingChart& h) { h.marquee.goDraw(h.Surface()); }}},
         {"cGraphObject::DrawBackGroundGradient",
-         {[](HostChart& h) { h.h->DrawBackGroundGradient(h.Surface(), "down", 1); }}},
-        {"cGraphObject::DrawShadow", {[](HostChart& h) { h.h->DrawShadow(h.Surface()); }}},
-        {"cGraphObject::Event_Draw", {[](HostChart& h) { h.h->cGraphObject::Event_Draw(h.Surface()); }}},
-        {"cCurve::Event_Draw", {[](HostChart& h) { h.h->Event_Draw(h.Surface()); }}},
-        {"cCurve::DrawCartesian", {[](HostChart& h) { h.h->DrawCartesian(h.Surface()); }}},
-        {"cCurve::DrawColumn2D", {[](HostChart& h) { h.h->DrawColumn2D(h.Surface()); }}},
-        {"cCurve::DrawColumn2DHorizontal", {[](HostChart& h) { h.h->DrawColumn2DHorizontal(h.Surface()); }}},
-        {"cCurve::DrawPie", {[](HostChart& h) { h.h->DrawPie(h.Surface()); }}},
-        {"cCurve::DrawPolar", {[](HostChart& h) { h.h->DrawPolar(h.Surface()); }}},
-        {"cNode::Event_Draw", {[](HostChart& h) { h.point->Event_Draw(h.Surface()); }}},
-        {"cText::Event_Draw", {[](HostChart& h) { h.chart->title.Raw()->Event_Draw(h.Surface()); }}},
-        {"cText::Event_TextDraw", {[](HostChart& h) { h.chart->title.Raw()->Event_TextDraw(h.Surface()); }}},
-        {"cLegend::Event_TextDraw", {[](HostChart& h) { h.chart->Legend.Raw()->Event_TextDraw(h.Surface()); }}},
-        {"cAxis::Event_Draw", {[](HostChart& h) { h.chart->Xaxis.Raw()->Event_Draw(h.Surface()); }}},
-        {"cCurveSeparator::Event_Draw", {[](HostChart& h) { h.separator->Event_Draw(h.Surface()); }}},
-        {"cMarchingAntsMarquee::Event_Draw", {[](HostChart& h) { h.marquee.Event_Draw(h.Surface()); }}},
+         {[](DrawingChart& h) { h.h->DrawBackGroundGradient(h.Surface(), "down", 1); }}},
+        {"cGraphObject::DrawShadow", {[](DrawingChart& h) { h.h->DrawShadow(h.Surface()); }}},
+        {"cGraphObject::Event_Draw", {[](DrawingChart& h) { h.h->cGraphObject::Event_Draw(h.Surface()); }}},
+        {"cCurve::Event_Draw", {[](DrawingChart& h) { h.h->Event_Draw(h.Surface()); }}},
+        {"cCurve::DrawCartesian", {[](DrawingChart& h) { h.h->DrawCartesian(h.Surface()); }}},
+        {"cCurve::DrawColumn2D", {[](DrawingChart& h) { h.h->DrawColumn2D(h.Surface()); }}},
+        {"cCurve::DrawColumn2DHorizontal", {[](DrawingChart& h) { h.h->DrawColumn2DHorizontal(h.Surface()); }}},
+        {"cCurve::DrawPie", {[](DrawingChart& h) { h.h->DrawPie(h.Surface()); }}},
+        {"cCurve::DrawPolar", {[](DrawingChart& h) { h.h->DrawPolar(h.Surface()); }}},
+        {"cNode::Event_Draw", {[](DrawingChart& h) { h.point->Event_Draw(h.Surface()); }}},
+        {"cText::Event_Draw", {[](DrawingChart& h) { h.chart->title.Raw()->Event_Draw(h.Surface()); }}},
+        {"cText::Event_TextDraw", {[](DrawingChart& h) { h.chart->title.Raw()->Event_TextDraw(h.Surface()); }}},
+        {"cLegend::Event_TextDraw", {[](DrawingChart& h) { h.chart->Legend.Raw()->Event_TextDraw(h.Surface()); }}},
+        {"cAxis::Event_Draw", {[](DrawingChart& h) { h.chart->Xaxis.Raw()->Event_Draw(h.Surface()); }}},
+        {"cCurveSeparator::Event_Draw", {[](DrawingChart& h) { h.separator->Event_Draw(h.Surface()); }}},
+        {"cMarchingAntsMarquee::Event_Draw", {[](DrawingChart& h) { h.marquee.Event_Draw(h.Surface()); }}},
     };
     return rows;
 }
@@ -206,16 +169,13 @@ TEST(EveryDrawingMember, TheTableHasARowForEachDrawingMemberTheHeadersDeclare)
 // sink's texts, and whether the sink deleted the chart.
 std::pair<QStringList, bool> RunStep(const Step& step, SinkKind kind)
 {
-    HostChart h;
+    DrawingChart h;
     Timeline timeline;
     bool removed = false;
     {
         const ScopedTimelineSink sink(
             kind, timeline,
-            [&] {
-                delete h.chart;
-                h.deleted = true;
-            },
+            [&] { h.Delete(); },
             nullptr);
         step(h);
         timeline.Add("returned");

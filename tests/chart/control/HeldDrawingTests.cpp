@@ -21,6 +21,7 @@
 #include "platform/Messages.h"
 #include "platform/Picture.h"
 
+#include "support/HostChart.h"
 #include "support/ThrowingSink.h"
 
 #include <gtest/gtest.h>
@@ -34,73 +35,14 @@
 
 namespace {
 
-// A curve of the host's own that takes the fast paths (its statistics may be
-// owed after a removal) and whose weighted sums raise a message and a
-// debug-log line named after the curve.
-class RaisingCurve : public cCurve {
-public:
-    using cCurve::cCurve;
-    void CalcSumsWeighted() override
-    {
-        MsgBox("box " + Text);
-        DebugLog("sums " + Text);
-    }
-
-protected:
-    bool TakesFastPaths() const noexcept override { return true; }
-};
-
-// The host's chart, on the heap for a sink to delete: curves named in `names`,
-// each of 10 points (x = i, y = 2i), laid out, then each DeleteNode(1): their
-// statistics are owed. The host keeps plain pointers to the curves, and puts a
-// point of the same values into element 4 of each through a reference it
-// took: a curve's next work (a call of its own among them) finds the element
-// replaced and works the owed statistics out.
-struct HostChart {
-    explicit HostChart(std::initializer_list<const char*> names)
-    {
-        chart->SetSize(400, 300);
-        static_cast<Canvas&>(*chart).Open();
-        for (const char* name : names) {
-            chart->AddCurve(New<RaisingCurve>(chart, name));
-            for (Integer i = 1; i <= 10; ++i) chart->AddNode(name, Double(i), 2.0 * i);
-        }
-        chart->ChartResized();
-        for (const char* name : names) {
-            cCurve* c = chart->GetCurve(name).Raw();
-            c->DeleteNode(1);
-            c->Node(4) = New<cNode>(5.0, 10.0);
-            curves.push_back(c);
-        }
-    }
-    ~HostChart()
-    {
-        if (!deleted) delete chart;
-        QApplication::processEvents();
-    }
-    HostChart(const HostChart&) = delete;
-    HostChart& operator=(const HostChart&) = delete;
-
-    void Delete()
-    {
-        delete chart;
-        deleted = true;
-    }
-    Graphics& Surface() { return *picture->Graphics(); }
-    // What the reading sink reads: the first curve's sum as it stands (a read
-    // that works nothing out) and its count of points.
-    QString Read() const
-    {
-        return QString("SumY=%1 count=%2")
-            .arg(curves.front()->SumY.Stored())
-            .arg(std::as_const(curves.front()->Node).Count());
-    }
-
-    cOrvex* chart = new cOrvex;
-    std::vector<cCurve*> curves;
-    Ref<Picture> picture = NewPicture(400, 300, 32);
-    bool deleted = false;
-};
+// What the reading sink reads: the first curve's sum as it stands (a read
+// that works nothing out) and its count of points.
+QString Read(const HostChart& h)
+{
+    return QString("SumY=%1 count=%2")
+        .arg(h.curves.front()->SumY.Stored())
+        .arg(std::as_const(h.curves.front()->Node).Count());
+}
 
 // One row: the chart's curves, the host's step, and the texts it shows (in
 // order) once the step has returned.
@@ -170,7 +112,7 @@ TEST(HeldDrawing, WhatTheDrawingReportsReachesTheSinkOnceTheMemberHasFinished)
             Timeline timeline;
             {
                 const ScopedTimelineSink sink(
-                    kind, timeline, [&] { h.Delete(); }, [&] { timeline.Add("read: " + h.Read()); });
+                    kind, timeline, [&] { h.Delete(); }, [&] { timeline.Add("read: " + Read(h)); });
                 row.step(h);
                 timeline.Add("returned");
                 QApplication::processEvents();
@@ -180,7 +122,7 @@ TEST(HeldDrawing, WhatTheDrawingReportsReachesTheSinkOnceTheMemberHasFinished)
             QStringList expected;
             for (const QString& text : row.texts) {
                 expected.append(text);
-                if (kind == SinkKind::Reading) expected.append("read: " + h.Read());
+                if (kind == SinkKind::Reading) expected.append("read: " + Read(h));
             }
             expected.append({"returned", "events processed"});
             EXPECT_EQ(Joined(timeline.Events()), Joined(expected));
@@ -231,7 +173,7 @@ TEST(HeldDrawing, AfterTheApplicationsLoopHasReturnedWorksTextsReachTheSinkWhere
         Timeline timeline;
         {
             const ScopedTimelineSink sink(
-                kind, timeline, [&] { h.Delete(); }, [&] { timeline.Add("read: " + h.Read()); });
+                kind, timeline, [&] { h.Delete(); }, [&] { timeline.Add("read: " + Read(h)); });
             RunAndQuitTheLoop();
             for (std::size_t k = 0; k < points.size(); ++k) {
                 points[k]->YValue = 101.0;
