@@ -284,6 +284,7 @@ Integer cOrvex::NumberOfAxes()
 
 Integer cOrvex::GetAxisIndexFromAxisName(const String& name)
 {
+    const InterfaceCall call;
     Integer result = -1;
     try {
         for (Integer i = 1; i <= Axis.UBound(); ++i) {
@@ -302,6 +303,7 @@ Integer cOrvex::GetAxisIndexFromAxisName(const String& name)
 
 Ref<cAxis> cOrvex::GetAXIS(const String& name)
 {
+    const InterfaceCall call;
     Ref<cAxis> result;
     try {
         const Integer i = GetAxisIndexFromAxisName(name);

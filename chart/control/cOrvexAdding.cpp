@@ -68,7 +68,6 @@ void cOrvex::AddCurve(const String& name)
 
 Ref<cCurveSeparator> cOrvex::AddCurveSeparator(const Ref<cCurve>& first, const Ref<cCurve>& second)
 {
-    const InterfaceCall call;
     if (!first || !second) return nullptr;
     const Ref<cCurveSeparator> separator = New<cCurveSeparator>(0, 1, 2, 1);
     separator->Curve1 = first;
@@ -99,7 +98,11 @@ void cOrvex::AddNode(Integer curveIndex, const Ref<cNode>& node)
     });
 }
 
-Ref<cNode> cOrvex::NodeCloneLast(Integer curveIndex) { return Curve(curveIndex)->CloneLastNode(); }
+Ref<cNode> cOrvex::NodeCloneLast(Integer curveIndex)
+{
+    const InterfaceCall call;
+    return Curve(curveIndex)->CloneLastNode();
+}
 
 bool cOrvex::AddsPointsByValue() const noexcept { return typeid(*this) == typeid(cOrvex); }
 

@@ -91,7 +91,6 @@ void cOrvex::AXISSetMajorTickStrings(const String& name, const Array<String>& te
 
 void cOrvex::AxisCloneSettingsFrom(const Ref<cAxis>& target, const Ref<cAxis>& source)
 {
-    const InterfaceCall call;
     if (!target || !source) return;
     target->CloneSettings(source);
 }

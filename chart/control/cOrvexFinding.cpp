@@ -16,6 +16,7 @@ using namespace InterfaceGuards;
 
 Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
 {
+    const InterfaceCall call;
     Integer result = -1;
     BoundsAndNil([&] {
         for (Integer i = 1; i <= Curve.UBound(); ++i) {
@@ -32,6 +33,7 @@ Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
 
 Ref<cCurve> cOrvex::GetCurve(const String& name)
 {
+    const InterfaceCall call;
     Ref<cCurve> result;
     BoundsAndNil([&] {
         const Integer i = GetCurveIndexFromCurveName(name);
@@ -121,7 +123,6 @@ Boolean cOrvex::AxisIsVisible(const String& name)
 
 String cOrvex::AXISGetText(Integer axisIndex)
 {
-    const InterfaceCall call;
     if (axisIndex < 1 || axisIndex > NumberOfAxes()) return String();
     return Axis(axisIndex)->Text;
 }

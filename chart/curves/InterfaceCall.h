@@ -13,11 +13,9 @@
 // command (CommandTurns.h): a stretch of the program with none of the host's
 // code in it, which the messages, shown after it, are not part of.
 //
-// The chart's lookups (NumberOfCurves, GetCurveIndexFromCurveName, GetCurve,
-// the axis ones) and the members that show nothing go without: a lookup shows
-// at most one text, as the last thing it does before it answers (so the sink,
-// given it at once when the lookup is called on its own, finds nothing of the
-// lookup under way), and the chart's own appends call them a million times.
+// A member that cannot show a text (the chart's counts, NumberOfCurves and
+// NumberOfAxes, which the chart's own appends call a million times) opens
+// none. Inside another call a call joins its hold: a count and the loop level.
 #include "chart/curves/CommandTurns.h"
 
 #include "platform/Messages.h"
