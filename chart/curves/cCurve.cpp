@@ -16,6 +16,7 @@
 
 cCurve::cCurve()
 {
+    const InterfaceCall call;
     points_.link->curve = this;
     watch_.Watch(&Node);
     results_.sums.watching = results_.extremes.watching = watch_.Watching();
@@ -30,6 +31,18 @@ cCurve::cCurve()
 cCurve::cCurve(cOrvex* chart, const String& name)
 {
     const InterfaceCall call;
+    Build(chart, name);
+}
+
+cCurve::cCurve(cOrvex* chart, const String& name, Color colour)
+{
+    const InterfaceCall call;
+    Build(chart, name);
+    goForeColor = colour;
+}
+
+void cCurve::Build(cOrvex* chart, const String& name)
+{
     points_.link->curve = this;
     watch_.Watch(&Node);
     results_.sums.watching = results_.extremes.watching = watch_.Watching();
@@ -71,11 +84,6 @@ cCurve::cCurve(cOrvex* chart, const String& name)
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception"));
     }
-}
-
-cCurve::cCurve(cOrvex* chart, const String& name, Color colour) : cCurve(chart, name)
-{
-    goForeColor = colour;
 }
 
 cCurve::~cCurve()

@@ -577,6 +577,8 @@ private:
 
     // The defaults that do not come from a chart.
     void SetChartFreeDefaults();
+    // The main constructor's work (the constructors hold its texts).
+    void Build(cOrvex* chart, const String& name);
 
     // ---- Settings of every point ------------------------------------------------
     // Runs `write` on each element 1 … NodeCount in order (nil ones included:

@@ -11,12 +11,12 @@
 //
 // Texts. A point's writes of watched fields and reads of its place may run its
 // curve's work, whose texts the curve holds where it is told (WatchedField.h,
-// platform/Messages.h: work outside a call), so no sink runs inside any method
-// of a point, a host's override included. A method that reports a failure of
-// its own (a message or a debug-log line) raises it as the last thing it does;
-// a point's goDraw, which calls on to its parts' drawing, is work of its
-// curve, and what they report waits with the rest. Any element's goDraw holds
-// what its parts report until it has finished.
+// platform/Messages.h: work outside a call) and the event loop shows. Every
+// method of an element that may show a text (its own failure, a host's
+// override, its curve's work) holds them from its first line, as a call of the
+// chart does, and gives them once it has finished with the element; its
+// declaration says "Shows texts". So no sink runs inside any method of an
+// element, a host's override included.
 #include "chart/objects/CompactText.h"
 #include "chart/objects/NodeCurveLink.h"
 #include "chart/objects/SharedLook.h"
