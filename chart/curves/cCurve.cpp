@@ -16,6 +16,7 @@
 
 cCurve::cCurve()
 {
+    const InterfaceCall call;
     points_.link->curve = this;
     watch_.Watch(&Node);
     results_.sums.watching = results_.extremes.watching = watch_.Watching();
@@ -28,6 +29,19 @@ cCurve::cCurve()
 }
 
 cCurve::cCurve(cOrvex* chart, const String& name)
+{
+    const InterfaceCall call;
+    Build(chart, name);
+}
+
+cCurve::cCurve(cOrvex* chart, const String& name, Color colour)
+{
+    const InterfaceCall call;
+    Build(chart, name);
+    goForeColor = colour;
+}
+
+void cCurve::Build(cOrvex* chart, const String& name)
 {
     points_.link->curve = this;
     watch_.Watch(&Node);
@@ -70,11 +84,6 @@ cCurve::cCurve(cOrvex* chart, const String& name)
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception"));
     }
-}
-
-cCurve::cCurve(cOrvex* chart, const String& name, Color colour) : cCurve(chart, name)
-{
-    goForeColor = colour;
 }
 
 cCurve::~cCurve()

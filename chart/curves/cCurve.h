@@ -71,7 +71,7 @@ public:
     // "Y" and "X" axes (and resets their range to 0 to 0) and makes the polar
     // axis. A nil chart shows "The cCurve constructor is missing a vital
     // reference - OrvexCanvas" and then "Error. Exception" where the chart is
-    // first needed; the fields set so far stay.
+    // first needed; the fields set so far stay. Shows texts: at its end.
     cCurve(cOrvex* chart, const String& name);
     // As above, then goForeColor = colour (also after a failure).
     cCurve(cOrvex* chart, const String& name, Color colour);
@@ -87,6 +87,7 @@ public:
     // k2DCartesian, k2DPie, k2DColumn, k2DColumnHorizontal, k2DPolar; any other
     // code draws nothing). The nodes' pixel positions are then those of the drawing
     // until the next SyncWithAxis.
+    // Shows texts: at its end.
     void Event_Draw(Graphics& g) override;
     // The number of data points, the upper bound of Node (element 0 not counted);
     // 0 after a failure (with a message).
@@ -95,39 +96,52 @@ public:
     // its bounds; on a column curve the width is set and the height kept; a picture
     // is scaled by width / Width (a point of width 0 with a picture is skipped);
     // otherwise Width and Height are set.
+    // Shows texts: at its end.
     virtual void ChangeSizeAllNodes(Integer width, Integer height);
     // Recomputes the eight extremes (MaxXValue … MinYNodePos) of a visible curve;
     // with NodesShowErrorBars the error limits widen them. Positions are 0 for a
     // curve without points, whose extreme values then stay.
+    // Shows texts: at its end.
     virtual void CalcMaxMinValues();
     // Appends the point itself (a nil point shows a message and changes nothing);
     // the point belongs to the curve's chart from then on (ChartOfAdded). Marks
     // the sums, the pie percentages and the bar pitch stale and, while
     // autoCalculateStats, recomputes all statistics.
+    // Shows texts: at its end.
     virtual void AddNode(const Ref<cNode>& node);
+    // Shows texts: at its end.
     virtual void ChangeColourAllNodes(Color colour);
     // Slope, Intercept and RegCoeff of the least-squares line of Y on X.
+    // Shows texts: at its end.
     virtual void LinearRegression();
     // sdX and sdY, the sample standard deviations (divisor n − 1).
+    // Shows texts: at its end.
     virtual void StandardDeviations();
     // The normal density at x with mean MeanX and deviation sdX; 0 when sdX is 0.
+    // Shows texts: at its end.
     virtual Double NormalDistribution(Double x);
     // corr, Pearson's coefficient (the raw-sum formula, computed from
     // the centred sums it equals).
+    // Shows texts: at its end.
     virtual void Correlation();
     // t: paired test of X against Y when pooled is False, pooled two-sample test
     // when True; expectedDifference is the hypothesised difference of the means.
+    // Shows texts: at its end.
     virtual void tTest(Boolean pooled, Double expectedDifference);
     // Gives every data point the polygon (a copy each, centred on the point) or,
     // without one, the named shape; nothing when both are missing.
+    // Shows texts: at its end.
     virtual void ChangeShapeAllNodes(const String& shape, const Ref<goPolygon>& polygon);
     // Copies NodesShowErrorBars into every data point's ShowErrorBars.
+    // Shows texts: at its end.
     virtual void ShowErrors();
     // A copy (Clone) of the last data point; with none, of the template node in
     // element 0, else a new black 5 × 5 "circle" at 0, 0. The curve is unchanged;
     // nil after a failure (with a message).
+    // Shows texts: at its end.
     virtual Ref<cNode> CloneLastNode();
     // Closes and removes every point, the template node included.
+    // Shows texts: at its end.
     virtual void ClearAllNodes();
     // Removes the data point at index (1 … NodeCount; others are ignored) and
     // recomputes all statistics. Removing the first point moves no other; the
@@ -136,24 +150,33 @@ public:
     // (CurveResult.h), so a rolling window pays one pass per redraw, not one
     // per removed point, whoever else (the host, another curve) still holds
     // the points it removes.
+    // Shows texts: at its end.
     virtual void DeleteNode(Integer index);
     // LinearRegression, Correlation, StandardDeviations, CalcSumsWeighted and
     // CalcMaxMinValues; then autoCalculateStats = True.
+    // Shows texts: at its end.
     virtual void CalculateAllStats();
     // Vertical columns; the nodes become their bars (Shape "Bar"), placed by
     // their index, each in its node's colour (cOrvex::k2DColumn says how).
+    // Shows texts: at its end.
     virtual void DrawColumn2D(Graphics& g);
     // Lines, markers, labels, error bars, fill, best-fit line and curve label.
+    // Shows texts: at its end.
     virtual void DrawCartesian(Graphics& g);
     // Exchanges the data points at the two indexes (the point objects
     // themselves), as the curve's own reordering: a reference to element i
     // still refers to element i, and the sums are left as they are.
+    // Shows texts: at its end.
     virtual void Swap(Integer a, Integer b);
     // Clears Highlight of every data point.
+    // Shows texts: at its end.
     virtual void ClearHighLight();
     // The last data point itself, or nil.
+    // Shows texts: at its end.
     virtual Ref<cNode> GetLastNode();
+    // Shows texts: at its end.
     virtual void ChangeTextSizeAllNodes(Integer size);
+    // Shows texts: at its end.
     virtual void ChangeTextFontAllNodes(const String& font);
     // Lets the auto-sized axes grow to the data, sets the axes' PixelsPerUnit from
     // the chart's GraphRegion and moves every point to the pixel position of its
@@ -161,18 +184,23 @@ public:
     // axes. A repeated call with nothing changed does only constant work,
     // but for one look at every element per command while references to more
     // elements than the curve watches are out (see Node).
+    // Shows texts: at its end.
     virtual void SyncWithAxis();
     // Horizontal columns; the nodes become their bars (Shape "Bar"), placed by
     // their index, each in its node's colour.
+    // Shows texts: at its end.
     virtual void DrawColumn2DHorizontal(Graphics& g);
     // A pie of the data points' magnitudes; the slices become the nodes' polygons.
     // The pie's total is SumY: when SumsCached is False the drawing first brings
     // the sums up to date (CalcSums), so it never shares out stale sums.
+    // Shows texts: at its end.
     virtual void DrawPie(Graphics& g);
     // A polar (radar) plot; moves the nodes to their polar positions.
+    // Shows texts: at its end.
     virtual void DrawPolar(Graphics& g);
     // Sorts the data points by ascending XValue (SortNumeric(1, NodeCount(), 1));
     // nothing for a curve without points.
+    // Shows texts: at its end.
     virtual void Sort();
     // Weighted sums: declared for a weighted fit, computes nothing.
     virtual void CalcSumsWeighted();
@@ -180,12 +208,15 @@ public:
     // Elements replaced through references kept since are looked at first
     // (see Node: a point put into an element, or one appended, clears
     // SumsCached); then the sums are skipped while SumsCached is True.
+    // Shows texts: at its end.
     virtual void CalcSums();
     // Declared smoothing: returns False and changes nothing.
     virtual Boolean Lowess(Integer span);
     // PenSize of every data point (nil elements are stepped over).
+    // Shows texts: at its end.
     virtual void ChangeAllNodePenSize(Integer size);
     // HasShadow of every data point (nil elements are stepped over).
+    // Shows texts: at its end.
     virtual void ChangeHasShadowAllNodes(Boolean flag);
 
     // Appends a copy of the last data point (as CloneLastNode makes it) with the
@@ -193,6 +224,7 @@ public:
     // nothing changed) when the copy could not be made. The point object may be
     // made only when the collection is first read: what anyone reads of it is
     // what it would have been.
+    // Shows texts: at its end.
     bool AddCopyOfLast(Double x, Double y, Integer label);
 
     // BaseOX of the curve and of every point it holds (the points not made
@@ -207,6 +239,7 @@ public:
     // no other point: while the drawing's copy of the points stands for them,
     // only the points near (x, y) are read, each standing where the last
     // mapping put it, without first writing every other point's place.
+    // Shows texts: at its end.
     Integer FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept);
 
     // How many points the curve's passes have read (in any form: objects,
@@ -218,6 +251,7 @@ public:
     // Sorts the data points first … last by XValue, ascending along the index for
     // direction 1 and descending for -1. Equal values keep their order, and
     // values that are not numbers go last in their order; O(n log n).
+    // Shows texts: at its end.
     void SortNumeric(Integer first, Integer last, Integer direction);
 
     // Sets VerticalAxis and HorizontalAxis to nil (the chart keeps those axes),
@@ -332,37 +366,59 @@ public:
     // (CalcSums, DrawPie, NumberOfCurves, …) runs inside the command that
     // calls it: what it writes through references it keeps is seen by the
     // next command, not by the one it runs in.
+    // Shows texts: changed or taken for writing, from the loop, as the curve's work.
     Array<Ref<cNode>> Node = Array<Ref<cNode>>::WithUBound(0);
     // Join consecutive points by lines (x-y drawing); on for every curve the
     // constructors make (so for AddCurve and AddNode(name, x, y)).
     Boolean Join = false;
     // Data extremes (CalcMaxMinValues); widened by the error limits while
     // NodesShowErrorBars.
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MaxXValue{&results_.extremes, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MinXValue{&results_.extremes, 0.0};
     // Indexes of the points that hold the extremes; -1 until first computed.
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Integer> MinYNodePos{&results_.extremes, -1};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MaxYValue{&results_.extremes, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MinYValue{&results_.extremes, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Integer> MaxXNodePos{&results_.extremes, -1};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Integer> MaxYNodePos{&results_.extremes, -1};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Integer> MinXNodePos{&results_.extremes, -1};
     // Least-squares line of Y on X and its correlation coefficient.
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> Slope{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> Intercept{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> RegCoeff{&results_.sums, 0.0};
     // Sums: plain SumX, SumY; SumXY, SumXX, SumYY centred on the means once the
     // sums are computed.
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> SumX{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> SumY{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> SumXY{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> SumXX{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> SumYY{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> sdX{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MeanX{&results_.sums, 0.0};
     // The second correlation coefficient (Correlation).
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> corr{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MeanY{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> sdY{&results_.sums, 0.0};
     // Pattern of the join lines: empty for solid, else "1" ink and other gaps.
     String LinePattern;
@@ -375,9 +431,12 @@ public:
     String Comment;
     Boolean ShowLineBestFit = false;
     // The sums are current; the sums are skipped while it is True.
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Boolean> SumsCached{&results_.sums, false};
     // Plain sums of X squared and Y squared.
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> sumx2{&results_.sums, 0.0};
+    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> sumY2{&results_.sums, 0.0};
     Boolean ShowNodeLabels = false;
     // Kept for the host (9 for a new curve); nothing draws with it.
@@ -518,6 +577,8 @@ private:
 
     // The defaults that do not come from a chart.
     void SetChartFreeDefaults();
+    // The main constructor's work (the constructors hold its texts).
+    void Build(cOrvex* chart, const String& name);
 
     // ---- Settings of every point ------------------------------------------------
     // Runs `write` on each element 1 … NodeCount in order (nil ones included:

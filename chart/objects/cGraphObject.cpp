@@ -82,6 +82,7 @@ cGraphObject::cGraphObject(Integer Left, Integer Top, Integer Width, Integer Hei
 
 Boolean cGraphObject::IsWithIn(Integer x, Integer y)
 {
+    const MessageBatch held;
     if (!Visible) return false;
     // 64-bit sums: a box reaching past the Integer range must not wrap around.
     return Left <= x && Int64(x) <= Int64(Left) + Width && Top <= y && Int64(y) <= Int64(Top) + Height;
@@ -89,18 +90,21 @@ Boolean cGraphObject::IsWithIn(Integer x, Integer y)
 
 void cGraphObject::Move(Integer x, Integer y)
 {
+    const MessageBatch held;
     Left = x;
     Top = y;
 }
 
 void cGraphObject::resized(Integer w, Integer h)
 {
+    const MessageBatch held;
     Width = w;
     Height = h;
 }
 
 void cGraphObject::Position(Integer Left, Integer Top, Integer Width, Integer Height)
 {
+    const MessageBatch held;
     this->Left = Left;
     this->Top = Top;
     this->Height = Height;
@@ -142,6 +146,7 @@ bool GraphObjectLook::ShadowsAtInit() const noexcept
 
 void cGraphObject::goInit()
 {
+    const MessageBatch held;
     DrawOutline = false;
     goForeColor = RGB(255, 255, 255);
     Visible = true;
@@ -171,60 +176,54 @@ void cGraphObject::DrawShadow(Graphics&) {}
 
 void cGraphObject::goDraw(Graphics* g)
 {
-    const auto drawParts = [this, g] {
-        if (!Visible || !g) return;
-        Graphics& surface = *g;
-        const SurfaceSettingsGuard saved(surface);
-        try {
-            surface.SetForeColor(goForeColor);
-
-            if (HasBackgroundColor) {
-                if (HasGradient)
-                    DrawBackGroundGradient(surface, "down", 1);
-                else
-                    surface.FillRect(Left, Top, Width, Height);
-            }
-
-            if (BackGroundPicture)
-                DrawPictureInBox(surface, BackGroundPicture, Left, Top, Width, Height, ScaleBackGroundPicture);
-
-            if (HasShadow && ShadowPicture) DrawPictureInBox(surface, ShadowPicture, Left, Top, Width, Height, false);
-
-            Event_Draw(surface);
-
-            // A shadow without a ready picture: the hook may build one; without one
-            // there is nothing to draw.
-            if (HasShadow && !ShadowPicture) {
-                DrawShadow(surface);
-                if (ShadowPicture) DrawPictureInBox(surface, ShadowPicture, Left, Top, Width, Height, false);
-            }
-
-            if (DebugMode) DrawOutline = true;
-
-            if (DrawOutline && Width >= 1 && Height >= 1) {
-                surface.SetForeColor(DrawOutlineColour);
-                surface.DrawRect(Left, Top, Width, Height);
-            }
-        } catch (const std::exception&) {
-            DebugLog("Exception in goDraw");
-        }
-    };
     // The drawing holds what its parts report (a failure of
     // DrawBackGroundGradient, of the element's Event_Draw, of a call of a
     // curve's that its drawing is) until it has finished with the object: a
-    // sink may delete the chart. A curve's point draws as its curve's work,
-    // which holds them; any other element, as a call does.
-    if (!CurveLink.Empty()) {
-        const OutsideWork work;
-        drawParts();
-        return;
-    }
+    // sink may delete the chart. A curve's point draws as its curve's work
+    // too, which holds what a loop turned inside it raises.
     const MessageBatch held;
-    drawParts();
+    const OutsideWork work(!CurveLink.Empty());
+    if (!Visible || !g) return;
+    Graphics& surface = *g;
+    const SurfaceSettingsGuard saved(surface);
+    try {
+        surface.SetForeColor(goForeColor);
+
+        if (HasBackgroundColor) {
+            if (HasGradient)
+                DrawBackGroundGradient(surface, "down", 1);
+            else
+                surface.FillRect(Left, Top, Width, Height);
+        }
+
+        if (BackGroundPicture)
+            DrawPictureInBox(surface, BackGroundPicture, Left, Top, Width, Height, ScaleBackGroundPicture);
+
+        if (HasShadow && ShadowPicture) DrawPictureInBox(surface, ShadowPicture, Left, Top, Width, Height, false);
+
+        Event_Draw(surface);
+
+        // A shadow without a ready picture: the hook may build one; without one
+        // there is nothing to draw.
+        if (HasShadow && !ShadowPicture) {
+            DrawShadow(surface);
+            if (ShadowPicture) DrawPictureInBox(surface, ShadowPicture, Left, Top, Width, Height, false);
+        }
+
+        if (DebugMode) DrawOutline = true;
+
+        if (DrawOutline && Width >= 1 && Height >= 1) {
+            surface.SetForeColor(DrawOutlineColour);
+            surface.DrawRect(Left, Top, Width, Height);
+        }
+    } catch (const std::exception&) {
+        DebugLog("Exception in goDraw");
+    }
 }
 
 void cGraphObject::DrawBackGroundGradient(Graphics& g, const String& direction, Integer channel)
 {
+    const MessageBatch held;
     const bool down = SameText(direction, "down");
     if (!down && !SameText(direction, "up")) return;
     if (Height < 0) return;

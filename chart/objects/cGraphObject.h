@@ -11,12 +11,12 @@
 //
 // Texts. A point's writes of watched fields and reads of its place may run its
 // curve's work, whose texts the curve holds where it is told (WatchedField.h,
-// platform/Messages.h: work outside a call), so no sink runs inside any method
-// of a point, a host's override included. A method that reports a failure of
-// its own (a message or a debug-log line) raises it as the last thing it does;
-// a point's goDraw, which calls on to its parts' drawing, is work of its
-// curve, and what they report waits with the rest. Any element's goDraw holds
-// what its parts report until it has finished.
+// platform/Messages.h: work outside a call) and the event loop shows. Every
+// method of an element that may show a text (its own failure, a host's
+// override, its curve's work) holds them from its first line, as a call of the
+// chart does, and gives them once it has finished with the element; its
+// declaration says "Shows texts". So no sink runs inside any method of an
+// element, a host's override included.
 #include "chart/objects/CompactText.h"
 #include "chart/objects/NodeCurveLink.h"
 #include "chart/objects/SharedLook.h"
@@ -80,10 +80,12 @@ struct GraphObjectFields {
     };
     template <int Id>
     static std::size_t FieldOffset() noexcept;
+    // Shows texts: from the loop, as its curve's work.
     static void FieldWritten(GraphObjectFields& block, FieldEffect effect) noexcept
     {
         block.CurveLink.ForEachCurve([&](cCurve& curve) { NodeFieldChanged(curve, effect, block); });
     }
+    // Shows texts: from the loop, as its curve's work.
     static void FieldReading(const GraphObjectFields& block) noexcept { block.CurveLink.PlaceDue(); }
     const GraphObjectLook& LookStore() const noexcept { return objectLook_.Get(); }
     SharedLook<GraphObjectLook>& LookHolder() noexcept { return objectLook_; }
@@ -93,18 +95,29 @@ struct GraphObjectFields {
     template <int Id, class T, T GraphObjectLook::*Member>
     using Look = LookField<GraphObjectFields, Id, GraphObjectLook, T, Member>;
 
+    // Shows texts: from the loop, as its curve's work.
     WatchedField<GraphObjectFields, kTop, Integer, FieldEffect::Place> Top = 0;
+    // Shows texts: from the loop, as its curve's work.
     WatchedField<GraphObjectFields, kLeft, Integer, FieldEffect::Place> Left = 0;
+    // Shows texts: from the loop, as its curve's work.
     Field<kWidth, Integer> Width = 0;
+    // Shows texts: from the loop, as its curve's work.
     Field<kHeight, Integer> Height = 0;
+    // Shows texts: from the loop, as its curve's work.
     Field<kForeColor, Color> goForeColor = RGB(0, 0, 0);
+    // Shows texts: from the loop, as its curve's work.
     Field<kVisible, Boolean> Visible = false;
+    // Shows texts: from the loop, as its curve's work.
     Field<kBackground, Boolean> HasBackgroundColor = false;
+    // Shows texts: from the loop, as its curve's work.
     Field<kShadow, Boolean> HasShadow = false;
+    // Shows texts: from the loop, as its curve's work.
     Field<kDebug, Boolean> DebugMode = false;
+    // Shows texts: from the loop, as its curve's work.
     Field<kOutline, Boolean> DrawOutline = false;
     [[no_unique_address]] LookField<GraphObjectFields, kPicture, GraphObjectLook, Ref<Picture>,
                                     &GraphObjectLook::BackGroundPicture, kWatched, FieldEffect::Drawing>
+        // Shows texts: from the loop, as its curve's work.
         BackGroundPicture;
 
     [[no_unique_address]] Look<kOutlineColour, Color, &GraphObjectLook::DrawOutlineColour> DrawOutlineColour;
@@ -175,23 +188,29 @@ public:
     virtual ~cGraphObject() = default;
 
     // True when the object is visible and (x, y) lies in the box, both edges included.
+    // Shows texts: at its end.
     virtual Boolean IsWithIn(Integer x, Integer y);
+    // Shows texts: at its end.
     virtual void Move(Integer x, Integer y);
     // Draws background, background picture, shadow picture, the element's own
     // content (Event_Draw) and the outline into g. A nil g draws nothing.
     // Shows texts: what the drawing reports reaches the sink once goDraw has
-    // finished (a curve point's from the loop, as its curve's work).
+    // finished.
     virtual void goDraw(Graphics* g);
     void goDraw(Graphics& g) { goDraw(&g); }
     void goDraw(const Ref<Graphics>& g) { goDraw(g.Raw()); }
+    // Shows texts: at its end.
     virtual void resized(Integer w, Integer h);
+    // Shows texts: at its end.
     virtual void Position(Integer Left, Integer Top, Integer Width, Integer Height);
     // Returns the display settings to their defaults; leaves the box, Text, BaseOX
     // and HasShadow alone.
+    // Shows texts: at its end.
     virtual void goInit();
     // Fills the box with Height + 1 lines whose chosen channel (1 red, 2 green,
     // any other blue) falls from SteepnessFactor on the top line to 0 on the bottom
     // line. direction is "down" or "up" (drawing order only); anything else draws nothing.
+    // Shows texts: at its end.
     virtual void DrawBackGroundGradient(Graphics& g, const String& direction, Integer channel);
     // A new picture holding p turned a quarter turn anticlockwise; nil for a nil p
     // or when the picture or its pixels cannot be had.

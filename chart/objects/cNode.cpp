@@ -145,6 +145,7 @@ cNode::cNode(CloneOf, const cNode& from, Ref<goPolygon> polygon)
 
 Ref<cNode> cNode::Clone()
 {
+    const MessageBatch held;
     try {
         // The copy gets a polygon of its own: copying must never change this
         // point's marker (the legend copies points on every redraw).
@@ -161,6 +162,7 @@ bool cNode::IsPlain() const noexcept { return typeid(*this) == typeid(cNode); }
 
 void cNode::Close()
 {
+    const MessageBatch held;
     try {
         goInit();
         BackGroundPicture.Reset();

@@ -34,6 +34,7 @@ Integer NormalisedTurn(Int64 degrees)
 
 void cNode::Event_Draw(Graphics& g)
 {
+    const MessageBatch held;
     try {
         g.SetForeColor(goForeColor);
         g.SetPenHeight(PenSize);
@@ -94,6 +95,7 @@ void cNode::Event_Draw(Graphics& g)
 
 Boolean cNode::IsWithIn(Integer x, Integer y)
 {
+    const MessageBatch held;
     try {
         if (thePolygon) return thePolygon->IsWithin(x, y);
         if (SameText(Shape, QStringLiteral("bar"))) {
@@ -112,6 +114,7 @@ Boolean cNode::IsWithIn(Integer x, Integer y)
 
 void cNode::Move(Integer x, Integer y)
 {
+    const MessageBatch held;
     try {
         if (thePolygon) {
             const Int64 w = Int64(thePolygon->RightEdge()) - thePolygon->LeftEdge();
@@ -130,18 +133,21 @@ void cNode::Move(Integer x, Integer y)
 
 void cNode::Rotate(Integer degrees)
 {
+    const MessageBatch held;
     VerticalAngle = AddSat(VerticalAngle, degrees);
     RotateNode();
 }
 
 void cNode::Rotate()
 {
+    const MessageBatch held;
     VerticalAngle = AddSat(VerticalAngle, 90);
     RotateNode();
 }
 
 void cNode::RotateNode()
 {
+    const MessageBatch held;
     if (VerticalAngle > 359) VerticalAngle -= 360;
 
     // Only the part of the turn the marker does not carry yet is applied, so the

@@ -12,6 +12,7 @@ cAxis::cAxis(cOrvex* chart, Boolean vertical, const String& text, const String& 
              Integer width, Integer height, Integer majorTicks, Integer minorTicks, Color axisColour,
              Color titleColour, const Ref<Picture>& picture)
 {
+    const MessageBatch held;
     goInit();
     BaseOX = chart;
     Height = height;

@@ -30,7 +30,7 @@ public:
     // "right", "below", "above", any case) and measured with the chart's surface;
     // another placement shows "Unknown TextPlacement style" once and leaves the
     // title where a new text stands. A nil chart raises NilObjectException when the
-    // title is measured.
+    // title is measured. Shows texts: at its end.
     cAxis(cOrvex* chart, Boolean vertical, const String& text, const String& placement, Integer left, Integer top,
           Integer width, Integer height, Integer majorTicks, Integer minorTicks, Color axisColour, Color titleColour,
           const Ref<Picture>& picture);

@@ -12,6 +12,7 @@
 
 cLegend::cLegend(cOrvex* chart) : cText(NoTextDefaults{})
 {
+    const MessageBatch held;
     try {
         if (!chart) {
             MsgBox("Error building Legend");

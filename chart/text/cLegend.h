@@ -27,7 +27,7 @@ public:
     // A legend of the given chart: goInit's defaults (visible), no text, the
     // platform's default text size, black names, DrawOutline and ShowNode on,
     // 30 × 30. A nil chart leaves the legend invisible, empty and without a chart, after
-    // the message "Error building Legend".
+    // the message "Error building Legend". Shows texts: at its end.
     explicit cLegend(cOrvex* chart);
 
     // Offers the drawing to the host first; otherwise draws one row per visible

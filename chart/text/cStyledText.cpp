@@ -51,6 +51,7 @@ void cStyledText::AddStyle(Ref<cStyleRun> run) { Append(std::move(run)); }
 
 void cStyledText::AddString(const String& text)
 {
+    const MessageBatch held;
     Ref<cStyleRun> run = CopyPrevStyle();
     run->Text = text;
     Append(run);
@@ -58,6 +59,7 @@ void cStyledText::AddString(const String& text)
 
 void cStyledText::AddSubString(const String& text)
 {
+    const MessageBatch held;
     Ref<cStyleRun> run = CopyPrevStyle();
     run->Text = text;
     run->Subscript = true;
@@ -66,6 +68,7 @@ void cStyledText::AddSubString(const String& text)
 
 void cStyledText::AddSuperString(const String& text)
 {
+    const MessageBatch held;
     Ref<cStyleRun> run = CopyPrevStyle();
     run->Text = text;
     run->Superscript = true;
@@ -74,6 +77,7 @@ void cStyledText::AddSuperString(const String& text)
 
 void cStyledText::AddSuperString(const String& font, const String& text)
 {
+    const MessageBatch held;
     Ref<cStyleRun> run = CopyPrevStyle();
     run->Text = text;
     run->SuperscriptTextFont = font;
@@ -83,6 +87,7 @@ void cStyledText::AddSuperString(const String& font, const String& text)
 
 void cStyledText::AddSubString(const String& font, const String& text)
 {
+    const MessageBatch held;
     Ref<cStyleRun> run = CopyPrevStyle();
     run->Text = text;
     run->Subscript = true;
@@ -92,6 +97,7 @@ void cStyledText::AddSubString(const String& font, const String& text)
 
 Ref<cStyleRun> cStyledText::CopyPrevStyle()
 {
+    const MessageBatch held;
     try {
         Ref<cStyleRun> run = New<cStyleRun>();
         if (StyleArray.UBound() <= 0) return run;
@@ -121,6 +127,7 @@ Ref<cStyleRun> cStyledText::CopyPrevStyle()
 Ref<Picture> cStyledText::ReturnStyleTextPicture(Integer scratchWidth, Integer scratchHeight, Integer depth,
                                                  Integer angle)
 {
+    const MessageBatch held;
     try {
         return RenderRuns(scratchWidth, scratchHeight, depth, angle);
     } catch (const std::exception&) {

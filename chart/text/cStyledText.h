@@ -27,17 +27,22 @@ public:
     // band taller than the largest picture is cut to the scratch's rows and keeps
     // the line's length. Angle 270 turns the picture a quarter counter-clockwise.
     // The runs are not changed.
+    // Shows texts: at its end.
     virtual Ref<Picture> ReturnStyleTextPicture(Integer scratchWidth, Integer scratchHeight, Integer depth,
                                                 Integer angle);
     // Removes every run.
     virtual void ClearTextStyle();
     // A new run with every setting of the last run and an empty text (a default run
     // when there are none); not appended. Nil, after a message, when it fails.
+    // Shows texts: at its end.
     virtual Ref<cStyleRun> CopyPrevStyle();
+    // Shows texts: at its end.
     virtual void AddString(const String& text);
     // Appends the run itself (not a copy); a nil run is appended as nil.
     virtual void AddStyle(Ref<cStyleRun> run);
+    // Shows texts: at its end.
     virtual void AddSubString(const String& text);
+    // Shows texts: at its end.
     virtual void AddSuperString(const String& text);
     virtual void AddSuperString(const String& font, const String& text);
     virtual void AddSubString(const String& font, const String& text);

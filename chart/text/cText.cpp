@@ -2,6 +2,7 @@
 
 #include "chart/objects/RotateModules.h"
 
+#include "platform/Messages.h"
 #include "platform/Numeric.h"
 #include "platform/Screen.h"
 
@@ -63,6 +64,7 @@ cText::cText()
 
 void cText::Event_Draw(Graphics& g)
 {
+    const MessageBatch held;
     g.SetTextFont(TextFont);
     g.SetTextSize(TextSize);
     g.SetForeColor(TextColour);
@@ -96,6 +98,7 @@ void cText::Event_Draw(Graphics& g)
 
 void cText::ChangeText(const String& s, Graphics* g)
 {
+    const MessageBatch held;
     if (!g) return;
     Text = s;
     if (StyledText) StyledText->ClearTextStyle();
@@ -144,6 +147,7 @@ void cText::MeasureAndTurn(Graphics& g)
 
 void cText::RenderStyledText()
 {
+    const MessageBatch held;
     if (StyledText) {
         TextPict = StyledText->ReturnStyleTextPicture(1000, 1000, 32, TextAngle);
         owed_ = TextPict ? OwedPicture::None : OwedPicture::Styled;
@@ -156,6 +160,7 @@ void cText::RenderStyledText()
 
 void cText::RenderOwedPicture(Graphics* g)
 {
+    const MessageBatch held;
     // A picture the host put in place meanwhile is the caption's now.
     if (TextPict) owed_ = OwedPicture::None;
     switch (owed_) {
@@ -172,6 +177,7 @@ void cText::RenderOwedPicture(Graphics* g)
 
 void cText::RefreshText(Graphics* g)
 {
+    const MessageBatch held;
     // A copy: ChangeText assigns Text while reading its argument.
     const String current = Text;
     ChangeText(current, g);

@@ -31,7 +31,7 @@ std::string Trimmed(const std::string& s)
 
 bool IsWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// `head` without a leading "template <…>" and without leading Qt macros.
+// `head` without a leading "template <…>", attributes and Qt macros.
 std::string WithoutPrefixes(std::string head)
 {
     for (bool again = true; again;) {
@@ -45,6 +45,11 @@ std::string WithoutPrefixes(std::string head)
                 if (head[i] == '>' && --depth == 0) break;
             }
             head = head.substr(std::min(i + 1, head.size()));
+            again = true;
+        } else if (head.rfind("[[", 0) == 0) {
+            // An attribute ("[[no_unique_address]] Look<…> TextSize;").
+            const std::size_t end = head.find("]]");
+            head = end == std::string::npos ? std::string() : head.substr(end + 2);
             again = true;
         } else if (head.rfind("Q_", 0) == 0) {
             std::size_t i = 0;

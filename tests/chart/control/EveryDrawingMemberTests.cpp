@@ -5,8 +5,9 @@
 // with a sink that deletes the chart at its first text. Each text reaches the
 // sink once the member has returned, the deleting sink gets the same texts in
 // the same order, and nothing of the chart is touched after it (the
-// sanitizers). The table is checked against the headers: a drawing member
-// added later fails the test until it has a row.
+// sanitizers). (The table over every public member of the objects a host
+// holds, EveryObjectMemberTests, checks these members against the headers,
+// with the rest of each class's members.)
 #include "TimelineSinks.h"
 
 #include "chart/control/cMarchingAntsMarquee.h"
@@ -27,14 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <functional>
 #include <map>
-#include <set>
 #include <utility>
 
 namespace {
@@ -92,77 +89,6 @@ const std::map<std::string, std::vector<Step>>& Rows()
         {"cMarchingAntsMarquee::Event_Draw", {[](DrawingChart& h) { h.marquee.Event_Draw(h.Surface()); }}},
     };
     return rows;
-}
-
-// The repository's root, from this file's place (tests/chart/control/).
-QString SourceRoot() { return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath("../../.."); }
-
-// Every public drawing member the chart's headers declare for cGraphObject
-// and the classes derived from it: "class::member" for each declaration that
-// takes the surface (Graphics) and whose name says it draws.
-std::set<std::string> DeclaredDrawingMembers()
-{
-    struct Class {
-        QString base;
-        QStringList body;
-    };
-    std::map<QString, Class> classes;
-    const QRegularExpression head(QStringLiteral(R"(^class (\w+)\s*(?::\s*public (\w+))?[^;]*$)"));
-    QDirIterator it(SourceRoot() + "/chart", {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
-        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QRegularExpressionMatch m = head.match(lines[i]);
-            if (!m.hasMatch()) continue;
-            Class c{m.captured(2), {}};
-            for (++i; i < lines.size() && !lines[i].startsWith("};"); ++i) c.body.append(lines[i]);
-            classes[m.captured(1)] = c;
-        }
-    }
-    const auto drawsElements = [&](QString name) {
-        for (int depth = 0; depth < 10 && !name.isEmpty(); ++depth) {
-            if (name == "cGraphObject") return true;
-            const auto found = classes.find(name);
-            if (found == classes.end()) return false;
-            name = found->second.base;
-        }
-        return false;
-    };
-    const QRegularExpression access(QStringLiteral(R"(^\s*(public|protected|private):)"));
-    const QRegularExpression member(QStringLiteral(R"((\w*Draw\w*)\s*\([^)]*Graphics)"));
-    std::set<std::string> found;
-    for (const auto& [name, c] : classes) {
-        if (!drawsElements(name)) continue;
-        bool open = false;
-        for (const QString& line : c.body) {
-            if (const auto a = access.match(line); a.hasMatch()) {
-                open = a.captured(1) == "public";
-                continue;
-            }
-            if (line.trimmed().startsWith("//")) continue;
-            if (const auto d = member.match(line); open && d.hasMatch())
-                found.insert((name + "::" + d.captured(1)).toStdString());
-        }
-    }
-    return found;
-}
-
-std::string Names(const std::set<std::string>& names)
-{
-    std::string out;
-    for (const std::string& n : names) out += n + " ";
-    return out;
-}
-
-TEST(EveryDrawingMember, TheTableHasARowForEachDrawingMemberTheHeadersDeclare)
-{
-    std::set<std::string> rows;
-    for (const auto& [name, steps] : Rows()) rows.insert(name);
-    const std::set<std::string> declared = DeclaredDrawingMembers();
-    ASSERT_GE(declared.size(), 10U) << Names(declared);
-    EXPECT_EQ(Names(declared), Names(rows));
 }
 
 // Runs `step` with the sink of `kind`; the timeline of the host's step and the

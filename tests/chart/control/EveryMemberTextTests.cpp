@@ -4,8 +4,9 @@
 // and an element the host took for writing holds another point. A member that
 // tells the curve runs its work: the look finds the element replaced and the
 // owed statistics are worked out, which raises a message and a debug-log line.
-// No text reaches the sink inside the member: both are shown from the event
-// loop after the host's step, which the sink sees whole. Each row runs with a
+// No text reaches the sink inside the member: a method of the point gives
+// both at its end, as a call does; a field, a result and the collection leave
+// them to the event loop after the host's step, which the sink sees whole. Each row runs with a
 // recording sink, a sink that reads what the step left and a sink that
 // deletes the chart, and asserts the whole timeline. (Not rows: the members
 // the collection keeps for its owner, Watch, AppendUnmade and MakeUnmade.)
@@ -103,7 +104,11 @@ QString Statistics(MemberChart& h)
 QString Text(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 QString Text(Double v) { return QString::number(v); }
 
-void RunRow(const Row& row)
+// Where a row's texts reach the sink: at the end of the member (a method's
+// hold), or from the loop after the step (the curve's work).
+enum class Shown { AtTheEnd, FromTheLoop };
+
+void RunRow(const Row& row, Shown shown)
 {
     const auto read = [&](MemberChart& h) { return row.read ? row.read(h) : Statistics(h); };
     for (const SinkKind kind : kSinkKinds) {
@@ -121,12 +126,15 @@ void RunRow(const Row& row)
             EXPECT_EQ(sink.Removed(), kind == SinkKind::Deleting && row.works);
             if (!h.deleted) after = read(h);
         }
-        QStringList expected{row.gives.isEmpty() ? QString("returned") : "returned " + row.gives};
+        const QString returned = row.gives.isEmpty() ? QString("returned") : "returned " + row.gives;
+        QStringList expected;
+        if (shown == Shown::FromTheLoop) expected.append(returned);
         if (row.works)
             for (const QString& text : {"show: " + kBox, "log: " + kSums}) {
                 expected.append(text);
                 if (kind == SinkKind::Reading) expected.append("read: " + after);
             }
+        if (shown == Shown::AtTheEnd) expected.append(returned);
         expected.append("events processed");
         EXPECT_EQ(Joined(timeline.Events()), Joined(expected));
         if (row.works && !row.readGives.isEmpty() && kind != SinkKind::Deleting) {
@@ -135,11 +143,11 @@ void RunRow(const Row& row)
     }
 }
 
-void RunRows(const std::vector<Row>& rows)
+void RunRows(const std::vector<Row>& rows, Shown shown = Shown::FromTheLoop)
 {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        RunRow(row);
+        RunRow(row, shown);
     }
 }
 
@@ -171,8 +179,9 @@ struct Placed {
 };
 
 // The point's methods, its own and cGraphObject's (each override of the base
-// class and the base's own), in declaration order.
-TEST(EveryMember, ThePointsMethodsShowTheirTextsFromTheLoopAfterTheStep)
+// class and the base's own), in declaration order: each gives what its work
+// raised once it has finished.
+TEST(EveryMember, ThePointsMethodsShowTheirTextsAtTheirEnd)
 {
     const auto draw = [](MemberChart& h) {
         h.Surface().SetForeColor(RGB(1, 2, 3));
@@ -217,7 +226,8 @@ TEST(EveryMember, ThePointsMethodsShowTheirTextsFromTheLoopAfterTheStep)
         {"RotateNode", [](MemberChart& h) { P1(h).RotateNode(); }, "", false},
         {"Close", [](MemberChart& h) { P1(h).Close(); }, "", true, Y1, "p1 Y=0"},
         {"IsPlain", [](MemberChart& h) { return Text(P1(h).IsPlain()); }, "true", false},
-    });
+    },
+            Shown::AtTheEnd);
 }
 
 // A write of each of the point's fields (a new value): those that tell the
@@ -495,11 +505,11 @@ public:
     }
 };
 
-// A curve point's goDraw, called by the host, is its curve's work: what the
-// point's own drawing reports in the middle of it is shown from the loop
-// after the drawing, with each sink. (Another element's drawing gives it once
-// its goDraw has finished: HeldDrawingTests, EveryDrawingMemberTests.)
-TEST(EveryMember, ACurvePointsDrawingShowsWhatItsPartsReportFromTheLoop)
+// A curve point's goDraw, called by the host, holds what the point's own
+// drawing reports in the middle of it until the drawing has finished (the
+// outline drawn), with each sink, as every element's drawing does
+// (HeldDrawingTests, EveryDrawingMemberTests).
+TEST(EveryMember, ACurvePointsDrawingShowsWhatItsPartsReportOnceItHasFinished)
 {
     for (const SinkKind kind : kSinkKinds) {
         SCOPED_TRACE(SinkName(kind));
@@ -533,9 +543,9 @@ TEST(EveryMember, ACurvePointsDrawingShowsWhatItsPartsReportFromTheLoop)
             QApplication::processEvents();
             timeline.Add("events processed");
         }
-        QStringList expected{"returned", "show: drawing failed"};
+        QStringList expected{"show: drawing failed"};
         if (kind == SinkKind::Reading) expected.append("read: corner 255,0,0");
-        expected.append("events processed");
+        expected.append({"returned", "events processed"});
         EXPECT_EQ(Joined(timeline.Events()), Joined(expected));
         EXPECT_EQ(deleted, kind == SinkKind::Deleting);
         if (!deleted) delete chart;

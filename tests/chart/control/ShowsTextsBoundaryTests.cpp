@@ -21,13 +21,16 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kAuditedClasses{"cOrvex"};
+const std::vector<std::string> kAuditedClasses{
+    "cOrvex",      "cCurve",          "cNode",     "NodeFields", "GraphObjectFields", "cGraphObject", "cAxis",
+    "cLegend",     "cText",           "cStyledText", "cStyleRun", "cCurveSeparator",  "goPolygon",    "Polygon"};
 
 // A definition whose whole body is one call of another member of its class
 // that is itself checked: "class::member", its parameter list as written, and
@@ -40,7 +43,29 @@ struct Forwarder {
 const std::vector<Forwarder> kForwarders{
     {"cOrvex::DeleteAllNodes", "", "ClearAllNodes()"},
     {"cOrvex::DrawGraph", "Boolean", "DrawGraph()"},
+    {"cGraphObject::goDraw", "Graphics&", "goDraw(&g)"},
+    {"cGraphObject::goDraw", "const Ref<Graphics>&", "goDraw(g.Raw())"},
+    {"cText::ChangeText", "const String&, Graphics&", "ChangeText(s, &g)"},
+    {"cText::ChangeText", "const String&, const Ref<Graphics>&", "ChangeText(s, g.Raw())"},
+    {"cText::RefreshText", "Graphics&", "RefreshText(&g)"},
+    {"cText::RefreshText", "const Ref<Graphics>&", "RefreshText(g.Raw())"},
 };
+
+// A constructor that delegates to another of its class, which is checked, and
+// does nothing more (an empty body): "class::member" and its parameters.
+const std::vector<std::pair<std::string, std::string>> kDelegatingConstructors{
+    {"cAxis::cAxis", "cOrvex*"},
+};
+
+// The static members of a point's field blocks that tell the point's curves
+// of a write or a read (the watched fields call them at every write): what
+// they cause is the curve's work, which the curve holds where it is told
+// (NodeFieldChanged, PlaceDue: an OutsideWork) and the event loop shows, so
+// they open nothing themselves; a hold at every field write would cost more
+// than the write.
+const std::set<std::string> kHeldByTheCurvesWork{
+    "GraphObjectFields::FieldWritten", "GraphObjectFields::FieldReading", "NodeFields::FieldWritten",
+    "NodeFields::FieldWriting"};
 
 // One definition of a member function found in the sources.
 struct Definition {
@@ -295,12 +320,17 @@ TEST(ShowsTextsBoundary, EveryMemberDeclaredShowsTextsOpensTheBoundaryFirst)
     std::set<std::string> undefined, opensNothing, badForwarders;
     for (const auto& [name, member] : declared) {
         if (member.kind != DeclaredMember::Kind::Function || !member.showsTexts) continue;
+        if (kHeldByTheCurvesWork.count(name)) continue;
         int found = 0;
         for (const Definition& d : Definitions()) {
             if (d.member != name) continue;
             ++found;
+            const bool delegates = std::find(kDelegatingConstructors.begin(), kDelegatingConstructors.end(),
+                                             std::pair{d.member, d.parameters}) != kDelegatingConstructors.end();
             if (const Forwarder* f = ForwarderOf(d)) {
                 if (Trimmed(d.body) != f->call + ";") badForwarders.insert(d.where + " " + name);
+            } else if (delegates) {
+                if (!Trimmed(d.body).empty()) badForwarders.insert(d.where + " " + name);
             } else if (!OpensTheBoundary(d)) {
                 opensNothing.insert(d.where + " " + name + "(" + d.parameters + ")");
             }

@@ -283,8 +283,9 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsFromTheLoop)
 // writing, then reads or writes a point's place, or moves the point: the first
 // read writes the places due, which first looks at the replaced element (a
 // hand-out of the whole collection, which settles the owed statistics). The
-// line is given from the event loop after the read, the write or the move,
-// the place in the point.
+// line is given from the event loop after the read, the write or the move of
+// the field, the place in the point; the point's Move, a method, gives it at
+// its end, as a call does.
 TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsFromTheLoop)
 {
     const auto left = [](HostChart& h) { return QString("point 1 Left=%1").arg(Integer(h.p[1]->Left)); };
@@ -329,7 +330,7 @@ TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsFromTheLoop)
              t.Add("moved the point");
          },
          [](HostChart& h) { return QString("point 1 at %1, %2").arg(Integer(h.p[1]->Left)).arg(Integer(h.p[1]->Top)); },
-         {"replaced 4", "moved the point", kLogged},
+         {"replaced 4", kLogged, "moved the point"},
          "point 1 at 5, 7"},
     };
     for (const Row& row : rows) {
