@@ -36,13 +36,21 @@ namespace {
 
 // Nodes per input: enough for every drawing path, few enough for fast runs.
 constexpr Integer kMaxNodes = 3000;
+// The chart's size at the start of an input. Its pictures (the control's own,
+// the chart's, the check's copies) stay under 128 KiB each (200 × 160 × 4 bytes
+// and AddressSanitizer's redzone): AddressSanitizer serves a larger block by
+// mapping fresh pages and unmapping them when it leaves quarantine, and at
+// 300 × 200 those page faults and unmappings took some 40 % of an input. Every
+// layout path is still reached here (the steps set other sizes too).
+constexpr Integer kChartWidth = 200;
+constexpr Integer kChartHeight = 160;
 
 class ChartDriver {
 public:
     // With `freshSurface`, the end-of-input check draws on a fresh surface too.
     ChartDriver(FuzzInput& in, bool freshSurface) : in_(in), freshSurface_(freshSurface)
     {
-        chart_.SetSize(300, 200);
+        chart_.SetSize(kChartWidth, kChartHeight);
         static_cast<Canvas&>(chart_).Open();
     }
 
