@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "Messages.h"
 #include "QtCall.h"
 #include "UnhandledException.h"
 
@@ -120,8 +121,15 @@ Canvas::~Canvas()
     ReleaseWidget(widget);
 }
 
+void Canvas::Open()
+{
+    const MessageBatch messages;
+    OpenControl();
+}
+
 void Canvas::SetSize(Integer width, Integer height)
 {
+    const MessageBatch messages;
     // resizeEvent follows only for shown widgets; SetBounds reports the size at once.
     SetBounds(Left(), Top(), width, height);
 }

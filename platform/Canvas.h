@@ -30,11 +30,16 @@ public:
     ~Canvas() override;
 
     // Raises Event_Open once, as Control::OpenControl does (the chart's own Open
-    // is its event: a host opens the chart with OpenControl()).
-    void Open() { OpenControl(); }
+    // is its event: a host opens the chart with OpenControl()). Holds what the
+    // control's override reports until the opening has finished.
+    // Shows texts at its end.
+    void Open();
 
     Integer Width() const override { return width_; }
     Integer Height() const override { return height_; }
+    // Sets the size as SetBounds does, keeping the place; Event_Resized runs at
+    // once, and what it reports is held until the call has finished.
+    // Shows texts at its end.
     void SetSize(Integer width, Integer height);
 
     // The picture drawn behind the control's own drawing (nil: none).
@@ -52,6 +57,8 @@ public:
     // Asks for a paint: Event_Paint follows from the event loop, then the result is shown.
     void Refresh();
     // Paints now, as the event loop would: Event_Paint on the backing surface, then shown.
+    // What the control's Event_Paint reports is held until the paint has finished.
+    // Shows texts at its end.
     void PaintNow();
 
     // Converts control coordinates to global (screen) coordinates.

@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "Fonts.h"
+#include "Messages.h"
 #include "QtCall.h"
 #include "Window.h"
 
@@ -23,6 +24,9 @@ Integer Control::Height() const { return height_; }
 
 void Control::SetBounds(Integer left, Integer top, Integer width, Integer height)
 {
+    // The control's own handling of the size (a canvas's Event_Resized) may
+    // report texts: they are given once this call is done with the control.
+    const MessageBatch messages;
     left_ = left;
     top_ = top;
     width_ = std::max<Integer>(width, 0);
@@ -67,6 +71,7 @@ void Control::SetEnabled(Boolean enabled)
 
 void Control::OpenControl()
 {
+    const MessageBatch messages;
     if (opened_) return;
     opened_ = true;
     Event_Open();

@@ -62,6 +62,10 @@ public:
     virtual Integer Top() const;
     virtual Integer Width() const;
     virtual Integer Height() const;
+    // A new size reaches the control's own handling of it (a canvas's
+    // Event_Resized) at once; what that reports is held until the call has
+    // finished with the control.
+    // Shows texts at its end.
     virtual void SetBounds(Integer left, Integer top, Integer width, Integer height);
 
     virtual Boolean Visible() const { return visible_; }
@@ -70,7 +74,9 @@ public:
     void SetEnabled(Boolean enabled);
 
     // Runs Event_Open once (later calls do nothing): a host calls it after its
-    // layout has given the control its size.
+    // layout has given the control its size. What the control's Event_Open
+    // reports is held until the opening has finished.
+    // Shows texts at its end.
     void OpenControl();
     bool IsOpen() const noexcept { return opened_; }
     virtual void Event_Open() {}

@@ -1,8 +1,9 @@
 // Every public member of the chart (cOrvex: its member functions and its
-// fields, the host's events among them), called by the host through a plain
-// pointer on a chart whose curves owe their statistics (HostChart.h), with
-// arguments that reach the member's own texts where it has them (an unknown
-// curve number, a nil point, a nil entry the host put into a collection). A
+// fields, the host's events among them, and those of its platform base
+// classes Canvas and Control), called by the host through a plain pointer
+// on a chart whose curves owe their statistics (HostChart.h), with arguments
+// that reach the member's own texts where it has them (an unknown curve
+// number, a nil point, a nil entry the host put into a collection). A
 // host's event is set to a handler that calls a member of the chart which
 // shows texts, and raised as Qt raises it (QTest input, a paint).
 //
@@ -13,8 +14,9 @@
 // and the sanitizers find nothing touched after it. The rows are checked
 // against the headers both ways (a member added later fails until it has a
 // row), and against the declarations: a row that shows a text is of a member
-// declared "Shows texts", and each member so declared has a row that shows
-// one.
+// declared "Shows texts" (a base's member that the chart declares again, an
+// override, by the chart's declaration: the call runs it), and each member
+// so declared has a row that shows one.
 #include "TimelineSinks.h"
 
 #include "chart/control/cOrvex.h"
@@ -27,8 +29,10 @@
 #include "chart/text/cLegend.h"
 #include "chart/text/cText.h"
 
+#include "platform/Canvas.h"
 #include "platform/Date.h"
 #include "platform/Graphics.h"
+#include "platform/LifeToken.h"
 #include "platform/Messages.h"
 #include "platform/Picture.h"
 
@@ -179,13 +183,119 @@ cOrvex& Nil(Host& h)
 // owed, worked out.
 void ShowingCall(Host& h) { h.chart->CurveCalcSums("H"); }
 
+// The chart's platform base classes (Canvas, Control): their public members
+// are the chart's too, called through the same plain pointer. A virtual the
+// chart overrides is called through the base, as the platform calls it, and
+// runs the override.
+std::vector<Row> BaseClassRows()
+{
+    const QStringList owedH{kBoxH, kSumsH};
+    const QStringList owedHK{kBoxH, kSumsH, kBoxK, kSumsK};
+    const QStringList owedKH{kBoxK, kSumsK, kBoxH, kSumsH};
+    const auto canvas = [](const char* name, Step step) { return Row{std::string("Canvas::") + name, step, {}}; };
+    const auto control = [](const char* name, Step step) { return Row{std::string("Control::") + name, step, {}}; };
+    // A fresh chart whose host's Open handler makes a call showing texts.
+    const auto freshWithOpen = [](Host& h) {
+        h.fresh = new cOrvex;
+        h.fresh->SetSize(200, 100);
+        h.fresh->Open = [&h] { ShowingCall(h); };
+        return h.fresh;
+    };
+    return {
+        // ---- Canvas: members that reach the chart's overrides
+        {"Canvas::Open", [=](Host& h) { freshWithOpen(h)->Canvas::Open(); }, owedH},
+        {"Canvas::SetSize",
+         [](Host& h) {
+             h.chart->LayOutWhenResized = true;
+             h.chart->SetSize(420, 310);
+         },
+         owedHK},
+        {"Canvas::PaintNow", [](Host& h) { h.chart->PaintNow(); }, owedHK},
+        {"Canvas::Event_Paint", [](Host& h) { static_cast<Canvas*>(h.chart)->Event_Paint(h.Surface()); }, owedHK},
+        {"Canvas::Event_Resized",
+         [](Host& h) {
+             h.chart->LayOutWhenResized = true;
+             static_cast<Canvas*>(h.chart)->Event_Resized();
+         },
+         owedHK},
+        {"Canvas::Event_MouseDown", [](Host& h) { static_cast<Canvas*>(h.chart)->Event_MouseDown(200, 150); },
+         owedHK},
+        {"Canvas::Event_MouseDrag", [](Host& h) { static_cast<Canvas*>(h.chart)->Event_MouseDrag(210, 160); },
+         owedHK},
+        {"Canvas::Event_MouseUp", [](Host& h) { static_cast<Canvas*>(h.chart)->Event_MouseUp(200, 150); }, owedHK},
+        {"Canvas::Event_MouseMove", [](Host& h) { static_cast<Canvas*>(h.chart)->Event_MouseMove(200, 150); },
+         owedKH},
+        {"Canvas::Event_MouseExit", [](Host& h) { static_cast<Canvas*>(h.chart)->Event_MouseExit(); }, owedHK},
+        // ---- Canvas: members that reach no override (the statistics stay owed)
+        canvas("Canvas", [](Host&) { delete new Canvas; }),
+        canvas("~Canvas",
+               [](Host& h) {
+                   delete static_cast<Canvas*>(h.chart);
+                   h.deleted = true;
+               }),
+        canvas("Event_MouseEnter", [](Host& h) { static_cast<Canvas*>(h.chart)->Event_MouseEnter(); }),
+        canvas("Width", [](Host& h) { EXPECT_EQ(h.chart->Width(), 400); }),
+        canvas("Height", [](Host& h) { EXPECT_EQ(h.chart->Height(), 300); }),
+        canvas("Backdrop", [](Host& h) { h.chart->Backdrop = NewPicture(4, 4, 32); }),
+        canvas("MouseCursor", [](Host& h) { EXPECT_TRUE(h.chart->MouseCursor().IsNil()); }),
+        canvas("SetMouseCursor", [](Host& h) { h.chart->SetMouseCursor(nullptr); }),
+        canvas("Graphics", [](Host& h) { h.chart->Graphics()->FillRect(0, 0, 2, 2); }),
+        canvas("BackingPicture", [](Host& h) { EXPECT_EQ(h.chart->BackingPicture()->Width(), 400); }),
+        canvas("Refresh", [](Host& h) { h.chart->Refresh(); }),
+        canvas("GlobalX", [](Host& h) { (void)h.chart->GlobalX(1); }),
+        canvas("GlobalY", [](Host& h) { (void)h.chart->GlobalY(1); }),
+        canvas("Widget", [](Host& h) { EXPECT_NE(h.chart->Widget(), nullptr); }),
+
+        // ---- Control: members that reach the chart's overrides
+        {"Control::SetBounds",
+         [](Host& h) {
+             h.chart->LayOutWhenResized = true;
+             h.chart->SetBounds(0, 0, 420, 310);
+         },
+         owedHK},
+        {"Control::OpenControl", [=](Host& h) { freshWithOpen(h)->OpenControl(); }, owedH},
+        {"Control::Event_Open", [=](Host& h) { static_cast<Control*>(freshWithOpen(h))->Event_Open(); }, owedH},
+        // ---- Control: members that reach no override
+        control("Control", [](Host& h) { h.fresh = new cOrvex; }),
+        control("~Control",
+                [](Host& h) {
+                    delete static_cast<Control*>(h.chart);
+                    h.deleted = true;
+                }),
+        control("Name", [](Host& h) { h.chart->Name = "n"; }),
+        control("LockLeft", [](Host& h) { h.chart->LockLeft = true; }),
+        control("LockTop", [](Host& h) { h.chart->LockTop = true; }),
+        control("LockRight", [](Host& h) { h.chart->LockRight = true; }),
+        control("LockBottom", [](Host& h) { h.chart->LockBottom = true; }),
+        control("TabPanelIndex", [](Host& h) { h.chart->TabPanelIndex = 2; }),
+        control("Left", [](Host& h) { EXPECT_EQ(h.chart->Left(), 0); }),
+        control("Top", [](Host& h) { EXPECT_EQ(h.chart->Top(), 0); }),
+        control("Width", [](Host& h) { EXPECT_EQ(h.chart->Control::Width(), 400); }),
+        control("Height", [](Host& h) { EXPECT_EQ(h.chart->Control::Height(), 300); }),
+        control("Visible", [](Host& h) { EXPECT_TRUE(h.chart->Visible()); }),
+        control("SetVisible", [](Host& h) { h.chart->SetVisible(false); }),
+        control("Enabled", [](Host& h) { EXPECT_TRUE(h.chart->Enabled()); }),
+        control("SetEnabled", [](Host& h) { h.chart->SetEnabled(false); }),
+        control("IsOpen", [](Host& h) { EXPECT_TRUE(h.chart->IsOpen()); }),
+        control("IsDefaultButton", [](Host& h) { EXPECT_FALSE(h.chart->IsDefaultButton()); }),
+        control("IsCancelButton", [](Host& h) { EXPECT_FALSE(h.chart->IsCancelButton()); }),
+        control("Push", [](Host& h) { h.chart->Push(); }),
+        control("ParentWindow", [](Host& h) { EXPECT_EQ(h.chart->ParentWindow(), nullptr); }),
+        control("Widget", [](Host& h) { EXPECT_NE(static_cast<Control*>(h.chart)->Widget(), nullptr); }),
+        control("AttachTo", [](Host& h) { h.chart->AttachTo(nullptr, nullptr); }),
+        control("DetachFromWindow", [](Host& h) { h.chart->DetachFromWindow(); }),
+        control("SetShownByPanel", [](Host& h) { h.chart->SetShownByPanel(false); }),
+        control("Life", [](Host& h) { EXPECT_TRUE(Watch<Control>(h.chart, h.chart->Life())); }),
+    };
+}
+
 std::vector<Row> Rows()
 {
     const QStringList owedH{kBoxH, kSumsH};
     const QStringList owedHK{kBoxH, kSumsH, kBoxK, kSumsK};
     const QStringList owedKH{kBoxK, kSumsK, kBoxH, kSumsH};
     const auto field = [](const char* name, Step step) { return Row{std::string("cOrvex::") + name, step, {}}; };
-    return {
+    std::vector<Row> rows{
         // ---- Construction and destruction
         {"cOrvex::cOrvex", [](Host& h) { h.fresh = new cOrvex; }, {}},
         {"cOrvex::~cOrvex",
@@ -614,6 +724,24 @@ std::vector<Row> Rows()
         field("ShowMagnifyingGlass", [](Host& h) { h.chart->ShowMagnifyingGlass = true; }),
         field("LayOutWhenResized", [](Host& h) { h.chart->LayOutWhenResized = true; }),
     };
+    for (Row& row : BaseClassRows()) rows.push_back(std::move(row));
+    return rows;
+}
+
+// The chart's class and its platform base classes, the most derived first.
+const std::vector<std::string> kChartClasses{"cOrvex", "Canvas", "Control"};
+
+// The declaration that says what a call of `member` shows: for a base's
+// member function that a class further down declares again (an override),
+// that class's (the call runs it); otherwise the member's own.
+std::string SayingWhatItShows(const std::string& member, const std::map<std::string, DeclaredMember>& declared)
+{
+    const std::string name = member.substr(member.find("::") + 2);
+    for (const std::string& c : kChartClasses) {
+        const auto d = declared.find(c + "::" + name);
+        if (d != declared.end() && d->second.kind == DeclaredMember::Kind::Function) return d->first;
+    }
+    return member;
 }
 
 std::set<std::string> RowMembers()
@@ -652,8 +780,8 @@ std::pair<QStringList, bool> RunRow(const Row& row, SinkKind kind)
 TEST(EveryChartMember, TheTableHasARowForEachPublicMemberTheHeadersDeclare)
 {
     std::set<std::string> declared;
-    for (const auto& [name, member] : DeclaredPublicMembers({"cOrvex"})) declared.insert(name);
-    ASSERT_GE(declared.size(), 100U);
+    for (const auto& [name, member] : DeclaredPublicMembers(kChartClasses)) declared.insert(name);
+    ASSERT_GE(declared.size(), 190U);
     std::set<std::string> missing, unknown;
     const std::set<std::string> rows = RowMembers();
     for (const std::string& name : declared)
@@ -671,7 +799,7 @@ TEST(EveryChartMember, TheTableHasARowForEachPublicMemberTheHeadersDeclare)
 TEST(EveryChartMember, TextsReachTheSinkAtTheMembersEndAndTheSinkMayDeleteTheChart)
 {
     const ScopedFakeScreens screens{{ScreenInfo(0, 0, 1024, 768, 0, 0, 1024, 768, 32)}};
-    const std::map<std::string, DeclaredMember> declared = DeclaredPublicMembers({"cOrvex"});
+    const std::map<std::string, DeclaredMember> declared = DeclaredPublicMembers(kChartClasses);
     std::set<std::string> showing, undeclared;
     const std::vector<Row> rows = Rows();
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -689,7 +817,7 @@ TEST(EveryChartMember, TextsReachTheSinkAtTheMembersEndAndTheSinkMayDeleteTheCha
         EXPECT_EQ(removed, !texts.isEmpty());
         if (texts.isEmpty()) continue;
         showing.insert(row.member);
-        const auto d = declared.find(row.member);
+        const auto d = declared.find(SayingWhatItShows(row.member, declared));
         if (d == declared.end() || !d->second.showsTexts) undeclared.insert(row.member);
     }
     EXPECT_EQ(NameList(undeclared), "");

@@ -1,8 +1,9 @@
 // The one boundary, read from the sources: every public member function an
 // audited class declares "Shows texts" opens the hold as the first statement
-// of each of its definitions in chart/ (in a .cpp, or inline in a header), and
-// every definition there whose first statement opens the hold is of a member
-// declared "Shows texts". A member that forwards to its own overload or to a
+// of each of its definitions in chart/ and in the platform's files of the
+// chart's base classes (platform/Canvas*, platform/Control*: in a .cpp, or
+// inline in a header), and every definition there whose first statement opens
+// the hold is of a member declared "Shows texts". A member that forwards to its own overload or to a
 // member of the same class passes because what it calls is checked: such
 // forwarders are listed below with the call they make.
 //
@@ -30,7 +31,8 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kAuditedClasses{
     "cOrvex",      "cCurve",          "cNode",     "NodeFields", "GraphObjectFields", "cGraphObject", "cAxis",
-    "cLegend",     "cText",           "cStyledText", "cStyleRun", "cCurveSeparator",  "goPolygon",    "Polygon"};
+    "cLegend",     "cText",           "cStyledText", "cStyleRun", "cCurveSeparator",  "goPolygon",    "Polygon",
+    "Canvas",      "Control"};
 
 // A definition whose whole body is one call of another member of its class
 // that is itself checked: "class::member", its parameter list as written, and
@@ -268,8 +270,14 @@ const std::vector<Definition>& Definitions()
 {
     static const std::vector<Definition> all = [] {
         std::vector<Definition> found;
-        for (const auto& entry : fs::recursive_directory_iterator(SourceRoot() / "chart")) {
-            const fs::path& path = entry.path();
+        std::vector<fs::path> paths;
+        for (const auto& entry : fs::recursive_directory_iterator(SourceRoot() / "chart")) paths.push_back(entry.path());
+        // The chart's base classes, from the platform layer.
+        for (const auto& entry : fs::directory_iterator(SourceRoot() / "platform")) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("Canvas", 0) == 0 || name.rfind("Control", 0) == 0) paths.push_back(entry.path());
+        }
+        for (const fs::path& path : paths) {
             const std::string file = fs::relative(path, SourceRoot()).generic_string();
             if (path.extension() != ".cpp" && path.extension() != ".h") continue;
             const std::string text = Blanked(ReadFile(path));
@@ -305,7 +313,13 @@ TEST(ShowsTextsBoundary, TheReaderFindsTheDefinitionsItIsShown)
     EXPECT_EQ(counts["cOrvex::AddNode"], 8);
     EXPECT_EQ(counts["cOrvex::cOrvex"], 1);
     EXPECT_EQ(counts["cOrvex::~cOrvex"], 1);
-    EXPECT_EQ(counts["Canvas::Open"], 0);  // platform/ is not read
+    // The chart's base classes, read from the platform layer.
+    EXPECT_EQ(counts["Canvas::Open"], 1);
+    EXPECT_EQ(counts["Control::SetBounds"], 1);
+    EXPECT_EQ(counts["Canvas::Event_Paint"], 1);
+    EXPECT_EQ(counts["Window::Show"], 0);  // the rest of platform/ is not read
+    EXPECT_EQ(opens.at("Canvas::PaintNow()"), true);
+    EXPECT_EQ(opens.at("Canvas::Refresh()"), false);
     EXPECT_EQ(opens.at("cOrvex::ChartResized()"), true);
     EXPECT_EQ(opens.at("cOrvex::SetRange(Integer, Integer)"), false);
     EXPECT_EQ(opens.at("cOrvex::AddNode(Integer, const Ref<cNode>&)"), true);
