@@ -11,25 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The repository's root, from this file's place (tests/support/).
-fs::path SourceRoot() { return fs::path(__FILE__).parent_path().parent_path().parent_path(); }
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-bool IsWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // `head` without a leading "template <…>", attributes and Qt macros.
 std::string WithoutPrefixes(std::string head)
@@ -333,3 +314,23 @@ std::string NameList(const std::set<std::string>& names)
     for (const std::string& n : names) out += n + " ";
     return out;
 }
+
+// The repository's root, from this file's place (tests/support/).
+std::filesystem::path SourceRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path(); }
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool IsWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }

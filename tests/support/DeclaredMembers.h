@@ -9,6 +9,7 @@
 // row. The reading is line-based and knows the project's own layout of a
 // class (one declaration per statement, comments on the lines above it); it is
 // not a C++ parser.
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +35,14 @@ std::set<std::string> DeclaredClasses();
 // The repository's headers a host reaches from include/orvex/Orvex.h, as paths
 // relative to the repository's root ("chart/text/cAxis.h").
 std::vector<std::string> HostHeaders();
+
+// The repository's root (the source tree the tests were built from), and the
+// small text tools the readers of its sources share.
+std::filesystem::path SourceRoot();
+std::string ReadFile(const std::filesystem::path& path);
+std::string Trimmed(const std::string& s);
+// A letter, digit or underscore: a character of a C++ name.
+bool IsWord(char c);
 
 // "a b c " of the names, for a failure message.
 std::string NameList(const std::set<std::string>& names);

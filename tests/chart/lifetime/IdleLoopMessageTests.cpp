@@ -16,6 +16,7 @@
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
 
+#include "support/HostChart.h"
 #include "support/ThrowingSink.h"
 
 #include <gtest/gtest.h>
@@ -41,28 +42,12 @@ struct FreshApplication {
     std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
 };
 
-// A curve of the host's own that takes the fast paths (its statistics may be
-// owed after a removal) and whose weighted sums raise a message and a
-// debug-log line named after the curve.
-class RaisingCurve : public cCurve {
-public:
-    using cCurve::cCurve;
-    void CalcSumsWeighted() override
-    {
-        MsgBox("box " + Text);
-        DebugLog("sums " + Text);
-    }
-
-protected:
-    bool TakesFastPaths() const noexcept override { return true; }
-};
-
-// The host's chart, on the heap for a sink to delete: curve "H" of 10 points
-// (x = i, y = 2i), laid out, then DeleteNode(1): its statistics are owed. The
+// The host's chart, on the heap for a sink to delete, with its points: curve
+// "H" (a RaisingCurve, support/HostChart.h) of 10 points (x = i, y = 2i), laid out, then DeleteNode(1): its statistics are owed. The
 // host keeps points 1 to 5; writing all five works the statistics out (the
 // first four keep them owed, the fifth settles them).
-struct HostChart {
-    HostChart()
+struct PointsHost {
+    PointsHost()
     {
         chart->SetSize(400, 300);
         static_cast<Canvas&>(*chart).Open();
@@ -73,12 +58,12 @@ struct HostChart {
         curve->DeleteNode(1);
         for (Integer k = 1; k <= 5; ++k) points.push_back(std::as_const(curve->Node)(k));
     }
-    ~HostChart()
+    ~PointsHost()
     {
         if (!deleted) delete chart;
     }
-    HostChart(const HostChart&) = delete;
-    HostChart& operator=(const HostChart&) = delete;
+    PointsHost(const PointsHost&) = delete;
+    PointsHost& operator=(const PointsHost&) = delete;
 
     void Delete()
     {
@@ -121,7 +106,7 @@ TEST(IdleLoopMessages, WorksTextsBeforeTheLoopFirstTurnsReachTheSinkWhereTheWork
         FreshApplication program;
         Timeline timeline;
         {
-            HostChart h;
+            PointsHost h;
             const ScopedTimelineSink sink(
                 kind, timeline, [&] { h.Delete(); }, [&] { timeline.Add("read: " + h.Read()); });
             h.WritePoints(timeline);
@@ -144,7 +129,7 @@ TEST(IdleLoopMessages, WorksTextsBeforeTheLoopFirstTurnsReachTheSinkWhereTheWork
 TEST(IdleLoopMessages, AFailingSinkThrowsNothingIntoTheWrite)
 {
     FreshApplication program;
-    HostChart h;
+    PointsHost h;
     const auto sink = std::make_shared<ThrowingSink>(1);
     const ScopedSink installed(sink);
     for (const Ref<cNode>& point : h.points) EXPECT_NO_THROW(point->YValue = 101.0);
@@ -192,7 +177,7 @@ TEST(IdleLoopMessages, TheLoopsFirstTurnHandsTextsToItAgain)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreshApplication program;
-        HostChart h;
+        PointsHost h;
         Timeline timeline;
         const ScopedTimelineSink sink(SinkKind::Recording, timeline, nullptr, nullptr);
         c.turn();
@@ -216,8 +201,8 @@ TEST(IdleLoopMessages, TheLoopsFirstTurnHandsTextsToItAgain)
 TEST(IdleLoopMessages, TheDefaultSinksBoxTurnsTheLoop)
 {
     FreshApplication program;
-    HostChart h;
-    HostChart later;
+    PointsHost h;
+    PointsHost later;
     const BoxAnswerer boxes;
     for (const Ref<cNode>& point : h.points) point->YValue = 101.0;
     EXPECT_EQ(boxes.texts, QStringList{"box H"});
