@@ -40,6 +40,7 @@
 #include "support/FakeEnvironment.h"
 #include "support/FakeScreens.h"
 #include "support/HostChart.h"
+#include "support/HostStepRun.h"
 #include "support/ThrowingSink.h"
 
 #include <gtest/gtest.h>
@@ -751,30 +752,11 @@ std::set<std::string> RowMembers()
     return names;
 }
 
-// Runs the row with the sink of `kind`: the timeline of the host's step and
-// the sink's texts, and whether the sink deleted the chart.
-std::pair<QStringList, bool> RunRow(const Row& row, SinkKind kind)
+// Runs the row on the host's chart with the sink of `kind` (what the step
+// threw, if anything, written as "threw " and the exception's text).
+HostStepTimeline RunRow(const Row& row, SinkKind kind)
 {
-    Host h;
-    if (row.prepare) {
-        row.prepare(h);
-        QApplication::processEvents();
-    }
-    Timeline timeline;
-    bool removed = false;
-    {
-        const ScopedTimelineSink sink(kind, timeline, [&] { h.Delete(); }, nullptr);
-        try {
-            row.step(h);
-            timeline.Add("returned");
-        } catch (const std::exception& e) {
-            timeline.Add(QString("threw ") + e.what());
-        }
-        QApplication::processEvents();
-        timeline.Add("events processed");
-        removed = sink.Removed();
-    }
-    return {timeline.Events(), removed};
+    return RunHostStep<Host>(kind, {.step = row.step, .prepare = row.prepare, .thrown = ThrownStep::WrittenWithWhat});
 }
 
 TEST(EveryChartMember, TheTableHasARowForEachPublicMemberTheHeadersDeclare)
@@ -805,7 +787,7 @@ TEST(EveryChartMember, TextsReachTheSinkAtTheMembersEndAndTheSinkMayDeleteTheCha
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row& row = rows[k];
         SCOPED_TRACE(row.member + " (row " + std::to_string(k + 1) + ")");
-        const QStringList recorded = RunRow(row, SinkKind::Recording).first;
+        const QStringList recorded = RunRow(row, SinkKind::Recording).events;
         const bool threw = row.texts == QStringList{kThrewNil};
         const QStringList texts = threw ? QStringList() : row.texts;
         QStringList expected = row.texts;

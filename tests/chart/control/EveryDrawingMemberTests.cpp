@@ -24,6 +24,7 @@
 #include "platform/Picture.h"
 
 #include "support/HostChart.h"
+#include "support/HostStepRun.h"
 
 #include <gtest/gtest.h>
 
@@ -91,26 +92,8 @@ const std::map<std::string, std::vector<Step>>& Rows()
     return rows;
 }
 
-// Runs `step` with the sink of `kind`; the timeline of the host's step and the
-// sink's texts, and whether the sink deleted the chart.
-std::pair<QStringList, bool> RunStep(const Step& step, SinkKind kind)
-{
-    DrawingChart h;
-    Timeline timeline;
-    bool removed = false;
-    {
-        const ScopedTimelineSink sink(
-            kind, timeline,
-            [&] { h.Delete(); },
-            nullptr);
-        step(h);
-        timeline.Add("returned");
-        QApplication::processEvents();
-        timeline.Add("events processed");
-        removed = sink.Removed();
-    }
-    return {timeline.Events(), removed};
-}
+// Runs `step` on the host's chart with the sink of `kind`.
+HostStepTimeline RunStep(const Step& step, SinkKind kind) { return RunHostStep<DrawingChart>(kind, {.step = step}); }
 
 // Each row: with a recording sink the texts come after the member has
 // returned (a curve point's drawing is its curve's work: from the loop, after
@@ -122,7 +105,7 @@ TEST(EveryDrawingMember, TextsReachTheSinkOnceTheMemberHasReturnedAndTheSinkMayD
     for (const auto& [name, steps] : Rows()) {
         for (std::size_t k = 0; k < steps.size(); ++k) {
             SCOPED_TRACE(name + " #" + std::to_string(k + 1));
-            const QStringList recorded = RunStep(steps[k], SinkKind::Recording).first;
+            const QStringList recorded = RunStep(steps[k], SinkKind::Recording).events;
             const QStringList texts = recorded.filter(QRegularExpression("^(show|log): "));
             const qsizetype returned = recorded.indexOf("returned");
             ASSERT_GE(returned, 0);

@@ -22,6 +22,7 @@
 #include "platform/Picture.h"
 
 #include "support/HostChart.h"
+#include "support/HostStepRun.h"
 #include "support/ThrowingSink.h"
 
 #include <gtest/gtest.h>
@@ -109,23 +110,15 @@ TEST(HeldDrawing, WhatTheDrawingReportsReachesTheSinkOnceTheMemberHasFinished)
         for (const SinkKind kind : kSinkKinds) {
             SCOPED_TRACE(SinkName(kind));
             HostChart h(row.curves);
-            Timeline timeline;
-            {
-                const ScopedTimelineSink sink(
-                    kind, timeline, [&] { h.Delete(); }, [&] { timeline.Add("read: " + Read(h)); });
-                row.step(h);
-                timeline.Add("returned");
-                QApplication::processEvents();
-                timeline.Add("events processed");
-                EXPECT_EQ(sink.Removed(), kind == SinkKind::Deleting && !row.texts.isEmpty());
-            }
+            const HostStepTimeline run = RunHostStep(h, kind, {.step = row.step, .read = Read});
+            EXPECT_EQ(run.removed, kind == SinkKind::Deleting && !row.texts.isEmpty());
             QStringList expected;
             for (const QString& text : row.texts) {
                 expected.append(text);
                 if (kind == SinkKind::Reading) expected.append("read: " + Read(h));
             }
             expected.append({"returned", "events processed"});
-            EXPECT_EQ(Joined(timeline.Events()), Joined(expected));
+            EXPECT_EQ(Joined(run.events), Joined(expected));
         }
     }
 }

@@ -44,8 +44,16 @@ protected:
 // statistics owed (point k now holds y = k + 1). The host keeps references to
 // points 1 … 9 (read without taking the collection for writing) and a plain
 // pointer to the curve, which goes with the chart.
-struct HostChart {
-    HostChart()
+//
+// Not the member tables' HostChart (support/HostChart.h): that chart puts a
+// point into element 4 of its curve as it is made, so the host's next work
+// finds the element replaced and settles the owed statistics at once, where
+// these rows count the writes and reads that leave them owed until the fifth,
+// or until a collection call; its points hold y = 2i, which gives other
+// sums than the ones read here; and its curve's working-out shows two texts
+// (a box and a line) where these rows' timelines have the one logged line.
+struct LoggingHostChart {
+    LoggingHostChart()
     {
         chart->SetSize(400, 300);
         static_cast<Canvas&>(*chart).Open();
@@ -56,13 +64,13 @@ struct HostChart {
         curve->DeleteNode(1);
         for (Integer k = 1; k <= 9; ++k) p[std::size_t(k)] = std::as_const(curve->Node)(k);
     }
-    ~HostChart()
+    ~LoggingHostChart()
     {
         if (!deleted) delete chart;
         QApplication::processEvents();
     }
-    HostChart(const HostChart&) = delete;
-    HostChart& operator=(const HostChart&) = delete;
+    LoggingHostChart(const LoggingHostChart&) = delete;
+    LoggingHostChart& operator=(const LoggingHostChart&) = delete;
 
     void Delete()
     {
@@ -83,8 +91,8 @@ struct HostChart {
 // the reading sink's has its reads right after each text.
 struct Row {
     const char* name;
-    std::function<void(HostChart&, Timeline&)> act;
-    std::function<QString(HostChart&)> read;
+    std::function<void(LoggingHostChart&, Timeline&)> act;
+    std::function<QString(LoggingHostChart&)> read;
     QStringList expected;  // with the recording sink
     QString readThere;     // what the reading sink reads at the text
 };
@@ -93,7 +101,7 @@ void RunRow(const Row& row)
 {
     for (const SinkKind kind : kSinkKinds) {
         SCOPED_TRACE(SinkName(kind));
-        HostChart h;
+        LoggingHostChart h;
         Timeline timeline;
         {
             const ScopedTimelineSink sink(
@@ -113,7 +121,7 @@ void RunRow(const Row& row)
     }
 }
 
-QString Points1And5(HostChart& h)
+QString Points1And5(LoggingHostChart& h)
 {
     return QString("point 1 Y=%1, point 5 Y=%2").arg(Double(h.p[1]->YValue)).arg(Double(h.p[5]->YValue));
 }
@@ -127,7 +135,7 @@ TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsFromTheL
 {
     const Row rows[] = {
         {"Y of points 1 ... 5 written through kept references",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              for (std::size_t k = 1; k <= 5 && !h.deleted; ++k) {
                  h.p[k]->YValue = 101.0;
                  t.Add(QString("wrote %1").arg(k));
@@ -137,7 +145,7 @@ TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsFromTheL
          {"wrote 1", "wrote 2", "wrote 3", "wrote 4", "wrote 5", kLogged},
          "point 1 Y=101, point 5 Y=101"},
         {"Y of points 1 ... 4 written through the collection, then a ninth element taken",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              for (Integer k = 1; k <= 4; ++k) {
                  h.curve->Node(k)->YValue = 101.0;
                  t.Add(QString("wrote %1").arg(k));
@@ -151,7 +159,7 @@ TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsFromTheL
          {"wrote 1", "wrote 2", "wrote 3", "wrote 4", "took 5", "took 6", "took 7", "took 8", "took 9", kLogged},
          "point 1 Y=101, point 5 Y=6"},
         {"an error limit written, then Y of points 1 ... 5",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.p[2]->YErrorUpperLimit = 0.5;
              t.Add("wrote a limit");
              for (std::size_t k = 1; k <= 5 && !h.deleted; ++k) {
@@ -175,10 +183,10 @@ TEST(WorkOutsideACall, APointsWriteThatSettlesTheStatisticsShowsItsTextsFromTheL
 // first ten: 54), the written one is what the sink reads.
 TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsFromTheLoop)
 {
-    const auto sumY = [](HostChart& h) { return QString("SumY=%1").arg(Double(h.curve->SumY)); };
+    const auto sumY = [](LoggingHostChart& h) { return QString("SumY=%1").arg(Double(h.curve->SumY)); };
     const Row rows[] = {
         {"SumY read",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              const Double s = h.curve->SumY;
              t.Add(QString("read SumY %1").arg(s));
          },
@@ -186,7 +194,7 @@ TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsFromTheLoop)
          {"read SumY 54", kLogged},
          "SumY=54"},
         {"SumY written",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.curve->SumY = 7.0;
              t.Add("wrote SumY");
          },
@@ -194,7 +202,7 @@ TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsFromTheLoop)
          {"wrote SumY", kLogged},
          "SumY=7"},
         {"SumY added to",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.curve->SumY += 1.0;
              t.Add("added to SumY");
          },
@@ -202,7 +210,7 @@ TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsFromTheLoop)
          {"added to SumY", kLogged},
          "SumY=55"},
         {"MeanY copied",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              const auto mean = h.curve->MeanY;
              t.Add(QString("copied MeanY %1").arg(Double(mean)));
          },
@@ -222,10 +230,10 @@ TEST(WorkOutsideACall, AResultReadOrWrittenShowsItsTextsFromTheLoop)
 // loop after the host's step: the change is in place.
 TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsFromTheLoop)
 {
-    const auto count = [](HostChart& h) { return QString("count %1").arg(std::as_const(h.curve->Node).Count()); };
+    const auto count = [](LoggingHostChart& h) { return QString("count %1").arg(std::as_const(h.curve->Node).Count()); };
     const Row rows[] = {
         {"Append",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.curve->Node.Append(New<cNode>(11.0, 11.0));
              t.Add("appended");
          },
@@ -233,7 +241,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsFromTheLoop)
          {"appended", kLogged},
          "count 11"},
         {"Remove",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.curve->Node.Remove(3);
              t.Add("removed");
          },
@@ -241,7 +249,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsFromTheLoop)
          {"removed", kLogged},
          "count 9"},
         {"Insert",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.curve->Node.Insert(2, New<cNode>(1.5, 1.5));
              t.Add("inserted");
          },
@@ -249,7 +257,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsFromTheLoop)
          {"inserted", kLogged},
          "count 11"},
         {"Redim",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.curve->Node.Redim(5);
              t.Add("redimensioned");
          },
@@ -257,7 +265,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsFromTheLoop)
          {"redimensioned", kLogged},
          "count 6"},
         {"begin (iterators taken for writing)",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              (void)h.curve->Node.begin();
              t.Add("took iterators");
          },
@@ -265,7 +273,7 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsFromTheLoop)
          {"took iterators", kLogged},
          "count 10"},
         {"Vector (the vector taken for writing)",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              (void)h.curve->Node.Vector();
              t.Add("took the vector");
          },
@@ -288,12 +296,12 @@ TEST(WorkOutsideACall, TheCollectionsCallsShowTheirTextsFromTheLoop)
 // its end, as a call does.
 TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsFromTheLoop)
 {
-    const auto left = [](HostChart& h) { return QString("point 1 Left=%1").arg(Integer(h.p[1]->Left)); };
-    HostChart fresh;
+    const auto left = [](LoggingHostChart& h) { return QString("point 1 Left=%1").arg(Integer(h.p[1]->Left)); };
+    LoggingHostChart fresh;
     const Integer placed = fresh.p[1]->Left;
     const Row rows[] = {
         {"Left read",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.curve->Node(4) = New<cNode>(5.0, 500.0);
              t.Add("replaced 4");
              const Integer x = h.p[1]->Left;
@@ -303,7 +311,7 @@ TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsFromTheLoop)
          {"replaced 4", QString("read Left %1").arg(placed), kLogged},
          QString("point 1 Left=%1").arg(placed)},
         {"Left written",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.curve->Node(4) = New<cNode>(5.0, 500.0);
              t.Add("replaced 4");
              h.p[1]->Left = 3;
@@ -313,7 +321,7 @@ TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsFromTheLoop)
          {"replaced 4", "wrote Left", kLogged},
          "point 1 Left=3"},
         {"Left moved by 3",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.curve->Node(4) = New<cNode>(5.0, 500.0);
              t.Add("replaced 4");
              h.p[1]->Left += 3;
@@ -323,13 +331,13 @@ TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsFromTheLoop)
          {"replaced 4", "moved Left", kLogged},
          QString("point 1 Left=%1").arg(placed + 3)},
         {"the point's Move",
-         [](HostChart& h, Timeline& t) {
+         [](LoggingHostChart& h, Timeline& t) {
              h.curve->Node(4) = New<cNode>(5.0, 500.0);
              t.Add("replaced 4");
              h.p[1]->Move(5, 7);
              t.Add("moved the point");
          },
-         [](HostChart& h) { return QString("point 1 at %1, %2").arg(Integer(h.p[1]->Left)).arg(Integer(h.p[1]->Top)); },
+         [](LoggingHostChart& h) { return QString("point 1 at %1, %2").arg(Integer(h.p[1]->Left)).arg(Integer(h.p[1]->Top)); },
          {"replaced 4", kLogged, "moved the point"},
          "point 1 at 5, 7"},
     };

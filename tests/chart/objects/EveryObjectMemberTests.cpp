@@ -18,6 +18,7 @@
 
 #include "support/DeclaredMembers.h"
 #include "support/HostChart.h"
+#include "support/HostStepRun.h"
 #include "support/ThrowingSink.h"
 
 #include "chart/control/cOrvex.h"
@@ -543,30 +544,11 @@ TEST(EveryObjectMember, TheTableHasARowForEachPublicMemberTheHeadersDeclare)
     }
 }
 
-// Runs `step` with the sink of `kind`: the timeline of the host's step and
-// the sink's texts (what the step threw, if anything, as "threw"), and
-// whether the sink deleted the chart.
-std::pair<QStringList, bool> RunStep(const Step& step, SinkKind kind)
+// Runs `step` on the host's chart with the sink of `kind` (what the step
+// threw, if anything, written as "threw").
+HostStepTimeline RunStep(const Step& step, SinkKind kind)
 {
-    Host h;
-    Timeline timeline;
-    bool removed = false;
-    {
-        const ScopedTimelineSink sink(
-            kind, timeline,
-            [&] { h.Delete(); },
-            nullptr);
-        try {
-            step(h);
-            timeline.Add("returned");
-        } catch (const std::exception&) {
-            timeline.Add("threw");
-        }
-        QApplication::processEvents();
-        timeline.Add("events processed");
-        removed = sink.Removed();
-    }
-    return {timeline.Events(), removed};
+    return RunHostStep<Host>(kind, {.step = step, .thrown = ThrownStep::Written});
 }
 
 // Each row, with a recording sink and with one that deletes the chart at
@@ -580,7 +562,7 @@ TEST(EveryObjectMember, TextsReachTheSinkOnceTheMemberHasFinishedAndTheSinkMayDe
     for (const auto& [name, steps] : Rows()) {
         for (std::size_t k = 0; k < steps.size(); ++k) {
             SCOPED_TRACE(name + " #" + std::to_string(k + 1));
-            const QStringList recorded = RunStep(steps[k], SinkKind::Recording).first;
+            const QStringList recorded = RunStep(steps[k], SinkKind::Recording).events;
             const QStringList texts = recorded.filter(QRegularExpression("^(show|log): "));
             const qsizetype end = std::max(recorded.indexOf("returned"), recorded.indexOf("threw"));
             ASSERT_GE(end, 0);
