@@ -309,6 +309,11 @@ void cCurve::WithOwedValues(Work work) noexcept
         work();
         return;
     }
+    // The points not made yet are made first: their values are only in the
+    // copy, which holds the written points' values as they are now (not as
+    // they are put back for the work) and is dropped after it.
+    Materialise();
+    points_.values.Drop();
     // The written points are the curve's own, alive and in the collection
     // (KeptResults::WrittenPoint says why); only their values are kept const.
     // (The list is copied: the work may take a point off it.)

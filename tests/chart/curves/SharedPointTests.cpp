@@ -319,3 +319,34 @@ INSTANTIATE_TEST_SUITE_P(SharedPoint, OtherCurveEnds, ::testing::Values(false, t
                          });
 
 }  // namespace
+
+// A point of one chart's curve also held by another chart's curve, which then
+// takes a point by value (kept as values until its collection is read); the
+// shared point's error limits written through the first chart. The second
+// chart's layout works out what its curve owes with the written point's old
+// values put back: the point taken by value keeps its values (they were once
+// lost with the copy the owed work dropped).
+TEST(SharedPoint, OwedWorkOnAnotherChartKeepsThePointsTakenByValue)
+{
+    cOrvex first;
+    first.SetSize(200, 160);
+    static_cast<Canvas&>(first).Open();
+    first.AddCurve(QStringLiteral("A"));
+    first.AddNode(QStringLiteral("A"), 17.0, -18.0);
+    cOrvex second;
+    second.SetSize(200, 150);
+    static_cast<Canvas&>(second).Open();
+    second.AddCurve(QStringLiteral("A"));
+    const Ref<cNode> p = std::as_const(first.Curve(1)->Node)(1);
+    second.AddNode(1, p);
+    p->BaseOX = &first;
+    second.ChartResized();
+    first.DrawGraph();
+    second.AddNode(1, 0.5, 2.5);
+    first.Curve(1)->Node(1)->XErrorUpperLimit = -20.0;
+    first.Curve(1)->Node(1)->XErrorLowerLimit = -20.0;
+    second.ChartResized();
+    cCurve& curve = *second.Curve(1);
+    EXPECT_EQ(ValuesOf(curve), (Values{{17.0, -18.0}, {0.5, 2.5}}));
+    ExpectFresh(curve, {{17.0, -18.0}, {0.5, 2.5}});
+}
