@@ -81,3 +81,27 @@ HostStepTimeline RunHostStep(SinkKind kind, const HostStep<Chart>& run)
     Chart h;
     return RunHostStep(h, kind, run);
 }
+
+// The timeline of a run whose texts come together: all before the step's
+// `end` ("returned" or "threw": the member's own hold) or all after it (work
+// shown from the loop), then "events processed".
+inline QStringList TextsTogether(const QStringList& recorded, const QStringList& texts, const QString& end)
+{
+    const bool before = !texts.isEmpty() && recorded.indexOf(texts.front()) < recorded.indexOf(end);
+    QStringList expected = texts;
+    if (before) {
+        expected.append({end, "events processed"});
+    } else {
+        expected.prepend(end);
+        expected.append("events processed");
+    }
+    return expected;
+}
+
+// The texts of a timeline ("show: …", "log: …") as a sink was given them.
+inline QStringList GivenTexts(const QStringList& texts)
+{
+    QStringList given;
+    for (const QString& text : texts) given.append(text.mid(text.indexOf(' ') + 1));
+    return given;
+}

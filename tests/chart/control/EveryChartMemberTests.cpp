@@ -151,8 +151,7 @@ TEST(EveryChartMember, AThrowingSinksExceptionReachesTheHostsStepAfterTheMember)
         const auto sink = std::make_shared<ThrowingSink>(1);
         const ScopedSink installed(sink);
         EXPECT_THROW(row.step(h), SinkFailure);
-        QStringList logged;
-        for (const QString& text : row.texts) logged.append(text.mid(text.indexOf(' ') + 1));
+        const QStringList logged = GivenTexts(row.texts);
         EXPECT_EQ(Joined(sink->given), Joined({logged.front()}));
         EXPECT_EQ(Joined(sink->debugLog), Joined(logged));
         EXPECT_EQ(h.chart->NumberOfCurves() >= 2, true);

@@ -111,15 +111,7 @@ TEST(EveryDrawingMember, TextsReachTheSinkOnceTheMemberHasReturnedAndTheSinkMayD
             ASSERT_GE(returned, 0);
             // The texts come together: all before the return (the member's own
             // hold) or all after it (a point's work, shown from the loop).
-            const bool before = !texts.isEmpty() && recorded.indexOf(texts.front()) < returned;
-            QStringList expected = texts;
-            if (before)
-                expected.append({"returned", "events processed"});
-            else {
-                expected.prepend("returned");
-                expected.append("events processed");
-            }
-            EXPECT_EQ(Joined(recorded), Joined(expected));
+            EXPECT_EQ(Joined(recorded), Joined(TextsTogether(recorded, texts, "returned")));
             QStringList distinct = texts;
             EXPECT_EQ(distinct.removeDuplicates(), 0);
             const auto [deleting, removed] = RunStep(steps[k], SinkKind::Deleting);

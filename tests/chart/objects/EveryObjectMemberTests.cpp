@@ -112,15 +112,7 @@ TEST(EveryObjectMember, TextsReachTheSinkOnceTheMemberHasFinishedAndTheSinkMayDe
             ASSERT_GE(end, 0);
             // The texts come together: all at the member's end (before the
             // step goes on) or all from the loop after it.
-            const bool before = !texts.isEmpty() && recorded.indexOf(texts.front()) < end;
-            QStringList expected = texts;
-            if (before)
-                expected.append({recorded[end], "events processed"});
-            else {
-                expected.prepend(recorded[end]);
-                expected.append("events processed");
-            }
-            EXPECT_EQ(Joined(recorded), Joined(expected));
+            EXPECT_EQ(Joined(recorded), Joined(TextsTogether(recorded, texts, recorded[end])));
             QStringList distinct = texts;
             EXPECT_EQ(distinct.removeDuplicates(), 0);
             const auto [deleting, removed] = RunStep(steps[k], SinkKind::Deleting);
