@@ -595,5 +595,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // fresh surface as well: drawing every text anew costs a fifth of an input,
     // and libFuzzer varies lengths as it varies the rest.
     ChartDriver(in, size % 2 == 0).Run();
+    EndFuzzInput();
     return 0;
 }

@@ -33,6 +33,12 @@ std::shared_ptr<SilentSink>& Sink()
 
 }  // namespace
 
+void EndFuzzInput()
+{
+    Clipboard().SetText(String());
+    Clipboard().SetPicture(nullptr);
+}
+
 long FuzzMessagesShown() { return Sink() ? Sink()->shown : 0; }
 
 // AddressSanitizer's defaults for the fuzz targets (ASAN_OPTIONS, when set, has

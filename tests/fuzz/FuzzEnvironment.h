@@ -4,6 +4,13 @@
 // sink that only counts (the default one would open a modal box) and an in-memory
 // clipboard.
 void StartFuzzEnvironment();
+// Leaves the process as the next input finds it at the start: an empty clipboard.
+// What an input copied would otherwise keep its picture, with the surface it was
+// drawn on and that surface's text memos, into the inputs after it: a run would
+// depend on the inputs before it, and libFuzzer's leak check, which runs an input
+// again (and then scans the whole heap) when it leaves more blocks allocated than
+// it freed, would do so for an input that only replaced what an earlier one copied.
+void EndFuzzInput();
 // The number of messages shown so far (the sink counts them): a call that
 // reports a failure shows one.
 long FuzzMessagesShown();
