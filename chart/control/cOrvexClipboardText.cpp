@@ -29,6 +29,17 @@ const String kYPattern = QStringLiteral("-################.00");
 String XText(Double x) { return Format(x, kXPattern); }
 String YText(Double y) { return Format(y, kYPattern); }
 
+// Appends "x, y" and `end` piece by piece: a sum of texts would make a text for
+// each partial sum, three for each point of a copy that may hold thousands.
+template <class End>
+void AppendPoint(String& text, Double x, Double y, const End& end)
+{
+    text += XText(x);
+    text += QStringLiteral(", ");
+    text += YText(y);
+    text += end;
+}
+
 // A text that has reached the limit is refused whatever follows, so building can
 // stop there.
 bool OverLimit(const String& text) { return text.size() >= kClipboardLimit; }
@@ -56,7 +67,7 @@ void cOrvex::CurveCopyToClipboard(Integer curveIndex)
             for (Integer n = 1; n <= curve->NodeCount() && !OverLimit(text); ++n) {
                 const Ref<cNode> node = std::as_const(curve->Node)(n);
                 if (!node) continue;
-                text += XText(node->XValue) + QStringLiteral(", ") + YText(node->YValue) + kLineEnd;
+                AppendPoint(text, node->XValue, node->YValue, kLineEnd);
             }
             PutOnClipboard(text);
         },
@@ -84,7 +95,7 @@ void cOrvex::CurveCopyAllToClipboard(Boolean onlyVisible)
                 for (Integer n = 1; n <= curve->NodeCount() && !OverLimit(text); ++n) {
                     const Ref<cNode> node = std::as_const(curve->Node)(n);
                     if (!node) continue;
-                    text += XText(node->XValue) + QStringLiteral(", ") + YText(node->YValue) + QStringLiteral("; ");
+                    AppendPoint(text, node->XValue, node->YValue, QStringLiteral("; "));
                 }
                 text += QStringLiteral(" (NodeCount=") + Str(curve->NodeCount()) + QStringLiteral(", MeanX=") +
                         Str(curve->MeanX) + QStringLiteral(", MeanY=") + Str(curve->MeanY) +
