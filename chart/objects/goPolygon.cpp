@@ -8,10 +8,23 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace {
 
 constexpr Double kPi = 3.141592653589793;
+
+// Where a box `extent` long may start, as near `wanted` as the Integer range lets
+// its far side be: a move that would push points past the range stops at its edge
+// instead of flattening them against it, which would lose the shape for good
+// (a point drawn far off the chart is moved out and back at every layout). A box
+// longer than the range itself cannot fit anywhere and starts where it is asked.
+Int64 FittedStart(Int64 wanted, Int64 extent)
+{
+    const Int64 lowest = std::numeric_limits<Integer>::min();
+    const Int64 highest = Int64(std::numeric_limits<Integer>::max()) - extent;
+    return highest < lowest ? wanted : std::clamp(wanted, lowest, highest);
+}
 
 }  // namespace
 
@@ -20,11 +33,13 @@ void goPolygon::MoveTo(Integer x, Integer y)
     try {
         const Int64 top = TopEdge();
         const Int64 left = LeftEdge();
+        const Int64 toLeft = FittedStart(x, Int64(RightEdge()) - left);
+        const Int64 toTop = FittedStart(y, Int64(BottomEdge()) - top);
         const Integer n = NumberOfPoints();
         for (Integer i = 1; i <= n; ++i) {
             BackgroundTask();
-            X(i) = SaturateInt(X(i) - left + x);
-            Y(i) = SaturateInt(Y(i) - top + y);
+            X(i) = SaturateInt(X(i) - left + toLeft);
+            Y(i) = SaturateInt(Y(i) - top + toTop);
         }
     } catch (const std::exception&) {
         MsgBox("Error. ObjectException");

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -147,6 +148,26 @@ TEST(goPolygon, MoveToPutsTheBoxCornerAtThePoint)
     EXPECT_EQ(cross.LeftEdge(), 0);
     EXPECT_EQ(cross.TopEdge(), 0);
     EXPECT_EQ(cross.RightEdge(), 30);
+}
+
+// A node far off the chart moves its marker to the edge of the Integer range and
+// back at every layout: the marker keeps its shape, so each layout draws the same.
+TEST(goPolygon, MoveToTheEdgeOfTheRangeAndBackKeepsTheShape)
+{
+    constexpr Integer kMax = std::numeric_limits<Integer>::max();
+    constexpr Integer kMin = std::numeric_limits<Integer>::min();
+    Arrow arrow;
+    arrow.MoveTo(kMax, kMin);
+    EXPECT_EQ(arrow.LeftEdge(), kMax - 20);
+    EXPECT_EQ(arrow.RightEdge(), kMax);
+    EXPECT_EQ(arrow.TopEdge(), kMin);
+    EXPECT_EQ(arrow.BottomEdge(), kMin + 20);
+    arrow.MoveTo(kMin, kMax);
+    EXPECT_EQ(arrow.LeftEdge(), kMin);
+    EXPECT_EQ(arrow.BottomEdge(), kMax);
+    arrow.MoveTo(100, 50);
+    EXPECT_EQ(PointsOf(arrow), (PointList{{110, 50}, {120, 57}, {120, 60}, {115, 60}, {115, 70}, {105, 70},
+                                          {105, 60}, {100, 60}, {100, 57}}));
 }
 
 TEST(goPolygon, ReturnDisplacedPolygonLeavesTheOriginal)
