@@ -17,13 +17,12 @@ constexpr Double kPi = 3.141592653589793;
 // Where a box `extent` long may start, as near `wanted` as the Integer range lets
 // its far side be: a move that would push points past the range stops at its edge
 // instead of flattening them against it, which would lose the shape for good
-// (a point drawn far off the chart is moved out and back at every layout). A box
-// longer than the range itself cannot fit anywhere and starts where it is asked.
+// (a point drawn far off the chart is moved out and back at every layout). The
+// box's edges are Integers, so it is never longer than the range and always fits.
 Int64 FittedStart(Int64 wanted, Int64 extent)
 {
-    const Int64 lowest = std::numeric_limits<Integer>::min();
-    const Int64 highest = Int64(std::numeric_limits<Integer>::max()) - extent;
-    return highest < lowest ? wanted : std::clamp(wanted, lowest, highest);
+    return std::clamp(wanted, Int64(std::numeric_limits<Integer>::min()),
+                      Int64(std::numeric_limits<Integer>::max()) - extent);
 }
 
 }  // namespace

@@ -168,6 +168,10 @@ TEST(goPolygon, MoveToTheEdgeOfTheRangeAndBackKeepsTheShape)
     arrow.MoveTo(100, 50);
     EXPECT_EQ(PointsOf(arrow), (PointList{{110, 50}, {120, 57}, {120, 60}, {115, 60}, {115, 70}, {105, 70},
                                           {105, 60}, {100, 60}, {100, 57}}));
+    // A box as long as the whole range fits only where it is.
+    Ref<goPolygon> widest = MakePolygon<goPolygon>({{kMin, 0}, {kMax, 10}});
+    widest->MoveTo(5, 5);
+    EXPECT_EQ(PointsOf(*widest), (PointList{{kMin, 5}, {kMax, 15}}));
 }
 
 TEST(goPolygon, ReturnDisplacedPolygonLeavesTheOriginal)
