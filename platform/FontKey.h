@@ -9,6 +9,7 @@
 // fonts Qt knows and to the application font (FontChanges), so that a key made
 // before a font was registered or removed, or the application font set, is
 // never taken for one made after. Two equal keys measure and draw the same.
+#include "Holds.h"
 #include "Types.h"
 
 #include <QFont>
@@ -16,7 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-struct FontKey {
+struct ORVEX_SILENT("a font's key in the surface's memos") FontKey {
     QFont font;
     std::uint64_t fonts = 0;
 
@@ -27,18 +28,18 @@ struct FontKey {
     bool Current() const noexcept;
     bool operator==(const FontKey&) const = default;
 };
-struct FontKeyHash {
+struct ORVEX_SILENT("a font's key in the surface's memos") FontKeyHash {
     std::size_t operator()(const FontKey& f) const noexcept;
 };
 
 // A text in a font: what the memos of widths and of shaped texts hold theirs
 // by. The text is the one measured or drawn (after TextInFont).
-struct FontText {
+struct ORVEX_SILENT("a font's key in the surface's memos") FontText {
     FontKey font;
     String text;
     bool operator==(const FontText&) const = default;
 };
-struct FontTextHash {
+struct ORVEX_SILENT("a font's key in the surface's memos") FontTextHash {
     std::size_t operator()(const FontText& k) const noexcept;
 };
 

@@ -7,12 +7,14 @@
 //
 // Invariant (the user's to keep, each memo states how): a key holds everything
 // its maker reads, so a value held is what making it again from its key gives.
+#include "Holds.h"
+
 #include <cstddef>
 #include <unordered_map>
 #include <utility>
 
 template <class Key, class Value, class Hash, std::size_t Most>
-class Memo {
+class ORVEX_SILENT("values kept by key: what it makes is its caller's own code") Memo {
     static_assert(Most > 0);
 
 public:

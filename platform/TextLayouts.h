@@ -6,6 +6,7 @@
 // printable ASCII (no control characters, one direction), on a painter that is
 // not turned or scaled nor laid out right to left, drawn at least twice. Platform-internal.
 #include "FontKey.h"
+#include "Holds.h"
 #include "Memo.h"
 #include "Types.h"
 
@@ -17,7 +18,7 @@
 
 class QPainter;
 
-class TextLayouts {
+class ORVEX_SILENT("the surface's memo of laid-out texts") TextLayouts {
 public:
     // At most this many shaped texts are kept (a few kilobytes each), and this
     // many texts seen once remembered; either full starts afresh. A layout draws

@@ -5,15 +5,16 @@
 // axis it adds ("Untitled", turned up), and drawing and turning it is most of
 // what adding one costs. Platform-internal.
 #include "Color.h"
+#include "FontKey.h"
+#include "Holds.h"
+#include "Memo.h"
 #include "Picture.h"
 #include "Ref.h"
-#include "FontKey.h"
-#include "Memo.h"
 #include "Types.h"
 
 #include <cstddef>
 
-class TextPictures {
+class ORVEX_SILENT("the surface's memo of text pictures") TextPictures {
 public:
     // At most this many pictures are held; the next one made starts afresh.
     static constexpr std::size_t kMostHeld = 64;

@@ -5,12 +5,13 @@
 // shaping a text, which is what measuring it costs, is the larger part of a
 // layout; a line's height costs making the font's metrics. Platform-internal.
 #include "FontKey.h"
+#include "Holds.h"
 #include "Memo.h"
 #include "Types.h"
 
 #include <cstddef>
 
-class TextWidths {
+class ORVEX_SILENT("the surface's memo of text widths") TextWidths {
 public:
     // At most this many widths, and this many lines, are held.
     static constexpr std::size_t kMostHeld = 4096;

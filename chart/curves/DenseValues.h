@@ -15,11 +15,12 @@
 // are free, and compacted once they outnumber the others.
 #include "chart/curves/PodVector.h"
 
+#include "platform/Holds.h"
 #include "platform/Types.h"
 
 #include <cstddef>
 
-class DenseValues {
+class ORVEX_SILENT("the curve's dense copy of its points' values") DenseValues {
 public:
     bool Valid() const noexcept { return valid_; }
     Integer Count() const noexcept { return Integer(x_.size() - head_); }

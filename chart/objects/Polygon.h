@@ -6,7 +6,11 @@
 //
 // Every operation is virtual and the operations call one another through the
 // virtual table, so a subclass's override takes effect inside them.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "platform/Array.h"
+#include "platform/Messages.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
@@ -14,10 +18,10 @@
 
 class Polygon {
 public:
-    Polygon() = default;
+    Polygon();
     virtual ~Polygon() = default;
-    Polygon(const Polygon&) = default;
-    Polygon& operator=(const Polygon&) = default;
+    Polygon(const Polygon& other);
+    Polygon& operator=(const Polygon& other);
 
     // The outline; a new polygon has element 0 only (no points).
     Array<Integer> Points{0};
@@ -66,6 +70,10 @@ public:
     virtual Boolean MergeWith(Ref<Polygon> other);
 
 protected:
+    // The constructors, inside the hold their public twins open.
+    explicit Polygon(const ConstructionHold&);
+    Polygon(const ConstructionHold&, const Polygon& other);
+
     // Checked access to point i (1..n); anything else raises OutOfBoundsException.
     Integer& X(Integer i);
     Integer& Y(Integer i);

@@ -27,8 +27,13 @@ Int64 FittedStart(Int64 wanted, Int64 extent)
 
 }  // namespace
 
+goPolygon::goPolygon() : goPolygon(ConstructionHold()) {}
+
+goPolygon::goPolygon(const ConstructionHold& held) : Polygon(held) {}
+
 void goPolygon::MoveTo(Integer x, Integer y)
 {
+    const MessageBatch held;
     try {
         const Int64 top = TopEdge();
         const Int64 left = LeftEdge();
@@ -47,6 +52,7 @@ void goPolygon::MoveTo(Integer x, Integer y)
 
 Ref<goPolygon> goPolygon::ReturnDisplacedPolygon(Integer dx, Integer dy)
 {
+    const MessageBatch held;
     try {
         const Integer n = NumberOfPoints();
         auto moved = New<goPolygon>();
@@ -65,6 +71,7 @@ Ref<goPolygon> goPolygon::ReturnDisplacedPolygon(Integer dx, Integer dy)
 
 Ref<goPolygon> goPolygon::ClonePoly()
 {
+    const MessageBatch held;
     try {
         auto clone = New<goPolygon>();
         clone->Points = Points;
@@ -97,6 +104,7 @@ void goPolygon::TurnPoints(Double cx, Double cy, Double radians)
 
 void goPolygon::RotateAroundCentre(Double degrees)
 {
+    const MessageBatch held;
     if (degrees == 0) return;
     try {
         // An angle that is no number (or infinite) names no turn.
@@ -114,6 +122,7 @@ void goPolygon::RotateAroundCentre(Double degrees)
 
 void goPolygon::RotateAround(Integer cx, Integer cy, Double degrees)
 {
+    const MessageBatch held;
     const Double radians = degrees * kPi / 180;
     if (!IsFinite(radians)) return;
     TurnPoints(Double(cx), Double(cy), radians);
@@ -121,6 +130,7 @@ void goPolygon::RotateAround(Integer cx, Integer cy, Double degrees)
 
 void goPolygon::Resize(Double width, Double height)
 {
+    const MessageBatch held;
     const Int64 bw = Int64(RightEdge()) - LeftEdge();
     const Int64 bh = Int64(BottomEdge()) - TopEdge();
     // A box without width (or height) has every point on its centre line, which no
@@ -132,6 +142,7 @@ void goPolygon::Resize(Double width, Double height)
 
 void goPolygon::ScaleByFactor(Double factor)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (n < 2) return;
     const Int64 cx = XCenter();

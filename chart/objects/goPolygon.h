@@ -4,10 +4,15 @@
 // points of a new goPolygon (AddPoint) and handing it to
 // cOrvex::CurveChangeShapeAllNodes, which gives every point of the curve a copy
 // centred on the point.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "Polygon.h"
 
 class goPolygon : public Polygon {
 public:
+    goPolygon();
+
     // Moves the polygon so that its bounding box's top-left corner is (x, y).
     virtual void MoveTo(Integer x, Integer y);
     // A new plain goPolygon holding this polygon's points moved by (dx, dy).
@@ -22,6 +27,10 @@ public:
     virtual void Resize(Double width, Double height);
     // Scales about the centre by a plain factor.
     virtual void ScaleByFactor(Double factor);
+
+protected:
+    // The constructor, inside the hold its public twin opens.
+    explicit goPolygon(const ConstructionHold&);
 
 private:
     void TurnPoints(Double cx, Double cy, Double radians);
