@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -40,13 +42,21 @@ private:
 };
 
 // The Qt side of a window: a dialog-capable top-level widget holding the menu bar
-// and, below it, the content in which the controls are placed.
+// and, below it, the content in which the controls are placed. The content lies
+// in a scroll area: it is as large as the room below the bar, but never smaller
+// than the window's minimum, so that when the window is made smaller all the same
+// (a window manager that does not keep to the minimum, a screen too small for it)
+// every control can still be scrolled to.
 class WindowWidget : public QDialog {
 public:
     explicit WindowWidget(Window* owner)
-        : QDialog(nullptr, Qt::Window), owner_(owner), content_(new ContentWidget(this, owner))
+        : QDialog(nullptr, Qt::Window), owner_(owner), area_(new QScrollArea(this)),
+          content_(new ContentWidget(nullptr, owner))
     {
         setAttribute(Qt::WA_DeleteOnClose, false);
+        area_->setFrameShape(QFrame::NoFrame);
+        area_->setFocusPolicy(Qt::NoFocus);  // the controls keep the window's focus chain to themselves
+        area_->setWidget(content_);
     }
     void Detach()
     {
@@ -62,11 +72,22 @@ public:
         Arrange();
     }
     int BarHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
+    // The content's smallest size; the window asks for it and the bar's height.
+    void SetContentMinimum(QSize minimum)
+    {
+        contentMinimum_ = minimum;
+        Arrange();
+    }
+    // The bar, the scroll area and the content in the window's size, and the
+    // window's minimum for the bar as it is now.
     void Arrange()
     {
         const int top = BarHeight();
+        setMinimumSize(contentMinimum_.width(), std::min(contentMinimum_.height() + top, QWIDGETSIZE_MAX));
         if (bar_) bar_->setGeometry(0, 0, width(), top);
-        content_->setGeometry(0, top, width(), std::max(0, height() - top));
+        const QSize room(width(), std::max(0, height() - top));
+        area_->setGeometry(0, top, room.width(), room.height());
+        content_->resize(ContentSize(room));
     }
 
 protected:
@@ -104,9 +125,23 @@ protected:
     }
 
 private:
+    // The content's size in the room below the bar: the room less the scroll
+    // bars that the minimum makes necessary, grown to the minimum.
+    QSize ContentSize(QSize room) const
+    {
+        const bool across = room.width() < contentMinimum_.width();
+        const bool down =
+            room.height() - (across ? area_->horizontalScrollBar()->sizeHint().height() : 0) < contentMinimum_.height();
+        const QSize view(room.width() - (down ? area_->verticalScrollBar()->sizeHint().width() : 0),
+                         room.height() - (across ? area_->horizontalScrollBar()->sizeHint().height() : 0));
+        return view.expandedTo(contentMinimum_);
+    }
+
     Window* owner_;
+    QScrollArea* area_;
     ContentWidget* content_;
     QPointer<QMenuBar> bar_;
+    QSize contentMinimum_{0, 0};
 };
 
 namespace {
@@ -206,7 +241,9 @@ void Window::SetSize(Integer width, Integer height)
 
 void Window::SetMinimumSize(Integer width, Integer height)
 {
-    widget_->setMinimumSize(std::max<Integer>(width, 0), std::max<Integer>(height, 0) + widget_->BarHeight());
+    widget_->SetContentMinimum(
+        QSize(std::clamp<Integer>(width, 0, QWIDGETSIZE_MAX), std::clamp<Integer>(height, 0, QWIDGETSIZE_MAX)));
+    ContentResized(widget_->Content()->width(), widget_->Content()->height());
 }
 
 void Window::SetMaximumSize(Integer width, Integer height)
