@@ -41,6 +41,22 @@ private:
     Window* owner_;
 };
 
+// The scroll area that holds a window's content. The keyboard's Tab brings the
+// control it reaches into view; a control hidden while it has the focus (the
+// page of a tab panel going) passes the focus on without moving the view.
+class ContentArea : public QScrollArea {
+public:
+    explicit ContentArea(QWidget* parent) : QScrollArea(parent) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const QWidget* from = QApplication::focusWidget();
+        if (from && !from->isVisible()) return QWidget::focusNextPrevChild(next);
+        return QScrollArea::focusNextPrevChild(next);
+    }
+};
+
 // The Qt side of a window: a dialog-capable top-level widget holding the menu bar
 // and, below it, the content in which the controls are placed. The content lies
 // in a scroll area: it is as large as the room below the bar, but never smaller
@@ -50,7 +66,7 @@ private:
 class WindowWidget : public QDialog {
 public:
     explicit WindowWidget(Window* owner)
-        : QDialog(nullptr, Qt::Window), owner_(owner), area_(new QScrollArea(this)),
+        : QDialog(nullptr, Qt::Window), owner_(owner), area_(new ContentArea(this)),
           content_(new ContentWidget(nullptr, owner))
     {
         setAttribute(Qt::WA_DeleteOnClose, false);

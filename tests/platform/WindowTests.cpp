@@ -203,13 +203,28 @@ TEST(WindowTest, AWindowMadeSmallerThanItsMinimumScrollsItsContent)
         area->verticalScrollBar()->setValue(0);
     }
 
-    // A press on the content's background leaves the focus where it was.
+    // Made small again: the keyboard's Tab brings the far corner's button into
+    // view; a press on the content's background leaves the focus where it is; a
+    // control hidden with the focus passes it on, and the view stays.
+    top->windowHandle()->resize(200, 100 + bar);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
     top->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(top));
     field->Widget()->setFocus();
     ASSERT_TRUE(field->Widget()->hasFocus());
-    QTest::mouseClick(w->ContentWidget(), Qt::LeftButton, {}, QPoint(200, 60));
+    QTest::keyClick(field->Widget(), Qt::Key_Tab);
+    ASSERT_TRUE(corner->Widget()->hasFocus());
+    const QRect cornerSeen(corner->Widget()->mapTo(area->viewport(), QPoint(0, 0)), corner->Widget()->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(cornerSeen));
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    field->Widget()->setFocus();
+    QTest::mouseClick(w->ContentWidget(), Qt::LeftButton, {}, QPoint(150, 60));
     EXPECT_TRUE(field->Widget()->hasFocus());
+    field->SetVisible(false);
+    EXPECT_TRUE(corner->Widget()->hasFocus());
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
     w->Close();
 }
 
