@@ -94,12 +94,18 @@ public:
         contentMinimum_ = minimum;
         Arrange();
     }
+    // The window keeps its present size.
+    void Fix()
+    {
+        fixed_ = true;
+        setFixedSize(size());
+    }
     // The bar, the scroll area and the content in the window's size, and the
-    // window's minimum for the bar as it is now.
+    // window's minimum for the bar as it is now (unless its size is fixed).
     void Arrange()
     {
         const int top = BarHeight();
-        setMinimumSize(contentMinimum_.width(), std::min(contentMinimum_.height() + top, QWIDGETSIZE_MAX));
+        if (!fixed_) setMinimumSize(contentMinimum_.width(), std::min(contentMinimum_.height() + top, QWIDGETSIZE_MAX));
         if (bar_) bar_->setGeometry(0, 0, width(), top);
         const QSize room(width(), std::max(0, height() - top));
         area_->setGeometry(0, top, room.width(), room.height());
@@ -158,6 +164,7 @@ private:
     ContentWidget* content_;
     QPointer<QMenuBar> bar_;
     QSize contentMinimum_{0, 0};
+    bool fixed_ = false;
 };
 
 namespace {
@@ -242,7 +249,7 @@ void Window::SetResizeable(Boolean on)
 {
     resizeable_ = on;
     widget_->setSizeGripEnabled(false);
-    if (!on) widget_->setFixedSize(widget_->size());
+    if (!on) widget_->Fix();
 }
 
 Integer Window::Left() const { return widget_->x(); }

@@ -228,6 +228,27 @@ TEST(WindowTest, AWindowMadeSmallerThanItsMinimumScrollsItsContent)
     w->Close();
 }
 
+// A window that is not resizeable keeps its size, a minimum and a menu bar given
+// afterwards notwithstanding.
+TEST(WindowTest, AWindowThatIsNotResizeableKeepsItsSize)
+{
+    const Ref<Window> w = New<Window>();
+    w->SetSize(300, 150);
+    w->SetResizeable(false);
+    QWidget* top = w->Widget();
+    const QSize fixed = top->size();
+    w->SetMinimumSize(64, 64);
+    const Ref<MenuBar> menus = New<MenuBar>();
+    const Ref<MenuItem> file = New<MenuItem>();
+    file->SetText("File");
+    menus->Append(file);
+    w->SetMenuBar(menus);
+    EXPECT_EQ(top->minimumSize(), fixed);
+    EXPECT_EQ(top->maximumSize(), fixed);
+    top->resize(100, 100);
+    EXPECT_EQ(top->size(), fixed);
+}
+
 // A control whose Qt parent is a canvas is still placed in window coordinates.
 TEST(WindowTest, EditorInsideACanvasIsPlacedInWindowCoordinates)
 {
