@@ -1,0 +1,63 @@
+# The checks of ProgramEndTexts, read by tests/chart/atexit/run-at-exit.sh: each
+# way the program ends, with each source of texts and each of the host's sinks.
+# The application object is never deleted, which is the point: the leak
+# checker is off for these runs.
+ends_worker="return exit"
+ends_loop=""
+sinks="print raise throw threads"
+for source in worker loop; do
+  eval "ends=\$ends_$source"
+  for end in $ends; do
+    for sink in $sinks; do
+      run "$end.$source.$sink" env ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" "$end" "$source" "$sink"
+    done
+  done
+done
+# What main prints before the program ends.
+before() {
+  if [ "$2" = loop ]; then echo "main: ending the program"; return; fi
+  echo "main: the worker has ended"
+  if [ "$1" = return ]; then echo "main: returning"; else echo "main: ending the program"; fi
+}
+# The texts waiting as the program ends, in the order given: what the call
+# held, then what waited for the loop ("painted" once), or the worker's
+# ("worker text 1" once).
+texts() {
+  if [ "$1" = loop ]; then printf '%s\n' "show: held by the call" "show: painted" "log: painted line"
+  else printf '%s\n' "show: worker text 1" "log: worker line" "show: worker text 2"; fi
+}
+# What each sink prints: the texts, and what it does at the first.
+expected() {
+  first=$(texts "$2" | head -n 1)
+  rest=$(texts "$2" | tail -n +2)
+  before "$1" "$2"
+  case $3 in
+    print) texts "$2" ;;
+    raise) texts "$2"; echo "show: raised by the sink"; echo "log: line raised by the sink" ;;
+    throw) echo "$first" | sed 's/^show: /failed: /'; texts "$2" | sed 's/^show: /log: /' ;;
+    exit) echo "$first"; echo "sink: calling exit"; echo "$rest" ;;
+    threads) echo "$first"; echo "(the threads' texts)"; echo "$rest" ;;
+  esac
+}
+# The threads' texts, each given once on its own thread while the end runs.
+thread_texts() {
+  for t in 1 2 3; do for k in $(seq 1 20); do echo "show: thread $t text $k (on a worker)"; done; done | sort
+}
+for source in worker loop; do
+  eval "ends=\$ends_$source"
+  for end in $ends; do
+    for sink in $sinks; do
+      name="$end.$source.$sink"
+      out="$scratch/$name.out"
+      if [ "$sink" = threads ]; then
+        grep ' (on a worker)$' "$out" | sort > "$scratch/$name.threads"
+        expect "$name, the threads' texts" "$scratch/$name.threads" "$(thread_texts)"
+        awk '/ \(on a worker\)$/ { if (!seen) print "(the threads'"'"' texts)"; seen = 1; next } { print }' "$out" \
+          > "$scratch/$name.main"
+        out="$scratch/$name.main"
+      fi
+      expect "$name" "$out" "$(expected "$end" "$source" "$sink")"
+      expect "$name, errors" "$(errors "$name")" ""
+    done
+  done
+done
