@@ -6,13 +6,14 @@
 //      "quick_exit" (std::quick_exit(0));
 //   2. where the texts come from: "worker" (a worker thread's, handed to the
 //      application's thread, whose loop never turns; the program ends in
-//      main) or "loop" (inside exec(), a handler hands a paint's texts to the
-//      loop, then ends the program inside a call's hold that holds more);
+//      main, which gave a line of its own before) or "loop" (inside exec(), a
+//      handler hands a paint's texts to the loop, then ends the program
+//      inside a piece of work and a call's hold, each holding more);
 //   3. the host's sink, which prints what it is given: "print"; "raise" (at
-//      the first text it raises two more and the first again); "throw"
-//      (fails at every message); "exit" (calls std::exit(0) at the first
-//      text); "threads" (at the first text, three threads raise texts of
-//      their own while the end runs).
+//      the first text once the program is ending, it raises two more and the
+//      first again); "throw" (fails at every message); "exit" (calls
+//      std::exit(0) at that first text); "threads" (at that first text,
+//      three threads raise texts of their own while the end runs).
 // run-at-exit.sh runs the ways checks-program-end-texts.sh says and compares
 // what they print.
 #include "platform/Messages.h"
@@ -22,6 +23,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +36,8 @@
 namespace {
 
 std::mutex g_output;
+// Main has begun to end the program: the sinks act from then on.
+std::atomic<bool> g_ending = false;
 
 void Say(const QString& line)
 {
@@ -63,7 +67,7 @@ private:
     {
         const bool worker = QThread::currentThread() != QCoreApplication::instance()->thread();
         Say(way + text + (worker ? " (on a worker)" : ""));
-        if (worker || first_) return;
+        if (worker || !g_ending || first_) return;
         first_ = true;
         if (Is("raise")) {
             MsgBox("raised by the sink");
@@ -90,6 +94,7 @@ private:
 [[noreturn]] void End(const char* how)
 {
     Say("main: ending the program");
+    g_ending = true;
     if (std::strcmp(how, "quick_exit") == 0) std::quick_exit(0);
     std::exit(0);
 }
@@ -110,6 +115,8 @@ int main(int argc, char** argv)
                 MsgBox("painted");
                 DebugLog("painted line");
             }
+            const OutsideWork work;
+            MsgBox("waiting for the work");
             const MessageBatch call;
             MsgBox("held by the call");
             MsgBox("painted");
@@ -117,6 +124,9 @@ int main(int argc, char** argv)
         });
         return QCoreApplication::exec();
     }
+    // (Given in place, the loop having never turned: this thread's state is
+    // made, and gone before the exit hook runs.)
+    DebugLog("a line in main");
     std::thread worker([] {
         MsgBox("worker text 1");
         DebugLog("worker line");
@@ -127,6 +137,7 @@ int main(int argc, char** argv)
     Say("main: the worker has ended");
     if (std::strcmp(how, "return") == 0) {
         Say("main: returning");
+        g_ending = true;
         return 0;
     }
     End(how);

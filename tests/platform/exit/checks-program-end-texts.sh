@@ -2,9 +2,9 @@
 # way the program ends, with each source of texts and each of the host's sinks.
 # The application object is never deleted, which is the point: the leak
 # checker is off for these runs.
-ends_worker="return exit"
-ends_loop=""
-sinks="print raise throw threads"
+ends_worker="return exit quick_exit"
+ends_loop="exit quick_exit"
+sinks="print raise throw exit threads"
 for source in worker loop; do
   eval "ends=\$ends_$source"
   for end in $ends; do
@@ -16,14 +16,16 @@ done
 # What main prints before the program ends.
 before() {
   if [ "$2" = loop ]; then echo "main: ending the program"; return; fi
+  echo "log: a line in main"
   echo "main: the worker has ended"
   if [ "$1" = return ]; then echo "main: returning"; else echo "main: ending the program"; fi
 }
 # The texts waiting as the program ends, in the order given: what the call
-# held, then what waited for the loop ("painted" once), or the worker's
-# ("worker text 1" once).
+# held, what waited for the work, then what waited for the loop ("painted",
+# which the call held too, once); or the worker's ("worker text 1" once).
 texts() {
-  if [ "$1" = loop ]; then printf '%s\n' "show: held by the call" "show: painted" "log: painted line"
+  if [ "$1" = loop ]; then
+    printf '%s\n' "show: held by the call" "show: painted" "show: waiting for the work" "log: painted line"
   else printf '%s\n' "show: worker text 1" "log: worker line" "show: worker text 2"; fi
 }
 # What each sink prints: the texts, and what it does at the first.
