@@ -31,9 +31,11 @@
 // paint's, a piece of work's, another thread's and a box the default sink
 // could not show because the application is quitting (Qt ends every loop
 // begun after quit() or exit() at once) are handed to the application's event
-// loop: shown from it right after the current event, each distinct one once,
-// and when it does not turn again first, as the application quits, as it is
-// destroyed, or as the program ends, whichever comes first. So a sink may
+// loop: shown by an event posted to it as the first of them is handed over
+// (so after the events posted before it and before those posted after it;
+// what is handed until it runs joins it), each distinct one once, and when it
+// does not turn again first, as the application quits, as it is destroyed, or
+// as the program ends (exit, quick_exit), whichever comes first. So a sink may
 // delete the chart there. Where no loop will take them, they are given where
 // the hold ends, without throwing: without an application object; on its
 // thread outside any loop while none has turned since the object was made or
