@@ -256,7 +256,7 @@ bool OnApplicationThread()
     return !app || app->thread() == QThread::currentThread();
 }
 
-// Whether the sink's exception may be thrown on from here (the one rule).
+// Whether the sink's exception may be thrown on from here (rule 5).
 bool MayThrow() noexcept
 {
     return std::uncaught_exceptions() == 0 && t_nothrowLoop != CurrentLoopLevel();
@@ -609,7 +609,7 @@ void HandOnFromWork(const HeldTexts& texts)
     work.waiting = true;
 }
 
-// A text raised now: held by the innermost level when it holds (the one rule),
+// A text raised now: held by the innermost level when it holds (rule 1),
 // otherwise handed on as work's, or given to the sink, from the application's
 // thread.
 void Raise(bool log, const String& text)
@@ -708,7 +708,7 @@ void MessageBatch::Finish()
 }
 
 // The outermost piece of work ended with texts waiting: they are handed to the
-// application's event loop; where no loop will take them (rule 3), given to
+// application's event loop; where no loop will take them (rule 2), given to
 // the sink now, never throwing.
 void OutsideWork::GiveWaiting() noexcept
 {
