@@ -462,11 +462,12 @@ void ShowAtProgramEnd(ProgramEnd end) noexcept
 // As the thread's own state ends. Only a program ended by exit() from inside
 // a hold, a piece of work or a sink on this thread (exit() runs the calling
 // thread's thread_local destructors first) leaves anything open then: the
-// program's end is shown there, before the state goes.
+// program's end is shown there, before the state goes, and closes them (what
+// the thread's later destructors raise is not held for them).
 void GiveWhatTheThreadLeaves() noexcept
 {
     const ThreadMessages* state = t_stack.state;
-    if (state && (t_stack.open > 0 || state->showing || work.waiting)) ShowAtProgramEnd(ProgramEnd::Exit);
+    if (state && (t_stack.open > 0 || state->showing || work.depth > 0)) ShowAtProgramEnd(ProgramEnd::Exit);
 }
 
 // The exit hook: registered with std::atexit at the first hand-over, so run

@@ -8,12 +8,16 @@
 //      application's thread, whose loop never turns; the program ends in
 //      main, which gave a line of its own before) or "loop" (inside exec(), a
 //      handler hands a paint's texts to the loop, then ends the program
-//      inside a piece of work and a call's hold, each holding more);
+//      inside a piece of work and a call's hold, each holding more) or
+//      "work" (inside exec(), a handler ends the program inside a piece of
+//      work that holds nothing);
 //   3. the host's sink, which prints what it is given: "print"; "raise" (at
 //      the first text once the program is ending, it raises two more and the
 //      first again); "throw" (fails at every message); "exit" (calls
 //      std::exit(0) at that first text); "threads" (at that first text,
 //      three threads raise texts of their own while the end runs).
+// A static object of the host's raises a text in a piece of work as it is
+// destroyed after the exit hook (quick_exit destroys nothing): given in place.
 // run-at-exit.sh runs the ways checks-program-end-texts.sh says and compares
 // what they print.
 #include "platform/Messages.h"
@@ -91,6 +95,20 @@ private:
     bool first_ = false;
 };
 
+// A host's static object, made before main: as it is destroyed after the
+// exit hook, it raises a text in a piece of work (as a write of a point
+// whose curve owes its statistics does).
+struct RaisesAtTheEnd {
+    RaisesAtTheEnd() = default;
+    RaisesAtTheEnd(const RaisesAtTheEnd&) = delete;
+    RaisesAtTheEnd& operator=(const RaisesAtTheEnd&) = delete;
+    ~RaisesAtTheEnd()
+    {
+        const OutsideWork work;
+        MsgBox("a static's text");
+    }
+} g_static;
+
 [[noreturn]] void End(const char* how)
 {
     Say("main: ending the program");
@@ -108,6 +126,17 @@ int main(int argc, char** argv)
     const bool fromTheLoop = std::strcmp(argv[2], "loop") == 0;
     auto* app = new QCoreApplication(argc, argv);
     SetMessageSink(std::make_shared<PrintingSink>(argv[3]));
+    if (std::strcmp(argv[2], "work") == 0) {
+        {
+            // A call that raises nothing, as every host makes some.
+            const MessageBatch call;
+        }
+        QTimer::singleShot(0, app, [how] {
+            const OutsideWork work;
+            End(how);
+        });
+        return QCoreApplication::exec();
+    }
     if (fromTheLoop) {
         QTimer::singleShot(0, app, [how] {
             {
