@@ -30,16 +30,16 @@
 //
 // 2. Where the texts go. The outermost hold gives them when it has finished,
 // after every guard and scope of its own, so its member touches nothing of
-// itself once they are shown: a call's and a handler's to the sink at once; a
-// paint's, a piece of work's and, while there is an application object, every
-// one of another thread to the application's event loop. The loop shows them by an event posted to it as
-// the first of them is handed over (so after the events posted before it and
-// before those posted after it; what is handed until it runs joins it), or at
-// the latest as the application or the program ends (its loop's return, the
-// application object's destruction, main's return, exit() or quick_exit();
-// not _Exit() or abort()). A sink may delete the chart there. Where no loop
-// will take them, they are given in place, where their hold ends, never
-// throwing:
+// itself once they are shown: a call's, and a handler's other than a paint's,
+// to the sink at once; a paint's, a piece of work's and, while there is an
+// application object, every one of another thread to the application's event
+// loop. The loop shows them by an event posted to it as the first of them is
+// handed over (so after the events posted before it and before those posted
+// after it; what is handed until it runs joins it), or at the latest as the
+// application or the program ends (its loop's return, the application
+// object's destruction, main's return, exit() or quick_exit(); not _Exit() or
+// abort()). A sink may delete the chart there. Where no loop will take them,
+// they are given in place, where their hold ends, never throwing:
 // - without an application object;
 // - on the application's thread, outside any loop, while its loop is idle:
 //   from the making of the application object until its loop first turns
