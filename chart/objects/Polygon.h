@@ -6,6 +6,19 @@
 //
 // Every operation is virtual and the operations call one another through the
 // virtual table, so a subclass's override takes effect inside them.
+//
+// Past the Integer range. The operations that work out new points (MoveBy, the
+// two flips, Scale, Skew, Carve, and goPolygon's moves, turns and scalings) work
+// them out in 64 bits and store them all at once (WidePoints.h), so that no point
+// is cut to the range on its own and the outline keeps its shape:
+// - a result that lies within the range is stored as it is;
+// - a result that would reach past the range is moved as a whole, along each
+//   axis where it would, to the nearest place within it: a polygon moved towards
+//   the edge of the range stops where its far side meets the edge, and one turned
+//   or scaled at the edge is pushed back by as much as it grew past it;
+// - a result wider or taller than the whole range (its first and last column, or
+//   row, more than 2^32 - 1 apart) has no place in it: the operation raises
+//   OutOfBoundsException and leaves every point as it was.
 #include "platform/Array.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"

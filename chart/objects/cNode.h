@@ -212,6 +212,9 @@ public:
     // Shows texts: at its end.
     Boolean IsWithIn(Integer x, Integer y) override;
     // Puts the centre at (x, y) and re-centres the polygon's box on (x − 1, y − 1).
+    // A point far off the chart, up to the edge of the Integer range, has its
+    // polygon stop where the whole box still fits: the marker keeps its shape, and
+    // is turned, resized and copied there as it would be in view (Polygon.h).
     // Shows texts: at its end.
     void Move(Integer x, Integer y) override;
     // Releases the polygon and the owner, then the base's references.
