@@ -81,18 +81,21 @@ Integer Polygon::TopEdge()
     return EdgeOf(NumberOfPoints(), [this](Integer i) { return Y(i); }, Smaller);
 }
 
+// A middle on a half pixel is rounded up, towards the larger coordinate, wherever
+// the box lies (the shift floors): an operation about the centre then gives the
+// same shape at any place, left of the origin as right of it.
 Integer Polygon::XCenter()
 {
     const Int64 left = LeftEdge();
     const Int64 right = RightEdge();
-    return toInt(Double(left + right) / 2.0);
+    return Integer((left + right + 1) >> 1);
 }
 
 Integer Polygon::YCenter()
 {
     const Int64 top = TopEdge();
     const Int64 bottom = BottomEdge();
-    return toInt(Double(top + bottom) / 2.0);
+    return Integer((top + bottom + 1) >> 1);
 }
 
 Integer Polygon::NextPointAfter(Integer i)
@@ -265,6 +268,6 @@ void Polygon::Skew(Double xPercent, Double yPercent)
     StorePoints(Points, n, [&](Integer i) {
         const Int64 x = X(i);
         const Int64 y = Y(i);
-        return WidePoint{toInt64(Double(x) + Double(cy - y) * kx), toInt64(Double(y) + Double(cx - x) * ky)};
+        return WidePoint{x + WholeOffset(Double(cy - y) * kx), y + WholeOffset(Double(cx - x) * ky)};
     });
 }

@@ -40,6 +40,10 @@ public:
 
     // Point list and bounds.
     virtual Integer NumberOfPoints();
+    // The middle of the box; one that falls on a half pixel is rounded up (towards
+    // the larger coordinate) wherever the box lies, so that the operations about
+    // the centre (the flips, Scale, Skew, goPolygon's turn about the centre and
+    // scalings) give the same shape at any place.
     virtual Integer XCenter();
     virtual Integer YCenter();
     virtual Integer RightEdge();
@@ -66,6 +70,9 @@ public:
     virtual void FlipHorizontal();
     virtual void FlipVertical();
     virtual void Scale(Double xPercent, Double yPercent);
+    // Each point is shifted by a share of its distance from the centre, rounded to
+    // whole pixels on its own (a half up), so the result is the same shape wherever
+    // the polygon lies.
     virtual void Skew(Double xPercent, Double yPercent);
 
     // Offsetting, hit testing and merging.

@@ -8,7 +8,10 @@
 #include "platform/Exceptions.h"
 #include "platform/Types.h"
 
+#include "platform/Numeric.h"
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 // A point as an operation works it out, before it is stored.
@@ -16,6 +19,21 @@ struct WidePoint {
     Int64 x = 0;
     Int64 y = 0;
 };
+
+// An offset from a point of the polygon's own (a centre), worked out in Doubles,
+// in whole pixels: a half rounded up, the same for an offset from a point
+// anywhere, so that an operation on offsets gives the same shape wherever the
+// polygon lies. The offset is first taken to the nearest 2^-30 pixel, so that the
+// rounding errors of the work that made it (far smaller) decide nothing: an
+// offset that is a half in exact arithmetic counts as one even where the work
+// leaves it a hair below (as a turn by 60 degrees does). NaN gives 0.
+inline Int64 WholeOffset(double offset)
+{
+    constexpr double kSteps = 1073741824.0;  // 2^30
+    const double snapped = std::nearbyint(offset * kSteps) / kSteps;
+    const double below = std::floor(snapped);
+    return toInt64(below) + Int64(snapped - below >= 0.5);
+}
 
 // How far a result spanning low ... high must move to lie within the Integer range:
 // 0 when it does, else as little as brings its far end to the edge. Raises

@@ -60,18 +60,20 @@ Ref<goPolygon> goPolygon::ClonePoly()
     }
 }
 
-void goPolygon::TurnPoints(Double cx, Double cy, Double radians)
+void goPolygon::TurnPoints(Integer cx, Integer cy, Double radians)
 {
+    // Worked out on offsets from the centre and rounded there (WholeOffset), not
+    // where the points lie: a turn far off gives the shape it gives in view.
     StorePoints(Points, NumberOfPoints(), [&](Integer i) {
-        const Double dx = Double(X(i)) - cx;
-        const Double dy = Double(Y(i)) - cy;
+        const Double dx = Double(Int64(X(i)) - cx);
+        const Double dy = Double(Int64(Y(i)) - cy);
         const Double r = std::sqrt(std::pow(dx, 2) + std::pow(dy, 2));
         if (!(r > 0.0)) return WidePoint{X(i), Y(i)};  // the point lies on the centre
         // The cosine is kept within [-1, 1]: for large offsets dx / r may round past it.
         Double a = std::acos(std::clamp(dx / r, -1.0, 1.0));
-        if (Double(Y(i)) < cy) a = -a;
+        if (dy < 0.0) a = -a;
         a = a + radians;
-        return WidePoint{toInt64(cx + r * std::cos(a)), toInt64(cy + r * std::sin(a))};
+        return WidePoint{cx + WholeOffset(r * std::cos(a)), cy + WholeOffset(r * std::sin(a))};
     });
 }
 
@@ -81,12 +83,12 @@ void goPolygon::RotateAroundCentre(Double degrees)
     try {
         // An angle that is no number (or infinite) names no turn.
         if (!IsFinite(degrees)) return;
-        const Double cx = XCenter();
-        const Double cy = YCenter();
+        const Integer cx = XCenter();
+        const Integer cy = YCenter();
         TurnPoints(cx, cy, degrees * kPi / 180);
         const Int64 newX = XCenter();
         const Int64 newY = YCenter();
-        MoveBy(SaturateInt(Int64(cx) - newX), SaturateInt(Int64(cy) - newY));
+        MoveBy(SaturateInt(cx - newX), SaturateInt(cy - newY));
     } catch (const std::exception&) {
         MsgBox("Error: Exception");
     }
@@ -96,7 +98,7 @@ void goPolygon::RotateAround(Integer cx, Integer cy, Double degrees)
 {
     const Double radians = degrees * kPi / 180;
     if (!IsFinite(radians)) return;
-    TurnPoints(Double(cx), Double(cy), radians);
+    TurnPoints(cx, cy, radians);
 }
 
 void goPolygon::Resize(Double width, Double height)

@@ -26,6 +26,9 @@ public:
     // taller than the range changes nothing and shows "Error: Exception".
     virtual void RotateAroundCentre(Double degrees);
     // Turns the polygon about (cx, cy); a positive angle turns clockwise on screen.
+    // Each point is turned as an offset from (cx, cy) and rounded to whole pixels
+    // there, so that the turned shape is the same wherever the polygon and its
+    // centre lie.
     // Raises OutOfBoundsException, changing nothing, for a result wider or taller
     // than the range.
     virtual void RotateAround(Integer cx, Integer cy, Double degrees);
@@ -38,5 +41,5 @@ public:
     virtual void ScaleByFactor(Double factor);
 
 private:
-    void TurnPoints(Double cx, Double cy, Double radians);
+    void TurnPoints(Integer cx, Integer cy, Double radians);
 };

@@ -209,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HostCase{"ReturnDisplacedPolygonBack", NewArrow,
                                [] { return NewArrow()->ReturnDisplacedPolygon(kMin, kMax); }},
                       HostCase{"TurnedAtTheEdge", [] { return TurnedArrow(100, 100); },
-                               [] { return TurnedArrow(kMax, kMax); }}),
+                               [] { return TurnedArrow(kMax, kMax); }},
+                      HostCase{"TurnedAtTheOtherEdge", [] { return TurnedArrow(100, 100); },
+                               [] { return TurnedArrow(kMin, kMin); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

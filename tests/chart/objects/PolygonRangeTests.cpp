@@ -62,7 +62,8 @@ TEST_P(AtTheEdgeOfTheRange, KeepsTheShapeItHasInView)
     const Int64 width = Int64(inView->RightEdge()) - inView->LeftEdge();
     const Int64 height = Int64(inView->BottomEdge()) - inView->TopEdge();
 
-    for (const Corner& corner : {Corner{"right, bottom", kMax, kMax}}) {
+    for (const Corner& corner : {Corner{"right, bottom", kMax, kMax}, Corner{"left, top", kMin, kMin},
+                                 Corner{"right, top", kMax, kMin}, Corner{"left, bottom", kMin, kMax}}) {
         SCOPED_TRACE(corner.name);
         Ref<goPolygon> p = c.make();
         p->MoveTo(corner.x, corner.y);

@@ -66,7 +66,13 @@ TEST(Polygon, EdgesAndCentres)
     EXPECT_EQ(p->TopEdge(), -3);
     EXPECT_EQ(p->BottomEdge(), 8);
     EXPECT_EQ(p->XCenter(), 2);
-    EXPECT_EQ(p->YCenter(), 3);  // 2.5 rounds half away from zero
+    EXPECT_EQ(p->YCenter(), 3);  // 2.5 rounds up
+
+    // Left of and above the origin a half rounds up too: the centre lies the same
+    // way in its box wherever the box is.
+    auto q = MakePolygon({{-8, -20}, {-3, -7}});
+    EXPECT_EQ(q->XCenter(), -5);   // -5.5
+    EXPECT_EQ(q->YCenter(), -13);  // -13.5
 }
 
 TEST(Polygon, CentreOfExtremeCoordinatesDoesNotOverflow)
