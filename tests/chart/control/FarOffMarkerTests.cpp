@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"LeftThreeQuarterTurn", NewTriangle, -1e15, 2, {270}, false},
                       TurnCase{"FarRightOfTheRange", NewTriangle, 5e7, 2, {90}, false},
                       TurnCase{"ArrowEighthTurn", NewArrow, 1e15, 2, {45}, false},
+                      TurnCase{"ArrowEighthTurnsLeft", NewArrow, -1e15, -1e15, {45, 45}, false},
                       TurnCase{"FourQuarterTurns", NewTriangle, 1e15, 2, {90, 90, 90, 90}, false},
+                      TurnCase{"BelowByThirtyDegrees", NewTriangle, 2, -1e15, {30}, false},
                       TurnCase{"EveryPoint", NewTriangle, 1e15, 1e15, {90}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
