@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -83,10 +84,25 @@ void ExpectSamePictures(cOrvex& expected, cOrvex& actual)
 
 // ---------------------------------------------------------------- turned far off
 
+// A place for a point that puts its marker's right edge a few pixels short of
+// the edge of the Integer range: the box fits until the turn widens it.
+constexpr Double kJustInside = std::numeric_limits<Double>::quiet_NaN();
+
+Double JustInsideTheRange(cOrvex& chart)
+{
+    return chart.Xaxis->MinValue + Double(kMax - 6 - chart.GraphRegion->Left) / chart.Xaxis->PixelsPerUnit;
+}
+
+Integer MarkerRightEdge(cOrvex& chart, Integer i)
+{
+    const Ref<goPolygon> marker = chart.GetNode(1, i)->thePolygon;
+    return marker->RightEdge();
+}
+
 struct TurnCase {
     const char* name;
     Ref<goPolygon> (*marker)();
-    Double farX, farY;             // where the points go while they turn
+    Double farX, farY;             // where the points go while they turn (kJustInside: see there)
     std::vector<Integer> turns;    // cNode::Rotate, in order
     bool everyPoint;               // all four points go, or only the second
 };
@@ -110,9 +126,18 @@ TEST_P(TurnedFarOff, DrawsAsTheSameTurnInView)
     inView->ChartResized();
 
     std::unique_ptr<cOrvex> farOff = ChartOfMarkers(c.marker(), 12, 20);
+    const Double farX = std::isnan(c.farX) ? JustInsideTheRange(*farOff) : c.farX;
     for (Integer i = 1; i <= 4; ++i)
-        if (c.everyPoint || i == 2) PlaceAt(*farOff, i, c.farX, c.farY);
+        if (c.everyPoint || i == 2) PlaceAt(*farOff, i, farX, c.farY);
+    // (Just inside, the marker fits with a few pixels to spare until it turns.)
+    const bool justInside = std::isnan(c.farX);
+    if (justInside) {
+        EXPECT_LT(MarkerRightEdge(*farOff, 2), kMax);
+    }
     turn(*farOff);
+    if (justInside) {
+        EXPECT_EQ(MarkerRightEdge(*farOff, 2), kMax);
+    }
     for (Integer i = 1; i <= 4; ++i)
         if (c.everyPoint || i == 2) PlaceAt(*farOff, i, Double(i), Double(i));
     ExpectSamePictures(*inView, *farOff);
@@ -122,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     Markers, TurnedFarOff,
     ::testing::Values(TurnCase{"RightQuarterTurn", NewTriangle, 1e15, 2, {90}, false},
                       TurnCase{"LeftThreeQuarterTurn", NewTriangle, -1e15, 2, {270}, false},
-                      TurnCase{"FarRightOfTheRange", NewTriangle, 5e7, 2, {90}, false},
+                      TurnCase{"JustInsideTheRange", NewTriangle, kJustInside, 2, {90}, false},
                       TurnCase{"ArrowEighthTurn", NewArrow, 1e15, 2, {45}, false},
                       TurnCase{"ArrowEighthTurnsLeft", NewArrow, -1e15, -1e15, {45, 45}, false},
                       TurnCase{"FourQuarterTurns", NewTriangle, 1e15, 2, {90, 90, 90, 90}, false},
