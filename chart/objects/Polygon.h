@@ -9,8 +9,8 @@
 //
 // Past the Integer range. The operations that work out new points (MoveBy, the
 // two flips, Scale, Skew, Carve, and goPolygon's moves, turns and scalings) work
-// them out in 64 bits and store them all at once (WidePoints.h), so that no point
-// is cut to the range on its own and the outline keeps its shape:
+// them out in 64 bits and store them all at once, so that no point is cut to the
+// range on its own and the outline keeps its shape:
 // - a result that lies within the range is stored as it is;
 // - a result that would reach past the range is moved as a whole, along each
 //   axis where it would, to the nearest place within it: a polygon moved towards

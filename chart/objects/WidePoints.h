@@ -6,9 +6,8 @@
 #include "platform/Array.h"
 #include "platform/BackgroundTask.h"
 #include "platform/Exceptions.h"
-#include "platform/Types.h"
-
 #include "platform/Numeric.h"
+#include "platform/Types.h"
 
 #include <algorithm>
 #include <cmath>

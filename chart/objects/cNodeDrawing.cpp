@@ -161,9 +161,9 @@ void cNode::RotateNode()
     const Integer missing = NormalisedTurn(Int64(VerticalAngle) - MarkerAngle());
     if (thePolygon) {
         // The turned polygon stands where Move puts a box of its new size for the
-        // point Move placed the old box for, as the next layout that moves the
-        // point puts it (a layout moves only the points whose places changed): the
-        // marker does not move by a pixel whether or not the point is moved again.
+        // point the old box was placed for. A layout moves only the points whose
+        // places changed: so the marker stands on the same pixels whether or not
+        // its point is moved again after the turn.
         goPolygon& polygon = *thePolygon;
         try {
             const Int64 left = polygon.LeftEdge();

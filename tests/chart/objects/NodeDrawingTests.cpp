@@ -439,6 +439,14 @@ TEST(NodeRotate, TurnedPolygonStandsWhereMovePutsIt)
     }
 }
 
+TEST(NodeRotate, APolygonWhoseBoundsFailShowsTheTurnsMessage)
+{
+    const Ref<cNode> n = NodeWithBrokenPolygon();
+    EXPECT_NO_THROW(n->Rotate(45));
+    EXPECT_EQ(n->VerticalAngle, 45);
+    EXPECT_EQ(Shown(), "Error: Exception");
+}
+
 TEST(NodeRotate, PictureTurnsByQuarterTurnsAndIsNeverBlanked)
 {
     const Ref<Picture> original = MarkedPicture();
