@@ -284,11 +284,11 @@ public:
     // handle the host copied from it (Ref<cNode> kept = curve->Node(i)) still
     // holds the point. Taking the reference runs no sink inside the
     // collection's call (the texts of the work it runs wait for the event
-    // loop, platform/Messages.h), so a handle copied from it in the same
-    // statement is always of a live element; where no loop will take them
-    // (no application object, or before the application's loop has first
-    // turned or after it has returned) a sink runs as that call ends, with
-    // the reference formed, and must not delete the curve there.
+    // loop), so a handle copied from it in the same statement is always of a
+    // live element; where no loop will take them (platform/Messages.h, rule 2:
+    // no application object, before its loop first turns or after it has
+    // returned) a sink runs as that call ends, with the reference formed, and
+    // must not delete the curve there.
     //
     // The vector itself. Node.Vector() (not const) hands out the vector that
     // holds the elements: a reference to it stays valid for the collection's

@@ -199,7 +199,11 @@ public:
     // (Left, Top) for a "bar", else the box centred on (Left, Top). Visibility is
     // not tested.
     Boolean IsWithIn(Integer x, Integer y) override;
-    // Puts the centre at (x, y) and re-centres the polygon's box on (x − 1, y − 1).
+    // Puts the centre at (x, y) and re-centres the polygon's box on (x − 1, y − 1)
+    // (its middle, a half rounded down, wherever the point lies).
+    // A point far off the chart, up to the edge of the Integer range, has its
+    // polygon stop where the whole box still fits: the marker keeps its shape, and
+    // is turned, resized and copied there as it would be in view (Polygon.h).
     void Move(Integer x, Integer y) override;
     // Releases the polygon and the owner, then the base's references.
     void Destructor() override;
@@ -216,7 +220,9 @@ public:
     virtual void Rotate();
     // Turns the marker to VerticalAngle (clockwise on the screen for a growing
     // angle). A picture turns in quarter turns only; at other angles it is kept as
-    // it is until the angle again differs from its own turn by quarter turns.
+    // it is until the angle again differs from its own turn by quarter turns. A
+    // turned polygon stands where Move puts it for the point its box was placed
+    // for, so moving the point again leaves it where it is.
     virtual void RotateNode();
     // Empties the point before it is released.
     virtual void Close();
