@@ -95,8 +95,9 @@ def class_facts(cls):
     """Whether a class is one a host reaches, and its mark."""
     cls = cls.get_definition() or cls
     path = file_of(cls)
-    if path not in INSTALLED:
+    if path not in INSTALLED or cls.get_usr() in HOLD_TYPES | {QUIET_TYPE, CONSTRUCTION_HOLD}:
         return False, None
+    mark = None
     parent = cls
     while parent is not None and parent.kind != K.TRANSLATION_UNIT:
         if parent.kind == K.NAMESPACE and ("detail" in parent.spelling or parent.spelling == ""):
@@ -104,8 +105,10 @@ def class_facts(cls):
         if parent.access_specifier in (ci.AccessSpecifier.PRIVATE, ci.AccessSpecifier.PROTECTED) \
                 and parent.semantic_parent is not None and parent.semantic_parent.kind in CLASS_KINDS:
             return False, None
+        if parent.kind in CLASS_KINDS:
+            mark = mark or mark_of(parent.get_definition() or parent)
         parent = parent.semantic_parent
-    return True, mark_of(cls)
+    return True, mark
 
 
 def statements(cursor):
@@ -115,9 +118,10 @@ def statements(cursor):
     return None
 
 
-def opens_hold(body, kinds):
+def opens_hold(body, kinds, quiet=None):
     """Whether the body's first statement (after NothrowMessages) declares an
-    automatic local of one of these types."""
+    automatic local of one of these types; `quiet` (a list) is told whether a
+    NothrowMessages came first."""
     for statement in body:
         if statement.kind != K.DECL_STMT:
             return False
@@ -126,17 +130,22 @@ def opens_hold(body, kinds):
             return False
         usr = record_usr(var.type)
         if usr == QUIET_TYPE:
+            if quiet is not None:
+                quiet.append(True)
             continue
+        if quiet is not None:
+            quiet.append(usr)
         return usr in kinds
     return False
 
 
 def first_parameter_is_hold(cursor):
+    """Whether the constructor's first parameter is a hold its caller made."""
     for arg in cursor.get_arguments():
         t = arg.type
         if t.kind in (ci.TypeKind.LVALUEREFERENCE, ci.TypeKind.RVALUEREFERENCE):
             t = t.get_pointee()
-        return record_usr(t) == CONSTRUCTION_HOLD
+        return record_usr(t) in HOLD_TYPES | {CONSTRUCTION_HOLD}
     return False
 
 
@@ -150,21 +159,28 @@ def delegates_with_hold(cursor):
     # (An out-of-line definition's qualifier is a TYPE_REF too, but no
     # expression follows it.)
     pairs = [(a, b) for a, b in zip(children, children[1:]) if a.kind == K.TYPE_REF and b.kind.is_expression()]
-    if len(pairs) != 1 or record_usr(pairs[0][0].type) != own:
+    if len(pairs) != 1:
+        return False
+    target = pairs[0][0].referenced
+    if record_usr(pairs[0][0].type) != own and (target is None or target.get_usr() != own):
         return False
     inits = pairs[0]
+    holds = HOLD_TYPES | {CONSTRUCTION_HOLD}
     call = inits[1]
     while call.kind == K.UNEXPOSED_EXPR:
-        call = next(call.get_children(), call)
-        if call.kind != K.UNEXPOSED_EXPR:
+        inner = list(call.get_children())
+        if len(inner) != 1:
             break
-    if call.kind != K.CALL_EXPR or call.referenced is None or call.referenced.kind != K.CONSTRUCTOR:
-        return False
-    if (call.referenced.semantic_parent.get_definition() or call.referenced.semantic_parent).get_usr() != own:
-        return False
-    args = list(call.get_arguments())
-    return bool(args) and record_usr(args[0].type) == CONSTRUCTION_HOLD and first_parameter_is_hold(
-        call.referenced)
+        call = inner[0]
+    if call.kind == K.CALL_EXPR and call.referenced is not None and call.referenced.kind == K.CONSTRUCTOR:
+        if (call.referenced.semantic_parent.get_definition() or call.referenced.semantic_parent).get_usr() != own:
+            return False
+        args = list(call.get_arguments())
+        return bool(args) and record_usr(args[0].type) in holds and first_parameter_is_hold(call.referenced)
+    # In a template, the delegation's arguments are written as a list whose
+    # target is found at the instantiation: its first one must be a hold.
+    first = next(call.get_children(), None)
+    return call.kind == K.UNEXPOSED_EXPR and first is not None and record_usr(first.type) in holds
 
 
 def calls_in(cursor, out):
@@ -187,12 +203,19 @@ def calls_in(cursor, out):
             out["calls"].append(entry)
 
 
-def member_check(cursor, cls_mark):
+def not_throwing(cursor):
+    kind = cursor.exception_specification_kind
+    return kind in (ci.ExceptionSpecificationKind.BASIC_NOEXCEPT, ci.ExceptionSpecificationKind.DYNAMIC_NONE) or (
+        kind == ci.ExceptionSpecificationKind.COMPUTED_NOEXCEPT and "noexcept(false)" not in
+        " ".join(t.spelling for t in cursor.get_tokens()).replace(" ( ", "(").replace(" )", ")"))
+
+
+def member_check(cursor, cls_mark, use_marks=True):
     """None when the definition keeps the rule (or is exempt), or what is wrong."""
     if cursor.kind == K.DESTRUCTOR:
         return None
     own_mark = mark_of(cursor) or mark_of(cursor.canonical)
-    if own_mark or cls_mark:
+    if use_marks and (own_mark or cls_mark):
         return None
     body = statements(cursor)
     if cursor.kind == K.CONSTRUCTOR:
@@ -205,9 +228,49 @@ def member_check(cursor, cls_mark):
         if cursor.is_default_method():
             return "a defaulted member opens no hold"
         return None  # deleted
-    if opens_hold(body, HOLD_TYPES):
+    opened = []
+    if opens_hold(body, HOLD_TYPES, opened):
+        if not_throwing(cursor) and opened[0] in ("c:@S@MessageBatch", "c:@S@InterfaceCall"):
+            return "a noexcept member whose hold may throw (open a NothrowMessages first, or an OutsideWork)"
         return None
     return "its first statement opens no hold (MessageBatch, InterfaceCall or OutsideWork)"
+
+
+def records_in(type_, out, depth=0):
+    """The classes a type names: itself, what it points or refers to, and its
+    template arguments."""
+    t = type_.get_canonical()
+    while t.kind in (ci.TypeKind.POINTER, ci.TypeKind.LVALUEREFERENCE, ci.TypeKind.RVALUEREFERENCE):
+        t = t.get_pointee().get_canonical()
+    if t.kind == ci.TypeKind.RECORD:
+        out.add(t.get_declaration().get_usr())
+        if depth < 4:
+            for i in range(max(t.get_num_template_arguments(), 0)):
+                records_in(t.get_template_argument_type(i), out, depth + 1)
+
+
+def handed_out(cls, found):
+    """What an installed class hands out to whoever holds it: its public
+    bases, and the types of its public fields and of its public members'
+    results."""
+    installed, mark = class_facts(cls)
+    usr = cls.get_usr()
+    if mark and mark.startswith("orvex-private-part"):
+        found["private"].add((usr, cls.spelling))
+    if not installed:
+        return
+    if not mark:
+        found["roots"].add(usr)
+    for child in cls.get_children():
+        if child.access_specifier != ci.AccessSpecifier.PUBLIC:
+            continue
+        kinds = set()
+        if child.kind == K.CXX_BASE_SPECIFIER or child.kind == K.FIELD_DECL:
+            records_in(child.type, kinds)
+        elif child.kind in (K.CXX_METHOD, K.CONVERSION_FUNCTION, K.FUNCTION_TEMPLATE):
+            records_in(child.result_type, kinds)
+        for kind in kinds:
+            found["handed"].append((usr, kind, "%s: %s::%s" % (where(child), cls.spelling, child.spelling)))
 
 
 def visit(cursor, found):
@@ -215,6 +278,8 @@ def visit(cursor, found):
         path = file_of(child)
         if not in_project(path):
             continue
+        if child.kind in CLASS_KINDS and child.is_definition():
+            handed_out(child, found)
         if child.kind in (K.NAMESPACE, K.LINKAGE_SPEC) or child.kind in CLASS_KINDS:
             visit(child, found)
             continue
@@ -238,6 +303,7 @@ def visit(cursor, found):
             facts["public"] = installed and public
             if installed and public:
                 facts["fault"] = member_check(child, cls_mark)
+                facts["holds"] = member_check(child, None, use_marks=False) is None
         found["functions"].append(facts)
 
 
@@ -261,11 +327,11 @@ def parse_one(job):
     path, flags = job
     index = ci.Index.create()
     options = ci.TranslationUnit.PARSE_INCOMPLETE
-    tu = index.parse(path, args=flags + ["-Wno-everything", "-DORVEX_HOLD_CHECK"], options=options)
+    tu = index.parse(path, args=flags + ["-Wno-everything"], options=options)
     errors = [str(d) for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
-    found = {"seen": set(), "functions": []}
+    found = {"seen": set(), "functions": [], "private": set(), "handed": [], "roots": set()}
     visit(tu.cursor, found)
-    return path, errors, found["functions"]
+    return path, errors, found["functions"], found["private"], found["handed"], found["roots"]
 
 
 def init(source, installed):
@@ -280,7 +346,11 @@ def main():
     parser.add_argument("--list", action="store_true", help="print every exception and its reason")
     parser.add_argument("-j", type=int, default=min(4, os.cpu_count() or 1))
     parser.add_argument("--only", nargs="*", help="parse these files only (with a library file's flags); "
-                        "their classes count as installed")
+                        "the classes of their folders count as installed")
+    parser.add_argument("--expect", action="store_true", help="with --only: pass when the faults are exactly "
+                        "the lines of those folders marked \"must fail\"")
+    parser.add_argument("--parse", nargs="*", help="parse only these files (those of the libraries with their "
+                        "own flags)")
     options = parser.parse_args()
     source = os.path.realpath(options.source)
     installed = installed_headers(source)
@@ -294,18 +364,31 @@ def main():
     if options.only:
         flags = flags_of(library[0])
         jobs = [(os.path.realpath(p), flags) for p in options.only]
-        installed = installed | {p for p, _ in jobs}
+        folders = {os.path.dirname(p) for p, _ in jobs}
+        installed = installed | {os.path.join(d, n) for d in folders for n in os.listdir(d)}
     else:
         jobs = [(os.path.realpath(e["file"]), flags_of(e)) for e in library]
-        jobs.append((os.path.join(source, "include/orvex/Orvex.h"), flags_of(library[0]) + ["-x", "c++-header"]))
+        if options.parse is not None:
+            # (A file the build does not compile is parsed with a library
+            # file's flags.)
+            known = dict(jobs)
+            jobs = [(p, known.get(p, flags_of(library[0]))) for p in map(os.path.realpath, options.parse)]
+        else:
+            jobs.append((os.path.join(source, "include/orvex/Orvex.h"), flags_of(library[0]) + ["-x", "c++-header"]))
     with multiprocessing.Pool(options.j, initializer=init, initargs=(source, installed)) as pool:
         results = pool.map(parse_one, jobs, chunksize=1)
     init(source, installed)
 
     faults, functions, seen = [], {}, set()
-    for path, errors, found in results:
+    fault_lines = set()
+    private, handed, roots = {}, set(), set()
+    for path, errors, found, private_parts, handed_here, roots_here in results:
+        private.update(private_parts)
+        handed.update(handed_here)
+        roots.update(roots_here)
         for e in errors:
             faults.append("%s: does not parse: %s" % (os.path.relpath(path, source), e))
+            fault_lines.add("%s: does not parse" % os.path.relpath(path, source))
         for facts in found:
             key = (facts["where"], facts["usr"])
             if key in seen:
@@ -314,6 +397,7 @@ def main():
             functions.setdefault(facts["usr"], []).append(facts)
             if facts.get("fault"):
                 faults.append("%s: %s::%s: %s" % (facts["where"], facts["class"], facts["name"], facts["fault"]))
+                fault_lines.add(facts["where"])
 
     # What a marked member promises: nothing it calls, followed through the
     # definitions of both libraries, reaches a text, a member a host may
@@ -357,6 +441,8 @@ def main():
             mark = d.get("mark")
             if not d.get("public") or not mark:
                 continue
+            if d.get("holds"):
+                continue  # (a member of a marked class that holds all the same)
             exceptions.append("%s: %s::%s: %s" % (d["where"], d["class"], d["name"], mark))
             if mark.startswith("orvex-private-part"):
                 continue
@@ -365,6 +451,26 @@ def main():
             if chain:
                 faults.append("%s: %s::%s is marked %s but reaches %s" % (
                     d["where"], d["class"], d["name"], mark.split(":")[0], " -> ".join(chain)))
+                fault_lines.add(d["where"])
+    # What a private part promises: no class a host holds (one that keeps the
+    # rule) hands one out, directly or through what it hands out.
+    edges = {}
+    for owner, kind, what in sorted(handed):
+        edges.setdefault(owner, []).append((kind, what))
+    reached, pending = {}, sorted(roots)
+    for root in pending:
+        reached[root] = None
+    while pending:
+        owner = pending.pop()
+        for kind, what in edges.get(owner, []):
+            if kind in reached:
+                continue
+            reached[kind] = what
+            if kind in private:
+                faults.append("%s hands out %s, a private part" % (what, private[kind]))
+                fault_lines.add(what.split(": ")[0])
+            else:
+                pending.append(kind)
     if options.list:
         print("\n".join(sorted(set(exceptions))))
     checked = sum(1 for defs in functions.values() for d in defs if d.get("public"))
@@ -372,6 +478,19 @@ def main():
         print(fault)
     print("check_holds: %d public member definitions of installed classes in %d files, %d exempt, %d faults"
           % (checked, len(jobs), len(set(exceptions)), len(set(faults))), file=sys.stderr)
+    if options.expect:
+        expected = set()
+        for d in folders:
+            for n in os.listdir(d):
+                with open(os.path.join(d, n), encoding="utf-8") as f:
+                    for number, line in enumerate(f, 1):
+                        if "// must fail" in line:
+                            expected.add("%s:%d" % (os.path.relpath(os.path.join(d, n), source), number))
+        for line in sorted(expected - fault_lines):
+            print("%s: marked \"must fail\", but the check passes it" % line)
+        for line in sorted(fault_lines - expected):
+            print("%s: reported, but not marked \"must fail\"" % line)
+        return 0 if expected == fault_lines else 1
     return 1 if faults else 0
 
 
