@@ -55,12 +55,14 @@
 // from: the top level, a handler, or the host's own code in a nested event loop
 // (a modal dialog the host runs from a handler of another call: the member's
 // texts come when it has finished, before the outer call has). So does every
-// event Qt raises: a paint's are handed to the event loop, shown right after the
-// paint (or as the application quits or goes). What a host's plain write of a
-// point's field, or read of a curve's result, runs of the curve's work is held
-// until that work is over and handed to the event loop; before the loop has
-// first turned, where most hosts build their charts, it reaches the sink as the
-// work ends, before the host's statement goes on (Messages.h). The sink then
+// event Qt raises: a paint's are handed to the event loop, which shows them
+// after the events already waiting there (or as the application or the
+// program ends). What a host's plain write of a point's field, or read of a
+// curve's result, runs of the curve's work is held until that work is over and
+// handed to the event loop; where no loop will take it (before the loop has
+// first turned, where most hosts build their charts, or after it has returned)
+// it reaches the sink as the work ends, before the host's statement goes on
+// (Messages.h, rule 2). The sink then
 // runs as the host's own code: it may delete the chart, call any member, or
 // write through references it keeps to points (what it writes is seen by the
 // next member called). A sink may throw: its exception reaches the caller of
@@ -74,7 +76,7 @@
 // thread): make it, call it and delete it there. Texts raised on another
 // thread never reach the sink there: they are handed to the GUI thread and
 // shown from its event loop, or, when it does not turn again, as the
-// application quits or goes or the program ends (Messages.h).
+// application quits or goes or the program ends (Messages.h, rule 6).
 //
 // What reaches the sink:
 //   - a curve number that names no curve given to AddNode(number, …):

@@ -20,8 +20,9 @@
 // elements it brings in once they are in. The collection's own call holds
 // what that work raises until the call is over (its WatchedCall,
 // platform/ArrayWatcher.h), so no sink runs inside it: what it held goes to
-// the event loop, or, where no loop will take it (before the application's
-// loop has first turned, platform/Messages.h), to the sink as the call ends.
+// the event loop, or, where no loop will take it (no application object, or
+// before the application's loop has first turned or after it has returned:
+// platform/Messages.h, rule 2), to the sink as the call ends.
 //
 // Points that come and go. The point of every element (1 …; element 0 holds
 // the template, none of the curve's points) reports its writes to the curve,
