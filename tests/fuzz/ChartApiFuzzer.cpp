@@ -9,6 +9,7 @@
 #include "FuzzInput.h"
 #include "PointsThatLeave.h"
 
+#include "chart/control/NodeTip.h"
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/MarkerShapes.h"
@@ -22,6 +23,7 @@
 #include "platform/Picture.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <algorithm>
 #include <bit>
@@ -320,6 +322,7 @@ private:
                     }
                 }
                 const auto pixel = [](Int64 v) { return Integer(std::clamp<Int64>(v, INT32_MIN, INT32_MAX)); };
+                KeepTheTipOffTheScreen();
                 chart_.Event_MouseMove(pixel(x), pixel(y));
                 CheckTip(pixel(x), pixel(y));
             }
@@ -342,6 +345,18 @@ private:
             }
             break;
         }
+    }
+
+    // The tip the chart shows over a point, made beforehand (as the chart
+    // makes it) and kept off the screen: its window, shown or hidden, would
+    // have the offscreen platform queue expose and geometry events for an
+    // event loop that never turns here, which would stay allocated past the
+    // input (and have libFuzzer run it again and scan the heap for leaks).
+    void KeepTheTipOffTheScreen()
+    {
+        if (chart_.TheNodeTip) return;
+        chart_.TheNodeTip = New<NodeTip>();
+        chart_.TheNodeTip->Widget()->setAttribute(Qt::WA_DontShowOnScreen);
     }
 
     // The title's or an axis caption's font, size and styles, measured again
