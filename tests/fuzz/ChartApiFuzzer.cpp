@@ -54,6 +54,9 @@ public:
     {
         chart_.SetSize(kChartWidth, kChartHeight);
         static_cast<Canvas&>(chart_).Open();
+        // The title is shown (with a text), so that every input draws it.
+        chart_.title->Visible = true;
+        chart_.TitleChange(QStringLiteral("Title"));
     }
 
     void Run()
