@@ -362,8 +362,11 @@ private:
         chart_.TheNodeTip->Widget()->setAttribute(Qt::WA_DontShowOnScreen);
     }
 
-    // The title's or an axis caption's font, size and styles, measured again
-    // (one text in several fonts on the surfaces the chart draws on).
+    // The title's or an axis caption's font or size set, or its underline or
+    // bold switched (the other settings kept), and the caption measured again:
+    // one text in several fonts on the surfaces the chart draws on. One setting
+    // at a time, as a host changes them, so that a caption comes back to a
+    // style it had before, or to one that differs from it in a single setting.
     void StyleACaption()
     {
         const bool title = in_.Bool();
@@ -372,11 +375,15 @@ private:
         if (!title)
             if (const Ref<cAxis> a = chart_.GetAXIS(axis)) caption = a->AXISLabelText;
         if (!caption) return;
-        caption->TextFont = in_.Text({"System", "Symbol", "DejaVu Serif", "DejaVu Sans Mono", "", "Courier"});
         static constexpr Integer sizes[] = {0, 9, 12, 13, 20};
-        caption->TextSize = sizes[in_.Pick(5)];
-        caption->TextUnderLine = in_.Bool();
-        caption->TextBold = in_.Bool();
+        switch (in_.Pick(4)) {
+        case 0:
+            caption->TextFont = in_.Text({"System", "Symbol", "DejaVu Serif", "DejaVu Sans Mono", "", "Courier"});
+            break;
+        case 1: caption->TextSize = sizes[in_.Pick(5)]; break;
+        case 2: caption->TextUnderLine = !caption->TextUnderLine; break;
+        default: caption->TextBold = !caption->TextBold; break;
+        }
         if (title) chart_.TitleChange(caption->Text);
         else chart_.AXISChangeLabelText(axis, caption->Text);
     }
