@@ -4,7 +4,10 @@
 // keywords, visibility, layout and rendering) on a small opened chart, and
 // points leaving its curves every way, kept by the host, moved to a second
 // chart that is deleted along the way (PointsThatLeave.h). Any crash,
-// sanitizer report or rendering that does not finish is a finding.
+// sanitizer report or rendering that does not finish is a finding, and so is a
+// last picture other than the one a new chart draws when given the same steps
+// with nothing measured before a step taken from memory after it (Pass::Fresh,
+// for one input in kFreshEvery).
 #include "FuzzEnvironment.h"
 #include "FuzzInput.h"
 #include "PointsThatLeave.h"
@@ -29,6 +32,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -46,11 +50,30 @@ constexpr Integer kMaxNodes = 3000;
 // layout path is still reached here (the steps set other sizes too).
 constexpr Integer kChartWidth = 200;
 constexpr Integer kChartHeight = 160;
+// One input in this many is also given to a new chart (FreshPassFor). That pass
+// costs about one and a quarter times the input itself (every text of every
+// step measured and shaped anew); one in 16 adds some 8 % to a run. The
+// environment's ORVEX_FUZZ_FRESH_EVERY, when set, has the last word (the test
+// command's short run gives every input to a new chart).
+constexpr std::uint64_t kFreshEvery = 16;
+std::uint64_t g_freshEvery = kFreshEvery;
+
+// How a driver runs the input's steps.
+enum class Pass {
+    // Every check of the target, on the chart the steps were given to.
+    Checked,
+    // The same steps given to a new chart, every memo keyed by font (on every
+    // surface) starting afresh after each step, and the last layout drawn on
+    // a new surface: the picture a chart draws when nothing it measured before
+    // a step is taken from memory after it. A memo whose key leaves out
+    // something that decides its value, kept past the step that made it, draws
+    // otherwise; so does one that answers other than its maker would.
+    Fresh,
+};
 
 class ChartDriver {
 public:
-    // With `freshSurface`, the end-of-input check draws on a fresh surface too.
-    ChartDriver(FuzzInput& in, bool freshSurface) : in_(in), freshSurface_(freshSurface)
+    ChartDriver(FuzzInput& in, Pass pass) : in_(in), pass_(pass)
     {
         chart_.SetSize(kChartWidth, kChartHeight);
         static_cast<Canvas&>(chart_).Open();
@@ -59,15 +82,21 @@ public:
         chart_.TitleChange(QStringLiteral("Title"));
     }
 
-    void Run()
+    // Runs the steps; the picture of the last layout (null without one).
+    QImage Run()
     {
-        while (!in_.Empty()) Guarded([this] { Step(); });
+        while (!in_.Empty()) {
+            Guarded([this] { Step(); });
+            if (pass_ == Pass::Fresh) AnnounceFontChange();
+        }
         // The host drops the points it kept; both charts are laid out and drawn
         // after (ChartResized ends with DrawGraph): this chart by the check's
         // first layout.
         leaving_.DropKept();
         Guarded([this] { leaving_.DrawTheSecondChart(); });
-        Guarded([this] { CheckMakingPointsChangesNothing(); });
+        QImage drawn;
+        Guarded([&] { drawn = CheckMakingPointsChangesNothing(); });
+        return drawn;
     }
 
 private:
@@ -498,7 +527,8 @@ private:
     // neither the next picture nor any result; nor does having the curves work
     // everything out again from the point objects (which also checks the
     // drawings and results kept from before against fresh ones).
-    void CheckMakingPointsChangesNothing()
+    // Returns the picture of the run's last layout (null without one).
+    QImage CheckMakingPointsChangesNothing()
     {
         // The picture of a fresh layout (null without one), and whether a fresh
         // layout's picture is `before`, compared where it lies. Pictures hold
@@ -552,24 +582,19 @@ private:
             worked = results();
         } catch (const RuntimeException&) {
         }
+        // The fresh pass draws its last layout on a new surface.
+        if (pass_ == Pass::Fresh) chart_.CachePicture = nullptr;
         const QImage before = picture();
-        if (!worked) {
-            if (freshSurface_) SameOnAFreshSurface(before);
-            return;
-        }
+        if (pass_ == Pass::Fresh || !worked) return before;
         const std::vector<Double>& resultsBefore = *worked;
         bool nil = false;
         for (const Ref<cCurve>& c : curves()) {
             const Array<Ref<cNode>>& nodes = c->Node;
             for (Integer j = 1; j <= nodes.UBound(); ++j) nil = nil || !nodes(j);
         }
-        // This layout draws on a fresh surface (a new picture: every width,
-        // line height, shaped text and text picture measured and made anew),
-        // and so also finds a memo that answers other than its maker would.
-        if (freshSurface_) chart_.CachePicture = nullptr;
         if (!samePicture(before) || !same(results(), resultsBefore)) __builtin_trap();
         // A collection holding nil points fails its passes part way: left out.
-        if (nil) return;
+        if (nil) return before;
         // Exchanging two points twice leaves them as they were and has every
         // result, place and drawing worked out again from the points.
         for (const Ref<cCurve>& c : curves()) {
@@ -578,23 +603,11 @@ private:
             c->Swap(1, 2);
         }
         if (!same(results(), resultsBefore) || !samePicture(before)) __builtin_trap();
-    }
-
-    // The last layout drawn again on a fresh surface (a new picture, whose
-    // widths, line heights, shaped texts and text pictures are measured and
-    // made anew, none taken from memory) is the picture drawn on the kept one:
-    // a memo that answers other than its maker would is a finding. (Where the
-    // results can be had, the check's next layout draws on a fresh surface.)
-    void SameOnAFreshSurface(const QImage& before)
-    {
-        if (before.isNull() || !chart_.CachePicture) return;
-        chart_.CachePicture = nullptr;
-        chart_.DrawGraph();
-        if (!chart_.CachePicture || chart_.CachePicture->Image() != before) __builtin_trap();
+        return before;
     }
 
     FuzzInput& in_;
-    const bool freshSurface_;
+    const Pass pass_;
     cOrvex chart_;
     Integer added_ = 0;
     // The curve whose vector is kept (held, so that the vector outlives its
@@ -605,21 +618,37 @@ private:
     PointsThatLeave leaving_{in_, chart_, [this] { return SomeCurve(); }, added_, kMaxNodes};
 };
 
+// Whether the input's steps are also given to a new chart (Pass::Fresh): one
+// input in g_freshEvery, picked by a hash of its bytes, so that each mutation of
+// an input has the same chance whatever it keeps of it (its length too).
+bool FreshPassFor(const std::uint8_t* data, std::size_t size)
+{
+    std::uint64_t h = 14695981039346656037u;
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211u;
+    return h % g_freshEvery == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     StartFuzzEnvironment();
+    if (const char* every = std::getenv("ORVEX_FUZZ_FRESH_EVERY"))
+        g_freshEvery = std::max<std::uint64_t>(1, std::strtoull(every, nullptr, 10));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzInput in(data, size);
-    // Every other input (those of even length) has its last layout drawn on a
-    // fresh surface as well: drawing every text anew costs a fifth of an input,
-    // and libFuzzer varies lengths as it varies the rest.
-    ChartDriver(in, size % 2 == 0).Run();
+    QImage drawn;
+    {
+        FuzzInput in(data, size);
+        drawn = ChartDriver(in, Pass::Checked).Run();
+    }
+    EndFuzzInput();
+    if (!FreshPassFor(data, size)) return 0;
+    FuzzInput again(data, size);
+    if (ChartDriver(again, Pass::Fresh).Run() != drawn) __builtin_trap();
     EndFuzzInput();
     return 0;
 }
