@@ -85,6 +85,7 @@ public:
     // Runs the steps; the picture of the last layout (null without one).
     QImage Run()
     {
+        if (pass_ == Pass::Fresh) AnnounceFontChange();
         while (!in_.Empty()) {
             Guarded([this] { Step(); });
             if (pass_ == Pass::Fresh) AnnounceFontChange();
