@@ -77,9 +77,15 @@ public:
     {
         chart_.SetSize(kChartWidth, kChartHeight);
         static_cast<Canvas&>(chart_).Open();
-        // The title is shown (with a text), so that every input draws it.
+        // The title is shown (with a text), so that every input draws it. It
+        // and the Y caption start at 13 points: at the default 9 the Y caption
+        // lays the chart out alike bold or plain, so a change of its style
+        // would not show in the picture.
         chart_.title->Visible = true;
+        chart_.title->TextSize = 13;
         chart_.TitleChange(QStringLiteral("Title"));
+        chart_.Yaxis->AXISLabelText->TextSize = 13;
+        chart_.AXISChangeLabelText(QStringLiteral("Y"), chart_.Yaxis->AXISLabelText->Text);
     }
 
     // Runs the steps; the picture of the last layout (null without one).
