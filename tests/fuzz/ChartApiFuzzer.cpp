@@ -244,10 +244,32 @@ private:
             chart_.AXISSetMajorTickStrings(AxisName(), texts);
             break;
         }
-        case 28:
-            if (in_.Bool()) chart_.TitleChange(in_.Text({"Title", "", "A much longer title than the chart is wide"}));
-            else chart_.AXISChangeLabelText(AxisName(), in_.Text({"Label", "", "x"}));
+        case 28: {
+            // The title's or an axis caption's text given; or its bold or its
+            // underline switched, and its text given again (the byte that picks
+            // the caption says which).
+            const std::uint8_t pick = in_.Byte();
+            const bool title = pick & 1;
+            const String axis = title ? String() : AxisName();
+            Ref<cText> caption = title ? chart_.title : Ref<cText>();
+            if (!title)
+                if (const Ref<cAxis> a = chart_.GetAXIS(axis)) caption = a->AXISLabelText;
+            String text;
+            const unsigned what = (pick >> 1) % 4;
+            if (what == 1 || what == 2) {
+                if (caption) {
+                    if (what == 1) caption->TextBold = !caption->TextBold;
+                    else caption->TextUnderLine = !caption->TextUnderLine;
+                    text = caption->Text;
+                }
+            } else {
+                text = title ? in_.Text({"Title", "", "A much longer title than the chart is wide"})
+                             : in_.Text({"Label", "", "x"});
+            }
+            if (title) chart_.TitleChange(text);
+            else chart_.AXISChangeLabelText(axis, text);
             break;
+        }
         case 29: chart_.NodeChangeTitle(in_.Text({"n", ""}), in_.Int(), CurveIndex()); break;
         case 30:
             // The host writes a node's values and error limits directly.
