@@ -4,10 +4,10 @@
 // keywords, visibility, layout and rendering) on a small opened chart, and
 // points leaving its curves every way, kept by the host, moved to a second
 // chart that is deleted along the way (PointsThatLeave.h). Any crash,
-// sanitizer report or rendering that does not finish is a finding, and so is a
-// last picture other than the one a new chart draws when given the same steps
-// with nothing measured before a step taken from memory after it (Pass::Fresh,
-// for one input in kFreshEvery).
+// sanitizer report or rendering that does not finish is a finding, and so are
+// a last picture, or captions measured along the way, other than those of a new
+// chart given the same steps with nothing measured before a step taken from
+// memory after it (Pass::Fresh, for one input in kFreshEvery).
 #include "FuzzEnvironment.h"
 #include "FuzzInput.h"
 #include "PointsThatLeave.h"
@@ -63,17 +63,28 @@ enum class Pass {
     // Every check of the target, on the chart the steps were given to.
     Checked,
     // The same steps given to a new chart, every memo keyed by font (on every
-    // surface) starting afresh after each step, and the last layout drawn on
-    // a new surface: the picture a chart draws when nothing it measured before
-    // a step is taken from memory after it. A memo whose key leaves out
-    // something that decides its value, kept past the step that made it, draws
-    // otherwise; so does one that answers other than its maker would.
+    // surface) starting afresh after the opening and after each step, and the
+    // last layout drawn on a new surface: what a chart measures and draws when
+    // nothing it measured before a step is taken from memory after it. A memo
+    // whose key leaves out something that decides its value, kept past the
+    // step that made it, measures or draws otherwise; so does one that
+    // answers other than its maker would.
     Fresh,
+};
+
+// What a run drew and measured: the picture of its last layout (null without
+// one) and, when traced, the place and size of the title and of each axis
+// caption after the chart was opened and after each step: what the chart
+// measured when a text was given, which a picture need not show.
+struct Drawn {
+    QImage picture;
+    std::vector<Integer> captions;
+    bool operator==(const Drawn&) const = default;
 };
 
 class ChartDriver {
 public:
-    ChartDriver(FuzzInput& in, Pass pass) : in_(in), pass_(pass)
+    ChartDriver(FuzzInput& in, Pass pass, bool traced) : in_(in), pass_(pass), traced_(traced)
     {
         chart_.SetSize(kChartWidth, kChartHeight);
         static_cast<Canvas&>(chart_).Open();
@@ -88,12 +99,15 @@ public:
         chart_.AXISChangeLabelText(QStringLiteral("Y"), chart_.Yaxis->AXISLabelText->Text);
     }
 
-    // Runs the steps; the picture of the last layout (null without one).
-    QImage Run()
+    // Runs the steps.
+    Drawn Run()
     {
+        Drawn drawn;
+        if (traced_) TraceCaptions(drawn.captions);
         if (pass_ == Pass::Fresh) AnnounceFontChange();
         while (!in_.Empty()) {
             Guarded([this] { Step(); });
+            if (traced_) TraceCaptions(drawn.captions);
             if (pass_ == Pass::Fresh) AnnounceFontChange();
         }
         // The host drops the points it kept; both charts are laid out and drawn
@@ -101,12 +115,30 @@ public:
         // first layout.
         leaving_.DropKept();
         Guarded([this] { leaving_.DrawTheSecondChart(); });
-        QImage drawn;
-        Guarded([&] { drawn = CheckMakingPointsChangesNothing(); });
+        Guarded([&] { drawn.picture = CheckMakingPointsChangesNothing(); });
         return drawn;
     }
 
 private:
+    // The title's and each axis caption's place and size, appended.
+    void TraceCaptions(std::vector<Integer>& captions) const
+    {
+        const auto add = [&captions](const Ref<cText>& caption) {
+            if (!caption) {
+                captions.push_back(INT32_MIN);
+                return;
+            }
+            for (const Integer v : {Integer(caption->Left), Integer(caption->Top), Integer(caption->Width),
+                                    Integer(caption->Height)})
+                captions.push_back(v);
+        };
+        add(chart_.title);
+        for (Integer i = 1; i <= chart_.Axis.UBound(); ++i) {
+            const Ref<cAxis>& axis = std::as_const(chart_.Axis)(i);
+            add(axis ? axis->AXISLabelText : Ref<cText>());
+        }
+    }
+
     // A platform exception that leaves an interface call is the documented answer
     // to a bad argument (a nil object, an index out of range): the host sees it and
     // goes on. Anything else escapes and ends the run as a finding.
@@ -637,6 +669,7 @@ private:
 
     FuzzInput& in_;
     const Pass pass_;
+    const bool traced_;
     cOrvex chart_;
     Integer added_ = 0;
     // The curve whose vector is kept (held, so that the vector outlives its
@@ -669,15 +702,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QImage drawn;
+    const bool fresh = FreshPassFor(data, size);
+    Drawn drawn;
     {
         FuzzInput in(data, size);
-        drawn = ChartDriver(in, Pass::Checked).Run();
+        drawn = ChartDriver(in, Pass::Checked, fresh).Run();
     }
     EndFuzzInput();
-    if (!FreshPassFor(data, size)) return 0;
+    if (!fresh) return 0;
     FuzzInput again(data, size);
-    if (ChartDriver(again, Pass::Fresh).Run() != drawn) __builtin_trap();
+    if (!(ChartDriver(again, Pass::Fresh, true).Run() == drawn)) __builtin_trap();
     EndFuzzInput();
     return 0;
 }
