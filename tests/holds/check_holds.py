@@ -183,9 +183,18 @@ def delegates_with_hold(cursor):
     return call.kind == K.UNEXPOSED_EXPR and first is not None and record_usr(first.type) in holds
 
 
+def kind_of(cursor):
+    """The cursor's kind, None for one these bindings do not name (a newer
+    libclang may make kinds they do not know)."""
+    try:
+        return cursor.kind
+    except ValueError:
+        return None
+
+
 def calls_in(cursor, out):
     for child in cursor.walk_preorder():
-        if child.kind == K.CALL_EXPR:
+        if kind_of(child) == K.CALL_EXPR:
             callee = child.referenced
             if callee is None:
                 out["unknown"] += 1
@@ -195,10 +204,9 @@ def calls_in(cursor, out):
             entry = {"usr": callee.get_usr(), "name": callee.spelling}
             if callee.spelling in TEXT_FUNCTIONS and path and path.endswith("platform/Messages.h"):
                 entry["text"] = True
-            if callee.kind == K.CXX_METHOD and callee.is_virtual_method() and in_project(path) \
-                    and not callee.is_pure_virtual_method() or (callee.kind == K.CXX_METHOD
-                                                               and callee.is_pure_virtual_method()
-                                                               and in_project(path)):
+            # (A virtual member of the libraries' own classes: a host may
+            # override it.)
+            if callee.kind == K.CXX_METHOD and callee.is_virtual_method() and in_project(path):
                 entry["virtual"] = True
             out["calls"].append(entry)
 
@@ -276,7 +284,7 @@ def handed_out(cls, found):
 def visit(cursor, found):
     for child in cursor.get_children():
         path = file_of(child)
-        if not in_project(path):
+        if not in_project(path) or kind_of(child) is None:
             continue
         if child.kind in CLASS_KINDS and child.is_definition():
             handed_out(child, found)
