@@ -4,29 +4,8 @@ void LazyPoints::Append(Integer left, Integer top, Integer label, const BackRef<
 {
     const std::uint64_t p = end_;
     // The point continues the last run when it stands at the run's place, of
-    // the run's chart, and its title follows the run's step (a run of one
-    // takes its step from it).
-    if (!runs_.empty()) {
-        Run& run = runs_.back();
-        if (run.left == left && run.top == top && run.chart == chart) {
-            const std::uint64_t length = p - run.from;
-            if (length == 1) {
-                Integer step = 0;
-                if (!__builtin_sub_overflow(label, run.label, &step)) {
-                    run.step = step;
-                    ++end_;
-                    return;
-                }
-            } else if (length < std::uint64_t(1) << 31) {
-                Integer offset = 0, expected = 0;
-                if (!__builtin_mul_overflow(run.step, Integer(length), &offset) &&
-                    !__builtin_add_overflow(run.label, offset, &expected) && expected == label) {
-                    ++end_;
-                    return;
-                }
-            }
-        }
-    }
+    // the run's chart, and its title follows the run's step.
+    if (!runs_.empty() && runs_.back().chart == chart && Continue(left, top, label)) return;
     runs_.push_back(Run{p, left, top, label, 0, chart});
     ++end_;
 }

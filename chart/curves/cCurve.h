@@ -27,6 +27,7 @@
 // the curve takes before it reads its points (PointWatch.h), and goes through
 // the door then. So a kept result is never used for points that changed after
 // it was worked out.
+#include "chart/curves/AppendStamp.h"
 #include "chart/curves/CurveResult.h"
 #include "chart/curves/EditLog.h"
 #include "chart/curves/KeptDrawing.h"
@@ -590,6 +591,10 @@ private:
     void WritePoints(Write write);
 
     // ---- Points appended by value -------------------------------------------------
+    // What the last append by value found (AppendStamp.h); RepeatAppend makes
+    // the next one as its stores alone when that stands (False: nothing done).
+    AppendStamp appended_;
+    bool RepeatAppend(Double x, Double y, Integer label) noexcept;
     // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
     // are none.)
     // Makes their objects, as AddNode would have, in the places they hold now;

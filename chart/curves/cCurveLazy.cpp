@@ -28,6 +28,8 @@
 bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
     const InterfaceCall call(Turns());
+    if (RepeatAppend(x, y, label)) return true;
+    appended_.valid = false;
     // The copy made now and appended.
     const auto appendCopy = [&](const Ref<cNode>& node) {
         if (!node) return false;
@@ -103,14 +105,72 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         // worked out when first read (or before what they depend on changes),
         // from the kept passes, they are exactly what working them out now
         // would give, and loading many points pays one pass.
-        if (autoCalculateStats && !points_.mayHoldNil && CanOwe(n + 1, points_.finite))
+        if (autoCalculateStats && !points_.mayHoldNil && CanOwe(n + 1, points_.finite)) {
             OweResults();
-        else
+            // The next append may repeat this one's stores (RepeatAppend).
+            if (change.lookFollows && change.mirror && mapping_.mirror.get() == change.mirror)
+                appended_.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision, edits_.Edits());
+        } else {
             StatsAfterAppend();
+        }
         piePercentagesCalculated = false;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException"));
     }
+    return true;
+}
+
+bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
+{
+    // What the last append by value found stands (AppendStamp.h), and so does
+    // the rest of what it decided on: exactly what it did then is done now,
+    // its stores alone, as AddCopyOfLast's path of points kept as values and
+    // the door (PointsChanging, PointsChanged) would do them.
+    const Integer n = Node.UBound();
+    if (!appended_.Stands(Node.Writes(), n, points_.lazy.Count(), points_.revision, edits_.Edits())) return false;
+    // (Nothing loose or watched: the door's look at the watched elements and
+    // the references' invalidation have nothing to do.)
+    if (watch_.Loose() || *watch_.Watching() || watch_.Look().Kept() || points_.mayHoldNil) return false;
+    if (!TakesFastPaths()) return false;
+    if (!points_.values.For(n) || !watch_.Look().Current(Node)) return false;
+    PointMirror* const m = mapping_.ToFollow(points_.revision, n, edits_.Edits());
+    if (!m || m != mapping_.mirror.get()) return false;
+    // The results stay owed, as they would stand after the append.
+    const FiniteCounts finite = points_.finite.With(x, y, 1);
+    if (!autoCalculateStats || !results_.Owed() || !CanOwe(n + 1, finite)) return false;
+    // The point stands where the last one does, of the chart the last one
+    // took, and continues its run of titles.
+    const auto [left, top] = LastLazyPlace();
+    const cOrvex* const chart = BaseOX.Raw();
+    if (chart && chart != points_.lazy.LastChart().Raw()) return false;
+    if (!points_.lazy.Continue(left, top, label)) return false;
+    try {
+        points_.values.Append(x, y);
+    } catch (const std::exception&) {
+        points_.lazy.DropBack();
+        return false;
+    }
+    {
+        PointWatch::OwnChange own(watch_);
+        Node.AppendUnmade();
+    }
+    results_.ForgetWritten();
+    points_.finite = finite;
+    watch_.Look().Carried(Node);
+    try {
+        m->AppendUnread(left, top, IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap);
+        m->count = n + 1;
+    } catch (const std::exception&) {
+        mapping_.mirror.reset();
+    }
+    SumsCached.Stored() = false;
+    barGraphGap = -1;
+    OweResults();
+    piePercentagesCalculated = false;
+    if (mapping_.mirror)
+        appended_.Take(Node.Writes(), n + 1, points_.lazy.Count(), points_.revision, edits_.Edits());
+    else
+        appended_.valid = false;
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -184,6 +185,37 @@ TEST_P(PointsByValue, ShowWhatPointsAppendedAsObjectsShow)
              t.Each([](cOrvex&, cCurve& curve) { curve.NodesShowErrorBars = true; });
              add(20);
              t.Each([](cOrvex&, cCurve& curve) { curve.NodesShowErrorBars = false; });
+         }},
+        {"appends each after something else the curve decides its appends on", [&] {
+             // Between two appends by value: a result read (the owed results
+             // are worked out), the statistics switched off and on, error bars
+             // switched, a layout (places due), the last point read (the
+             // points made), the first point's colour written, an append
+             // through the curve with a title off the run, another chart
+             // named as the curve's, the curve made invisible and visible.
+             const std::vector<std::function<void(cOrvex&, cCurve&)>> between = {
+                 [](cOrvex&, cCurve& curve) { (void)Double(curve.SumY); },
+                 [](cOrvex&, cCurve& curve) { curve.autoCalculateStats = false; },
+                 [](cOrvex&, cCurve& curve) { curve.autoCalculateStats = true; },
+                 [](cOrvex&, cCurve& curve) { curve.NodesShowErrorBars = !curve.NodesShowErrorBars; },
+                 [](cOrvex& chart, cCurve&) { chart.ChartResized(); },
+                 [](cOrvex&, cCurve& curve) { (void)curve.GetLastNode(); },
+                 [](cOrvex&, cCurve& curve) { std::as_const(curve.Node)(1)->goForeColor = RGB(200, 0, 0); },
+                 [&](cOrvex&, cCurve& curve) { curve.AddCopyOfLast(nextX, 30.0, 7); },
+                 [](cOrvex& chart, cCurve& curve) { curve.BaseOX = curve.BaseOX ? nullptr : &chart; },
+                 [](cOrvex&, cCurve& curve) { curve.Visible = !curve.Visible; },
+             };
+             for (std::size_t k = 0; k < 3 * between.size(); ++k) {
+                 add(3);
+                 t.Each([&](cOrvex& chart, cCurve& curve) { between[k % between.size()](chart, curve); });
+             }
+             t.Each([](cOrvex& chart, cCurve& curve) {
+                 curve.autoCalculateStats = true;
+                 curve.NodesShowErrorBars = false;
+                 curve.Visible = true;
+                 curve.BaseOX = &chart;
+             });
+             add(5);
          }},
         {"a point added as an object, then more by value", [&] {
              t.Each([&](cOrvex& chart, cCurve&) {
