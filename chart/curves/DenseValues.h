@@ -25,6 +25,9 @@ public:
     Integer Count() const noexcept { return Integer(x_.size() - head_); }
     const Double* X() const noexcept { return x_.data() + head_; }
     const Double* Y() const noexcept { return y_.data() + head_; }
+    // The same while the values stand for the points, else nil.
+    const Double* XOrNil() const noexcept { return valid_ ? X() : nullptr; }
+    const Double* YOrNil() const noexcept { return valid_ ? Y() : nullptr; }
     // The values when they are those of exactly n points, else nil.
     const DenseValues* For(Integer n) const noexcept { return valid_ && Count() == n ? this : nullptr; }
     DenseValues* For(Integer n) noexcept { return valid_ && Count() == n ? this : nullptr; }

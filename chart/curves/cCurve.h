@@ -637,6 +637,9 @@ private:
     bool UpdateMirror(PointMirror& m, PlainMarkers& classifier);
     // Reads the markers of the points appended since the mirror was last read.
     void ReadAppended(PointMirror& m, PlainMarkers& classifier);
+    // The values are about to change or go: the mirrors worked out from them
+    // (the one kept, the one places are due from) store their tails first.
+    void StoreMirrorTails() noexcept;
 
     // ---- The results ---------------------------------------------------------------
     // The X and Y passes of CalcMaxMinValues over points start … n as one loop,

@@ -158,8 +158,12 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
     points_.finite = finite;
     watch_.Look().Carried(Node);
     try {
-        m->AppendUnread(left, top, IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap);
-        m->count = n + 1;
+        if (!m->AppendToTail(left, top) &&
+            !m->AppendUnread(left, top, IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap, points_.values.X(),
+                             points_.values.Y()))
+            mapping_.mirror.reset();
+        else
+            m->count = n + 1;
     } catch (const std::exception&) {
         mapping_.mirror.reset();
     }
@@ -196,7 +200,7 @@ bool cCurve::RestartMirror()
             points_.values.Drop();
             return false;
         }
-        m->AppendUnread(node.Left, node.Top, PointMirror::FlagsOf(node));
+        m->AppendUnread(node.Left, node.Top, PointMirror::FlagsOf(node), nullptr, nullptr);
         points_.values.Append(node.XValue, node.YValue);
     }
     points_.values.Keep();
@@ -256,7 +260,7 @@ std::pair<Integer, Integer> cCurve::LastLazyPlace() const noexcept
 {
     const Integer last = std::max<Integer>(Node.UBound(), 0);
     Integer left = 0, top = 0;
-    if (mapping_.PlaceDueTo(last, left, top)) return {left, top};
+    if (mapping_.PlaceDueTo(last, left, top, points_.values.XOrNil(), points_.values.YOrNil())) return {left, top};
     return {points_.lazy.LastLeft(), points_.lazy.LastTop()};
 }
 
