@@ -787,4 +787,8 @@ private:
     void PlaceGraphRegion();
     // The rendering itself; DrawGraph wraps it in the failure handling.
     void RenderChart();
+    // The append by value of AddNode(curve, x, y) made without the calls it
+    // makes in between, when they are this class's own and the curve repeats
+    // its last append (cCurve::RepeatAppend): False, nothing done, otherwise.
+    bool RepeatAppendTo(Integer curveIndex, Double x, Double y) noexcept;
 };

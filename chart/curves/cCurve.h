@@ -529,6 +529,8 @@ private:
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
     friend void NodePlacesDue(cCurve& curve) noexcept;
     friend class PointWatch;
+    // (The chart's appends by value repeat a curve's last one: RepeatAppend.)
+    friend class cOrvex;
 
     // ---- The parts that keep what is worked out from the points ----------------
     // Each header has a table of what its part holds, what makes it stale and
