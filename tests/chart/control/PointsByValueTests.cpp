@@ -280,6 +280,62 @@ TEST(PointsByValueCopies, TheCopyOfTheLastPointIsThePointAsRead)
     EXPECT_FALSE(copy == last);
 }
 
+// Points appended by value keep nothing in the drawing's copy of the points
+// but their values (PointMirror.h, the tail): what a layout worked out for
+// them must stand however the values change or go before it is read. Each
+// way, the twins (points by value, points as objects) must agree on every
+// point's place, read after the step, and on the next picture.
+TEST(PointsByValueTail, PlacesWorkedOutByALayoutStandWhateverTheValuesDoAfterIt)
+{
+    const std::vector<std::pair<const char*, std::function<void(cOrvex&, cCurve&)>>> steps = {
+        {"a value written through a handle kept",
+         [](cOrvex& chart, cCurve&) { chart.GetNode(kName, 7)->XValue = 500.0; }},
+        {"a value written, then an append by value",
+         [](cOrvex& chart, cCurve&) {
+             chart.GetNode(kName, 7)->YValue = -3.0;
+             chart.AddNode(kName, 41.0, 2.0);
+         }},
+        {"an error limit written", [](cOrvex& chart, cCurve&) { chart.GetNode(kName, 9)->YErrorUpperLimit = 4.0; }},
+        {"an element taken for writing", [](cOrvex&, cCurve& curve) { (void)curve.Node(12); }},
+        {"the collection's vector taken", [](cOrvex&, cCurve& curve) { (void)curve.Node.Vector(); }},
+        {"the first point deleted", [](cOrvex&, cCurve& curve) { curve.DeleteNode(1); }},
+        {"a point in the middle deleted", [](cOrvex&, cCurve& curve) { curve.DeleteNode(20); }},
+        {"a point appended as an object", [](cOrvex&, cCurve& curve) { curve.AddNode(New<cNode>(3.0, 4.0)); }},
+        {"the points sorted", [](cOrvex&, cCurve& curve) { curve.Sort(); }},
+        {"a point's colour written", [](cOrvex& chart, cCurve&) { chart.GetNode(kName, 5)->goForeColor = RGB(9, 9, 9); }},
+        {"the statistics read with error bars shown", [](cOrvex&, cCurve& curve) {
+             curve.NodesShowErrorBars = true;
+             curve.CalculateAllStats();
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        for (const bool line : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (line ? ", line" : ", scatter"));
+            Twins t(line);
+            t.Each([](cOrvex& chart, cCurve&) {
+                for (int k = 0; k < 40; ++k) chart.AddNode(kName, Double(k), Double((k * 7) % 11));
+            });
+            // Laid out (the places are due to the points), then more
+            // appended, which stand where the last point stood.
+            t.Each([](cOrvex& chart, cCurve&) { chart.ChartResized(); });
+            t.Each([](cOrvex& chart, cCurve&) {
+                for (int k = 40; k < 45; ++k) chart.AddNode(kName, Double(k), Double(k % 5));
+            });
+            t.Each(step);
+            cCurve& p = *t.lazy.GetCurve(kName);
+            cCurve& q = *t.eager.GetCurve(kName);
+            ASSERT_EQ(p.NodeCount(), q.NodeCount());
+            for (Integer i = 1; i <= p.NodeCount(); ++i) {
+                const Ref<cNode> a = std::as_const(p.Node)(i), b = std::as_const(q.Node)(i);
+                ASSERT_TRUE(a && b);
+                EXPECT_EQ(Integer(a->Left), Integer(b->Left)) << "point " << i;
+                EXPECT_EQ(Integer(a->Top), Integer(b->Top)) << "point " << i;
+            }
+            ExpectSameDrawingAndResults(t, name);
+        }
+    }
+}
+
 // The titles, places and charts kept for the points not made yet, in runs.
 TEST(LazyPointsRuns, GiveEachPointItsTitlePlaceAndChart)
 {
