@@ -15,21 +15,18 @@ constexpr std::size_t kAnswersAtLeast = 64;
 
 bool CurveNames::Stand(const Array<Ref<cCurve>>& curves, Integer upTo) const noexcept
 {
-    const Integer count = std::max<Integer>(curves.Made() - 1, 0);
+    const Integer count = curves.Made() - 1;
+    const Integer seen = Integer(names_.size());
     if (upTo < 0) {
-        if (std::size_t(count) != names_.size()) return false;
+        if (count != seen) return false;
         upTo = count;
     }
-    if (upTo > count || std::size_t(upTo) > names_.size()) return false;
-    const Ref<cCurve>* v = curves.RawData();
-    for (Integer i = 1; i <= upTo; ++i) {
-        const Seen& seen = names_[std::size_t(i - 1)];
-        const cCurve* curve = v[i].Raw();
-        if (!curve) {
-            if (!seen.nil) return false;
-            continue;
-        }
-        if (seen.nil || !(curve->Text.Identify() == seen.identity)) return false;
+    if (upTo > count || upTo > seen) return false;
+    const Ref<cCurve>* v = curves.RawData() + 1;
+    const Seen* names = names_.data();
+    for (Integer k = 0; k < upTo; ++k) {
+        const cCurve* curve = v[k].Raw();
+        if (curve ? names[k].nil || !(curve->Text.Identify() == names[k].identity) : !names[k].nil) return false;
     }
     return true;
 }
@@ -40,8 +37,14 @@ std::optional<Integer> CurveNames::Find(const Array<Ref<cCurve>>& curves, const 
     if (curves.Made() != curves.Count()) return std::nullopt;
     // The name asked last, the very same text: its characters are kept with it.
     if (haveLast_ && name.constData() == lastName_.constData() && name.size() == lastName_.size()) {
-        if (Stand(curves, lastAnswer_)) return lastAnswer_;
-        return std::nullopt;
+        // (The first curve, the usual answer, looked at without the loop.)
+        if (lastAnswer_ == 1 && !names_.empty() && curves.Made() >= 2) {
+            const cCurve* curve = curves.RawData()[1].Raw();
+            return curve && !names_[0].nil && curve->Text.Identify() == names_[0].identity
+                       ? std::optional<Integer>(1)
+                       : std::nullopt;
+        }
+        return Stand(curves, lastAnswer_) ? std::optional<Integer>(lastAnswer_) : std::nullopt;
     }
     const auto found = answers_.find(name);
     if (found == answers_.end() || !Stand(curves, found->second)) return std::nullopt;
@@ -64,6 +67,7 @@ void CurveNames::Keep(const Array<Ref<cCurve>>& curves, const String& name, Inte
     } catch (const std::exception&) {
         // Without room to keep it, the next question compares again.
         names_.clear();
+        held_.clear();
         answers_.clear();
         haveLast_ = false;
     }
@@ -72,6 +76,7 @@ void CurveNames::Keep(const Array<Ref<cCurve>>& curves, const String& name, Inte
 void CurveNames::Retake(const Array<Ref<cCurve>>& curves)
 {
     names_.clear();
+    held_.clear();
     answers_.clear();
     haveLast_ = false;
     const Integer count = std::max<Integer>(curves.Made() - 1, 0);
@@ -83,6 +88,6 @@ void CurveNames::Retake(const Array<Ref<cCurve>>& curves)
         if (!curve) continue;
         seen.nil = false;
         seen.identity = curve->Text.Identify();
-        if (seen.identity.chars) seen.held = curve->Text.Value();
+        if (seen.identity.chars) held_.push_back(curve->Text.Value());
     }
 }

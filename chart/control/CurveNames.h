@@ -61,10 +61,8 @@ public:
 
 private:
     struct Seen {
-        bool nil = true;
         CompactText::Identity identity;
-        // The name, while it is a text on the heap (see above).
-        String held;
+        bool nil = true;
     };
     // The names of positions 1 … upTo (every position, for -1, and no more
     // of them) are those seen.
@@ -76,6 +74,8 @@ private:
         std::size_t operator()(const String& s) const noexcept { return std::size_t(qHash(s)); }
     };
     std::vector<Seen> names_;
+    // The names that are texts on the heap (see above).
+    std::vector<String> held_;
     std::unordered_map<String, Integer, Hash> answers_;
     bool haveLast_ = false;
     String lastName_;

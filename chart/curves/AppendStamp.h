@@ -19,14 +19,24 @@
 // | and the count of place and display     | display field written; any change  |                                      |
 // | writes                                 | of the points but an append        |                                      |
 //
-// The rest of what the first append decided on is looked at again by each
-// (it is a few tests, and the host may change it without touching the
-// points): whether the values, the mirror and the look still stand for the
-// points, the settings the owed results stand for, nil elements, the chart,
-// the place the point is added at and whether the title continues the run.
+// | mirror: the mirror that followed the    | given up or made anew               | the same                             |
+// | append                                 |                                     |                                      |
+//
+// While these stand, nothing took an element or the collection for writing,
+// changed it or read it since, and no value was written: no reference is
+// loose or watched, no element may be nil, the look at the collection and the
+// copy of the values still stand for the points. The rest of what the first
+// append decided on the host may change without touching the points, and each
+// append looks at it again: whether the results are still owed with today's
+// settings (a result read works them out; the statistics, the curve or its
+// error bars switched), the chart, the place the point is added at (after a
+// layout, the place due to the last point) and whether its title continues
+// the run.
 #include "platform/Types.h"
 
 #include <cstdint>
+
+struct PointMirror;
 
 struct AppendStamp {
     bool valid = false;
@@ -35,13 +45,14 @@ struct AppendStamp {
     Integer unmade = 0;
     std::uint64_t revision = 0;
     std::uint64_t edits = 0;
+    const PointMirror* mirror = nullptr;
 
     bool Stands(std::uint64_t w, Integer c, Integer u, std::uint64_t r, std::uint64_t e) const noexcept
     {
         return valid && writes == w && count == c && unmade == u && revision == r && edits == e;
     }
-    void Take(std::uint64_t w, Integer c, Integer u, std::uint64_t r, std::uint64_t e) noexcept
+    void Take(std::uint64_t w, Integer c, Integer u, std::uint64_t r, std::uint64_t e, const PointMirror* m) noexcept
     {
-        *this = AppendStamp{true, w, c, u, r, e};
+        *this = AppendStamp{true, w, c, u, r, e, m};
     }
 };

@@ -15,6 +15,7 @@
 // are free, and compacted once they outnumber the others.
 #include "chart/curves/PodVector.h"
 
+#include "platform/Numeric.h"
 #include "platform/Types.h"
 
 #include <cstddef>
@@ -34,7 +35,19 @@ public:
 
     void Drop() noexcept;
     // One more point at the end. Strong guarantee: a failure changes nothing.
-    void Append(Double x, Double y);
+    // (Inline: a million points loaded one by one each take this.)
+    [[gnu::always_inline]] void Append(Double x, Double y)
+    {
+        const bool stillAscending = ascending_ == 1 && IsFinite(x) && (Count() == 0 || X()[Count() - 1] <= x);
+        x_.push_back(x);
+        try {
+            y_.push_back(y);
+        } catch (...) {
+            x_.pop_back();
+            throw;
+        }
+        if (ascending_ == 1) ascending_ = stillAscending ? 1 : 0;
+    }
     // Forgets point `index` (1 … Count()); the first costs constant time.
     void Remove(Integer index) noexcept;
     // Every X is a finite number and none is less than the one before.

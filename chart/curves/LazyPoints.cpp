@@ -5,8 +5,9 @@ void LazyPoints::Append(Integer left, Integer top, Integer label, const BackRef<
     const std::uint64_t p = end_;
     // The point continues the last run when it stands at the run's place, of
     // the run's chart, and its title follows the run's step.
-    if (!runs_.empty() && runs_.back().chart == chart && Continue(left, top, label)) return;
+    if (last_ && last_->chart == chart && Continue(left, top, label)) return;
     runs_.push_back(Run{p, left, top, label, 0, chart});
+    last_ = &runs_.back();
     ++end_;
 }
 
@@ -23,7 +24,10 @@ void LazyPoints::DropBack() noexcept
 {
     if (Count() == 0) return;
     --end_;
-    if (runs_.back().from == end_) runs_.pop_back();
+    if (runs_.back().from == end_) {
+        runs_.pop_back();
+        last_ = runs_.empty() ? nullptr : &runs_.back();
+    }
     if (Count() == 0) Clear();
 }
 
@@ -32,6 +36,7 @@ void LazyPoints::Clear() noexcept
     pattern = nullptr;
     begin_ = end_ = 0;
     runs_.clear();
+    last_ = nullptr;
 }
 
 void LazyPoints::ForgetCharts() noexcept

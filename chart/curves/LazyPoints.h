@@ -21,15 +21,19 @@
 
 class LazyPoints {
 public:
+    LazyPoints() = default;
+    LazyPoints(const LazyPoints&) = delete;
+    LazyPoints& operator=(const LazyPoints&) = delete;
+
     // The copy every point here was made from (nil while there are none).
     Ref<cNode> pattern;
 
     Integer Count() const noexcept { return Integer(end_ - begin_); }
     // The last point's title number, the place it was added at and its chart.
-    Integer LastLabel() const noexcept { return runs_.back().LabelAt(end_ - 1); }
-    Integer LastLeft() const noexcept { return runs_.back().left; }
-    Integer LastTop() const noexcept { return runs_.back().top; }
-    const BackRef<cOrvex>& LastChart() const noexcept { return runs_.back().chart; }
+    Integer LastLabel() const noexcept { return last_->LabelAt(end_ - 1); }
+    Integer LastLeft() const noexcept { return last_->left; }
+    Integer LastTop() const noexcept { return last_->top; }
+    const BackRef<cOrvex>& LastChart() const noexcept { return last_->chart; }
 
     // One more point at the end. Strong guarantee: a failure changes nothing.
     void Append(Integer left, Integer top, Integer label, const BackRef<cOrvex>& chart);
@@ -38,8 +42,8 @@ public:
     // then starts a run).
     bool Continue(Integer left, Integer top, Integer label) noexcept
     {
-        if (runs_.empty()) return false;
-        Run& run = runs_.back();
+        if (!last_) return false;
+        Run& run = *last_;
         if (run.left != left || run.top != top || !run.Continued(end_, label)) return false;
         ++end_;
         return true;
@@ -90,4 +94,7 @@ private:
     // The points are numbered in the order they came: begin_ … end_ - 1.
     std::uint64_t begin_ = 0, end_ = 0;
     std::deque<Run> runs_;
+    // The last run, or nil (a deque's elements stay where they are while
+    // others come and go at its ends).
+    Run* last_ = nullptr;
 };

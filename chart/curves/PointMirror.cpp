@@ -75,24 +75,6 @@ bool PointMirror::AppendUnread(Integer l, Integer t, std::uint32_t flags, const 
     return true;
 }
 
-bool PointMirror::AppendToTail(Integer l, Integer t) noexcept
-{
-    if (!HasTail()) {
-        tail_ = Tail{};
-        tail_.mappedEnd = tail_.readEnd = size_;
-        tail_.left = l;
-        tail_.top = t;
-    } else if (tail_.mappedEnd < size_) {
-        if (tail_.left != l || tail_.top != t) return false;
-    } else {
-        tail_.left = l;
-        tail_.top = t;
-    }
-    ++size_;
-    ++unread;
-    return true;
-}
-
 std::uint32_t PointMirror::TailCode(std::size_t k, Double x, Double y) const noexcept
 {
     const bool gap = !(IsFinite(x) && IsFinite(y));
@@ -115,7 +97,20 @@ void PointMirror::TailRun(std::size_t first, std::size_t n, const Double* xs, co
         lefts[k - first] = tail_.left;
         tops[k - first] = tail_.top;
     }
-    for (std::size_t k = first; k < end; ++k) codes[k - first] = TailCode(k, xs[k], ys[k]);
+    // TailCode for each, without branches: the read entries' gap and range
+    // marks, then the unread ones'.
+    const std::size_t read = std::clamp(tail_.readEnd, first, end);
+    const std::uint32_t base = tail_.base;
+    const bool marks = base != kNothing;
+    const Ranges r = markRanges;
+    for (std::size_t k = first; k < read; ++k) {
+        const Double x = xs[k], y = ys[k];
+        const bool place = IsFinite(x) & IsFinite(y);
+        const bool inRange = marks & place & (r.vMin <= y) & (y <= r.vMax) & (r.hMin <= x) & (x <= r.hMax);
+        codes[k - first] = base | (place ? 0u : kGap) | (inRange ? kInRange : 0u);
+    }
+    for (std::size_t k = read; k < end; ++k)
+        codes[k - first] = kOwnDrawing | kUnread | (IsFinite(xs[k]) & IsFinite(ys[k]) ? 0u : kGap);
 }
 
 Integer PointMirror::LeftAt(std::size_t k, const Double* xs) const noexcept

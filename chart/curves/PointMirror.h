@@ -120,7 +120,23 @@ struct PointMirror {
     // An entry in the tail for a point appended by value standing at (l, t),
     // whose marker the drawing reads: False (nothing done) when the tail's
     // appended points stand elsewhere (AppendUnread then).
-    bool AppendToTail(Integer l, Integer t) noexcept;
+    bool AppendToTail(Integer l, Integer t) noexcept
+    {
+        if (!HasTail()) {
+            tail_ = Tail{};
+            tail_.mappedEnd = tail_.readEnd = size_;
+            tail_.left = l;
+            tail_.top = t;
+        } else if (tail_.mappedEnd < size_) {
+            if (tail_.left != l || tail_.top != t) return false;
+        } else {
+            tail_.left = l;
+            tail_.top = t;
+        }
+        ++size_;
+        ++unread;
+        return true;
+    }
     // The last `unread` entries are of appended points whose markers are not read.
     std::size_t unread = 0;
 

@@ -28,7 +28,7 @@
 bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
     const InterfaceCall call(Turns());
-    if (RepeatAppend(x, y, label)) return true;
+    if (TakesFastPaths() && RepeatAppend(x, y, label)) return true;
     appended_.valid = false;
     // The copy made now and appended.
     const auto appendCopy = [&](const Ref<cNode>& node) {
@@ -109,7 +109,8 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
             OweResults();
             // The next append may repeat this one's stores (RepeatAppend).
             if (change.lookFollows && change.mirror && mapping_.mirror.get() == change.mirror)
-                appended_.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision, edits_.Edits());
+                appended_.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision, edits_.Edits(),
+                               change.mirror);
         } else {
             StatsAfterAppend();
         }
@@ -125,22 +126,33 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
     // What the last append by value found stands (AppendStamp.h), and so does
     // the rest of what it decided on: exactly what it did then is done now,
     // its stores alone, as AddCopyOfLast's path of points kept as values and
-    // the door (PointsChanging, PointsChanged) would do them.
+    // the door (PointsChanging, PointsChanged) would do them. (The caller
+    // knows the curve takes its fast paths: TakesFastPaths.)
     const Integer n = Node.UBound();
     if (!appended_.Stands(Node.Writes(), n, points_.lazy.Count(), points_.revision, edits_.Edits())) return false;
-    // (Nothing loose or watched: the door's look at the watched elements and
-    // the references' invalidation have nothing to do.)
-    if (watch_.Loose() || *watch_.Watching() || watch_.Look().Kept() || points_.mayHoldNil) return false;
-    if (!TakesFastPaths()) return false;
-    if (!points_.values.For(n) || !watch_.Look().Current(Node)) return false;
-    PointMirror* const m = mapping_.ToFollow(points_.revision, n, edits_.Edits());
-    if (!m || m != mapping_.mirror.get()) return false;
-    // The results stay owed, as they would stand after the append.
-    const FiniteCounts finite = points_.finite.With(x, y, 1);
-    if (!autoCalculateStats || !results_.Owed() || !CanOwe(n + 1, finite)) return false;
-    // The point stands where the last one does, of the chart the last one
-    // took, and continues its run of titles.
-    const auto [left, top] = LastLazyPlace();
+    PointMirror* const m = mapping_.mirror.get();
+    if (m != appended_.mirror || m->count != n) return false;
+    // (What the stamp implies: nothing loose or watched, so the door's look
+    // at the watched elements and the references' invalidation have nothing
+    // to do; the look, the values and the finite counts stand for the points.)
+    assert(!watch_.Loose() && !*watch_.Watching() && !watch_.Look().Kept() && !points_.mayHoldNil);
+    assert(watch_.Look().Current(Node) && points_.values.For(n) && points_.finite.known);
+    assert(m == mapping_.ToFollow(points_.revision, n, edits_.Edits()));
+    // The results are still owed, with today's settings, and stay so: the
+    // counts of finite values only grow (CanOwe).
+    const CurveResultsDebt& sums = results_.sums;
+    const CurveResultsDebt& extremes = results_.extremes;
+    if (!autoCalculateStats || !sums.owed || !extremes.owed || sums.visible != Visible ||
+        extremes.visible != Visible || sums.errorBars != NodesShowErrorBars || extremes.errorBars != NodesShowErrorBars)
+        return false;
+    // The point stands where the last one does (the place due to it, or the
+    // one it was added at), of the chart the last one took, and continues its
+    // run of titles.
+    Integer left = 0, top = 0;
+    if (mapping_.Due())
+        std::tie(left, top) = LastLazyPlace();
+    else
+        left = points_.lazy.LastLeft(), top = points_.lazy.LastTop();
     const cOrvex* const chart = BaseOX.Raw();
     if (chart && chart != points_.lazy.LastChart().Raw()) return false;
     if (!points_.lazy.Continue(left, top, label)) return false;
@@ -150,31 +162,30 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
         points_.lazy.DropBack();
         return false;
     }
-    {
-        PointWatch::OwnChange own(watch_);
-        Node.AppendUnmade();
-    }
+    Node.AppendUnmadeByOwner();
     results_.ForgetWritten();
-    points_.finite = finite;
+    points_.finite = points_.finite.With(x, y, 1);
     watch_.Look().Carried(Node);
-    try {
-        if (!m->AppendToTail(left, top) &&
-            !m->AppendUnread(left, top, IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap, points_.values.X(),
-                             points_.values.Y()))
-            mapping_.mirror.reset();
-        else
-            m->count = n + 1;
-    } catch (const std::exception&) {
-        mapping_.mirror.reset();
+    bool mirrored = m->AppendToTail(left, top);
+    if (!mirrored) {
+        try {
+            mirrored = m->AppendUnread(left, top, IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap,
+                                       points_.values.X(), points_.values.Y());
+        } catch (const std::exception&) {
+        }
     }
     SumsCached.Stored() = false;
     barGraphGap = -1;
-    OweResults();
+    // (OweResults.)
+    results_.Owe(Visible, NodesShowErrorBars);
     piePercentagesCalculated = false;
-    if (mapping_.mirror)
-        appended_.Take(Node.Writes(), n + 1, points_.lazy.Count(), points_.revision, edits_.Edits());
-    else
+    if (mirrored) {
+        m->count = n + 1;
+        appended_.Take(Node.Writes(), n + 1, points_.lazy.Count(), points_.revision, edits_.Edits(), m);
+    } else {
+        mapping_.mirror.reset();
         appended_.valid = false;
+    }
     return true;
 }
 
