@@ -138,12 +138,15 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
     assert(!watch_.Loose() && !*watch_.Watching() && !watch_.Look().Kept() && !points_.mayHoldNil);
     assert(watch_.Look().Current(Node) && points_.values.For(n) && points_.finite.known);
     assert(m == mapping_.ToFollow(points_.revision, n, edits_.Edits()));
-    // The results are still owed, with today's settings, and stay so: the
-    // counts of finite values only grow (CanOwe).
+    // The results fall due (the counts of finite values only grow: CanOwe),
+    // unless the statistics were switched off, or the curve's visibility
+    // since results fell due: those are worked out with it first (the way of
+    // every append). (Error bars switched since change no result owed
+    // across an append: the extremes are worked out with the switch as it
+    // stands when they are.)
     const CurveResultsDebt& sums = results_.sums;
     const CurveResultsDebt& extremes = results_.extremes;
-    if (!autoCalculateStats || !sums.owed || !extremes.owed || sums.visible != Visible ||
-        extremes.visible != Visible || sums.errorBars != NodesShowErrorBars || extremes.errorBars != NodesShowErrorBars)
+    if (!autoCalculateStats || (sums.owed && sums.visible != Visible) || (extremes.owed && extremes.visible != Visible))
         return false;
     // The point stands where the last one does (the place due to it, or the
     // one it was added at), of the chart the last one took, and continues its

@@ -208,6 +208,16 @@ TEST_P(PointsByValue, ShowWhatPointsAppendedAsObjectsShow)
              for (std::size_t k = 0; k < 3 * between.size(); ++k) {
                  add(3);
                  t.Each([&](cOrvex& chart, cCurve& curve) { between[k % between.size()](chart, curve); });
+                 // What the statistics read now (without a layout) agrees.
+                 if (k % 2 == 1) {
+                     add(1);
+                     cCurve& p = *t.lazy.GetCurve(kName);
+                     cCurve& q = *t.eager.GetCurve(kName);
+                     EXPECT_TRUE(Same(p.MaxXValue, q.MaxXValue)) << k;
+                     EXPECT_TRUE(Same(p.MinYValue, q.MinYValue)) << k;
+                     EXPECT_TRUE(Same(p.SumY, q.SumY)) << k;
+                     EXPECT_TRUE(Same(p.sdX, q.sdX)) << k;
+                 }
              }
              t.Each([](cOrvex& chart, cCurve& curve) {
                  curve.autoCalculateStats = true;
@@ -278,6 +288,40 @@ TEST(PointsByValueCopies, TheCopyOfTheLastPointIsThePointAsRead)
     EXPECT_EQ(Integer(copy->Left), Integer(last->Left));
     EXPECT_EQ(Integer(copy->Top), Integer(last->Top));
     EXPECT_FALSE(copy == last);
+}
+
+// A repeated append by value (cCurve::RepeatAppend) owes the results only
+// while they are owed with the settings of today: a switch of the curve's
+// visibility, its error bars or its statistics between two appends works
+// out what was owed with the settings before, as an append of an object does.
+TEST(PointsByValueRepeats, ResultsReadAfterASwitchBetweenAppendsAreThoseOfAChartOfObjects)
+{
+    const std::vector<std::pair<const char*, std::function<void(cCurve&)>>> switches = {
+        {"made invisible", [](cCurve& c) { c.Visible = false; }},
+        {"error bars shown", [](cCurve& c) { c.NodesShowErrorBars = true; }},
+        {"statistics switched off", [](cCurve& c) { c.autoCalculateStats = false; }},
+    };
+    for (const auto& [name, change] : switches) {
+        SCOPED_TRACE(name);
+        Twins t(false);
+        t.Each([](cOrvex& chart, cCurve& curve) {
+            for (int k = 0; k < 20; ++k) chart.AddNode(kName, Double(k), Double(k % 7));
+            (void)Double(curve.MaxXValue);
+            for (int k = 20; k < 30; ++k) chart.AddNode(kName, Double(k), Double(k % 5) - 10.0);
+        });
+        t.Each([&](cOrvex& chart, cCurve& curve) {
+            change(curve);
+            chart.AddNode(kName, 100.0, 50.0);
+        });
+        cCurve& p = *t.lazy.GetCurve(kName);
+        cCurve& q = *t.eager.GetCurve(kName);
+        EXPECT_TRUE(Same(p.MaxXValue, q.MaxXValue));
+        EXPECT_TRUE(Same(p.MinYValue, q.MinYValue));
+        EXPECT_TRUE(Same(p.MaxYValue, q.MaxYValue));
+        EXPECT_TRUE(Same(p.SumY, q.SumY));
+        EXPECT_TRUE(Same(p.Slope, q.Slope));
+        EXPECT_EQ(Integer(p.MaxXNodePos), Integer(q.MaxXNodePos));
+    }
 }
 
 // Points appended by value keep nothing in the drawing's copy of the points
