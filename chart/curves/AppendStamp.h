@@ -17,26 +17,23 @@
 // | yet                                    | points were made)                  |                                      |
 // | revision, edits: the points revision   | a value, error limit, place or     |                                      |
 // | and the count of place and display     | display field written; any change  |                                      |
-// | writes                                 | of the points but an append        |                                      |
-//
-// | mirror: the mirror that followed the    | given up or made anew               | the same                             |
-// | append                                 |                                     |                                      |
+// | writes                                 | of the points but an append; a     |                                      |
+// |                                        | layout that placed the points      |                                      |
 //
 // While these stand, nothing took an element or the collection for writing,
-// changed it or read it since, and no value was written: no reference is
-// loose or watched, no element may be nil, the look at the collection and the
-// copy of the values still stand for the points. The rest of what the first
-// append decided on the host may change without touching the points, and each
-// append looks at it again: whether the results are still owed with today's
-// settings (a result read works them out; the statistics, the curve or its
-// error bars switched), the chart, the place the point is added at (after a
-// layout, the place due to the last point) and whether its title continues
-// the run.
+// changed it or read it since, no value was written and no layout placed the
+// points (a mapping restamps the edits): no reference is loose or watched, no
+// element may be nil, the look at the collection, the copy of the values and
+// the mirror still stand for the points, and the last point stands where it
+// was added. The rest of what the first append decided on the host may
+// change without touching the points, and each append looks at it again:
+// whether the statistics are on and the results owed with the curve's
+// visibility as it is (else what is owed is worked out first, the general
+// way), the chart, and whether the point continues the run of places and
+// titles.
 #include "platform/Types.h"
 
 #include <cstdint>
-
-struct PointMirror;
 
 struct AppendStamp {
     bool valid = false;
@@ -45,14 +42,13 @@ struct AppendStamp {
     Integer unmade = 0;
     std::uint64_t revision = 0;
     std::uint64_t edits = 0;
-    const PointMirror* mirror = nullptr;
 
     bool Stands(std::uint64_t w, Integer c, Integer u, std::uint64_t r, std::uint64_t e) const noexcept
     {
         return valid && writes == w && count == c && unmade == u && revision == r && edits == e;
     }
-    void Take(std::uint64_t w, Integer c, Integer u, std::uint64_t r, std::uint64_t e, const PointMirror* m) noexcept
+    void Take(std::uint64_t w, Integer c, Integer u, std::uint64_t r, std::uint64_t e) noexcept
     {
-        *this = AppendStamp{true, w, c, u, r, e, m};
+        *this = AppendStamp{true, w, c, u, r, e};
     }
 };

@@ -84,7 +84,7 @@ std::uint32_t PointMirror::TailCode(std::size_t k, Double x, Double y) const noe
 }
 
 void PointMirror::TailRun(std::size_t first, std::size_t n, const Double* xs, const Double* ys, Integer* lefts,
-                          Integer* tops, std::uint32_t* codes) const noexcept
+                          Integer* tops, std::uint32_t* codes, bool gapsOnly) const noexcept
 {
     const std::size_t end = first + n;
     const std::size_t mapped = std::clamp(tail_.mappedEnd, first, end);
@@ -101,6 +101,13 @@ void PointMirror::TailRun(std::size_t first, std::size_t n, const Double* xs, co
     // marks, then the unread ones'.
     const std::size_t read = std::clamp(tail_.readEnd, first, end);
     const std::uint32_t base = tail_.base;
+    if (gapsOnly) {
+        // The codes without their range marks.
+        const std::uint32_t unread = kOwnDrawing | kUnread;
+        for (std::size_t k = first; k < end; ++k)
+            codes[k - first] = (k < read ? base : unread) | (IsFinite(xs[k]) & IsFinite(ys[k]) ? 0u : kGap);
+        return;
+    }
     const bool marks = base != kNothing;
     const Ranges r = markRanges;
     for (std::size_t k = first; k < read; ++k) {

@@ -192,10 +192,11 @@ struct PointMirror {
     // the end in order, a run at a time, each run's places and codes in
     // arrays, until it answers False: the stored entries where they are kept,
     // the tail's worked out into a scratch run at a time (from the values of
-    // every point).
+    // every point). A visit that reads only the gap marks of the codes says
+    // so (`gapsOnly`: the tail's range marks are left out).
     static constexpr std::size_t kRun = 1024;
     template <class Visit>
-    void Runs(std::size_t first, const Double* xs, const Double* ys, Visit visit) const
+    void Runs(std::size_t first, const Double* xs, const Double* ys, Visit visit, bool gapsOnly = false) const
     {
         const std::size_t stored = Stored();
         if (first < stored) {
@@ -207,7 +208,7 @@ struct PointMirror {
         std::uint32_t codes[kRun];
         while (first < size_) {
             const std::size_t n = std::min(kRun, size_ - first);
-            TailRun(first, n, xs, ys, lefts, tops, codes);
+            TailRun(first, n, xs, ys, lefts, tops, codes, gapsOnly);
             if (!visit(first, n, lefts, tops, codes)) return;
             first += n;
         }
@@ -264,7 +265,7 @@ private:
     };
     // The tail's entries first … first + n - 1 into the arrays.
     void TailRun(std::size_t first, std::size_t n, const Double* xs, const Double* ys, Integer* lefts, Integer* tops,
-                 std::uint32_t* codes) const noexcept;
+                 std::uint32_t* codes, bool gapsOnly = false) const noexcept;
     std::uint32_t TailCode(std::size_t k, Double x, Double y) const noexcept;
     void Compact() noexcept
     {

@@ -406,7 +406,7 @@ void cCurve::DrawCartesian(Graphics& g)
                                 k = r;
                             }
                             return true;
-                        });
+                        }, true);  // (the join reads the gap marks alone)
                         joinState = s;
                         list->joinPen = pen;
                     }

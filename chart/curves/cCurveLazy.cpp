@@ -109,8 +109,7 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
             OweResults();
             // The next append may repeat this one's stores (RepeatAppend).
             if (change.lookFollows && change.mirror && mapping_.mirror.get() == change.mirror)
-                appended_.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision, edits_.Edits(),
-                               change.mirror);
+                appended_.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision, edits_.Edits());
         } else {
             StatsAfterAppend();
         }
@@ -130,14 +129,16 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
     // knows the curve takes its fast paths: TakesFastPaths.)
     const Integer n = Node.UBound();
     if (!appended_.Stands(Node.Writes(), n, points_.lazy.Count(), points_.revision, edits_.Edits())) return false;
+    // The mirror (a drawing may have made it anew, as the points stand).
     PointMirror* const m = mapping_.mirror.get();
-    if (m != appended_.mirror || m->count != n) return false;
+    if (!m) return false;
     // (What the stamp implies: nothing loose or watched, so the door's look
     // at the watched elements and the references' invalidation have nothing
-    // to do; the look, the values and the finite counts stand for the points.)
+    // to do; the look, the values and the finite counts stand for the
+    // points, and the mirror follows them.)
     assert(!watch_.Loose() && !*watch_.Watching() && !watch_.Look().Kept() && !points_.mayHoldNil);
     assert(watch_.Look().Current(Node) && points_.values.For(n) && points_.finite.known);
-    assert(m == mapping_.ToFollow(points_.revision, n, edits_.Edits()));
+    assert(m == MirrorToFollow());
     // The results fall due (the counts of finite values only grow: CanOwe),
     // unless the statistics were switched off, or the curve's visibility
     // since results fell due: those are worked out with it first (the way of
@@ -148,14 +149,11 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
     const CurveResultsDebt& extremes = results_.extremes;
     if (!autoCalculateStats || (sums.owed && sums.visible != Visible) || (extremes.owed && extremes.visible != Visible))
         return false;
-    // The point stands where the last one does (the place due to it, or the
-    // one it was added at), of the chart the last one took, and continues its
-    // run of titles.
-    Integer left = 0, top = 0;
-    if (mapping_.Due())
-        std::tie(left, top) = LastLazyPlace();
-    else
-        left = points_.lazy.LastLeft(), top = points_.lazy.LastTop();
+    // The point stands where the last one does, of the chart the last one
+    // took, and continues its run of titles. (The last one was appended after
+    // the last mapping, which restamps the edits: no place is due to it.)
+    const Integer left = points_.lazy.LastLeft(), top = points_.lazy.LastTop();
+    assert(LastLazyPlace() == std::make_pair(left, top));
     const cOrvex* const chart = BaseOX.Raw();
     if (chart && chart != points_.lazy.LastChart().Raw()) return false;
     if (!points_.lazy.Continue(left, top, label)) return false;
@@ -184,7 +182,7 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
     piePercentagesCalculated = false;
     if (mirrored) {
         m->count = n + 1;
-        appended_.Take(Node.Writes(), n + 1, points_.lazy.Count(), points_.revision, edits_.Edits(), m);
+        appended_.Take(Node.Writes(), n + 1, points_.lazy.Count(), points_.revision, edits_.Edits());
     } else {
         mapping_.mirror.reset();
         appended_.valid = false;
