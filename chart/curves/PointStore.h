@@ -26,6 +26,9 @@
 // | read (in any form)                     |                                      |                                       |
 // | held: which points the elements (1 …)  | every way a point comes into an      | see HeldPoints.h                      |
 // | hold, and how many times               | element or leaves one tells it once  |                                       |
+// | appended: what the last append by      | see AppendStamp.h                    | see AppendStamp.h                     |
+// | value found (the next may repeat it)   |                                      |                                       |
+#include "chart/curves/AppendStamp.h"
 #include "chart/curves/CommandTurns.h"
 #include "chart/curves/DenseValues.h"
 #include "chart/curves/HeldPoints.h"
@@ -46,6 +49,9 @@ public:
 
     DenseValues values;
     LazyPoints lazy;
+    // The next append by value may repeat the last one's stores
+    // (cCurve::RepeatAppend) while this stands.
+    AppendStamp appended;
     FiniteCounts finite;
     bool mayHoldNil = false;
     std::uint64_t revision = 0;

@@ -27,7 +27,6 @@
 // the curve takes before it reads its points (PointWatch.h), and goes through
 // the door then. So a kept result is never used for points that changed after
 // it was worked out.
-#include "chart/curves/AppendStamp.h"
 #include "chart/curves/CurveResult.h"
 #include "chart/curves/EditLog.h"
 #include "chart/curves/KeptDrawing.h"
@@ -593,9 +592,7 @@ private:
     void WritePoints(Write write);
 
     // ---- Points appended by value -------------------------------------------------
-    // What the last append by value found (AppendStamp.h); RepeatAppend makes
-    // the next one as its stores alone when that stands (False: nothing done).
-    AppendStamp appended_;
+    // The last append's stores again while points_.appended stands (or False).
     bool RepeatAppend(Double x, Double y, Integer label) noexcept;
     // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
     // are none.)
@@ -639,8 +636,7 @@ private:
     bool UpdateMirror(PointMirror& m, PlainMarkers& classifier);
     // Reads the markers of the points appended since the mirror was last read.
     void ReadAppended(PointMirror& m, PlainMarkers& classifier);
-    // The values are about to change or go: the mirrors worked out from them
-    // (the one kept, the one places are due from) store their tails first.
+    // Before the values change or go: the mirrors (kept, due) store their tails.
     void StoreMirrorTails() noexcept;
 
     // ---- The results ---------------------------------------------------------------

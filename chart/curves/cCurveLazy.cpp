@@ -29,7 +29,7 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
     const InterfaceCall call(Turns());
     if (TakesFastPaths() && RepeatAppend(x, y, label)) return true;
-    appended_.valid = false;
+    points_.appended.valid = false;
     // The copy made now and appended.
     const auto appendCopy = [&](const Ref<cNode>& node) {
         if (!node) return false;
@@ -109,7 +109,8 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
             OweResults();
             // The next append may repeat this one's stores (RepeatAppend).
             if (change.lookFollows && change.mirror && mapping_.mirror.get() == change.mirror)
-                appended_.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision, edits_.Edits());
+                points_.appended.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision,
+                                      edits_.Edits());
         } else {
             StatsAfterAppend();
         }
@@ -128,7 +129,8 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
     // the door (PointsChanging, PointsChanged) would do them. (The caller
     // knows the curve takes its fast paths: TakesFastPaths.)
     const Integer n = Node.UBound();
-    if (!appended_.Stands(Node.Writes(), n, points_.lazy.Count(), points_.revision, edits_.Edits())) return false;
+    if (!points_.appended.Stands(Node.Writes(), n, points_.lazy.Count(), points_.revision, edits_.Edits()))
+        return false;
     // The mirror (a drawing may have made it anew, as the points stand).
     PointMirror* const m = mapping_.mirror.get();
     if (!m) return false;
@@ -182,10 +184,10 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
     piePercentagesCalculated = false;
     if (mirrored) {
         m->count = n + 1;
-        appended_.Take(Node.Writes(), n + 1, points_.lazy.Count(), points_.revision, edits_.Edits());
+        points_.appended.Take(Node.Writes(), n + 1, points_.lazy.Count(), points_.revision, edits_.Edits());
     } else {
         mapping_.mirror.reset();
-        appended_.valid = false;
+        points_.appended.valid = false;
     }
     return true;
 }
