@@ -108,7 +108,9 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         if (autoCalculateStats && !points_.mayHoldNil && CanOwe(n + 1, points_.finite)) {
             OweResults();
             // The next append may repeat this one's stores (RepeatAppend).
-            if (change.lookFollows && change.mirror && mapping_.mirror.get() == change.mirror)
+            // (A mirror that follows comes with a look that does.)
+            assert(!change.mirror || change.lookFollows);
+            if (change.mirror && mapping_.mirror.get() == change.mirror)
                 points_.appended.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision,
                                       edits_.Edits());
         } else {

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -117,6 +118,65 @@ TEST_F(ChartFindTest, CurveNamesAreFoundRightAfterEveryChangeOfNamesOrCurves)
         c.change();
         askAll(c.what);
         askAll(std::string(c.what) + ", asked again");
+    }
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+}
+
+// AddNode(name, x, y) takes the kept answer and repeats the curve's last
+// append by value: after every change of names or curves, the points go to
+// the first curve with that name (a new one when none has it), two at a time.
+TEST_F(ChartFindTest, PointsAddedByNameGoToTheCurveOfThatNameAfterEveryChange)
+{
+    chart.AddCurve("Data");
+    chart.AddCurve("Other");
+    const String names[] = {"Data", "Other", "Third"};
+    const auto scan = [&](const String& name) {
+        for (Integer i = 1; i <= chart.Curve.UBound(); ++i)
+            if (SameText(std::as_const(chart.Curve)(i)->Text, name)) return i;
+        return Integer(-1);
+    };
+    const auto counts = [&] {
+        std::vector<Integer> c;
+        for (Integer i = 1; i <= chart.Curve.UBound(); ++i) c.push_back(std::as_const(chart.Curve)(i)->NodeCount());
+        return c;
+    };
+    const auto addAll = [&](const std::string& after) {
+        for (const String& name : names) {
+            SCOPED_TRACE(after + ": " + name.toStdString());
+            Integer i = scan(name);
+            std::vector<Integer> expected = counts();
+            if (i == -1) {
+                expected.push_back(0);
+                i = Integer(expected.size());
+            }
+            expected[std::size_t(i - 1)] += 2;
+            chart.AddNode(name, 1.0, 2.0);
+            chart.AddNode(name, 2.0, 3.0);
+            EXPECT_EQ(counts(), expected);
+        }
+    };
+    const auto curve = [&](Integer i) -> cCurve& { return *std::as_const(chart.Curve)(i); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"names exchanged",
+         [&] {
+             curve(1).Text = "Other";
+             curve(2).Text = "Data";
+         }},
+        {"the first curve renamed away", [&] { curve(1).Text = "Gone"; }},
+        {"the first curve removed", [&] { chart.Curve.Remove(1); }},
+        {"a curve inserted first", [&] { chart.Curve.Insert(1, New<cCurve>(&chart, "OTHER")); }},
+        {"curves exchanged", [&] { std::swap(chart.Curve(1), chart.Curve(2)); }},
+        {"a curve replaced", [&] { chart.Curve(1) = New<cCurve>(&chart, "data"); }},
+        {"the last curve cut off", [&] { chart.Curve.Redim(chart.Curve.UBound() - 1); }},
+        {"every curve removed", [&] { chart.Curve.Redim(0); }},
+    };
+    addAll("at first");
+    for (const auto& c : changes) {
+        c.change();
+        addAll(c.what);
     }
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
 }

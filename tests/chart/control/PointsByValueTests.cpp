@@ -32,6 +32,14 @@ class EagerChart : public cOrvex {};
 
 const String kName = QStringLiteral("Data");
 
+// A chart with a picture to draw into (a drawing makes the copy of the
+// points an append by value follows).
+void Open(cOrvex& chart)
+{
+    chart.SetSize(300, 200);
+    static_cast<Canvas&>(chart).Open();
+}
+
 bool Same(Double a, Double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
 
 struct Twins {
@@ -301,27 +309,180 @@ TEST(PointsByValueRepeats, ResultsReadAfterASwitchBetweenAppendsAreThoseOfAChart
         {"error bars shown", [](cCurve& c) { c.NodesShowErrorBars = true; }},
         {"statistics switched off", [](cCurve& c) { c.autoCalculateStats = false; }},
     };
+    // Before the switch, a result of one kind read (the sums or the extremes
+    // settled, the other kind still owed) or none.
+    const std::vector<std::pair<const char*, std::function<void(cCurve&)>>> reads = {
+        {"nothing read", [](cCurve&) {}},
+        {"a sum read", [](cCurve& c) { (void)Double(c.SumY); }},
+        {"an extreme read", [](cCurve& c) { (void)Double(c.MaxYValue); }},
+    };
     for (const auto& [name, change] : switches) {
-        SCOPED_TRACE(name);
+        for (const auto& [readName, read] : reads) {
+            SCOPED_TRACE(std::string(name) + ", " + readName);
+            Twins t(false);
+            t.Each([&](cOrvex& chart, cCurve& curve) {
+                for (int k = 0; k < 20; ++k) chart.AddNode(kName, Double(k), Double(k % 7));
+                (void)Double(curve.MaxXValue);
+                for (int k = 20; k < 30; ++k) chart.AddNode(kName, Double(k), Double(k % 5) - 10.0);
+                read(curve);
+            });
+            t.Each([&](cOrvex& chart, cCurve& curve) {
+                change(curve);
+                chart.AddNode(kName, 100.0, 50.0);
+            });
+            cCurve& p = *t.lazy.GetCurve(kName);
+            cCurve& q = *t.eager.GetCurve(kName);
+            EXPECT_TRUE(Same(p.MaxXValue, q.MaxXValue));
+            EXPECT_TRUE(Same(p.MinYValue, q.MinYValue));
+            EXPECT_TRUE(Same(p.MaxYValue, q.MaxYValue));
+            EXPECT_TRUE(Same(p.SumY, q.SumY));
+            EXPECT_TRUE(Same(p.Slope, q.Slope));
+            EXPECT_EQ(Integer(p.MaxXNodePos), Integer(q.MaxXNodePos));
+        }
+    }
+}
+
+// While no X (or no Y) so far is a finite number, the results are not owed
+// (each append works them out: cCurve::CanOwe), and an append by value is not
+// repeated from one made then: the results read after finite values follow
+// are those of a chart of objects.
+TEST(PointsByValueRepeats, ResultsAfterAppendsWithoutAFiniteValueAreThoseOfAChartOfObjects)
+{
+    const Double nan = std::numeric_limits<Double>::quiet_NaN();
+    for (const bool xFirst : {true, false}) {
+        SCOPED_TRACE(xFirst ? "no finite X" : "no finite Y");
         Twins t(false);
-        t.Each([](cOrvex& chart, cCurve& curve) {
-            for (int k = 0; k < 20; ++k) chart.AddNode(kName, Double(k), Double(k % 7));
-            (void)Double(curve.MaxXValue);
-            for (int k = 20; k < 30; ++k) chart.AddNode(kName, Double(k), Double(k % 5) - 10.0);
-        });
-        t.Each([&](cOrvex& chart, cCurve& curve) {
-            change(curve);
-            chart.AddNode(kName, 100.0, 50.0);
-        });
         cCurve& p = *t.lazy.GetCurve(kName);
         cCurve& q = *t.eager.GetCurve(kName);
+        const auto expectSame = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(Same(p.MaxXValue, q.MaxXValue));
+            EXPECT_TRUE(Same(p.MinYValue, q.MinYValue));
+            EXPECT_TRUE(Same(p.SumX, q.SumX));
+            EXPECT_TRUE(Same(p.SumY, q.SumY));
+        };
+        t.Each([&](cOrvex& chart, cCurve& curve) {
+            // Results worked out for other points first.
+            for (int k = 0; k < 5; ++k) chart.AddNode(kName, Double(k), Double(k));
+            (void)Double(curve.SumY);
+            chart.ChartResized();
+            chart.CurveClearAllNodes(1);
+            for (int k = 0; k < 6; ++k) chart.AddNode(kName, xFirst ? nan : Double(k), xFirst ? Double(k) : nan);
+        });
+        expectSame("without a finite value");
+        t.Each([&](cOrvex& chart, cCurve&) {
+            chart.ChartResized();
+            for (int k = 0; k < 6; ++k) chart.AddNode(kName, xFirst ? nan : Double(k), xFirst ? Double(k) : nan);
+            for (int k = 0; k < 6; ++k) chart.AddNode(kName, Double(-k), Double(100 + k));
+        });
         EXPECT_TRUE(Same(p.MaxXValue, q.MaxXValue));
-        EXPECT_TRUE(Same(p.MinYValue, q.MinYValue));
+        EXPECT_TRUE(Same(p.MinXValue, q.MinXValue));
         EXPECT_TRUE(Same(p.MaxYValue, q.MaxYValue));
+        EXPECT_TRUE(Same(p.MinYValue, q.MinYValue));
+        EXPECT_TRUE(Same(p.SumX, q.SumX));
         EXPECT_TRUE(Same(p.SumY, q.SumY));
         EXPECT_TRUE(Same(p.Slope, q.Slope));
         EXPECT_EQ(Integer(p.MaxXNodePos), Integer(q.MaxXNodePos));
+        EXPECT_EQ(Integer(p.MinYNodePos), Integer(q.MinYNodePos));
     }
+}
+
+// A point appended by value after its curve was given another chart belongs
+// to that chart, as the copy AddNode appends would (cCurve::ChartOfAdded);
+// the ones before it keep theirs.
+TEST(PointsByValueRepeats, APointAppendedAfterTheCurveTookAnotherChartIsThatChartsOwn)
+{
+    cOrvex chart, other;
+    Open(chart);
+    chart.AddCurve(kName);
+    const Ref<cCurve> curve = chart.GetCurve(kName);
+    for (int k = 0; k < 10; ++k) chart.AddNode(kName, Double(k), Double(k % 7));
+    chart.ChartResized();
+    chart.AddNode(kName, 10.0, 0.0);
+    curve->BaseOX = &other;
+    chart.AddNode(kName, 11.0, 1.0);
+    curve->AddCopyOfLast(12.0, 2.0, 13);
+    curve->BaseOX = &chart;
+    chart.AddNode(kName, 13.0, 3.0);
+    ASSERT_EQ(curve->NodeCount(), 14);
+    for (Integer i = 1; i <= 14; ++i)
+        EXPECT_EQ(curve->Node(i)->BaseOX.Raw(), i == 12 || i == 13 ? &other : &chart) << "point " << i;
+}
+
+// The chart's short way for an append by value (the curve repeating its last
+// one) leaves out the chart's and the curve's virtual calls: a chart or a
+// curve of a class of its own has them called for every point, even when the
+// curve could repeat its last append (a curve that takes its fast paths and
+// appended by value through AddCopyOfLast).
+class CountingChart : public cOrvex {
+public:
+    using cOrvex::AddNode;
+    int objectsAdded = 0;
+    void AddNode(Integer curveIndex, const Ref<cNode>& node) override
+    {
+        ++objectsAdded;
+        cOrvex::AddNode(curveIndex, node);
+    }
+};
+
+class CountingCurve : public cCurve {
+public:
+    using cCurve::cCurve;
+    int counted = 0;
+    Integer NodeCount() override
+    {
+        ++counted;
+        return cCurve::NodeCount();
+    }
+    bool TakesFastPaths() const noexcept override { return true; }
+};
+
+TEST(PointsByValueShortWay, AChartOfItsOwnClassAddsEveryPointThroughItsOverride)
+{
+    CountingChart chart;
+    Open(chart);
+    chart.AddCurve(kName);
+    const Ref<cCurve> curve = chart.GetCurve(kName);
+    chart.AddNode(kName, 0.0, 1.0);
+    chart.ChartResized();
+    // The curve's own appends by value: the last one may be repeated.
+    curve->AddCopyOfLast(1.0, 2.0, 2);
+    curve->AddCopyOfLast(2.0, 3.0, 3);
+    const int before = chart.objectsAdded;
+    chart.AddNode(1, 3.0, 4.0);
+    chart.AddNode(kName, 4.0, 5.0);
+    EXPECT_EQ(chart.objectsAdded, before + 2);
+    EXPECT_EQ(curve->NodeCount(), 5);
+}
+
+TEST(PointsByValueShortWay, ACurveOfItsOwnClassIsAskedItsCountForEveryPoint)
+{
+    cOrvex chart;
+    Open(chart);
+    const Ref<CountingCurve> curve = New<CountingCurve>(&chart, kName, RGB(0, 0, 0));
+    chart.AddCurve(curve);
+    for (int k = 0; k < 3; ++k) chart.AddNode(kName, Double(k), Double(k));
+    chart.ChartResized();
+    for (int k = 3; k < 5; ++k) chart.AddNode(kName, Double(k), Double(k));
+    const int before = curve->counted;
+    chart.AddNode(1, 5.0, 4.0);
+    chart.AddNode(kName, 6.0, 5.0);
+    EXPECT_GE(curve->counted, before + 2);
+    EXPECT_EQ(curve->cCurve::NodeCount(), 7);
+}
+
+// A curve number out of range adds nothing, whatever the curve that is there
+// could repeat.
+TEST(PointsByValueShortWay, ACurveNumberOutOfRangeAddsNothing)
+{
+    cOrvex chart;
+    Open(chart);
+    chart.AddCurve(kName);
+    for (int k = 0; k < 3; ++k) chart.AddNode(kName, Double(k), Double(k));
+    chart.ChartResized();
+    chart.AddNode(kName, 3.0, 3.0);
+    for (const Integer index : {-1, 0, 2, 99}) chart.AddNode(index, 5.0, 5.0);
+    EXPECT_EQ(chart.GetCurve(kName)->NodeCount(), 4);
 }
 
 // Points appended by value keep nothing in the drawing's copy of the points
