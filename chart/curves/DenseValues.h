@@ -13,6 +13,13 @@
 //
 // Removing the first point costs constant time: the entries before the head
 // are free, and compacted once they outnumber the others.
+//
+// Bytes a point holds here: 16, its X and Y (8 each). They buy the sums, the
+// extremes, the mapping and the drawing without reading a point object, and
+// they are all a point appended by value holds (PointStore.h). The arrays
+// double as they grow (PodVector.h: realloc, no copy of the pages), so up to
+// as much again stands reserved: at 10^6 points the capacity is 2^20, 16.8
+// bytes a point.
 #include "chart/curves/PodVector.h"
 
 #include "platform/Numeric.h"
