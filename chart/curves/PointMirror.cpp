@@ -105,19 +105,19 @@ void PointMirror::TailRun(std::size_t first, std::size_t n, const Double* xs, co
         // The codes without their range marks.
         const std::uint32_t unread = kOwnDrawing | kUnread;
         for (std::size_t k = first; k < end; ++k)
-            codes[k - first] = (k < read ? base : unread) | (IsFinite(xs[k]) & IsFinite(ys[k]) ? 0u : kGap);
+            codes[k - first] = (k < read ? base : unread) | (IsFinite(xs[k]) && IsFinite(ys[k]) ? 0u : kGap);
         return;
     }
     const bool marks = base != kNothing;
     const Ranges r = markRanges;
     for (std::size_t k = first; k < read; ++k) {
         const Double x = xs[k], y = ys[k];
-        const bool place = IsFinite(x) & IsFinite(y);
+        const bool place = IsFinite(x) && IsFinite(y);
         const bool inRange = marks & place & (r.vMin <= y) & (y <= r.vMax) & (r.hMin <= x) & (x <= r.hMax);
         codes[k - first] = base | (place ? 0u : kGap) | (inRange ? kInRange : 0u);
     }
     for (std::size_t k = read; k < end; ++k)
-        codes[k - first] = kOwnDrawing | kUnread | (IsFinite(xs[k]) & IsFinite(ys[k]) ? 0u : kGap);
+        codes[k - first] = kOwnDrawing | kUnread | (IsFinite(xs[k]) && IsFinite(ys[k]) ? 0u : kGap);
 }
 
 Integer PointMirror::LeftAt(std::size_t k, const Double* xs) const noexcept

@@ -48,9 +48,9 @@
 // | finite, held, the statistics'  | 0: counts and passes for all | results worked out once when read, not per point  |
 // | debts                          | points                       |                                                   |
 //
-// (bench/bench_build_ways.cpp and bench/peers/compare.sh measure the heap
-// growth over a build: at 10^6 points, the 16.8 above and the first picture,
-// 800 x 600 x 4 bytes, 1.9 a point.) A point made as an object holds its
+// (The benchmarks of a build measure the heap growth over it: at 10^6
+// points, the 16.8 above and the first picture, 800 x 600 x 4 bytes, 1.9 a
+// point.) A point made as an object holds its
 // object, its element's reference (8 bytes) and, once drawn, 12 bytes of the
 // mirror (PointMirror.h), besides its 16 here.
 #include "chart/curves/AppendStamp.h"
