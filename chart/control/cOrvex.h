@@ -94,6 +94,7 @@
 // is nil; AddColouredNode(99, …) adds nothing. The members that add to a named
 // curve make a missing curve instead: AddNode("New", x, y) starts the curve "New".
 #include "chart/curves/CommandTurns.h"
+#include "chart/control/CurveNames.h"
 
 #include "platform/Array.h"
 #include "platform/Canvas.h"
@@ -699,6 +700,9 @@ private:
     // drawing is one, less the host's handlers of the events it raises
     // (CommandTurns.h). Shared by the chart's curves.
     CommandTurns turns_;
+    // The first curve of each name asked for, while the curves' names stand
+    // (GetCurveIndexFromCurveName).
+    CurveNames curveNames_;
 
     // Sets ignoreMouseMove for its lifetime and clears it on every way out.
     class MouseMoveGuard {
@@ -719,4 +723,8 @@ private:
     void PlaceGraphRegion();
     // The rendering itself; DrawGraph wraps it in the failure handling.
     void RenderChart();
+    // The append by value of AddNode(curve, x, y) made without the calls it
+    // makes in between, when they are this class's own and the curve repeats
+    // its last append (cCurve::RepeatAppend): False, nothing done, otherwise.
+    bool RepeatAppendTo(Integer curveIndex, Double x, Double y) noexcept;
 };
