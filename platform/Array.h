@@ -135,6 +135,7 @@ public:
     }
     // The same as the owner's own work: the owner is not told (it knows);
     // the write is counted.
+    ORVEX_SILENT("the owner's own append, counted: a million appends by value each make one")
     void AppendUnmadeByOwner() noexcept
     {
         ++writes_;

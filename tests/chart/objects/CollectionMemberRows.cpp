@@ -31,6 +31,7 @@ const RowTable& CollectionRows()
         {"Array::IsEmpty", {STEP((void)h.h->Node.IsEmpty())}},
         {"Array::AppendUnmade", {STEP(Array<Integer> a; a.AppendUnmade())}},
         {"Array::MakeUnmade", {STEP(Array<Integer> a; a.AppendUnmade(); a.MakeUnmade(2))}},
+        {"Array::AppendUnmadeByOwner", {STEP(Array<Integer> a; a.AppendUnmadeByOwner())}},
         {"Array::Made", {STEP((void)h.h->Node.Made())}},
         {"Array::operator()", {STEP((void)h.h->Node(3)), STEP((void)std::as_const(h.h->Node)(3))}},
         {"Array::operator[]", {STEP((void)h.h->Node[3]), STEP((void)std::as_const(h.h->Node)[3])}},
