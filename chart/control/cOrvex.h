@@ -39,6 +39,16 @@
 // then calls ChartResized() (lays out, maps every curve again and draws) or
 // DrawGraph() (draws the model as it stands). A member that redraws says so below.
 //
+// Fonts. The title and the axis captions are measured when they are given their
+// texts (TitleChange, AXISChangeLabelText, the opening). When the application
+// font (any of its attributes), the fonts installed or registered, or the font
+// substitutions have changed since, the next layout or drawing measures them
+// again as if they were given their texts now: a turned or styled caption's
+// picture is made anew, a title kept centred (TitleKeepCentred) is centred
+// again, and the "Y" axis's caption, where the layout centred it on its axis, is
+// centred there by its new height. The chart then draws what a new chart given
+// the same steps draws, without the host giving any text again.
+//
 // A class of the host's own. The members are virtual; an override runs inside
 // the member of the chart or a curve that calls it (a layout calls
 // NumberOfCurves, a curve's CalculateAllStats its CalcSums): what it writes
@@ -97,6 +107,8 @@
 #include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
+
+#include <cstdint>
 
 class cAxis;
 class cCurve;
@@ -783,4 +795,11 @@ private:
     void PlaceGraphRegion();
     // The rendering itself; DrawGraph wraps it in the failure handling.
     void RenderChart();
+
+    // The fonts' version (FontsVersion) the captions were last measured under.
+    std::uint64_t captionFonts_ = 0;
+    // Measures the title and the axis captions again when the fonts have
+    // changed since they were (see "Fonts" above): at the start of every
+    // drawing (DrawGraph, which a layout ends with).
+    void MeasureCaptionsAgain();
 };

@@ -143,6 +143,8 @@ void cText::MeasureAndTurn(Graphics& g)
             owed_ = OwedPicture::Turned;
         }
     }
+    measured_ = Measured::Text;
+    made_ = TextPict.Shared();
 }
 
 void cText::RenderStyledText()
@@ -151,6 +153,8 @@ void cText::RenderStyledText()
     if (StyledText) {
         TextPict = StyledText->ReturnStyleTextPicture(1000, 1000, 32, TextAngle);
         owed_ = TextPict ? OwedPicture::None : OwedPicture::Styled;
+        measured_ = Measured::Runs;
+        made_ = TextPict.Shared();
     }
     if (TextPict) {
         Height = TextPict->Height();
@@ -171,6 +175,23 @@ void cText::RenderOwedPicture(Graphics* g)
         RenderStyledText();
         break;
     case OwedPicture::None:
+        break;
+    }
+}
+
+void cText::MeasureAgain(Graphics* g)
+{
+    const MessageBatch held;
+    // A picture the host put in place is the caption's now.
+    if (made_.lock() != TextPict.Shared()) return;
+    switch (measured_) {
+    case Measured::Text:
+        if (g) MeasureAndTurn(*g);
+        break;
+    case Measured::Runs:
+        RenderStyledText();
+        break;
+    case Measured::Never:
         break;
     }
 }

@@ -15,6 +15,8 @@
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
+#include <memory>
+
 class cText : public cGraphObject {
 public:
     // goInit's defaults, then an empty caption in "System" 9, black, centred both
@@ -52,6 +54,17 @@ public:
     // Such a picture is owed: RenderOwedPicture has something to do.
     bool OwesPicture() const noexcept { return owed_ != OwedPicture::None; }
 
+    // Measures the caption again as it was measured when its text or runs were
+    // given, with the fonts as they are now (when the application font, the
+    // fonts installed or the font substitutions changed since): a caption set
+    // by ChangeText is measured and, turned, drawn into its picture again with
+    // g, as ChangeText does, and one rendered from its runs by
+    // RenderStyledText is rendered again; the text and the runs are left as
+    // they are. A caption whose picture the host put in place, and one never
+    // measured, are left as they are; a nil g measures nothing.
+    // Shows texts: at its end.
+    void MeasureAgain(Graphics* g);
+
     // ChangeText with the current caption. Shows texts: at its end.
     virtual void RefreshText(Graphics* g);
     void RefreshText(Graphics& g) { RefreshText(&g); }
@@ -82,6 +95,12 @@ private:
     // picture or the caption is plain by its settings.
     enum class OwedPicture : unsigned char { None, Turned, Styled };
     OwedPicture owed_ = OwedPicture::None;
+    // How the caption was last measured (MeasureAgain does it again), and the
+    // picture made then (nil for a plain caption): a TextPict other than it
+    // is the host's.
+    enum class Measured : unsigned char { Never, Text, Runs };
+    Measured measured_ = Measured::Never;
+    std::weak_ptr<Picture> made_;
 
     // ChangeText's measuring and turning of the current Text.
     void MeasureAndTurn(Graphics& g);
