@@ -70,10 +70,10 @@ struct SharedMessages {
     // What is left is being shown as the application object is destroyed:
     // there is no later moment for a text whose box could not be shown.
     bool ending = false;
-    // The program is ending (the exit hook has run): nothing is handed to a
-    // loop any more, every text is given where its work ends.
+    // The program is ending (its exit or quick-exit hook has run): nothing is
+    // handed to a loop any more, every text is given where its work ends.
     bool exiting = false;
-    // The exit hook is registered (once, at the first hand-over).
+    // The exit hook is registered (at the first hand-over).
     bool exitHooked = false;
 };
 
@@ -157,10 +157,16 @@ thread_local constinit int t_nothrowLoop = -1;
 // once main has returned), and no event loop runs on a thread that ends.
 thread_local constinit const QThread* t_thread = nullptr;
 
-// Ends this thread's state, and its kept QThread, with the thread.
+void GiveWhatTheThreadLeaves() noexcept;
+
+// Ends this thread's state, and its kept QThread, with the thread. Whatever
+// the thread still holds then is given first: only a program ended from
+// inside a hold, a piece of work or a sink (exit() runs the calling thread's
+// thread_local destructors) leaves anything.
 struct ThreadMessagesOwner {
     ~ThreadMessagesOwner()
     {
+        GiveWhatTheThreadLeaves();
         t_gone = true;
         delete std::exchange(t_stack.state, nullptr);
         t_stack = {};
@@ -250,7 +256,7 @@ bool OnApplicationThread()
     return !app || app->thread() == QThread::currentThread();
 }
 
-// Whether the sink's exception may be thrown on from here (the one rule).
+// Whether the sink's exception may be thrown on from here (rule 5).
 bool MayThrow() noexcept
 {
     return std::uncaught_exceptions() == 0 && t_nothrowLoop != CurrentLoopLevel();
@@ -289,27 +295,13 @@ void Give(const HeldText& text)
 
 void ShowUnheld(const HeldText& text) noexcept;
 
-// Gives the texts to the sink one at a time, in order. While a run is under
-// way (its sink's box turning the event loop) they join it instead, unless
-// given or waiting there already, and this returns at once. When the sink
-// fails on one, that text and every one still waiting go to the debug log (a
-// sink that failed is not asked to show again; a line it failed to write goes
-// to Qt's log), and the sink's exception is thrown on when `mayThrow`.
-void Show(HeldTexts texts, bool mayThrow)
+// Gives the run's texts from the next one on, one at a time, in order (texts
+// raised meanwhile join the run). When the sink fails on one, that text and
+// every one still waiting go to the debug log (a sink that failed is not
+// asked to show again; a line it failed to write goes to Qt's log), and the
+// sink's exception is thrown on when `mayThrow`.
+void Run(ThreadMessages& s, bool mayThrow)
 {
-    ThreadMessages* state = ThreadState();
-    if (!state) [[unlikely]] {
-        for (const HeldText& text : texts.Texts()) ShowUnheld(text);
-        return;
-    }
-    ThreadMessages& s = *state;
-    if (s.showing) {
-        s.run->AddAll(texts);
-        return;
-    }
-    s.showing = true;
-    s.run = std::move(texts);
-    s.next = 0;
     struct RunEnd {
         ThreadMessages& s;
         ~RunEnd()
@@ -334,6 +326,48 @@ void Show(HeldTexts texts, bool mayThrow)
             return;
         }
     }
+}
+
+// Gives the texts to the sink one at a time, in order (Run). While a run is
+// under way (its sink's box turning the event loop) they join it instead,
+// unless given or waiting there already, and this returns at once.
+void Show(HeldTexts texts, bool mayThrow)
+{
+    ThreadMessages* state = ThreadState();
+    if (!state) [[unlikely]] {
+        for (const HeldText& text : texts.Texts()) ShowUnheld(text);
+        return;
+    }
+    ThreadMessages& s = *state;
+    if (s.showing) {
+        s.run->AddAll(texts);
+        return;
+    }
+    s.showing = true;
+    s.run = std::move(texts);
+    s.next = 0;
+    Run(s, mayThrow);
+}
+
+// As the program ends, gives the texts without throwing, after what remains
+// of a run the program ended inside (a sink that called exit): that run never
+// resumes, so it goes on here, still dropping what it has given already.
+void ShowAtTheEnd(HeldTexts texts)
+{
+    ThreadMessages* state = ThreadState();
+    if (!state) [[unlikely]] {
+        for (const HeldText& text : texts.Texts()) ShowUnheld(text);
+        return;
+    }
+    ThreadMessages& s = *state;
+    if (s.showing) {
+        s.run->AddAll(texts);
+    } else {
+        s.showing = true;
+        s.run = std::move(texts);
+        s.next = 0;
+    }
+    Run(s, false);
 }
 
 // Gives the texts to the sink where the state is gone: at once, without throwing.
@@ -366,21 +400,88 @@ void ShowHandedTextsAtDestruction()
     g_shared.ending = false;
 }
 
-// Run as the program ends (registered with std::atexit at the first hand-over,
-// so after the destructors of every static object made since, and before
-// those of every one made before): shows what still waits for a loop that
-// will not turn again (an application object that is never destroyed), and
-// from then on nothing is handed over: what a host's later static raises is
-// given where its work ends.
-void ShowHandedTextsAtExit()
+// ---- The program's end ------------------------------------------------------
+
+// Takes what this thread holds that nothing will give any more, the program
+// ending from inside it (exit() or quick_exit() called inside a hold or a
+// piece of work, whose ends never come): the texts of its open holds,
+// innermost first (the order in which they would have ended), then those
+// waiting for its work; from then on none of them is open, so what the
+// thread raises later is not held for them.
+HeldTexts TakeWhatThisThreadHolds()
 {
+    HeldTexts texts;
+    if (ThreadMessages* state = t_stack.state) {
+        for (std::uint32_t i = t_stack.open; i > 0; --i) {
+            texts.AddAll(t_stack.levels[i - 1].held);
+            t_stack.levels[i - 1].held.Clear();
+        }
+        texts.AddAll(state->waiting);
+        state->waiting.Clear();
+    }
+    t_stack.open = 0;
+    innermost = {};
+    work = {};
+    return texts;
+}
+
+void ShowTextsAtExit() noexcept;
+void ShowTextsAtQuickExit() noexcept;
+
+enum class ProgramEnd { Exit, QuickExit };
+
+// Run as the program ends, on the thread that ends it: shows what this thread
+// still holds, after what remains of a run the program ended inside, then
+// what waits for a loop that will not turn again (an application object
+// never destroyed, or a loop the program left from inside), each distinct
+// text once; from then on nothing is handed over, and every text is given
+// where its work ends. The exit hook is registered anew first, so that a
+// sink that calls exit() here finds the rest shown by it (one that calls it
+// in the quick-exit hook finds them shown by GiveWhatTheThreadLeaves).
+void ShowAtProgramEnd(ProgramEnd end) noexcept
+{
+    std::vector<HeldText> handed;
     {
         const std::lock_guard lock(g_shared.mutex);
         g_shared.exiting = true;
         g_shared.ending = true;
+        handed = std::exchange(g_shared.handed, {});
     }
-    ShowHandedTexts();
+    try {
+        HeldTexts texts = TakeWhatThisThreadHolds();
+        for (const HeldText& text : handed) texts.Add(text);
+        if (texts.Empty() && !(t_stack.state && t_stack.state->showing)) return;
+        if (end == ProgramEnd::Exit) std::atexit(&ShowTextsAtExit);
+        const ReleasedIfGone release;
+        ShowAtTheEnd(std::move(texts));
+    } catch (...) {
+        // No memory left to hold them.
+    }
 }
+
+// As the thread's own state ends. Only a program ended by exit() from inside
+// a hold, a piece of work or a sink on this thread (exit() runs the calling
+// thread's thread_local destructors first) leaves anything open then: the
+// program's end is shown there, before the state goes, and closes them (what
+// the thread's later destructors raise is not held for them).
+void GiveWhatTheThreadLeaves() noexcept
+{
+    const ThreadMessages* state = t_stack.state;
+    if (state && (t_stack.open > 0 || state->showing || work.depth > 0)) ShowAtProgramEnd(ProgramEnd::Exit);
+}
+
+// The exit hook: registered with std::atexit at the first hand-over, so run
+// after the destructors of every static object made since, and before those
+// of every one made before (and after the calling thread's thread_local
+// destructors, GiveWhatTheThreadLeaves).
+void ShowTextsAtExit() noexcept { ShowAtProgramEnd(ProgramEnd::Exit); }
+
+// The quick-exit hook: registered as the library is loaded (quick_exit runs
+// no destructor, so the moment does not matter), so run after every hook the
+// host registers.
+void ShowTextsAtQuickExit() noexcept { ShowAtProgramEnd(ProgramEnd::QuickExit); }
+
+[[maybe_unused]] const bool g_quickExitHooked = std::at_quick_exit(&ShowTextsAtQuickExit) == 0;
 
 // Hands the texts to the application's thread, to be shown from its event loop
 // (ShowHandedTexts), and makes sure they are shown even when the loop ends
@@ -402,7 +503,7 @@ bool HandToApplication(const HeldTexts& texts)
         hook = std::exchange(g_shared.hooked, app) != app;
         hookExit = !std::exchange(g_shared.exitHooked, true);
     }
-    if (hookExit) std::atexit(&ShowHandedTextsAtExit);
+    if (hookExit) std::atexit(&ShowTextsAtExit);
     if (hook) {
         QObject::connect(app, &QCoreApplication::aboutToQuit, app, &ShowHandedTexts);
         qAddPostRoutine(&ShowHandedTextsAtDestruction);
@@ -509,7 +610,7 @@ void HandOnFromWork(const HeldTexts& texts)
     work.waiting = true;
 }
 
-// A text raised now: held by the innermost level when it holds (the one rule),
+// A text raised now: held by the innermost level when it holds (rule 1),
 // otherwise handed on as work's, or given to the sink, from the application's
 // thread.
 void Raise(bool log, const String& text)
@@ -608,7 +709,7 @@ void MessageBatch::Finish()
 }
 
 // The outermost piece of work ended with texts waiting: they are handed to the
-// application's event loop; where no loop will take them (rule 3), given to
+// application's event loop; where no loop will take them (rule 2), given to
 // the sink now, never throwing.
 void OutsideWork::GiveWaiting() noexcept
 {

@@ -1,86 +1,89 @@
 #pragma once
 // Message boxes and the system debug log go through one replaceable sink.
 //
-// Eight rules say when a text reaches the sink and where it goes instead.
+// A text is a message (MsgBox, shown with the sink's ShowMessage) or a
+// debug-log line (DebugLog, written with WriteDebugLog); a message and a line
+// of the same words are two texts. Each reaches the sink as it was raised,
+// whatever characters it holds (an embedded NUL included), and so does a line
+// written to Qt's log in its place. The default sink shows a modal box in a
+// GUI application (without one, or with CI set, it writes to Qt's log); a box
+// Qt ends unseen because the application is quitting (Qt ends every loop
+// begun after quit() or exit() at once) is handed to the loop (rule 2), and
+// written to the debug log where no later moment is left.
 //
-// 1. Holds. Every member of the chart's programming interface (a call), every
-// handler Qt raises in the framework (CallFromFramework, a paint among them),
-// and every piece of the chart's work outside a call (an OutsideWork: where
-// the host's plain read or write of an object reaches the chart, which says
-// where it opens them) holds the texts raised while it runs: messages (MsgBox,
-// shown with ShowMessage) and debug-log lines (DebugLog, written with
-// WriteDebugLog), in one list in the order first raised, each distinct text
-// once (a line and a message of the same words are two texts). Nothing reaches
-// the sink while a hold is open: the outermost one gives them when it has
-// finished, after every guard and scope of its own, so the member touches
-// nothing of itself once they are shown. A text raised where no hold is open
-// is a hold of its own, given at once.
+// Six rules say when a text reaches the sink and where it goes instead.
 //
-// 2. Which hold a text joins. A call's hold joins the innermost open one when
-// that was opened in the event loop under way on this thread
-// (QCoreApplication::processEvents opens no new loop); otherwise it opens a
-// level of its own, so a call made from a nested loop (a modal box, a host's
-// QDialog::exec or QEventLoop::exec run by a handler) shows its texts when it
-// has finished, in that loop, while the member whose handler runs the loop is
-// suspended (a sink there may delete a chart only if no member of it is
-// suspended further out). A piece of work holds whatever runs inside it, in
-// any loop: a host's override, and the calls and handlers of a loop it turns,
-// wait for the work.
+// 1. Holds. A hold keeps the texts raised while it is open, in the order
+// first raised, each distinct text once; none reaches the sink meanwhile.
+// Three things hold: every call of the chart's programming interface, every
+// handler Qt raises in the framework (CallFromFramework; a paint is one), and
+// every piece of the chart's work outside a call (OutsideWork: where the
+// host's plain read or write of an object reaches the chart, which says where
+// it opens them). A hold opened while another is open joins it, except a
+// call's or a handler's opened in an event loop nested inside (a modal box, a
+// host's QDialog::exec or QEventLoop::exec; processEvents nests none): that
+// one is a hold of its own, whose texts come when it ends, while the member
+// whose handler turns the loop is suspended (a sink there may delete a chart
+// only if no member of it is suspended further out). A piece of work holds
+// whatever runs inside it, in any loop. A text raised where no hold is open
+// is a call of its own.
 //
-// 3. Where the outermost hold gives its texts: a call's to the sink at once; a
-// paint's, a piece of work's, another thread's and a box the default sink
-// could not show because the application is quitting (Qt ends every loop
-// begun after quit() or exit() at once) are handed to the application's event
-// loop: shown from it right after the current event, each distinct one once,
-// and when it does not turn again first, as the application quits, as it is
-// destroyed, or as the program ends, whichever comes first. So a sink may
-// delete the chart there. Where no loop will take them, they are given where
-// the hold ends, without throwing: without an application object; on its
-// thread outside any loop while none has turned since the object was made or
-// since its loop returned (exec(), processEvents, a modal box or QTest::qWait
-// turns one; from then on texts are handed to the loop again); and as the
-// program ends (the sink and what waits are never destroyed, so a host's
-// static objects reach the sink, its own or the default one, whole). Another
-// thread gives them there only without an application object or as the
-// program ends (rule 7). A sink given them there may read, but must not
-// delete what the host's statement still uses.
+// 2. Where the texts go. The outermost hold gives them when it has finished,
+// after every guard and scope of its own, so its member touches nothing of
+// itself once they are shown: a call's, and a handler's other than a paint's,
+// to the sink at once; a paint's, a piece of work's and, while there is an
+// application object, every one of another thread to the application's event
+// loop. The loop shows them by an event posted to it as the first of them is
+// handed over (so after the events posted before it and before those posted
+// after it; what is handed until it runs joins it), or at the latest as the
+// application or the program ends (its loop's return, the application
+// object's destruction, main's return, exit() or quick_exit(); not _Exit() or
+// abort()). A sink may delete the chart there. Where no loop will take them,
+// they are given in place, where their hold ends, never throwing:
+// - without an application object;
+// - on the application's thread, outside any loop, while its loop is idle:
+//   from the making of the application object until its loop first turns
+//   (exec(), processEvents, a modal box or QTest::qWait turns it), which is
+//   where most hosts build their charts, and again from its loop's return
+//   until it turns again;
+// - once the program is ending. Then what the ending thread still holds is
+//   shown too (the holds that exit() or quick_exit() was called inside, and
+//   the rest of a run whose sink ended the program); the sink and what waits
+//   are never destroyed, so a host's static objects reach the sink, its own
+//   or the default one, whole.
 //
-// 4. One text at a time. While the sink shows a text (the default sink's modal
-// box turns the event loop), a text raised meanwhile waits and is shown after
-// it, once; one already shown or waiting in the same run is dropped (the
-// events a box brings, which meet the same failure, raise no new box).
+// 3. One text at a time. While the sink is given a text (the default sink's
+// box turns the event loop), a text raised meanwhile on that thread waits and
+// is given after it; one already given or waiting in the same run is dropped
+// (the events a box brings, which meet the same failure, raise no new box).
 //
-// 5. What a sink may do, in ShowMessage and WriteDebugLog alike: it runs as the
-// host's own code once the hold has ended, and may delete the chart (a widget
-// Qt is still inside goes once Qt is done with it), close a window of the
-// framework, call any member of the chart or a curve (they are calls of their
-// own), replace the sink (the one showing a text is kept alive until it
-// returns) and show further messages (rule 4). A host's own code that the
-// chart calls while it runs (a handler, an override) must not delete the chart
-// whose member raised it.
+// 4. What a sink may do, in ShowMessage and WriteDebugLog alike: it runs as
+// the host's own code and may delete the chart (a widget Qt is still inside
+// goes once Qt is done with it), close a window of the framework, call any
+// member of the chart or a curve (each a call of its own), replace the sink
+// (the one giving a text is kept alive until it returns) and raise further
+// texts (rule 3). Given texts in place (rule 2), it may read, but must not
+// delete what the host's statement still uses. A host's own code that the
+// chart calls while it runs (a handler, an override) must not delete the
+// chart whose member called it.
 //
-// 6. A sink may throw. Its exception reaches the caller of whatever gave the
+// 5. A sink may throw. Its exception reaches the caller of whatever gave the
 // text at once: MsgBox or DebugLog outside any hold, or the member whose call
-// ended the hold. A text the sink failed to show, and every one still waiting,
-// go to the debug log instead (a line the sink fails to write goes to Qt's
-// log). The exception goes no further where it cannot: while another one is
-// in flight, inside a NothrowMessages scope of the loop under way (the end of
-// a handler Qt raised, the chart's noexcept members), and wherever rule 3
-// hands the texts on or gives them without throwing.
+// ended the hold. The text it failed at, and every one still waiting, go to
+// the debug log instead (a line the sink fails to write goes to Qt's log).
+// The exception goes no further where it cannot: while another one is in
+// flight, inside a NothrowMessages scope of the loop under way (the end of a
+// handler Qt raised, the chart's noexcept members), and wherever texts are
+// handed to the loop or given in place (rule 2).
 //
-// 7. Threads. The chart and its messages belong to the application object's
-// thread; holds are kept per thread. Another thread never calls the sink while
-// an application object exists, until the program ends: it hands its texts
-// over (rule 3), to the very end of the thread (a host's thread_local objects
-// included). Without an
-// application object every thread gives its texts to the sink itself, so the
-// sink must then allow being called on each. Replacing the sink is safe from
-// any thread; do not destroy the application object while other threads still
-// raise messages.
-//
-// 8. Every text reaches the sink as it was raised, whatever characters it
-// holds (an embedded NUL included), and so does a line written to Qt's log in
-// its place.
+// 6. Threads. The chart and its messages belong to the application object's
+// thread; holds are kept per thread. While an application object exists,
+// another thread never calls the sink until the program ends: it hands its
+// texts over (rule 2), to the very end of the thread (a host's thread_local
+// objects included). Without one, every thread gives its texts to the sink
+// itself, so the sink must then allow being called on each. Replacing the
+// sink is safe from any thread; do not destroy the application object while
+// other threads still raise texts.
 #include "Types.h"
 
 #include <memory>
@@ -92,7 +95,7 @@ public:
     virtual void WriteDebugLog(const String& text) = 0;
 };
 
-// Shows a message (held while a hold is open, rules 1 and 2).
+// Shows a message (held while a hold is open, rule 1).
 void MsgBox(const String& text);
 // Writes a line to the system debug log (held likewise).
 void DebugLog(const String& text);
@@ -113,8 +116,8 @@ struct InnermostLevel {
 extern thread_local constinit InnermostLevel innermost;
 // The event loop under way on this thread (0 outside any).
 int LoopLevel() noexcept;
-// The one rule: an open batch holds what is raised now only when it was opened
-// in the event loop under way.
+// Rule 1's joining: an open batch holds what is raised now only when it was
+// opened in the event loop under way.
 inline bool InnermostHolds() noexcept
 {
     return innermost.depth > 0 && innermost.loopLevel == LoopLevel();
@@ -134,9 +137,9 @@ extern thread_local constinit OpenWork work [[gnu::tls_model("initial-exec")]];
 }  // namespace message_detail
 
 // The hold of one call, or of one handler Qt raised, for as long as it lives
-// (rules 1 and 2). When it is the outermost of its level, its end gives the
-// texts (rule 3):
-// - Show: to the sink at once, throwing the sink's exception on (rule 6). So
+// (rule 1). When it is the outermost of its level, its end gives the texts
+// (rule 2):
+// - Show: to the sink at once, throwing the sink's exception on (rule 5). So
 //   such a batch is a local variable, never held by an object whose
 //   destructor cannot throw (a member, a std::optional), where the throw
 //   would end the program.
@@ -177,8 +180,8 @@ private:
 
 // One piece of the chart's work outside a call for as long as it lives
 // (rule 1), opened where the chart says. It holds what no call's hold of the
-// loop under way holds, in any loop (rule 2), and the outermost piece hands it
-// to the application's loop as it ends (rule 3). Opening and ending a piece
+// loop under way holds, in any loop, and the outermost piece hands it to the
+// application's loop as it ends (rule 2). Opening and ending a piece
 // costs a count: a write that raises nothing pays no hold.
 class OutsideWork {
 public:
@@ -201,7 +204,7 @@ private:
     bool open_;
 };
 
-// Marks code that must not throw (rule 6: a noexcept function, the framework's
+// Marks code that must not throw (rule 5: a noexcept function, the framework's
 // boundary) for as long as it lives, in the event loop under way: a text the
 // sink fails to show there, or held ones given to it when a batch ends there,
 // go to the debug log, and a debug-log line the sink fails to write goes to

@@ -20,6 +20,21 @@ inline Integer toInt(double x) noexcept
     return x > 0.0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
 }
 
+// toInt's rule in 64 bits, for a value worked out before it is known to fit an
+// Integer: rounds half away from zero; NaN gives 0; beyond ±2^60 (far past any
+// Integer) saturates, so that sums and differences of a few such values never
+// overflow. Within the Integer range it equals toInt.
+inline Int64 toInt64(double x) noexcept
+{
+    constexpr double kLimit = 1152921504606846976.0;  // 2^60
+    if (x != x) return 0;                             // NaN
+    if (x >= kLimit) return Int64(1) << 60;
+    if (x <= -kLimit) return -(Int64(1) << 60);
+    const Int64 t = static_cast<Int64>(x);  // toward zero
+    const double fraction = x - double(t);  // exact: t is x without its fraction
+    return t + Int64(fraction >= 0.5) - Int64(fraction <= -0.5);
+}
+
 // Narrows a 64-bit result to an Integer with saturation.
 constexpr Integer SaturateInt(Int64 v) noexcept
 {

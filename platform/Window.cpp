@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -39,14 +41,38 @@ private:
     Window* owner_;
 };
 
+// The scroll area that holds a window's content. The keyboard's Tab brings the
+// control it reaches into view; a control hidden while it has the focus (the
+// page of a tab panel going) passes the focus on without moving the view.
+class ContentArea : public QScrollArea {
+public:
+    explicit ContentArea(QWidget* parent) : QScrollArea(parent) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const QWidget* from = QApplication::focusWidget();
+        if (from && !from->isVisible()) return QWidget::focusNextPrevChild(next);
+        return QScrollArea::focusNextPrevChild(next);
+    }
+};
+
 // The Qt side of a window: a dialog-capable top-level widget holding the menu bar
-// and, below it, the content in which the controls are placed.
+// and, below it, the content in which the controls are placed. The content lies
+// in a scroll area: it is as large as the room below the bar, but never smaller
+// than the window's minimum, so that when the window is made smaller all the same
+// (a window manager that does not keep to the minimum, a screen too small for it)
+// every control can still be scrolled to.
 class WindowWidget : public QDialog {
 public:
     explicit WindowWidget(Window* owner)
-        : QDialog(nullptr, Qt::Window), owner_(owner), content_(new ContentWidget(this, owner))
+        : QDialog(nullptr, Qt::Window), owner_(owner), area_(new ContentArea(this)),
+          content_(new ContentWidget(nullptr, owner))
     {
         setAttribute(Qt::WA_DeleteOnClose, false);
+        area_->setFrameShape(QFrame::NoFrame);
+        area_->setFocusPolicy(Qt::NoFocus);  // the controls keep the window's focus chain to themselves
+        area_->setWidget(content_);
     }
     void Detach()
     {
@@ -62,11 +88,28 @@ public:
         Arrange();
     }
     int BarHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
+    // The content's smallest size; the window asks for it and the bar's height.
+    void SetContentMinimum(QSize minimum)
+    {
+        contentMinimum_ = minimum;
+        Arrange();
+    }
+    // The window keeps its present size.
+    void Fix()
+    {
+        fixed_ = true;
+        setFixedSize(size());
+    }
+    // The bar, the scroll area and the content in the window's size, and the
+    // window's minimum for the bar as it is now (unless its size is fixed).
     void Arrange()
     {
         const int top = BarHeight();
+        if (!fixed_) setMinimumSize(contentMinimum_.width(), std::min(contentMinimum_.height() + top, QWIDGETSIZE_MAX));
         if (bar_) bar_->setGeometry(0, 0, width(), top);
-        content_->setGeometry(0, top, width(), std::max(0, height() - top));
+        const QSize room(width(), std::max(0, height() - top));
+        area_->setGeometry(0, top, room.width(), room.height());
+        content_->resize(ContentSize(room));
     }
 
 protected:
@@ -104,9 +147,24 @@ protected:
     }
 
 private:
+    // The content's size in the room below the bar: the room less the scroll
+    // bars that the minimum makes necessary, grown to the minimum.
+    QSize ContentSize(QSize room) const
+    {
+        const bool across = room.width() < contentMinimum_.width();
+        const bool down =
+            room.height() - (across ? area_->horizontalScrollBar()->sizeHint().height() : 0) < contentMinimum_.height();
+        const QSize view(room.width() - (down ? area_->verticalScrollBar()->sizeHint().width() : 0),
+                         room.height() - (across ? area_->horizontalScrollBar()->sizeHint().height() : 0));
+        return view.expandedTo(contentMinimum_);
+    }
+
     Window* owner_;
+    QScrollArea* area_;
     ContentWidget* content_;
     QPointer<QMenuBar> bar_;
+    QSize contentMinimum_{0, 0};
+    bool fixed_ = false;
 };
 
 namespace {
@@ -191,7 +249,7 @@ void Window::SetResizeable(Boolean on)
 {
     resizeable_ = on;
     widget_->setSizeGripEnabled(false);
-    if (!on) widget_->setFixedSize(widget_->size());
+    if (!on) widget_->Fix();
 }
 
 Integer Window::Left() const { return widget_->x(); }
@@ -206,7 +264,9 @@ void Window::SetSize(Integer width, Integer height)
 
 void Window::SetMinimumSize(Integer width, Integer height)
 {
-    widget_->setMinimumSize(std::max<Integer>(width, 0), std::max<Integer>(height, 0) + widget_->BarHeight());
+    widget_->SetContentMinimum(
+        QSize(std::clamp<Integer>(width, 0, QWIDGETSIZE_MAX), std::clamp<Integer>(height, 0, QWIDGETSIZE_MAX)));
+    ContentResized(widget_->Content()->width(), widget_->Content()->height());
 }
 
 void Window::SetMaximumSize(Integer width, Integer height)

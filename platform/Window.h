@@ -12,6 +12,11 @@
 // keeps its distance to the same edge of the window, a control locked on two
 // opposite edges stretches, one locked on neither keeps its place.
 //
+// The window asks the system not to be made smaller than its minimum size. Made
+// smaller all the same (a window manager that does not keep to the request, a
+// screen too small for it), its content keeps the minimum size, the controls keep
+// their places in it, and scroll bars bring every part of it into view.
+//
 // The framework keeps the list of open windows: an implicit instance is found
 // there by its class name. A closed window leaves the list at once. It is
 // destroyed from the event loop once no handler raised from Qt is running (one
@@ -66,12 +71,15 @@ public:
     Boolean Resizeable() const noexcept { return resizeable_; }
     void SetResizeable(Boolean on);
 
-    // Place on the screen (global pixels) and size of the window's content.
+    // Place on the screen (global pixels) and size of the window's content: the
+    // room below the menu bar, never less than the minimum size (see above).
     Integer Left() const;
     Integer Top() const;
     Integer Width() const noexcept { return width_; }
     Integer Height() const noexcept { return height_; }
     void SetSize(Integer width, Integer height);
+    // The smallest content: the window is not made smaller by the system's
+    // dragging or by SetSize, and scrolls its content when it is all the same.
     void SetMinimumSize(Integer width, Integer height);
     void SetMaximumSize(Integer width, Integer height);
 

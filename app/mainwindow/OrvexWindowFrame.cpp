@@ -18,7 +18,11 @@ void OrvexWindow::Layout()
     SetTitle(QStringLiteral("Orvex By Odo Fenwarl, Brenlow"));
     SetFrame(kDocument);
     SetSize(609, 650);
-    SetMinimumSize(64, 64);
+    // The smallest window holds the inspector at its own width (a little
+    // narrower, the Axis page's right-hand labels would run into its left-hand
+    // column) and a chart 200 pixels high; made smaller all the same (a window
+    // manager that ignores the minimum), the window scrolls its content.
+    SetMinimumSize(609, 485);
     SetMaximumSize(32000, 32000);
     SetResizeable(true);
 }

@@ -305,7 +305,7 @@ public:
     // work it runs wait for the event loop, platform/Messages.h), so a handle
     // copied from it in the same statement is always of a live element;
     // where no loop will take them (no application object, or its loop has
-    // returned for good: platform/Messages.h, rule 3) a sink runs as that
+    // returned for good: platform/Messages.h, rule 2) a sink runs as that
     // work ends, before the reference is formed, and must not delete the
     // curve there.
     //

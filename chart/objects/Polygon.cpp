@@ -1,5 +1,6 @@
 // Point list, bounds, cyclic walking and the affine transformations of Polygon.
 #include "Polygon.h"
+#include "WidePoints.h"
 
 #include "platform/BackgroundTask.h"
 #include "platform/Exceptions.h"
@@ -12,10 +13,10 @@ namespace {
 
 // a + f * (v - a), the difference taken without overflow and the product rounded
 // to whole pixels: the one formula of every scaling about a centre.
-Integer ScaleAbout(Integer centre, Integer v, Double factor)
+Int64 ScaleAbout(Integer centre, Integer v, Double factor)
 {
     const Double offset = factor * Double(Int64(v) - Int64(centre));
-    return AddSat(centre, toInt(offset));
+    return centre + toInt64(offset);
 }
 
 // One bound of the outline: `pick` (the larger or the smaller) folded over the
@@ -80,18 +81,21 @@ Integer Polygon::TopEdge()
     return EdgeOf(NumberOfPoints(), [this](Integer i) { return Y(i); }, Smaller);
 }
 
+// A middle on a half pixel is rounded up, towards the larger coordinate, wherever
+// the box lies (the shift floors): an operation about the centre then gives the
+// same shape at any place, left of the origin as right of it.
 Integer Polygon::XCenter()
 {
     const Int64 left = LeftEdge();
     const Int64 right = RightEdge();
-    return toInt(Double(left + right) / 2.0);
+    return Integer((left + right + 1) >> 1);
 }
 
 Integer Polygon::YCenter()
 {
     const Int64 top = TopEdge();
     const Int64 bottom = BottomEdge();
-    return toInt(Double(top + bottom) / 2.0);
+    return Integer((top + bottom + 1) >> 1);
 }
 
 Integer Polygon::NextPointAfter(Integer i)
@@ -215,12 +219,7 @@ void Polygon::IterateForward()
 
 void Polygon::MoveBy(Integer dx, Integer dy)
 {
-    const Integer n = NumberOfPoints();
-    for (Integer i = 1; i <= n; ++i) {
-        BackgroundTask();
-        X(i) = AddSat(X(i), dx);
-        Y(i) = AddSat(Y(i), dy);
-    }
+    StorePoints(Points, NumberOfPoints(), [&](Integer i) { return WidePoint{Int64(X(i)) + dx, Int64(Y(i)) + dy}; });
 }
 
 void Polygon::FlipHorizontal()
@@ -228,10 +227,7 @@ void Polygon::FlipHorizontal()
     const Integer n = NumberOfPoints();
     if (n <= 1) return;
     const Int64 c = XCenter();
-    for (Integer i = 1; i <= n; ++i) {
-        BackgroundTask();
-        X(i) = SaturateInt(2 * c - X(i));
-    }
+    StorePoints(Points, n, [&](Integer i) { return WidePoint{2 * c - X(i), Y(i)}; });
 }
 
 void Polygon::FlipVertical()
@@ -239,10 +235,7 @@ void Polygon::FlipVertical()
     const Integer n = NumberOfPoints();
     if (n <= 1) return;
     const Int64 c = YCenter();
-    for (Integer i = 1; i <= n; ++i) {
-        BackgroundTask();
-        Y(i) = SaturateInt(2 * c - Y(i));
-    }
+    StorePoints(Points, n, [&](Integer i) { return WidePoint{X(i), 2 * c - Y(i)}; });
 }
 
 void Polygon::Scale(Double xPercent, Double yPercent)
@@ -253,11 +246,7 @@ void Polygon::Scale(Double xPercent, Double yPercent)
     const Integer cy = YCenter();
     const Double fx = xPercent / 100.0;
     const Double fy = yPercent / 100.0;
-    for (Integer i = 1; i <= n; ++i) {
-        BackgroundTask();
-        X(i) = ScaleAbout(cx, X(i), fx);
-        Y(i) = ScaleAbout(cy, Y(i), fy);
-    }
+    StorePoints(Points, n, [&](Integer i) { return WidePoint{ScaleAbout(cx, X(i), fx), ScaleAbout(cy, Y(i), fy)}; });
 }
 
 void Polygon::Skew(Double xPercent, Double yPercent)
@@ -276,11 +265,9 @@ void Polygon::Skew(Double xPercent, Double yPercent)
     // point lies on the centre row, so x stays; likewise y when w is 0.
     const Double kx = h == 0 ? 0.0 : ((xPercent * Double(w)) * 2.0) / Double(h * 100);
     const Double ky = w == 0 ? 0.0 : ((yPercent * Double(h)) * 2.0) / Double(w * 100);
-    for (Integer i = 1; i <= n; ++i) {
-        BackgroundTask();
+    StorePoints(Points, n, [&](Integer i) {
         const Int64 x = X(i);
         const Int64 y = Y(i);
-        X(i) = toInt(Double(x) + Double(cy - y) * kx);
-        Y(i) = toInt(Double(y) + Double(cx - x) * ky);
-    }
+        return WidePoint{x + WholeOffset(Double(cy - y) * kx), y + WholeOffset(Double(cx - x) * ky)};
+    });
 }

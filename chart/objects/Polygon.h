@@ -6,6 +6,19 @@
 //
 // Every operation is virtual and the operations call one another through the
 // virtual table, so a subclass's override takes effect inside them.
+//
+// Past the Integer range. The operations that work out new points (MoveBy, the
+// two flips, Scale, Skew, Carve, and goPolygon's moves, turns and scalings) work
+// them out in 64 bits and store them all at once, so that no point is cut to the
+// range on its own and the outline keeps its shape:
+// - a result that lies within the range is stored as it is;
+// - a result that would reach past the range is moved as a whole, along each
+//   axis where it would, to the nearest place within it: a polygon moved towards
+//   the edge of the range stops where its far side meets the edge, and one turned
+//   or scaled at the edge is pushed back by as much as it grew past it;
+// - a result wider or taller than the whole range (its first and last column, or
+//   row, more than 2^32 - 1 apart) has no place in it: the operation raises
+//   OutOfBoundsException and leaves every point as it was.
 #include "platform/Array.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
@@ -27,6 +40,10 @@ public:
 
     // Point list and bounds.
     virtual Integer NumberOfPoints();
+    // The middle of the box; one that falls on a half pixel is rounded up (towards
+    // the larger coordinate) wherever the box lies, so that the operations about
+    // the centre (the flips, Scale, Skew, goPolygon's turn about the centre and
+    // scalings) give the same shape at any place.
     virtual Integer XCenter();
     virtual Integer YCenter();
     virtual Integer RightEdge();
@@ -53,6 +70,9 @@ public:
     virtual void FlipHorizontal();
     virtual void FlipVertical();
     virtual void Scale(Double xPercent, Double yPercent);
+    // Each point is shifted by a share of its distance from the centre, rounded to
+    // whole pixels on its own (a half up), so the result is the same shape wherever
+    // the polygon lies.
     virtual void Skew(Double xPercent, Double yPercent);
 
     // Offsetting, hit testing and merging.

@@ -1,6 +1,7 @@
 // Polygon: the offset outline (Carve) and its segment helpers working in Line,
 // the even-odd hit test, cyclic reordering and the merge along a shared edge.
 #include "Polygon.h"
+#include "WidePoints.h"
 
 #include "platform/BackgroundTask.h"
 #include "platform/Exceptions.h"
@@ -79,8 +80,9 @@ Boolean Polygon::LinesIntersect()
 void Polygon::Carve(Integer d)
 {
     const Integer n = NumberOfPoints();
-    Array<Integer> carved{0};
-    carved.Reserve(4 * n + 3);
+    // The corners as worked out, stored all at once at the end (StorePoints).
+    std::vector<WidePoint> corners;
+    corners.reserve(std::size_t(2 * Int64(n) + 1));
     bool anyCorner = false;
     for (Integer i = 1; i <= n; ++i) {
         BackgroundTask();
@@ -97,20 +99,19 @@ void Polygon::Carve(Integer d)
         ShiftLine(2, d);
         GetIntersection();
         if (LinesIntersect()) {
-            carved.Append(toInt(Line[0][1]));
-            carved.Append(toInt(Line[0][2]));
+            corners.push_back({toInt64(Line[0][1]), toInt64(Line[0][2])});
         } else {
-            carved.Append(toInt(Line[1][3]));
-            carved.Append(toInt(Line[1][4]));
-            carved.Append(toInt(Line[2][1]));
-            carved.Append(toInt(Line[2][2]));
+            corners.push_back({toInt64(Line[1][3]), toInt64(Line[1][4])});
+            corners.push_back({toInt64(Line[2][1]), toInt64(Line[2][2])});
         }
         anyCorner = true;
     }
     // Points that all coincide have no edge to offset; they stay as they are.
     if (n > 0 && !anyCorner) return;
-    carved.Append(toInt(Line[2][3]));
-    carved.Append(toInt(Line[2][4]));
+    corners.push_back({toInt64(Line[2][3]), toInt64(Line[2][4])});
+    const Integer count = Integer(corners.size());
+    Array<Integer> carved = Array<Integer>::WithUBound(2 * count);
+    StorePoints(carved, count, [&](Integer i) { return corners[std::size_t(i - 1)]; });
     Points = std::move(carved);
 }
 

@@ -211,7 +211,11 @@ public:
     // not tested.
     // Shows texts: at its end.
     Boolean IsWithIn(Integer x, Integer y) override;
-    // Puts the centre at (x, y) and re-centres the polygon's box on (x − 1, y − 1).
+    // Puts the centre at (x, y) and re-centres the polygon's box on (x − 1, y − 1)
+    // (its middle, a half rounded down, wherever the point lies).
+    // A point far off the chart, up to the edge of the Integer range, has its
+    // polygon stop where the whole box still fits: the marker keeps its shape, and
+    // is turned, resized and copied there as it would be in view (Polygon.h).
     // Shows texts: at its end.
     void Move(Integer x, Integer y) override;
     // Releases the polygon and the owner, then the base's references.
@@ -232,7 +236,9 @@ public:
     virtual void Rotate();
     // Turns the marker to VerticalAngle (clockwise on the screen for a growing
     // angle). A picture turns in quarter turns only; at other angles it is kept as
-    // it is until the angle again differs from its own turn by quarter turns.
+    // it is until the angle again differs from its own turn by quarter turns. A
+    // turned polygon stands where Move puts it for the point its box was placed
+    // for, so moving the point again leaves it where it is.
     // Shows texts: at its end.
     virtual void RotateNode();
     // Empties the point before it is released.

@@ -23,6 +23,14 @@ MarkerBox BoxOf(const cNode& node)
     return {toInt(Double(node.Left) - Double(node.Width) / 2.0), toInt(Double(node.Top) - Double(node.Height) / 2.0)};
 }
 
+// Where Move puts the left (or top) edge of a marker polygon's box `extent` long
+// for a point at `centre`: the box's middle, a half rounded down, one pixel left
+// of (or above) the point, wherever the point lies.
+Integer MarkerBoxStart(Int64 centre, Int64 extent)
+{
+    return SaturateInt(centre - 1 - extent / 2);
+}
+
 // A turn in degrees brought into 0…359.
 Integer NormalisedTurn(Int64 degrees)
 {
@@ -120,9 +128,7 @@ void cNode::Move(Integer x, Integer y)
             const Int64 w = Int64(thePolygon->RightEdge()) - thePolygon->LeftEdge();
             const Int64 h = Int64(thePolygon->BottomEdge()) - thePolygon->TopEdge();
             // The polygon's box is centred one pixel up and left of the point's centre.
-            const Integer px = toInt(Double(Int64(x) - 1) - Double(w) / 2.0);
-            const Integer py = toInt(Double(Int64(y) - 1) - Double(h) / 2.0);
-            thePolygon->MoveTo(px, py);
+            thePolygon->MoveTo(MarkerBoxStart(x, w), MarkerBoxStart(y, h));
         }
         Left = x;
         Top = y;
@@ -154,7 +160,23 @@ void cNode::RotateNode()
     // marker always stands at VerticalAngle however often it is turned.
     const Integer missing = NormalisedTurn(Int64(VerticalAngle) - MarkerAngle());
     if (thePolygon) {
-        thePolygon->RotateAroundCentre(Double(missing));
+        // The turned polygon stands where Move puts a box of its new size for the
+        // point the old box was placed for. A layout moves only the points whose
+        // places changed: so the marker stands on the same pixels whether or not
+        // its point is moved again after the turn.
+        goPolygon& polygon = *thePolygon;
+        try {
+            const Int64 left = polygon.LeftEdge();
+            const Int64 top = polygon.TopEdge();
+            const Int64 x = left + 1 + (Int64(polygon.RightEdge()) - left) / 2;
+            const Int64 y = top + 1 + (Int64(polygon.BottomEdge()) - top) / 2;
+            polygon.RotateAroundCentre(Double(missing));
+            polygon.MoveTo(MarkerBoxStart(x, Int64(polygon.RightEdge()) - polygon.LeftEdge()),
+                           MarkerBoxStart(y, Int64(polygon.BottomEdge()) - polygon.TopEdge()));
+        } catch (const std::exception&) {
+            // A polygon whose bounds fail: the turn's own message.
+            MsgBox(QStringLiteral("Error: Exception"));
+        }
         SetMarkerAngle(NormalisedTurn(VerticalAngle));
     } else if (NodePict) {
         // A picture turns by quarter turns only. Any other angle keeps the picture as

@@ -1,45 +1,31 @@
 // goPolygon: placing, copying, turning and sizing a marker polygon.
 #include "goPolygon.h"
+#include "WidePoints.h"
 
-#include "platform/BackgroundTask.h"
 #include "platform/Messages.h"
 #include "platform/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <limits>
 
 namespace {
 
 constexpr Double kPi = 3.141592653589793;
-
-// Where a box `extent` long may start, as near `wanted` as the Integer range lets
-// its far side be: a move that would push points past the range stops at its edge
-// instead of flattening them against it, which would lose the shape for good
-// (a point drawn far off the chart is moved out and back at every layout). The
-// box's edges are Integers, so it is never longer than the range and always fits.
-Int64 FittedStart(Int64 wanted, Int64 extent)
-{
-    return std::clamp(wanted, Int64(std::numeric_limits<Integer>::min()),
-                      Int64(std::numeric_limits<Integer>::max()) - extent);
-}
 
 }  // namespace
 
 void goPolygon::MoveTo(Integer x, Integer y)
 {
     try {
+        // A box that would reach past the Integer range stops where its far side
+        // meets the edge (StorePoints): a point drawn far off the chart has its
+        // marker moved out and back at every layout, and it keeps its shape. A
+        // box's edges are Integers, so it always fits somewhere.
         const Int64 top = TopEdge();
         const Int64 left = LeftEdge();
-        const Int64 toLeft = FittedStart(x, Int64(RightEdge()) - left);
-        const Int64 toTop = FittedStart(y, Int64(BottomEdge()) - top);
-        const Integer n = NumberOfPoints();
-        for (Integer i = 1; i <= n; ++i) {
-            BackgroundTask();
-            X(i) = SaturateInt(X(i) - left + toLeft);
-            Y(i) = SaturateInt(Y(i) - top + toTop);
-        }
+        StorePoints(Points, NumberOfPoints(),
+                    [&](Integer i) { return WidePoint{X(i) - left + x, Y(i) - top + y}; });
     } catch (const std::exception&) {
         MsgBox("Error. ObjectException");
     }
@@ -51,11 +37,8 @@ Ref<goPolygon> goPolygon::ReturnDisplacedPolygon(Integer dx, Integer dy)
         const Integer n = NumberOfPoints();
         auto moved = New<goPolygon>();
         moved->Points.Redim(2 * n);
-        for (Integer i = 1; i <= n; ++i) {
-            BackgroundTask();
-            moved->Points(2 * i - 1) = AddSat(X(i), dx);
-            moved->Points(2 * i) = AddSat(Y(i), dy);
-        }
+        // Moved as MoveBy moves: the copy stops where it still fits the range.
+        StorePoints(moved->Points, n, [&](Integer i) { return WidePoint{Int64(X(i)) + dx, Int64(Y(i)) + dy}; });
         return moved;
     } catch (const std::exception&) {
         MsgBox("Error. ObjectException");
@@ -77,22 +60,21 @@ Ref<goPolygon> goPolygon::ClonePoly()
     }
 }
 
-void goPolygon::TurnPoints(Double cx, Double cy, Double radians)
+void goPolygon::TurnPoints(Integer cx, Integer cy, Double radians)
 {
-    const Integer n = NumberOfPoints();
-    for (Integer i = 1; i <= n; ++i) {
-        BackgroundTask();
-        const Double dx = Double(X(i)) - cx;
-        const Double dy = Double(Y(i)) - cy;
+    // Worked out on offsets from the centre and rounded there (WholeOffset), not
+    // where the points lie: a turn far off gives the shape it gives in view.
+    StorePoints(Points, NumberOfPoints(), [&](Integer i) {
+        const Double dx = Double(Int64(X(i)) - cx);
+        const Double dy = Double(Int64(Y(i)) - cy);
         const Double r = std::sqrt(std::pow(dx, 2) + std::pow(dy, 2));
-        if (!(r > 0.0)) continue;  // the point lies on the centre
+        if (!(r > 0.0)) return WidePoint{X(i), Y(i)};  // the point lies on the centre
         // The cosine is kept within [-1, 1]: for large offsets dx / r may round past it.
         Double a = std::acos(std::clamp(dx / r, -1.0, 1.0));
-        if (Double(Y(i)) < cy) a = -a;
+        if (dy < 0.0) a = -a;
         a = a + radians;
-        X(i) = toInt(cx + r * std::cos(a));
-        Y(i) = toInt(cy + r * std::sin(a));
-    }
+        return WidePoint{cx + WholeOffset(r * std::cos(a)), cy + WholeOffset(r * std::sin(a))};
+    });
 }
 
 void goPolygon::RotateAroundCentre(Double degrees)
@@ -101,12 +83,12 @@ void goPolygon::RotateAroundCentre(Double degrees)
     try {
         // An angle that is no number (or infinite) names no turn.
         if (!IsFinite(degrees)) return;
-        const Double cx = XCenter();
-        const Double cy = YCenter();
+        const Integer cx = XCenter();
+        const Integer cy = YCenter();
         TurnPoints(cx, cy, degrees * kPi / 180);
         const Int64 newX = XCenter();
         const Int64 newY = YCenter();
-        MoveBy(SaturateInt(Int64(cx) - newX), SaturateInt(Int64(cy) - newY));
+        MoveBy(SaturateInt(cx - newX), SaturateInt(cy - newY));
     } catch (const std::exception&) {
         MsgBox("Error: Exception");
     }
@@ -116,7 +98,7 @@ void goPolygon::RotateAround(Integer cx, Integer cy, Double degrees)
 {
     const Double radians = degrees * kPi / 180;
     if (!IsFinite(radians)) return;
-    TurnPoints(Double(cx), Double(cy), radians);
+    TurnPoints(cx, cy, radians);
 }
 
 void goPolygon::Resize(Double width, Double height)
@@ -136,9 +118,7 @@ void goPolygon::ScaleByFactor(Double factor)
     if (n < 2) return;
     const Int64 cx = XCenter();
     const Int64 cy = YCenter();
-    for (Integer i = 1; i <= n; ++i) {
-        BackgroundTask();
-        X(i) = SaturateInt(cx + toInt(factor * Double(X(i) - cx)));
-        Y(i) = SaturateInt(cy + toInt(factor * Double(Y(i) - cy)));
-    }
+    StorePoints(Points, n, [&](Integer i) {
+        return WidePoint{cx + toInt64(factor * Double(X(i) - cx)), cy + toInt64(factor * Double(Y(i) - cy))};
+    });
 }

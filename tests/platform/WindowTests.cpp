@@ -3,6 +3,8 @@
 // reach Qt.
 #include "platform/Canvas.h"
 #include "platform/EditField.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuItem.h"
 #include "platform/PushButton.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
@@ -12,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -123,6 +128,125 @@ TEST(WindowTest, ReturnPushesTheDefaultButtonAndEscapeTheCancelButton)
     EXPECT_EQ(pushed, QStringList({"OK", "Cancel"}));
     EXPECT_FALSE(w->IsClosed());
     w->Close();
+}
+
+// The minimum size: the window is not made smaller through the framework or Qt;
+// made smaller by the system all the same, its content keeps the minimum, the
+// controls their places in it, and the scroll bars reach every part of it.
+TEST(WindowTest, AWindowMadeSmallerThanItsMinimumScrollsItsContent)
+{
+    const Ref<Window> w = New<Window>();
+    w->SetSize(300, 150);
+    const Ref<PushButton> corner = w->AddControl("Corner", New<PushButton>());
+    corner->SetBounds(240, 120, 50, 20);
+    corner->LockRight = corner->LockBottom = true;
+    const Ref<EditField> field = w->AddControl("Field", New<EditField>());
+    field->SetBounds(10, 10, 80, 20);
+    QWidget* top = w->Widget();
+    auto* area = top->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+
+    // A minimum above the window's size grows it, and the controls follow, also
+    // before the window is shown.
+    w->SetMinimumSize(350, 160);
+    EXPECT_EQ(QSize(w->Width(), w->Height()), QSize(350, 160));
+    EXPECT_EQ(QRect(corner->Left(), corner->Top(), corner->Width(), corner->Height()), QRect(290, 130, 50, 20));
+    // A menu bar given afterwards: the window's minimum holds the bar too.
+    const Ref<MenuBar> menus = New<MenuBar>();
+    const Ref<MenuItem> file = New<MenuItem>();
+    file->SetText("File");
+    menus->Append(file);
+    w->SetMenuBar(menus);
+    const int bar = top->height() - w->Height();
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(top->minimumSize(), QSize(350, 160 + bar));
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    // Neither the framework nor Qt makes it smaller.
+    w->SetSize(100, 50);
+    EXPECT_EQ(QSize(w->Width(), w->Height()), QSize(350, 160));
+    top->resize(120, 60);
+    EXPECT_EQ(QSize(w->Width(), w->Height()), QSize(350, 160));
+    // The content lies where it did without the scroll area: right below the bar.
+    EXPECT_EQ(corner->Widget()->mapTo(top, QPoint(0, 0)), QPoint(290, 130 + bar));
+
+    struct Case {
+        const char* what;
+        QSize room;     // below the bar, as the system makes it
+        QSize content;  // what the controls are placed in
+        bool across, down;
+    };
+    const int barWidth = area->verticalScrollBar()->sizeHint().width();
+    const int barHeight = area->horizontalScrollBar()->sizeHint().height();
+    const Case cases[] = {
+        {"smaller both ways", {200, 100}, {350, 160}, true, true},
+        {"narrower: the horizontal bar takes from the height", {200, 400}, {350, 400 - barHeight}, true, false},
+        {"lower: the vertical bar takes from the width", {500, 120}, {500 - barWidth, 160}, false, true},
+        {"larger: the room, no bar", {600, 300}, {600, 300}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        top->windowHandle()->resize(c.room.width(), c.room.height() + bar);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();  // the bars are shown by posted events
+        ASSERT_EQ(top->size(), c.room + QSize(0, bar));
+        EXPECT_EQ(QSize(w->Width(), w->Height()), c.content);
+        EXPECT_EQ(w->ContentWidget()->size(), c.content);
+        const QPoint cornerAt(c.content.width() - 60, c.content.height() - 30);
+        EXPECT_EQ(QPoint(corner->Left(), corner->Top()), cornerAt);
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), c.across);
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), c.down);
+        // Scrolled to, the far corner's button comes into view.
+        area->ensureWidgetVisible(corner->Widget(), 0, 0);
+        const QRect shown(corner->Widget()->mapTo(area->viewport(), QPoint(0, 0)), corner->Widget()->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(shown)) << shown.x() << ", " << shown.y();
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
+    }
+
+    // Made small again: the keyboard's Tab brings the far corner's button into
+    // view; a press on the content's background leaves the focus where it is; a
+    // control hidden with the focus passes it on, and the view stays.
+    top->windowHandle()->resize(200, 100 + bar);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    field->Widget()->setFocus();
+    ASSERT_TRUE(field->Widget()->hasFocus());
+    QTest::keyClick(field->Widget(), Qt::Key_Tab);
+    ASSERT_TRUE(corner->Widget()->hasFocus());
+    const QRect cornerSeen(corner->Widget()->mapTo(area->viewport(), QPoint(0, 0)), corner->Widget()->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(cornerSeen));
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    field->Widget()->setFocus();
+    QTest::mouseClick(w->ContentWidget(), Qt::LeftButton, {}, QPoint(150, 60));
+    EXPECT_TRUE(field->Widget()->hasFocus());
+    field->SetVisible(false);
+    EXPECT_TRUE(corner->Widget()->hasFocus());
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    w->Close();
+}
+
+// A window that is not resizeable keeps its size, a minimum and a menu bar given
+// afterwards notwithstanding.
+TEST(WindowTest, AWindowThatIsNotResizeableKeepsItsSize)
+{
+    const Ref<Window> w = New<Window>();
+    w->SetSize(300, 150);
+    w->SetResizeable(false);
+    QWidget* top = w->Widget();
+    const QSize fixed = top->size();
+    w->SetMinimumSize(64, 64);
+    const Ref<MenuBar> menus = New<MenuBar>();
+    const Ref<MenuItem> file = New<MenuItem>();
+    file->SetText("File");
+    menus->Append(file);
+    w->SetMenuBar(menus);
+    EXPECT_EQ(top->minimumSize(), fixed);
+    EXPECT_EQ(top->maximumSize(), fixed);
+    top->resize(100, 100);
+    EXPECT_EQ(top->size(), fixed);
 }
 
 // A control whose Qt parent is a canvas is still placed in window coordinates.

@@ -241,6 +241,20 @@ TEST(goPolygon, TurningFarPointsStaysOnThem)
     EXPECT_EQ(PointsOf(*p), (PointList{{far, 0}, {-far, 0}, {0, far}, {0, -far}}));
 }
 
+// A point whose turned offset is a half in exact arithmetic lands on the same
+// pixel of its centre wherever the centre lies, though the turn leaves the offset
+// a hair below the half (sin 30° * 1 = 0.49999999999999994).
+TEST(goPolygon, TurningRoundsAHalfUpWhereverTheCentreLies)
+{
+    constexpr Integer kMax = std::numeric_limits<Integer>::max();
+    constexpr Integer kMin = std::numeric_limits<Integer>::min();
+    for (const auto& [cx, cy] : PointList{{0, 0}, {100, 100}, {-100, -100}, {kMax - 10, kMin + 10}}) {
+        auto p = MakePolygon<goPolygon>({{cx + 1, cy}, {cx + 3, cy}, {cx, cy - 3}});
+        p->RotateAround(cx, cy, 30);
+        EXPECT_EQ(PointsOf(*p), (PointList{{cx + 1, cy + 1}, {cx + 3, cy + 2}, {cx + 2, cy - 3}})) << cx;
+    }
+}
+
 TEST(goPolygon, AngleThatIsNoNumberTurnsNothing)
 {
     for (Double degrees : {std::numeric_limits<Double>::quiet_NaN(), std::numeric_limits<Double>::infinity()}) {

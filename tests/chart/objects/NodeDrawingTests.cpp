@@ -413,6 +413,40 @@ TEST(NodeRotate, PolygonStandsAtTheAccumulatedAngle)
     EXPECT_EQ(n->Height, 10);
 }
 
+// A turned polygon stands where Move puts a box of its size for the point, so a
+// layout that moves the point again (as every layout moves a point whose place
+// changed) leaves the marker where the turn put it, to the pixel.
+TEST(NodeRotate, TurnedPolygonStandsWhereMovePutsIt)
+{
+    struct Case {
+        PointList outline;
+        Integer width, height, degrees, x, y;
+    };
+    const Case cases[] = {
+        {{{6, 0}, {12, 20}, {0, 20}}, 12, 20, 30, 100, 50},
+        {{{6, 0}, {12, 20}, {0, 20}}, 12, 20, 45, 100, 50},
+        {{{0, 0}, {12, 5}, {4, 21}}, 12, 21, 90, 100, 50},
+        {{{0, 0}, {12, 5}, {4, 21}}, 12, 21, 135, -100, -50},
+    };
+    for (const Case& c : cases) {
+        const auto n = New<cNode>("", 0.0, 0.0, c.width, c.height, "", MakePolygon<goPolygon>(c.outline), kRed,
+                                  nullptr, false);
+        n->Move(c.x, c.y);
+        n->Rotate(c.degrees);
+        const PointList turned = PointsOf(*n->thePolygon);
+        n->Move(c.x, c.y);
+        EXPECT_EQ(PointsOf(*n->thePolygon), turned) << c.degrees;
+    }
+}
+
+TEST(NodeRotate, APolygonWhoseBoundsFailShowsTheTurnsMessage)
+{
+    const Ref<cNode> n = NodeWithBrokenPolygon();
+    EXPECT_NO_THROW(n->Rotate(45));
+    EXPECT_EQ(n->VerticalAngle, 45);
+    EXPECT_EQ(Shown(), "Error: Exception");
+}
+
 TEST(NodeRotate, PictureTurnsByQuarterTurnsAndIsNeverBlanked)
 {
     const Ref<Picture> original = MarkedPicture();

@@ -66,7 +66,13 @@ TEST(Polygon, EdgesAndCentres)
     EXPECT_EQ(p->TopEdge(), -3);
     EXPECT_EQ(p->BottomEdge(), 8);
     EXPECT_EQ(p->XCenter(), 2);
-    EXPECT_EQ(p->YCenter(), 3);  // 2.5 rounds half away from zero
+    EXPECT_EQ(p->YCenter(), 3);  // 2.5 rounds up
+
+    // Left of and above the origin a half rounds up too: the centre lies the same
+    // way in its box wherever the box is.
+    auto q = MakePolygon({{-8, -20}, {-3, -7}});
+    EXPECT_EQ(q->XCenter(), -5);   // -5.5
+    EXPECT_EQ(q->YCenter(), -13);  // -13.5
 }
 
 TEST(Polygon, CentreOfExtremeCoordinatesDoesNotOverflow)
@@ -263,11 +269,11 @@ TEST(Polygon, IterateOnOnePointOrNoneChangesNothing)
     EXPECT_THAT(empty.Points.Vector(), ElementsAre(0));
 }
 
-TEST(Polygon, MoveBySaturatesInsteadOfOverflowing)
+TEST(Polygon, MoveByPastTheRangeStopsWhereTheWholeBoxFits)
 {
     auto p = MakePolygon({{1, 2}, {kMax - 1, kMin + 1}});
     p->MoveBy(3, -4);
-    EXPECT_EQ(PointsOf(*p), (PointList{{4, -2}, {kMax, kMin}}));
+    EXPECT_EQ(PointsOf(*p), (PointList{{2, 1}, {kMax, kMin}}));
 }
 
 struct TransformCase {
@@ -290,7 +296,6 @@ const TransformCase kTransformCases[] = {
     {"Scale200by40", [](Polygon& p) { p.Scale(200, 40); }, kSquare, {{-5, 3}, {15, 3}, {15, 7}, {-5, 7}}},
     {"Scale100", [](Polygon& p) { p.Scale(100, 100); }, kSquare, kSquare},
     {"ScaleOnePoint", [](Polygon& p) { p.Scale(300, 300); }, {{4, 4}}, {{4, 4}}},
-    {"ScaleHuge", [](Polygon& p) { p.Scale(1e300, 100); }, {{0, 0}, {10, 0}}, {{kMin + 5, 0}, {kMax, 0}}},
     {"SkewX", [](Polygon& p) { p.Skew(10, 0); }, kSquare, {{1, 0}, {11, 0}, {9, 10}, {-1, 10}}},
     {"SkewY", [](Polygon& p) { p.Skew(0, 10); }, kSquare, {{0, 1}, {10, -1}, {10, 9}, {0, 11}}},
     {"SkewOnePoint", [](Polygon& p) { p.Skew(10, 10); }, {{4, 4}}, {{4, 4}}},
@@ -305,8 +310,8 @@ const TransformCase kTransformCases[] = {
     {"FlipHorizontalOnePoint", [](Polygon& p) { p.FlipHorizontal(); }, {{3, 7}}, {{3, 7}}},
     {"FlipVertical", [](Polygon& p) { p.FlipVertical(); }, {{0, 0}, {10, 0}, {10, 10}},
      {{0, 10}, {10, 10}, {10, 0}}},
-    {"FlipVerticalExtreme", [](Polygon& p) { p.FlipVertical(); }, {{0, kMin}, {0, kMax}},
-     {{0, kMax - 1}, {0, kMin}}},  // centre -0.5 rounds to -1
+    // the whole range mirrored about a centre half a pixel off lands on itself
+    {"FlipVerticalExtreme", [](Polygon& p) { p.FlipVertical(); }, {{0, kMin}, {0, kMax}}, {{0, kMax}, {0, kMin}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PolygonTransform, ::testing::ValuesIn(kTransformCases),

@@ -102,6 +102,35 @@ TEST(PaintTextsWhenTheLoopEnds, ReachTheSinkWhenTheHandlerEndsTheLoop)
     }
 }
 
+// Inside exec(), a paint's texts are shown by an event posted to the loop as
+// the paint ends: after the events posted before it and before those posted
+// after it; a paint whose texts wait for that event joins it (each text once).
+TEST(PaintTextsInTheLoop, AreShownByAnEventPostedAsThePaintEnds)
+{
+    Program program;
+    QStringList& timeline = program.sink->given;
+    const auto post = [](const std::function<void()>& step) {
+        QMetaObject::invokeMethod(qApp, step, Qt::QueuedConnection);
+    };
+    QTimer::singleShot(0, [&] {
+        post([&] { timeline.append("posted before the paint"); });
+        program.Paint();
+        timeline.append("painted");
+        post([&] {
+            timeline.append("posted after the paint");
+            program.Paint();
+            timeline.append("painted in a posted event");
+            post([] { QCoreApplication::quit(); });
+        });
+        program.Paint();
+        timeline.append("painted again");
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    const QStringList expected = QStringList{"painted", "painted again", "posted before the paint"} + kPaintTexts +
+                                 QStringList{"posted after the paint", "painted in a posted event"} + kPaintTexts;
+    EXPECT_EQ(timeline, expected);
+}
+
 // No further turn of the loop: the application object is deleted right after the
 // paint. Its texts reach the sink as it goes.
 TEST(PaintTextsWhenTheLoopEnds, ReachTheSinkWhenTheApplicationObjectIsDeleted)
