@@ -19,9 +19,12 @@
 // underline): what a surface keeps of texts it draws again, for texts that
 // are never drawn after. The warm-up is the first 1,000 texts.
 //
-// Memos held by the chart and by the surface are bounded (platform/TextWidths.h,
-// TextLayouts.h, chart/text/cAxis.h): the growth stays flat however long the
-// run. Compare two builds by running both on the same machine.
+// Memos held by the chart and by the surface are bounded (platform/Graphics.h
+// kMemoBudget, chart/text/cAxis.h): the growth stays flat however long the
+// run. The program fails (exit status 1, "over" on its line) when the growth
+// passes the workload's bound: 2 MB for stream, 10 MB for texts (a build that
+// keeps nothing grows by none). Compare two builds' RSS by running both on the
+// same machine.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 #include "chart/text/cLegend.h"
@@ -64,7 +67,7 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 // Runs `step(i)` for i = 0 … count − 1 and prints the figures, the warm-up
 // being the first `warmUp` steps.
 template <class Step>
-void Measure(const char* workload, long long count, long long warmUp, Step step)
+bool Measure(const char* workload, long long count, long long warmUp, double boundMegabytes, Step step)
 {
     double heapAfterWarmUp = workload::HeapInUse();
     for (long long i = 0; i < count; ++i) {
@@ -72,11 +75,14 @@ void Measure(const char* workload, long long count, long long warmUp, Step step)
         if (i + 1 == warmUp) heapAfterWarmUp = workload::HeapInUse();
     }
     const double heap = workload::HeapInUse();
-    std::printf("orvex-memory %s %lld rss_mb=%.1f heap_mb=%.1f growth_mb=%.1f\n", workload, count,
-                ResidentMegabytes(), heap / kMegabyte, (heap - heapAfterWarmUp) / kMegabyte);
+    const double growth = (heap - heapAfterWarmUp) / kMegabyte;
+    const bool within = growth <= boundMegabytes;
+    std::printf("orvex-memory %s %lld rss_mb=%.1f heap_mb=%.1f growth_mb=%.1f%s\n", workload, count,
+                ResidentMegabytes(), heap / kMegabyte, growth, within ? "" : " over");
+    return within;
 }
 
-void Stream(long long frames)
+bool Stream(long long frames)
 {
     constexpr Integer kWindow = 1000, kPerFrame = 50;
     cOrvex chart;
@@ -92,7 +98,7 @@ void Stream(long long frames)
     Integer next = 0;
     for (; next < kWindow; ++next) chart.AddNode(name, double(next), data.Y(next));
     chart.ChartResized();
-    Measure("stream", frames, 100, [&](long long) {
+    return Measure("stream", frames, 100, 2.0, [&](long long) {
         for (Integer k = 0; k < kPerFrame; ++k, ++next) {
             chart.AddNode(name, double(next), data.Y(next));
             curve->DeleteNode(1);
@@ -101,14 +107,14 @@ void Stream(long long frames)
     });
 }
 
-void Texts(long long count)
+bool Texts(long long count)
 {
     constexpr long long kFonts = 1000;
     const Ref<Picture> picture = NewPicture(600, 400, 32);
     Graphics& g = *picture->Graphics();
     const String families[] = {QStringLiteral("System"), QStringLiteral("DejaVu Serif"),
                                QStringLiteral("DejaVu Sans Mono")};
-    Measure("texts", count, 1000, [&](long long i) {
+    return Measure("texts", count, 1000, 10.0, [&](long long i) {
         const long long font = i % kFonts;  // family, size and styles: 3 × 50 × 7 distinct fonts
         g.SetTextFont(families[font % 3]);
         g.SetTextSize(Integer(6 + (font / 3) % 50));
@@ -138,7 +144,6 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetMessageSink(std::make_shared<StderrSink>());
-    if (workloadName == "stream") Stream(count);
-    else Texts(count);
-    return 0;
+    const bool within = workloadName == "stream" ? Stream(count) : Texts(count);
+    return within ? 0 : 1;
 }

@@ -117,6 +117,9 @@ public:
     static constexpr std::size_t kMemoBudget = SurfaceFonts::kBudget + TextWidths::kWidthsBudget +
                                                TextWidths::kLinesBudget + TextLayouts::kKeptBudget +
                                                TextLayouts::kSeenBudget + TextPictures::kBudget;
+    // (As the chart's header states it: 10,656 KiB. Qt's engines of the fonts
+    // texts are kept shaped in, TextLayouts::kMostFonts at most, are Qt's.)
+    static_assert(kMemoBudget == std::size_t(10656) * 1024);
     std::size_t MemoBytes() const noexcept
     {
         return fonts_.Bytes() + widths_.Bytes() + layouts_.Bytes() + pictures_.Bytes();

@@ -49,6 +49,13 @@
 // centred there by its new height. The chart then draws what a new chart given
 // the same steps draws, without the host giving any text again.
 //
+// Memory. Besides its model, a chart keeps what it measured and drew of its
+// texts: its picture's surface at most Graphics::kMemoBudget bytes (10,656
+// KiB: fonts, widths, lines, shaped texts, text pictures; Graphics.h) and
+// each axis at most cAxis::kTickTextsBudget bytes (512 KB) of tick labels
+// formatted. Each drawing lets go of what the two drawings before it did not
+// ask for, so a chart whose tick labels scroll holds what a drawing draws.
+//
 // A class of the host's own. The members are virtual; an override runs inside
 // the member of the chart or a curve that calls it (a layout calls
 // NumberOfCurves, a curve's CalculateAllStats its CalcSums): what it writes

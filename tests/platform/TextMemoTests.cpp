@@ -130,6 +130,15 @@ TEST(MemoTest, NeverHoldsMoreThanItsBudget)
     moved.NewRound();
     ask(1350, true);  // the 750 go to make room for these
     EXPECT_EQ(moved.Held(), 250u);
+    // A new entry past the budget takes the older generation's room and
+    // leaves the recent one: these 250 of 1,350 bytes (now older) go, the
+    // 250 of 1,600 held after them stay.
+    moved.NewRound();
+    ask(1600, true);
+    ask(1850, true);
+    EXPECT_EQ(moved.Held(), 500u);
+    ask(1600, false);
+    EXPECT_EQ(moved.Find(-1350), nullptr);
     const int huge = -int(IntMemo::kBudget);
     EXPECT_EQ(memo.Hold(huge, 7), nullptr);
     EXPECT_EQ(memo.HeldOrMade(huge, [&] { return 8; }), 8);
