@@ -4,11 +4,15 @@
 // keywords, visibility, layout and rendering) on a small opened chart, and
 // points leaving its curves every way, kept by the host, moved to a second
 // chart that is deleted along the way (PointsThatLeave.h). Any crash,
-// sanitizer report or rendering that does not finish is a finding.
+// sanitizer report or rendering that does not finish is a finding, and so are
+// a last picture, or captions measured along the way, other than those of a new
+// chart given the same steps with nothing measured before a step taken from
+// memory after it (Pass::Fresh, for one input in kFreshEvery).
 #include "FuzzEnvironment.h"
 #include "FuzzInput.h"
 #include "PointsThatLeave.h"
 
+#include "chart/control/NodeTip.h"
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/MarkerShapes.h"
@@ -22,11 +26,13 @@
 #include "platform/Picture.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -44,28 +50,95 @@ constexpr Integer kMaxNodes = 3000;
 // layout path is still reached here (the steps set other sizes too).
 constexpr Integer kChartWidth = 200;
 constexpr Integer kChartHeight = 160;
+// One input in this many is also given to a new chart (FreshPassFor). That pass
+// costs about one and a quarter times the input itself (every text of every
+// step measured and shaped anew); one in 16 adds some 8 % to a run. The
+// environment's ORVEX_FUZZ_FRESH_EVERY, when set, has the last word (the test
+// command's short run gives every input to a new chart).
+constexpr std::uint64_t kFreshEvery = 16;
+std::uint64_t g_freshEvery = kFreshEvery;
+
+// How a driver runs the input's steps.
+enum class Pass {
+    // Every check of the target, on the chart the steps were given to.
+    Checked,
+    // The same steps given to a new chart, every memo keyed by font (on every
+    // surface) starting afresh after the opening and after each step, and the
+    // last layout drawn on a new surface: what a chart measures and draws when
+    // nothing it measured before a step is taken from memory after it. A memo
+    // whose key leaves out something that decides its value, kept past the
+    // step that made it, measures or draws otherwise; so does one that
+    // answers other than its maker would.
+    Fresh,
+};
+
+// What a run drew and measured: the picture of its last layout (null without
+// one) and, when traced, the place and size of the title and of each axis
+// caption after the chart was opened and after each step: what the chart
+// measured when a text was given, which a picture need not show.
+struct Drawn {
+    QImage picture;
+    std::vector<Integer> captions;
+    bool operator==(const Drawn&) const = default;
+};
 
 class ChartDriver {
 public:
-    // With `freshSurface`, the end-of-input check draws on a fresh surface too.
-    ChartDriver(FuzzInput& in, bool freshSurface) : in_(in), freshSurface_(freshSurface)
+    ChartDriver(FuzzInput& in, Pass pass, bool traced) : in_(in), pass_(pass), traced_(traced)
     {
         chart_.SetSize(kChartWidth, kChartHeight);
         static_cast<Canvas&>(chart_).Open();
+        // The title is shown (with a text), so that every input draws it. It
+        // and the Y caption start at 13 points: at the default 9 the Y caption
+        // lays the chart out alike bold or plain, so a change of its style
+        // would not show in the picture.
+        chart_.title->Visible = true;
+        chart_.title->TextSize = 13;
+        chart_.TitleChange(QStringLiteral("Title"));
+        chart_.Yaxis->AXISLabelText->TextSize = 13;
+        chart_.AXISChangeLabelText(QStringLiteral("Y"), chart_.Yaxis->AXISLabelText->Text);
     }
 
-    void Run()
+    // Runs the steps.
+    Drawn Run()
     {
-        while (!in_.Empty()) Guarded([this] { Step(); });
+        Drawn drawn;
+        if (traced_) TraceCaptions(drawn.captions);
+        if (pass_ == Pass::Fresh) AnnounceFontChange();
+        while (!in_.Empty()) {
+            Guarded([this] { Step(); });
+            if (traced_) TraceCaptions(drawn.captions);
+            if (pass_ == Pass::Fresh) AnnounceFontChange();
+        }
         // The host drops the points it kept; both charts are laid out and drawn
         // after (ChartResized ends with DrawGraph): this chart by the check's
         // first layout.
         leaving_.DropKept();
         Guarded([this] { leaving_.DrawTheSecondChart(); });
-        Guarded([this] { CheckMakingPointsChangesNothing(); });
+        Guarded([&] { drawn.picture = CheckMakingPointsChangesNothing(); });
+        return drawn;
     }
 
 private:
+    // The title's and each axis caption's place and size, appended.
+    void TraceCaptions(std::vector<Integer>& captions) const
+    {
+        const auto add = [&captions](const Ref<cText>& caption) {
+            if (!caption) {
+                captions.push_back(INT32_MIN);
+                return;
+            }
+            for (const Integer v : {Integer(caption->Left), Integer(caption->Top), Integer(caption->Width),
+                                    Integer(caption->Height)})
+                captions.push_back(v);
+        };
+        add(chart_.title);
+        for (Integer i = 1; i <= chart_.Axis.UBound(); ++i) {
+            const Ref<cAxis>& axis = std::as_const(chart_.Axis)(i);
+            add(axis ? axis->AXISLabelText : Ref<cText>());
+        }
+    }
+
     // A platform exception that leaves an interface call is the documented answer
     // to a bad argument (a nil object, an index out of range): the host sees it and
     // goes on. Anything else escapes and ends the run as a finding.
@@ -203,10 +276,32 @@ private:
             chart_.AXISSetMajorTickStrings(AxisName(), texts);
             break;
         }
-        case 28:
-            if (in_.Bool()) chart_.TitleChange(in_.Text({"Title", "", "A much longer title than the chart is wide"}));
-            else chart_.AXISChangeLabelText(AxisName(), in_.Text({"Label", "", "x"}));
+        case 28: {
+            // The title's or an axis caption's text given; or its bold or its
+            // underline switched, and its text given again (the byte that picks
+            // the caption says which).
+            const std::uint8_t pick = in_.Byte();
+            const bool title = pick & 1;
+            const String axis = title ? String() : AxisName();
+            Ref<cText> caption = title ? chart_.title : Ref<cText>();
+            if (!title)
+                if (const Ref<cAxis> a = chart_.GetAXIS(axis)) caption = a->AXISLabelText;
+            String text;
+            const unsigned what = (pick >> 1) % 4;
+            if (what == 1 || what == 2) {
+                if (caption) {
+                    if (what == 1) caption->TextBold = !caption->TextBold;
+                    else caption->TextUnderLine = !caption->TextUnderLine;
+                    text = caption->Text;
+                }
+            } else {
+                text = title ? in_.Text({"Title", "", "A much longer title than the chart is wide"})
+                             : in_.Text({"Label", "", "x"});
+            }
+            if (title) chart_.TitleChange(text);
+            else chart_.AXISChangeLabelText(axis, text);
             break;
+        }
         case 29: chart_.NodeChangeTitle(in_.Text({"n", ""}), in_.Int(), CurveIndex()); break;
         case 30:
             // The host writes a node's values and error limits directly.
@@ -320,6 +415,7 @@ private:
                     }
                 }
                 const auto pixel = [](Int64 v) { return Integer(std::clamp<Int64>(v, INT32_MIN, INT32_MAX)); };
+                KeepTheTipOffTheScreen();
                 chart_.Event_MouseMove(pixel(x), pixel(y));
                 CheckTip(pixel(x), pixel(y));
             }
@@ -344,8 +440,23 @@ private:
         }
     }
 
-    // The title's or an axis caption's font, size and styles, measured again
-    // (one text in several fonts on the surfaces the chart draws on).
+    // The tip the chart shows over a point, made beforehand (as the chart
+    // makes it) and kept off the screen: its window, shown or hidden, would
+    // have the offscreen platform queue expose and geometry events for an
+    // event loop that never turns here, which would stay allocated past the
+    // input (and have libFuzzer run it again and scan the heap for leaks).
+    void KeepTheTipOffTheScreen()
+    {
+        if (chart_.TheNodeTip) return;
+        chart_.TheNodeTip = New<NodeTip>();
+        chart_.TheNodeTip->Widget()->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+
+    // The title's or an axis caption's font or size set, or its underline or
+    // bold switched (the other settings kept), and the caption measured again:
+    // one text in several fonts on the surfaces the chart draws on. One setting
+    // at a time, as a host changes them, so that a caption comes back to a
+    // style it had before, or to one that differs from it in a single setting.
     void StyleACaption()
     {
         const bool title = in_.Bool();
@@ -354,11 +465,15 @@ private:
         if (!title)
             if (const Ref<cAxis> a = chart_.GetAXIS(axis)) caption = a->AXISLabelText;
         if (!caption) return;
-        caption->TextFont = in_.Text({"System", "Symbol", "DejaVu Serif", "DejaVu Sans Mono", "", "Courier"});
         static constexpr Integer sizes[] = {0, 9, 12, 13, 20};
-        caption->TextSize = sizes[in_.Pick(5)];
-        caption->TextUnderLine = in_.Bool();
-        caption->TextBold = in_.Bool();
+        switch (in_.Pick(4)) {
+        case 0:
+            caption->TextFont = in_.Text({"System", "Symbol", "DejaVu Serif", "DejaVu Sans Mono", "", "Courier"});
+            break;
+        case 1: caption->TextSize = sizes[in_.Pick(5)]; break;
+        case 2: caption->TextUnderLine = !caption->TextUnderLine; break;
+        default: caption->TextBold = !caption->TextBold; break;
+        }
         if (title) chart_.TitleChange(caption->Text);
         else chart_.AXISChangeLabelText(axis, caption->Text);
     }
@@ -473,7 +588,8 @@ private:
     // neither the next picture nor any result; nor does having the curves work
     // everything out again from the point objects (which also checks the
     // drawings and results kept from before against fresh ones).
-    void CheckMakingPointsChangesNothing()
+    // Returns the picture of the run's last layout (null without one).
+    QImage CheckMakingPointsChangesNothing()
     {
         // The picture of a fresh layout (null without one), and whether a fresh
         // layout's picture is `before`, compared where it lies. Pictures hold
@@ -527,24 +643,19 @@ private:
             worked = results();
         } catch (const RuntimeException&) {
         }
+        // The fresh pass draws its last layout on a new surface.
+        if (pass_ == Pass::Fresh) chart_.CachePicture = nullptr;
         const QImage before = picture();
-        if (!worked) {
-            if (freshSurface_) SameOnAFreshSurface(before);
-            return;
-        }
+        if (pass_ == Pass::Fresh || !worked) return before;
         const std::vector<Double>& resultsBefore = *worked;
         bool nil = false;
         for (const Ref<cCurve>& c : curves()) {
             const Array<Ref<cNode>>& nodes = c->Node;
             for (Integer j = 1; j <= nodes.UBound(); ++j) nil = nil || !nodes(j);
         }
-        // This layout draws on a fresh surface (a new picture: every width,
-        // line height, shaped text and text picture measured and made anew),
-        // and so also finds a memo that answers other than its maker would.
-        if (freshSurface_) chart_.CachePicture = nullptr;
         if (!samePicture(before) || !same(results(), resultsBefore)) __builtin_trap();
         // A collection holding nil points fails its passes part way: left out.
-        if (nil) return;
+        if (nil) return before;
         // Exchanging two points twice leaves them as they were and has every
         // result, place and drawing worked out again from the points.
         for (const Ref<cCurve>& c : curves()) {
@@ -553,23 +664,12 @@ private:
             c->Swap(1, 2);
         }
         if (!same(results(), resultsBefore) || !samePicture(before)) __builtin_trap();
-    }
-
-    // The last layout drawn again on a fresh surface (a new picture, whose
-    // widths, line heights, shaped texts and text pictures are measured and
-    // made anew, none taken from memory) is the picture drawn on the kept one:
-    // a memo that answers other than its maker would is a finding. (Where the
-    // results can be had, the check's next layout draws on a fresh surface.)
-    void SameOnAFreshSurface(const QImage& before)
-    {
-        if (before.isNull() || !chart_.CachePicture) return;
-        chart_.CachePicture = nullptr;
-        chart_.DrawGraph();
-        if (!chart_.CachePicture || chart_.CachePicture->Image() != before) __builtin_trap();
+        return before;
     }
 
     FuzzInput& in_;
-    const bool freshSurface_;
+    const Pass pass_;
+    const bool traced_;
     cOrvex chart_;
     Integer added_ = 0;
     // The curve whose vector is kept (held, so that the vector outlives its
@@ -580,21 +680,38 @@ private:
     PointsThatLeave leaving_{in_, chart_, [this] { return SomeCurve(); }, added_, kMaxNodes};
 };
 
+// Whether the input's steps are also given to a new chart (Pass::Fresh): one
+// input in g_freshEvery, picked by a hash of its bytes, so that each mutation of
+// an input has the same chance whatever it keeps of it (its length too).
+bool FreshPassFor(const std::uint8_t* data, std::size_t size)
+{
+    std::uint64_t h = 14695981039346656037u;
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211u;
+    return h % g_freshEvery == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     StartFuzzEnvironment();
+    if (const char* every = std::getenv("ORVEX_FUZZ_FRESH_EVERY"))
+        g_freshEvery = std::max<std::uint64_t>(1, std::strtoull(every, nullptr, 10));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzInput in(data, size);
-    // Every other input (those of even length) has its last layout drawn on a
-    // fresh surface as well: drawing every text anew costs a fifth of an input,
-    // and libFuzzer varies lengths as it varies the rest.
-    ChartDriver(in, size % 2 == 0).Run();
+    const bool fresh = FreshPassFor(data, size);
+    Drawn drawn;
+    {
+        FuzzInput in(data, size);
+        drawn = ChartDriver(in, Pass::Checked, fresh).Run();
+    }
+    EndFuzzInput();
+    if (!fresh) return 0;
+    FuzzInput again(data, size);
+    if (!(ChartDriver(again, Pass::Fresh, true).Run() == drawn)) __builtin_trap();
     EndFuzzInput();
     return 0;
 }

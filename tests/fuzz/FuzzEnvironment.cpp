@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <cstdlib>
@@ -38,6 +39,8 @@ void EndFuzzInput()
     Clipboard().SetText(String());
     Clipboard().SetPicture(nullptr);
 }
+
+void AnnounceFontChange() { Q_EMIT qGuiApp->fontDatabaseChanged(); }
 
 long FuzzMessagesShown() { return Sink() ? Sink()->shown : 0; }
 

@@ -11,6 +11,10 @@ void StartFuzzEnvironment();
 // again (and then scans the whole heap) when it leaves more blocks allocated than
 // it freed, would do so for an input that only replaced what an earlier one copied.
 void EndFuzzInput();
+// Has the application announce that the fonts it knows changed, though they
+// stay as they are: every memo keyed by font (widths, line heights, shaped
+// texts, text pictures) measures and makes anew from then on, on every surface.
+void AnnounceFontChange();
 // The number of messages shown so far (the sink counts them): a call that
 // reports a failure shows one.
 long FuzzMessagesShown();
