@@ -116,6 +116,8 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 class cAxis;
 class cCurve;
@@ -805,6 +807,12 @@ private:
 
     // The fonts' version (FontsVersion) the captions were last measured under.
     std::uint64_t captionFonts_ = 0;
+    // The title TitleCentre last centred and the left edge it gave it.
+    struct CentredTitle {
+        std::weak_ptr<cText> title;
+        Integer left = 0;
+    };
+    std::optional<CentredTitle> titleCentredAt_;
     // Measures the title and the axis captions again when the fonts have
     // changed since they were (see "Fonts" above): at the start of every
     // drawing (DrawGraph, which a layout ends with).

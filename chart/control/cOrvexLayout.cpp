@@ -185,8 +185,12 @@ void cOrvex::MeasureCaptionsAgain()
         if (centred) label.Move(label.Left, SubSat(middle, label.Height / 2));
     }
     if (title) {
+        // Centred again only where TitleCentre last put it: a title the host
+        // moved since stays where the host put it.
+        const bool centred = TitleKeepCentred && titleCentredAt_ && titleCentredAt_->title.lock() == title.Shared() &&
+                             title->Left == titleCentredAt_->left;
         title->MeasureAgain(g.Raw());
-        if (TitleKeepCentred) TitleCentre();
+        if (centred) TitleCentre();
     }
 }
 
@@ -197,6 +201,7 @@ void cOrvex::TitleCentre()
         if (title.IsNil()) return;
         const Integer w = ReturnStringWidth(title->Text);
         title->Move(SubSat(AddSat(GraphRegion->Left, GraphRegion->Width / 2), w / 2), title->Top);
+        titleCentredAt_ = CentredTitle{title.Shared(), title->Left};
     } catch (const std::exception&) {
         MsgBox("Error. Exception in TitleCentre");
     }

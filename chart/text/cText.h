@@ -102,8 +102,26 @@ private:
     Measured measured_ = Measured::Never;
     std::weak_ptr<Picture> made_;
 
-    // ChangeText's measuring and turning of the current Text.
+    // What a caption is measured and turned with: its text and settings.
+    struct Measuring {
+        String text;
+        String font;
+        Integer size = 0;
+        Color colour;
+        Boolean bold = false;
+        Boolean underline = false;
+        Integer angle = 0;
+    };
+    // The settings of the last measuring (MeasureAgain measures with them
+    // again: a caption restyled by the host without its text given again keeps
+    // what it measured, as it does while the fonts stay as they are).
+    Measuring measuredWith_;
+    Measuring CurrentSettings() const;
+
+    // ChangeText's measuring and turning of the current Text (in `with`:
+    // the current text and settings unless given).
     void MeasureAndTurn(Graphics& g);
+    void MeasureAndTurn(Graphics& g, const Measuring& with);
 
 protected:
     // For subclasses that set up a caption of their own: only the creation values

@@ -283,3 +283,43 @@ TEST(ChartUnderApplicationFont, StyledCaptionsAreRenderedAgainAndTheHostsPicture
     EXPECT_FALSE(SamePixels(fresh.CachePicture, plain.CachePicture));
     EXPECT_TRUE(SamePixels(kept.CachePicture, fresh.CachePicture));
 }
+
+// What the host did after giving a text stays when the application font
+// changes: a title kept centred that the host then moved stays where the host
+// put it, and a caption restyled without its text given again keeps the
+// measuring of its text (in the settings it was given in, under the new
+// font), as a fresh chart given the same steps under the new font draws.
+TEST(ChartUnderApplicationFont, WhatTheHostDidAfterGivingATextStaysWhenTheFontChanges)
+{
+    const struct {
+        const char* name;
+        std::function<void(cOrvex&)> after;
+    } cases[] = {
+        {"title moved", [](cOrvex& c) { c.title->Move(7, c.title->Top); }},
+        {"caption restyled", [](cOrvex& c) { c.Xaxis->AXISLabelText->TextSize = 20; }},
+        {"turned caption restyled",
+         [](cOrvex& c) { c.Axis(c.GetAxisIndexFromAxisName("Y2"))->AXISLabelText->TextBold = true; }},
+    };
+    for (const auto& each : cases) {
+        const auto steps = [&](cOrvex& chart) {
+            BuildInFamily(chart, kMissing);
+            chart.TitleKeepCentred = true;
+            chart.TitleChange("Spectrum AVAWATo");
+            each.after(chart);
+            chart.ChartResized();
+        };
+        const QFont before = QApplication::font();
+        cOrvex kept;
+        steps(kept);
+        QFont font = before;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        QApplication::setFont(font);
+        kept.ChartResized();
+        cOrvex fresh;
+        steps(fresh);
+        QApplication::setFont(before);
+        EXPECT_EQ(kept.title->Left, fresh.title->Left) << each.name;
+        EXPECT_EQ(kept.Xaxis->AXISLabelText->Width, fresh.Xaxis->AXISLabelText->Width) << each.name;
+        EXPECT_TRUE(SamePixels(kept.CachePicture, fresh.CachePicture)) << each.name;
+    }
+}
