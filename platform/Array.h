@@ -117,6 +117,13 @@ public:
         ++writes_;
         ++unmade_;
     }
+    // The same as the owner's own work: the owner is not told (it knows);
+    // the write is counted.
+    void AppendUnmadeByOwner() noexcept
+    {
+        ++writes_;
+        ++unmade_;
+    }
     // The first unmade element becomes `item` (the owner's own work: the owner
     // is not called and no write is counted).
     void MakeUnmade(T item)

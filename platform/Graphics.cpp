@@ -104,6 +104,61 @@ bool OvalSpan(Int64 w, Int64 h, Int64 k, Int64& left, Int64& right)
     return left <= right;
 }
 
+// The boxes a shape of w × h draws with a pen of pw × ph, as offsets from the
+// top-left corner of its box, each given to box(dx, dy, bw, bh); the rows of an
+// oval before `firstRow` and from `lastRow` on are left out (they lie off the
+// surface). The one account of each shape's pixels, for one shape and for many.
+template <class Box>
+void ShapeBoxes(Graphics::Shape shape, Int64 w, Int64 h, Int64 pw, Int64 ph, Int64 firstRow, Int64 lastRow, Box box)
+{
+    using Shape = Graphics::Shape;
+    if (w <= 0 || h <= 0) return;
+    const bool outlined = shape == Shape::OutlinedOval || shape == Shape::OutlinedRect;
+    if (outlined && (pw <= 0 || ph <= 0)) return;
+    // A pen as wide as half the box fills it.
+    const bool filled = !outlined || 2 * pw >= w || 2 * ph >= h;
+    if (shape == Shape::FilledRect || shape == Shape::OutlinedRect) {
+        if (filled) {
+            box(0, 0, w, h);
+            return;
+        }
+        box(0, 0, w, ph);
+        box(0, h - ph, w, ph);
+        box(0, ph, pw, h - 2 * ph);
+        box(w - pw, ph, pw, h - 2 * ph);
+        return;
+    }
+    const Int64 first = std::max<Int64>(0, firstRow);
+    const Int64 last = std::min<Int64>(h, lastRow);
+    for (Int64 k = first; k < last; ++k) {
+        Int64 left = 0, right = 0;
+        if (!OvalSpan(w, h, k, left, right)) continue;
+        if (filled) {
+            box(left, k, right - left + 1, 1);
+            continue;
+        }
+        // A pixel of the oval is inside the outline when the pixels pw to its
+        // left and right and ph above and below it are in the oval too; the
+        // rest is the pen. (Columns of an oval are unbroken, so the rows
+        // between need no look.)
+        Int64 innerLeft = left + pw, innerRight = right - pw;
+        Int64 aboveLeft = 0, aboveRight = 0, belowLeft = 0, belowRight = 0;
+        if (k - ph >= 0 && k + ph < h && OvalSpan(w, h, k - ph, aboveLeft, aboveRight) &&
+            OvalSpan(w, h, k + ph, belowLeft, belowRight)) {
+            innerLeft = std::max({innerLeft, aboveLeft, belowLeft});
+            innerRight = std::min({innerRight, aboveRight, belowRight});
+        } else {
+            innerRight = innerLeft - 1;  // the top and bottom rows are all pen
+        }
+        if (innerLeft > innerRight) {
+            box(left, k, right - left + 1, 1);
+        } else {
+            box(left, k, innerLeft - left, 1);
+            box(innerRight + 1, k, right - innerRight, 1);
+        }
+    }
+}
+
 // Polygon points from element 1 on; an unpaired last element is ignored.
 std::vector<QPoint> PolygonPoints(const Array<Integer>& points)
 {
@@ -403,61 +458,59 @@ void Graphics::FillRect(Integer x, Integer y, Integer width, Integer height) { F
 
 void Graphics::DrawRect(Integer x, Integer y, Integer width, Integer height)
 {
-    const Int64 pw = penWidth_, ph = penHeight_;
-    if (width <= 0 || height <= 0 || pw <= 0 || ph <= 0) return;
-    if (2 * pw >= width || 2 * ph >= height) {
-        FillBox(x, y, width, height);
-        return;
-    }
-    const Int64 x0 = x, y0 = y, w = width, h = height;
-    FillBox(x0, y0, w, ph);
-    FillBox(x0, y0 + h - ph, w, ph);
-    FillBox(x0, y0 + ph, pw, h - 2 * ph);
-    FillBox(x0 + w - pw, y0 + ph, pw, h - 2 * ph);
+    DrawShapeAt(Shape::OutlinedRect, x, y, width, height);
 }
 
 void Graphics::FillOval(Integer x, Integer y, Integer width, Integer height)
 {
-    if (width <= 0 || height <= 0) return;
-    const Int64 first = std::max<Int64>(0, -Int64(y));
-    const Int64 last = std::min<Int64>(height, Int64(Height()) - y);
-    for (Int64 k = first; k < last; ++k) {
-        Int64 left = 0, right = 0;
-        if (OvalSpan(width, height, k, left, right)) FillBox(x + left, y + k, right - left + 1, 1);
-    }
+    DrawShapeAt(Shape::FilledOval, x, y, width, height);
 }
 
 void Graphics::DrawOval(Integer x, Integer y, Integer width, Integer height)
 {
-    const Int64 pw = penWidth_, ph = penHeight_;
-    if (width <= 0 || height <= 0 || pw <= 0 || ph <= 0) return;
-    if (2 * pw >= width || 2 * ph >= height) {
-        FillOval(x, y, width, height);
+    DrawShapeAt(Shape::OutlinedOval, x, y, width, height);
+}
+
+void Graphics::DrawShapeAt(Shape shape, Integer x, Integer y, Integer width, Integer height)
+{
+    const Int64 x0 = x, y0 = y;
+    ShapeBoxes(shape, width, height, penWidth_, penHeight_, -y0, Int64(Height()) - y0,
+               [&](Int64 dx, Int64 dy, Int64 w, Int64 h) { FillBox(x0 + dx, y0 + dy, w, h); });
+}
+
+void Graphics::DrawShapes(Shape shape, Integer width, Integer height, const Integer* corners, std::size_t count)
+{
+    // Below this many shapes, or for large ones, each is drawn on its own.
+    // Pictures hold 32-bit pixels, which the direct writes rely on.
+    constexpr std::size_t kDirectShapes = 16;
+    constexpr Integer kLargestStamp = 256;
+    if (count < kDirectShapes || width > kLargestStamp || height > kLargestStamp || !store_->Rgb32()) {
+        for (std::size_t k = 0; k < count; ++k) DrawShapeAt(shape, corners[2 * k], corners[2 * k + 1], width, height);
         return;
     }
-    // A pixel of the oval is inside the outline when the pixels pw to its left and
-    // right and ph above and below it are in the oval too; the rest is the pen.
-    // (Columns of an oval are unbroken, so the rows between need no look.)
-    const Int64 w = width, h = height;
-    const Int64 first = std::max<Int64>(0, -Int64(y));
-    const Int64 last = std::min<Int64>(h, Int64(Height()) - y);
-    for (Int64 k = first; k < last; ++k) {
-        Int64 left = 0, right = 0;
-        if (!OvalSpan(w, h, k, left, right)) continue;
-        Int64 innerLeft = left + pw, innerRight = right - pw;
-        Int64 aboveLeft = 0, aboveRight = 0, belowLeft = 0, belowRight = 0;
-        if (k - ph >= 0 && k + ph < h && OvalSpan(w, h, k - ph, aboveLeft, aboveRight) &&
-            OvalSpan(w, h, k + ph, belowLeft, belowRight)) {
-            innerLeft = std::max({innerLeft, aboveLeft, belowLeft});
-            innerRight = std::min({innerRight, aboveRight, belowRight});
-        } else {
-            innerRight = innerLeft - 1;  // the top and bottom rows are all pen
-        }
-        if (innerLeft > innerRight) {
-            FillBox(x + left, y + k, right - left + 1, 1);
-        } else {
-            FillBox(x + left, y + k, innerLeft - left, 1);
-            FillBox(x + innerRight + 1, y + k, right - innerRight, 1);
+    // The shape's boxes once (a stamp), then each placed and cut to the
+    // surface: for an opaque colour, exactly what filling them one by one gives.
+    struct Box {
+        Int64 dx, dy, w, h;
+    };
+    std::vector<Box> stamp;
+    ShapeBoxes(shape, width, height, penWidth_, penHeight_, 0, height,
+               [&stamp](Int64 dx, Int64 dy, Int64 w, Int64 h) { stamp.push_back(Box{dx, dy, w, h}); });
+    if (stamp.empty()) return;
+    QImage& image = store_->ImageForWriting();
+    const QRgb ink = ToQColor(foreColor_).rgb();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const Int64 surfaceWidth = Width(), surfaceHeight = Height();
+    for (std::size_t k = 0; k < count; ++k) {
+        const Int64 x = corners[2 * k], y = corners[2 * k + 1];
+        for (const Box& b : stamp) {
+            const Int64 left = std::max<Int64>(x + b.dx, 0), right = std::min<Int64>(x + b.dx + b.w, surfaceWidth);
+            const Int64 top = std::max<Int64>(y + b.dy, 0), bottom = std::min<Int64>(y + b.dy + b.h, surfaceHeight);
+            for (Int64 row = top; row < bottom; ++row) {
+                QRgb* line = reinterpret_cast<QRgb*>(bits + stride * row);
+                for (Int64 column = left; column < right; ++column) line[column] = ink;
+            }
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "TextWidths.h"
 #include "Types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -71,6 +72,13 @@ public:
     void DrawRect(Integer x, Integer y, Integer width, Integer height);
     void FillOval(Integer x, Integer y, Integer width, Integer height);
     void DrawOval(Integer x, Integer y, Integer width, Integer height);
+    // One shape of one size at many places in the current colour and pen:
+    // corner k (from 0) at elements 2k and 2k + 1 of `corners` as the box's
+    // x and y. The pixels are exactly those of FillOval, DrawOval, FillRect
+    // or DrawRect at each corner in turn; many of them are worked out once
+    // and written straight into the pixels.
+    enum class Shape : std::uint8_t { FilledOval, OutlinedOval, FilledRect, OutlinedRect };
+    void DrawShapes(Shape shape, Integer width, Integer height, const Integer* corners, std::size_t count);
     // Point k at elements 2k−1 and 2k; element 0 and an unpaired last element are
     // ignored. One point draws a dot, two points one line.
     void DrawPolygon(const Array<Integer>& points);
@@ -156,6 +164,8 @@ private:
     // The part of the box that lies on the surface; an empty rectangle when none does.
     QRect OnSurface(Int64 x, Int64 y, Int64 width, Int64 height) const;
     void FillBox(Int64 x, Int64 y, Int64 width, Int64 height);
+    // One shape with its box's corner at (x, y).
+    void DrawShapeAt(Shape shape, Integer x, Integer y, Integer width, Integer height);
     // Boxes lying wholly on the surface, all in the current colour. Many (the dots
     // of a dense dotted grid) are written straight into the pixels: for an
     // opaque colour that is exactly what filling them one by one gives.

@@ -30,6 +30,8 @@ public:
     QPainter& Painter();
     std::uint64_t Session() const noexcept { return session_; }
 
+    // The pixels are 32-bit RGB words (what painting leaves as it is).
+    bool Rgb32() const noexcept { return image_.format() == QImage::Format_RGB32; }
     // Ends the painter, if one is open: the pixels are then complete.
     void Flush();
     // The pixels for reading (the painter is ended first).

@@ -107,6 +107,7 @@
 // is nil; AddColouredNode(99, …) adds nothing. The members that add to a named
 // curve make a missing curve instead: AddNode("New", x, y) starts the curve "New".
 #include "chart/curves/CommandTurns.h"
+#include "chart/control/CurveNames.h"
 
 #include "platform/Array.h"
 #include "platform/Canvas.h"
@@ -784,6 +785,9 @@ private:
     // drawing is one, less the host's handlers of the events it raises
     // (CommandTurns.h). Shared by the chart's curves.
     CommandTurns turns_;
+    // The first curve of each name asked for, while the curves' names stand
+    // (GetCurveIndexFromCurveName).
+    CurveNames curveNames_;
 
     // Sets ignoreMouseMove for its lifetime and clears it on every way out.
     class MouseMoveGuard {
@@ -817,4 +821,9 @@ private:
     // changed since they were (see "Fonts" above): at the start of every
     // drawing (DrawGraph, which a layout ends with).
     void MeasureCaptionsAgain();
+
+    // The append by value of AddNode(curve, x, y) made without the calls it
+    // makes in between, when they are this class's own and the curve repeats
+    // its last append (cCurve::RepeatAppend): False, nothing done, otherwise.
+    bool RepeatAppendTo(Integer curveIndex, Double x, Double y) noexcept;
 };

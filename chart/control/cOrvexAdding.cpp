@@ -6,6 +6,12 @@
 // AddNode(curve number, node), which applies the curve's MaxNodes rolling window;
 // on a chart that adds points by value (AddsPointsByValue), AddNode(curve
 // number, x, y) has the curve append the copy itself and applies the same window.
+//
+// A million points loaded one by one by name or by number take a short way on
+// a chart and a curve of exactly these classes, which run none of the host's
+// code: the curve found by name (CurveNames.h) repeats its last append by
+// value (cCurve::RepeatAppend), without the calls the members make on the
+// general way (each of which would hold its texts and find the curve again).
 #include "chart/control/InterfaceGuards.h"
 #include "chart/control/cOrvex.h"
 
@@ -17,6 +23,8 @@
 #include "platform/Numeric.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
@@ -29,6 +37,14 @@ constexpr const char* kCopyEmpty = "Orvex could not add the last Node as it was 
 constexpr const char* kUntitled = "Untitled Curve";
 
 bool ValidCurve(Integer index, Integer count) { return count >= 1 && index >= 1 && index <= count; }
+
+// The object is of class T itself, not of a class of the host's own (whose
+// overrides the members must call).
+template <class T>
+bool OfClass(const T& object) noexcept
+{
+    return typeid(object) == typeid(T);
+}
 
 // A copy of the numbered curve's last node, to be filled in and added; nil after
 // telling the user when there is no such curve or nothing to copy.
@@ -104,13 +120,27 @@ Ref<cNode> cOrvex::NodeCloneLast(Integer curveIndex)
     return Curve(curveIndex)->CloneLastNode();
 }
 
-bool cOrvex::AddsPointsByValue() const noexcept { return typeid(*this) == typeid(cOrvex); }
+bool cOrvex::AddsPointsByValue() const noexcept { return OfClass<cOrvex>(*this); }
+
+bool cOrvex::RepeatAppendTo(Integer curveIndex, Double x, Double y) noexcept
+{
+    // (NumberOfCurves, AddsPointsByValue and the curve's NodeCount and
+    // DeleteNode are this class's own: the chart's and the curve's.)
+    if (!OfClass<cOrvex>(*this) || curveIndex < 1 || curveIndex >= Curve.Made()) return false;
+    cCurve* const curve = Curve.RawData()[curveIndex].Raw();
+    if (!curve || !OfClass<cCurve>(*curve)) return false;
+    if (!curve->RepeatAppend(x, y, AddSat(std::max<Integer>(curve->Node.UBound(), 0), 1))) return false;
+    // The rolling window, as AddNode(curve, x, y) keeps it.
+    if (curve->MaxNodes != -1.0 && Double(curve->NodeCount()) > curve->MaxNodes) curve->DeleteNode(1);
+    return true;
+}
 
 // ---- Nodes by value on a numbered curve --------------------------------------
 
 void cOrvex::AddNode(Integer curveIndex, Double x, Double y)
 {
     const InterfaceCall call;
+    if (RepeatAppendTo(curveIndex, x, y)) return;
     BoundsAndNil([&] {
         if (AddsPointsByValue() && ValidCurve(curveIndex, NumberOfCurves())) {
             // The curve appends the copy itself (making its object only when
@@ -258,6 +288,12 @@ Integer NamedCurve(cOrvex& chart, const String& name)
 void cOrvex::AddNode(const String& curveName, Double x, Double y)
 {
     const InterfaceCall call;
+    // The curve known by its name (while the names stand), on a chart whose
+    // GetCurveIndexFromCurveName and AddNode(curve, x, y) are this class's.
+    if (OfClass<cOrvex>(*this)) {
+        const std::optional<Integer> known = curveNames_.Find(Curve, curveName);
+        if (known && RepeatAppendTo(*known, x, y)) return;
+    }
     BoundsAndNil([&] {
         const Integer i = NamedCurve(*this, curveName);
         if (i != -1) AddNode(i, x, y);

@@ -10,6 +10,7 @@
 #include "chart/text/cAxis.h"
 #include "platform/Text.h"
 
+#include <optional>
 #include <utility>
 
 using namespace InterfaceGuards;
@@ -19,14 +20,20 @@ Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
     const InterfaceCall call;
     Integer result = -1;
     BoundsAndNil([&] {
+        // The answer found before, while the curves' names stand (CurveNames.h).
+        if (const std::optional<Integer> known = curveNames_.Find(Curve, name)) {
+            result = *known;
+            return;
+        }
         for (Integer i = 1; i <= Curve.UBound(); ++i) {
             // (The text as it stands is the usual match, and makes no String.)
             const CompactText& text = Curve(i)->Text;
             if (text.Equals(name) || SameText(text, name)) {
                 result = i;
-                return;
+                break;
             }
         }
+        curveNames_.Keep(Curve, name, result);
     });
     return result;
 }

@@ -106,15 +106,31 @@ public:
     void AddPoint(Integer index);
     std::size_t Count() const noexcept { return steps_.size(); }
 
-    // Runs the steps: paints the shapes and calls pointTurn for each point step.
+    // Runs the steps: paints the shapes and calls pointTurn for each point
+    // step. The shapes of a run of steps in one style are painted together
+    // (PlainMarkers::PaintMany): in one opaque colour, the order in which
+    // they reach the surface changes no pixel.
     template <class PointTurn>
     void Replay(Graphics& g, PointTurn pointTurn) const
     {
-        for (const Step& s : steps_) {
-            if (s.code & kPointBit)
+        std::vector<Integer> corners;
+        for (std::size_t k = 0; k < steps_.size();) {
+            const Step& s = steps_[k];
+            if (s.code & kPointBit) {
                 pointTurn(Integer(s.code & ~kPointBit));
-            else
-                PlainMarkers::Paint(g, styles_[s.code], s.x, s.y);
+                ++k;
+                continue;
+            }
+            std::size_t end = k + 1;
+            while (end < steps_.size() && steps_[end].code == s.code) ++end;
+            corners.clear();
+            corners.reserve(2 * (end - k));
+            for (std::size_t j = k; j < end; ++j) {
+                corners.push_back(steps_[j].x);
+                corners.push_back(steps_[j].y);
+            }
+            PlainMarkers::PaintMany(g, styles_[s.code], corners.data(), end - k);
+            k = end;
         }
     }
 

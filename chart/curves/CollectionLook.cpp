@@ -9,18 +9,6 @@ Integer PointCount(const Array<Ref<cNode>>& nodes) noexcept { return std::max<In
 
 }  // namespace
 
-bool CollectionLook::Current(const Nodes& nodes) const noexcept
-{
-    return valid_ && writes_ == nodes.Writes() && count_ == PointCount(nodes);
-}
-
-void CollectionLook::Stamp(const Nodes& nodes) noexcept
-{
-    valid_ = true;
-    count_ = PointCount(nodes);
-    writes_ = nodes.Writes();
-}
-
 CollectionLook::Found CollectionLook::Take(const Nodes& nodes, void (*beforeChange)(void*),
                                            void (*entered)(void*, const Ref<cNode>&), void* context) noexcept
 {

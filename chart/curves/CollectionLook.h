@@ -45,7 +45,10 @@ public:
     using Nodes = Array<Ref<cNode>>;
 
     // The look stands for the collection (nothing else changed it since).
-    bool Current(const Nodes& nodes) const noexcept;
+    bool Current(const Nodes& nodes) const noexcept
+    {
+        return valid_ && writes_ == nodes.Writes() && count_ == std::max<Integer>(nodes.UBound(), 0);
+    }
     // A made element was nil at the last look.
     bool FoundNil() const noexcept { return nil_; }
 
@@ -161,7 +164,12 @@ private:
     // first point move head_ on (given back when the front is half the vector).
     Seen& SeenAt(Integer i) noexcept { return seen_[head_ + std::size_t(i - 1)]; }
     Integer SeenCount() const noexcept { return Integer(seen_.size() - head_); }
-    void Stamp(const Nodes& nodes) noexcept;
+    void Stamp(const Nodes& nodes) noexcept
+    {
+        valid_ = true;
+        count_ = std::max<Integer>(nodes.UBound(), 0);
+        writes_ = nodes.Writes();
+    }
 
     bool valid_ = false;
     Integer count_ = 0;

@@ -13,19 +13,6 @@ void DenseValues::Drop() noexcept
     ascending_ = -1;
 }
 
-void DenseValues::Append(Double x, Double y)
-{
-    const bool stillAscending = ascending_ == 1 && IsFinite(x) && (Count() == 0 || X()[Count() - 1] <= x);
-    x_.push_back(x);
-    try {
-        y_.push_back(y);
-    } catch (...) {
-        x_.pop_back();
-        throw;
-    }
-    if (ascending_ == 1) ascending_ = stillAscending ? 1 : 0;
-}
-
 void DenseValues::Remove(Integer index) noexcept
 {
     if (index == 1) {

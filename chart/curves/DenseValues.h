@@ -13,8 +13,16 @@
 //
 // Removing the first point costs constant time: the entries before the head
 // are free, and compacted once they outnumber the others.
+//
+// Bytes a point holds here: 16, its X and Y (8 each). They buy the sums, the
+// extremes, the mapping and the drawing without reading a point object, and
+// they are all a point appended by value holds (PointStore.h). The arrays
+// double as they grow (PodVector.h: realloc, no copy of the pages), so up to
+// as much again stands reserved: at 10^6 points the capacity is 2^20, 16.8
+// bytes a point.
 #include "chart/curves/PodVector.h"
 
+#include "platform/Numeric.h"
 #include "platform/Types.h"
 
 #include <cstddef>
@@ -25,13 +33,28 @@ public:
     Integer Count() const noexcept { return Integer(x_.size() - head_); }
     const Double* X() const noexcept { return x_.data() + head_; }
     const Double* Y() const noexcept { return y_.data() + head_; }
+    // The same while the values stand for the points, else nil.
+    const Double* XOrNil() const noexcept { return valid_ ? X() : nullptr; }
+    const Double* YOrNil() const noexcept { return valid_ ? Y() : nullptr; }
     // The values when they are those of exactly n points, else nil.
     const DenseValues* For(Integer n) const noexcept { return valid_ && Count() == n ? this : nullptr; }
     DenseValues* For(Integer n) noexcept { return valid_ && Count() == n ? this : nullptr; }
 
     void Drop() noexcept;
     // One more point at the end. Strong guarantee: a failure changes nothing.
-    void Append(Double x, Double y);
+    // (Inline: a million points loaded one by one each take this.)
+    [[gnu::always_inline]] void Append(Double x, Double y)
+    {
+        const bool stillAscending = ascending_ == 1 && IsFinite(x) && (Count() == 0 || X()[Count() - 1] <= x);
+        x_.push_back(x);
+        try {
+            y_.push_back(y);
+        } catch (...) {
+            x_.pop_back();
+            throw;
+        }
+        if (ascending_ == 1) ascending_ = stillAscending ? 1 : 0;
+    }
     // Forgets point `index` (1 … Count()); the first costs constant time.
     void Remove(Integer index) noexcept;
     // Every X is a finite number and none is less than the one before.

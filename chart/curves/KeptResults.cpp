@@ -4,23 +4,6 @@
 
 #include "platform/Numeric.h"
 
-FiniteCounts FiniteCounts::With(Double vx, Double vy, Integer sign) const noexcept
-{
-    FiniteCounts c = *this;
-    if (IsFinite(vx)) c.x += sign;
-    if (IsFinite(vy)) c.y += sign;
-    return c;
-}
-
-void KeptResults::Owe(bool visible, bool errorBars) noexcept
-{
-    for (CurveResultsDebt* part : {&sums, &extremes}) {
-        part->owed = true;
-        part->visible = visible;
-        part->errorBars = errorBars;
-    }
-}
-
 bool KeptResults::Remember(const cNode* node, Double x, Double y) noexcept
 {
     for (std::size_t k = 0; k < writtenCount_; ++k)
@@ -37,13 +20,6 @@ void KeptResults::ForgetWritten(const cNode* node) noexcept
             written_[k] = written_[--writtenCount_];
             written_[writtenCount_] = WrittenPoint{};
         }
-}
-
-bool KeptResults::CanOwe(Integer count, const FiniteCounts& counts, bool visible, bool errorBars) const noexcept
-{
-    for (const CurveResultsDebt* part : {&sums, &extremes})
-        if (part->owed && (part->visible != visible || part->errorBars != errorBars)) return false;
-    return counts.known && count >= 1 && counts.x > 0 && counts.y > 0;
 }
 
 bool KeptResults::ShiftFront(Integer n, std::uint64_t revision, DenseValues* values, Double removedX,

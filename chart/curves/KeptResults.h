@@ -26,6 +26,7 @@
 // computation left, so no computation may then be left out (CanOwe).
 #include "chart/curves/CurveResult.h"
 
+#include "platform/Numeric.h"
 #include "platform/Types.h"
 
 #include <array>
@@ -40,7 +41,13 @@ struct FiniteCounts {
     bool known = true;
     Integer x = 0, y = 0;
     // The counts with a point's values added (sign 1) or taken away (-1).
-    FiniteCounts With(Double vx, Double vy, Integer sign) const noexcept;
+    FiniteCounts With(Double vx, Double vy, Integer sign) const noexcept
+    {
+        FiniteCounts c = *this;
+        if (IsFinite(vx)) c.x += sign;
+        if (IsFinite(vy)) c.y += sign;
+        return c;
+    }
 };
 
 // The state of the pass of CalcSums over points 1 … upTo, accumulated in point
@@ -135,11 +142,23 @@ public:
 
     bool Owed() const noexcept { return sums.owed || extremes.owed; }
     // Both parts fall due, with the settings as they stand now.
-    void Owe(bool visible, bool errorBars) noexcept;
+    void Owe(bool visible, bool errorBars) noexcept
+    {
+        for (CurveResultsDebt* part : {&sums, &extremes}) {
+            part->owed = true;
+            part->visible = visible;
+            part->errorBars = errorBars;
+        }
+    }
     // Owed results may stand for `count` points with these finite counts,
     // while the settings are these: the settings they are owed with are
     // today's, and the points give every result anew.
-    bool CanOwe(Integer count, const FiniteCounts& counts, bool visible, bool errorBars) const noexcept;
+    bool CanOwe(Integer count, const FiniteCounts& counts, bool visible, bool errorBars) const noexcept
+    {
+        for (const CurveResultsDebt* part : {&sums, &extremes})
+            if (part->owed && (part->visible != visible || part->errorBars != errorBars)) return false;
+        return counts.known && count >= 1 && counts.x > 0 && counts.y > 0;
+    }
     // The running sums continue over points 1 … n of this revision.
     bool SumsCurrent(Integer n, std::uint64_t revision) const noexcept
     {

@@ -4,30 +4,10 @@ void LazyPoints::Append(Integer left, Integer top, Integer label, const BackRef<
 {
     const std::uint64_t p = end_;
     // The point continues the last run when it stands at the run's place, of
-    // the run's chart, and its title follows the run's step (a run of one
-    // takes its step from it).
-    if (!runs_.empty()) {
-        Run& run = runs_.back();
-        if (run.left == left && run.top == top && run.chart == chart) {
-            const std::uint64_t length = p - run.from;
-            if (length == 1) {
-                Integer step = 0;
-                if (!__builtin_sub_overflow(label, run.label, &step)) {
-                    run.step = step;
-                    ++end_;
-                    return;
-                }
-            } else if (length < std::uint64_t(1) << 31) {
-                Integer offset = 0, expected = 0;
-                if (!__builtin_mul_overflow(run.step, Integer(length), &offset) &&
-                    !__builtin_add_overflow(run.label, offset, &expected) && expected == label) {
-                    ++end_;
-                    return;
-                }
-            }
-        }
-    }
+    // the run's chart, and its title follows the run's step.
+    if (last_ && last_->chart == chart && Continue(left, top, label)) return;
     runs_.push_back(Run{p, left, top, label, 0, chart});
+    last_ = &runs_.back();
     ++end_;
 }
 
@@ -44,7 +24,10 @@ void LazyPoints::DropBack() noexcept
 {
     if (Count() == 0) return;
     --end_;
-    if (runs_.back().from == end_) runs_.pop_back();
+    if (runs_.back().from == end_) {
+        runs_.pop_back();
+        last_ = runs_.empty() ? nullptr : &runs_.back();
+    }
     if (Count() == 0) Clear();
 }
 
@@ -53,6 +36,7 @@ void LazyPoints::Clear() noexcept
     pattern = nullptr;
     begin_ = end_ = 0;
     runs_.clear();
+    last_ = nullptr;
 }
 
 void LazyPoints::ForgetCharts() noexcept

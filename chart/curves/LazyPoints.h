@@ -21,18 +21,33 @@
 
 class LazyPoints {
 public:
+    LazyPoints() = default;
+    LazyPoints(const LazyPoints&) = delete;
+    LazyPoints& operator=(const LazyPoints&) = delete;
+
     // The copy every point here was made from (nil while there are none).
     Ref<cNode> pattern;
 
     Integer Count() const noexcept { return Integer(end_ - begin_); }
     // The last point's title number, the place it was added at and its chart.
-    Integer LastLabel() const noexcept { return runs_.back().LabelAt(end_ - 1); }
-    Integer LastLeft() const noexcept { return runs_.back().left; }
-    Integer LastTop() const noexcept { return runs_.back().top; }
-    const BackRef<cOrvex>& LastChart() const noexcept { return runs_.back().chart; }
+    Integer LastLabel() const noexcept { return last_->LabelAt(end_ - 1); }
+    Integer LastLeft() const noexcept { return last_->left; }
+    Integer LastTop() const noexcept { return last_->top; }
+    const BackRef<cOrvex>& LastChart() const noexcept { return last_->chart; }
 
     // One more point at the end. Strong guarantee: a failure changes nothing.
     void Append(Integer left, Integer top, Integer label, const BackRef<cOrvex>& chart);
+    // One more point at the end when it continues the last run, of the run's
+    // chart (the caller's to tell): True; else False, nothing changed (Append
+    // then starts a run).
+    bool Continue(Integer left, Integer top, Integer label) noexcept
+    {
+        if (!last_) return false;
+        Run& run = *last_;
+        if (run.left != left || run.top != top || !run.Continued(end_, label)) return false;
+        ++end_;
+        return true;
+    }
     // Forgets the first point, or the last.
     void DropFront() noexcept;
     void DropBack() noexcept;
@@ -59,8 +74,27 @@ private:
         Integer label = 0, step = 0;
         BackRef<cOrvex> chart;
         Integer LabelAt(std::uint64_t p) const noexcept { return label + step * Integer(p - from); }
+        // Point p (the next after the run's last) with this title continues
+        // the run's titles (a run of one takes its step from it).
+        bool Continued(std::uint64_t p, Integer next) noexcept
+        {
+            const std::uint64_t length = p - from;
+            if (length == 1) {
+                Integer d = 0;
+                if (__builtin_sub_overflow(next, label, &d)) return false;
+                step = d;
+                return true;
+            }
+            if (length >= std::uint64_t(1) << 31) return false;
+            Integer offset = 0, expected = 0;
+            return !__builtin_mul_overflow(step, Integer(length), &offset) &&
+                   !__builtin_add_overflow(label, offset, &expected) && expected == next;
+        }
     };
     // The points are numbered in the order they came: begin_ … end_ - 1.
     std::uint64_t begin_ = 0, end_ = 0;
     std::deque<Run> runs_;
+    // The last run, or nil (a deque's elements stay where they are while
+    // others come and go at its ends).
+    Run* last_ = nullptr;
 };

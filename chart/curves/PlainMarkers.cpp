@@ -85,18 +85,22 @@ void PlainMarkers::DrawStyled(const Style& style, Integer left, Integer top)
 
 void PlainMarkers::Paint(Graphics& g, const Style& style, Integer x, Integer y)
 {
+    const Integer corner[2] = {x, y};
+    PaintMany(g, style, corner, 1);
+}
+
+void PlainMarkers::PaintMany(Graphics& g, const Style& style, const Integer* corners, std::size_t count)
+{
     g.SetPenHeight(style.pen);
     g.SetPenWidth(style.pen);
     if (style.kind == Kind::None) return;
     const Color saved = g.ForeColor();
     g.SetForeColor(style.colour);
-    if (style.kind == Kind::Oval) {
-        if (style.outline) g.DrawOval(x, y, style.width, style.height);
-        else g.FillOval(x, y, style.width, style.height);
-    } else {
-        if (style.outline) g.DrawRect(x, y, style.width, style.height);
-        else g.FillRect(x, y, style.width, style.height);
-    }
+    const Graphics::Shape shape = style.kind == Kind::Oval ? (style.outline ? Graphics::Shape::OutlinedOval
+                                                                            : Graphics::Shape::FilledOval)
+                                                          : (style.outline ? Graphics::Shape::OutlinedRect
+                                                                           : Graphics::Shape::FilledRect);
+    g.DrawShapes(shape, style.width, style.height, corners, count);
     g.SetForeColor(saved);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Color.h"
 #include "platform/Types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -62,6 +63,10 @@ public:
     // Paints a shape as Draw paints it: the pen set to the style's, the colour
     // kept.
     static void Paint(Graphics& g, const Style& style, Integer x, Integer y);
+    // Paints `count` shapes of the style as Paint paints each, the corner of
+    // shape k at elements 2k and 2k + 1 of `corners`: the shape's pixels are
+    // worked out once and stamped at each corner (Graphics::DrawShapes).
+    static void PaintMany(Graphics& g, const Style& style, const Integer* corners, std::size_t count);
 
     // Draws the point as its goDraw would and returns True when the point is
     // plain; returns False, having drawn nothing and changed nothing, otherwise.

@@ -51,9 +51,10 @@ public:
     const T& operator[](std::size_t i) const noexcept { return data_[i]; }
     T& back() noexcept { return data_[size_ - 1]; }
 
-    void push_back(T value)
+    [[gnu::always_inline]] void push_back(T value)
     {
-        if (size_ == capacity_) Grow(size_ + 1);
+        if (size_ == capacity_) [[unlikely]]
+            Grow(size_ + 1);
         data_[size_++] = value;
     }
     void pop_back() noexcept { --size_; }
@@ -79,7 +80,7 @@ public:
     }
 
 private:
-    void Grow(std::size_t least)
+    [[gnu::noinline]] void Grow(std::size_t least)
     {
         std::size_t n = capacity_ < 16 ? 16 : capacity_ * 2;
         if (n < least) n = least;

@@ -106,17 +106,22 @@ public:
         link_->placesDue = false;
         return {std::move(placesFrom_), placesCount_};
     }
-    // Point i's place due, when one is (the point does not move itself).
-    bool PlaceDueTo(Integer i, Integer& left, Integer& top) const noexcept
+    // Point i's place due, when one is (the point does not move itself);
+    // `xs`, `ys`: the values of every point (the mirror's tail is worked out
+    // from them).
+    bool PlaceDueTo(Integer i, Integer& left, Integer& top, const Double* xs, const Double* ys) const noexcept
     {
         if (!link_->placesDue || !placesFrom_ || i < 1 || i > placesCount_) return false;
         const std::size_t k = std::size_t(i - 1);
         const PointMirror& m = *placesFrom_;
-        if (k >= m.Size() || (m.Code()[k] & PointMirror::kOwnMove)) return false;
-        left = m.Left()[k];
-        top = m.Top()[k];
+        if (k >= m.Size() || (k >= m.Stored() && !xs)) return false;
+        if (m.CodeAt(k, xs, ys) & PointMirror::kOwnMove) return false;
+        left = m.LeftAt(k, xs);
+        top = m.TopAt(k, ys);
         return true;
     }
+    // The mirror the places due are worked out in, or nil.
+    PointMirror* DueMirror() const noexcept { return link_->placesDue ? placesFrom_.get() : nullptr; }
     // The places due come from the mirror `m` follows with the points.
     bool DueWith(const PointMirror* m) const noexcept
     {

@@ -9,12 +9,37 @@
 // pass, which moves every point anyway, brings the copy up to date as it goes.
 // It is used only while the points, their values and their display fields are
 // those it was made from; their writes are reported (WatchedField.h).
+//
+// The points appended by value at the end (the tail) take no room here: they
+// are copies of one point, so they share its marker, and each differs from it
+// only in its values, which the curve keeps (DenseValues.h). A tail entry's
+// place is where the points appended since the last mapping stand (one place
+// for all) or, once mapped, the pixel of its values on that mapping's scales;
+// its gap and range marks follow from its values. So a point appended by value
+// costs nothing here, and the mapping of such points is only its scales: their
+// places are worked out, a run at a time, by whoever reads them (Runs).
+//
+// | holds                                  | what it buys                                            |
+// |----------------------------------------|---------------------------------------------------------|
+// | per stored entry: left, top (4 bytes   | a redraw after a zoom, a pan or a few points written    |
+// | each), code (4 bytes)                  | reads no point object                                   |
+// | per tail entry: nothing (its values    | the same, for points kept as values                     |
+// | are the curve's)                       |                                                         |
+//
+// The tail is worked out from the values as they are: before the curve's
+// values change or go (a value written, the collection handed out) the tail
+// is stored (Store), and a mirror with a tail stands for the points only while
+// the values do (cCurve::CurrentMirror).
+#include "chart/curves/PixelMapping.h"
 #include "chart/curves/PlainMarkers.h"
 #include "chart/curves/PodVector.h"
 #include "chart/objects/cNode.h"
 
+#include "platform/Numeric.h"
 #include "platform/Types.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -61,43 +86,56 @@ struct PointMirror {
         return (HasPlace(node) ? 0u : kGap) | (!node.IsPlain() || node.thePolygon ? kOwnMove : 0u);
     }
 
-    // Point i at entry i - 1 (Left()[i - 1] …). The entries before `head` are
-    // free: removing the first point moves no other entry.
+    // Point i at entry i - 1. The first Stored() entries are kept (Left()[k] …;
+    // the ones before `head` are free: removing the first point moves no other
+    // entry), the rest are the tail.
+    std::size_t Size() const noexcept { return size_; }
+    std::size_t Stored() const noexcept { return code.size() - head; }
+    bool HasTail() const noexcept { return Stored() < size_; }
     Integer* Left() noexcept { return left.data() + head; }
     Integer* Top() noexcept { return top.data() + head; }
     std::uint32_t* Code() noexcept { return code.data() + head; }
     const Integer* Left() const noexcept { return left.data() + head; }
     const Integer* Top() const noexcept { return top.data() + head; }
     const std::uint32_t* Code() const noexcept { return code.data() + head; }
-    std::size_t Size() const noexcept { return code.size() - head; }
-    // n entries, all to be written.
+    // n stored entries, all to be written.
     void Resize(std::size_t n)
     {
         Compact();
         left.resize(n);
         top.resize(n);
         code.resize(n);
+        size_ = n;
+        tail_ = Tail{};
+        tail_.mappedEnd = tail_.readEnd = n;
         unread = 0;
         extent = 0;
         PlacesRewritten();
     }
-    void DropFront() noexcept
+    void DropFront() noexcept;
+    // A stored entry for a point appended at the end, whose marker the drawing
+    // reads (the tail, if any, is stored first: `xs`, `ys` are the values of
+    // every point; False, nothing done, without them).
+    bool AppendUnread(Integer l, Integer t, std::uint32_t flags, const Double* xs, const Double* ys);
+    // An entry in the tail for a point appended by value standing at (l, t),
+    // whose marker the drawing reads: False (nothing done) when the tail's
+    // appended points stand elsewhere (AppendUnread then).
+    bool AppendToTail(Integer l, Integer t) noexcept
     {
-        if (Size() == 0) return;
-        ++head;
-        if (unread > Size()) unread = Size();
-        for (Mapped* mapped : {&leftsMapped, &topsMapped})
-            if (mapped->upTo > 0) --mapped->upTo;
-        // The free entries never outnumber the others for long.
-        if (head >= 64 && head > Size()) Compact();
-    }
-    // An entry for a point appended at the end, whose marker the drawing reads.
-    void AppendUnread(Integer l, Integer t, std::uint32_t flags)
-    {
-        left.push_back(l);
-        top.push_back(t);
-        code.push_back(kOwnDrawing | kUnread | flags);
+        if (!HasTail()) {
+            tail_ = Tail{};
+            tail_.mappedEnd = tail_.readEnd = size_;
+            tail_.left = l;
+            tail_.top = t;
+        } else if (tail_.mappedEnd < size_) {
+            if (tail_.left != l || tail_.top != t) return false;
+        } else {
+            tail_.left = l;
+            tail_.top = t;
+        }
+        ++size_;
         ++unread;
+        return true;
     }
     // The last `unread` entries are of appended points whose markers are not read.
     std::size_t unread = 0;
@@ -119,6 +157,74 @@ struct PointMirror {
     // its place; a box with a negative side holds no pixel).
     Int64 extent = 0;
 
+    // ---- The tail ----
+    // The mapping put every entry of the tail where its values lie on these
+    // scales (the horizontal from `hFrom`, the vertical reversed from `vFrom`).
+    void TailMapped(Double hFrom, Double hScale, Integer hOrigin, Double vFrom, Double vScale, Integer vOrigin) noexcept
+    {
+        tail_.h = Scale{hFrom, hScale, hOrigin};
+        tail_.v = Scale{vFrom, vScale, vOrigin};
+        tail_.mappedEnd = size_;
+    }
+    // The tail's entries whose markers are not read yet, and the code (less
+    // its flags) they all take once read.
+    bool TailUnread() const noexcept { return tail_.readEnd < size_; }
+    void TailRead(std::uint32_t base) noexcept
+    {
+        tail_.base = base;
+        tail_.readEnd = size_;
+    }
+    // The code the tail's read entries share, while some are (else none).
+    bool TailReadBase(std::uint32_t& base) const noexcept
+    {
+        base = tail_.base;
+        return tail_.readEnd > Stored();
+    }
+    // Stores the tail's entries, worked out from the values of every point.
+    void Store(const Double* xs, const Double* ys);
+
+    // One entry's place and code (stored, or worked out from the values).
+    Integer LeftAt(std::size_t k, const Double* xs) const noexcept;
+    Integer TopAt(std::size_t k, const Double* ys) const noexcept;
+    std::uint32_t CodeAt(std::size_t k, const Double* xs, const Double* ys) const noexcept;
+
+    // Runs visit(first, n, lefts, tops, codes) for the entries from `first` to
+    // the end in order, a run at a time, each run's places and codes in
+    // arrays, until it answers False: the stored entries where they are kept,
+    // the tail's worked out into a scratch run at a time (from the values of
+    // every point). A visit that reads only the gap marks of the codes says
+    // so (`gapsOnly`: the tail's range marks are left out).
+    static constexpr std::size_t kRun = 1024;
+    template <class Visit>
+    void Runs(std::size_t first, const Double* xs, const Double* ys, Visit visit, bool gapsOnly = false) const
+    {
+        const std::size_t stored = Stored();
+        if (first < stored) {
+            if (!visit(first, stored - first, Left() + first, Top() + first, Code() + first)) return;
+            first = stored;
+        }
+        if (first >= size_ || !xs || !ys) return;
+        Integer lefts[kRun], tops[kRun];
+        std::uint32_t codes[kRun];
+        while (first < size_) {
+            const std::size_t n = std::min(kRun, size_ - first);
+            TailRun(first, n, xs, ys, lefts, tops, codes, gapsOnly);
+            if (!visit(first, n, lefts, tops, codes)) return;
+            first += n;
+        }
+    }
+    // The codes of every entry together (bitwise or; the tail's without their
+    // gap and range marks).
+    std::uint32_t AnyCode() const noexcept
+    {
+        std::uint32_t any = 0;
+        const std::uint32_t* codes = Code();
+        for (std::size_t k = 0, n = Stored(); k < n; ++k) any |= codes[k];
+        if (tail_.readEnd > Stored()) any |= tail_.base;
+        if (TailUnread()) any |= kOwnDrawing | kUnread;
+        return any;
+    }
+
     // What the x-y drawing makes of a point: its marker (a plain shape's
     // style takes a place in the table when it differs from the last one)
     // and, unless the point paints nothing, whether its values lie within
@@ -128,10 +234,12 @@ struct PointMirror {
         PlainMarkers::Style style;
         bool inRange = false;
     };
-    // Entry k's code read from the point, its place left as it is (and the
-    // bound of the box sides grown).
+    // The code (less its flags) of a point's marker, as Classify gives it.
+    std::uint32_t MarkerOf(const cNode& node, PlainMarkers& classifier, Look& look);
+    // Stored entry k's code read from the point, its place left as it is (and
+    // the bound of the box sides grown).
     Look Classify(const cNode& node, std::size_t k, PlainMarkers& classifier, const Ranges& ranges);
-    // Entry k read from the point: its place and its code.
+    // Stored entry k read from the point: its place and its code.
     Look Read(const cNode& node, std::size_t k, PlainMarkers& classifier, const Ranges& ranges)
     {
         Left()[k] = node.Left;
@@ -140,6 +248,25 @@ struct PointMirror {
     }
 
 private:
+    struct Scale {
+        Double from = 0.0, scale = 0.0;
+        Integer origin = 0;
+    };
+    struct Tail {
+        // Entries Stored() … mappedEnd - 1 stand where the last mapping put
+        // their values (scales h, v); the others (appended since) at (left, top).
+        std::size_t mappedEnd = 0;
+        Scale h, v;
+        Integer left = 0, top = 0;
+        // Entries Stored() … readEnd - 1 have read markers, all `base`; the
+        // others are unread.
+        std::size_t readEnd = 0;
+        std::uint32_t base = kOwnDrawing;
+    };
+    // The tail's entries first … first + n - 1 into the arrays.
+    void TailRun(std::size_t first, std::size_t n, const Double* xs, const Double* ys, Integer* lefts, Integer* tops,
+                 std::uint32_t* codes, bool gapsOnly = false) const noexcept;
+    std::uint32_t TailCode(std::size_t k, Double x, Double y) const noexcept;
     void Compact() noexcept
     {
         if (head == 0) return;
@@ -151,4 +278,6 @@ private:
     PodVector<Integer> left, top;
     PodVector<std::uint32_t> code;
     std::size_t head = 0;
+    std::size_t size_ = 0;
+    Tail tail_;
 };

@@ -26,6 +26,34 @@
 // | read (in any form)                     |                                      |                                       |
 // | held: which points the elements (1 …)  | every way a point comes into an      | see HeldPoints.h                      |
 // | hold, and how many times               | element or leaves one tells it once  |                                       |
+// | appended: what the last append by      | see AppendStamp.h                    | see AppendStamp.h                     |
+// | value found (the next may repeat it)   |                                      |                                       |
+//
+// What a point appended by value (LazyPoints.h) holds, byte by byte, and what
+// each buys; it has no object until the collection is read:
+//
+// | where                          | bytes a point                | what it buys                                      |
+// |--------------------------------|------------------------------|---------------------------------------------------|
+// | values (DenseValues.h)         | 16: X and Y (8 each); 16.8   | the statistics, the mapping and the drawing       |
+// |                                | with the arrays' reserve at  | without an object; the point's own values until   |
+// |                                | 10^6                         | it is made                                        |
+// | its element of the collection  | 0: a count of elements not   | Count, UBound and the writes count as for a made  |
+// | (Array::AppendUnmade)          | made yet                     | element                                           |
+// | lazy: title, place, chart      | 0: one run (a few dozen      | the object made later reads as AddNode would have |
+// |                                | bytes) for a run added alike | made it                                           |
+// | the drawing's copy (the mirror | 0: its tail's place, marker  | a redraw after a pan or zoom reads no object      |
+// | tail, PointMirror.h)           | and marks come from the      |                                                   |
+// |                                | values and the mapping's     |                                                   |
+// |                                | scales                       |                                                   |
+// | finite, held, the statistics'  | 0: counts and passes for all | results worked out once when read, not per point  |
+// | debts                          | points                       |                                                   |
+//
+// (The benchmarks of a build measure the heap growth over it: at 10^6
+// points, the 16.8 above and the first picture, 800 x 600 x 4 bytes, 1.9 a
+// point.) A point made as an object holds its
+// object, its element's reference (8 bytes) and, once drawn, 12 bytes of the
+// mirror (PointMirror.h), besides its 16 here.
+#include "chart/curves/AppendStamp.h"
 #include "chart/curves/CommandTurns.h"
 #include "chart/curves/DenseValues.h"
 #include "chart/curves/HeldPoints.h"
@@ -46,6 +74,9 @@ public:
 
     DenseValues values;
     LazyPoints lazy;
+    // The next append by value may repeat the last one's stores
+    // (cCurve::RepeatAppend) while this stands.
+    AppendStamp appended;
     FiniteCounts finite;
     bool mayHoldNil = false;
     std::uint64_t revision = 0;

@@ -528,6 +528,8 @@ private:
     friend void NodeFieldChanged(cCurve& curve, FieldEffect effect, const NodeFields& block) noexcept;
     friend void NodePlacesDue(cCurve& curve) noexcept;
     friend class PointWatch;
+    // (The chart's appends by value repeat a curve's last one: RepeatAppend.)
+    friend class cOrvex;
 
     // ---- The parts that keep what is worked out from the points ----------------
     // Each header has a table of what its part holds, what makes it stale and
@@ -590,6 +592,8 @@ private:
     void WritePoints(Write write);
 
     // ---- Points appended by value -------------------------------------------------
+    // The last append's stores again while points_.appended stands (or False).
+    bool RepeatAppend(Double x, Double y, Integer label) noexcept;
     // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
     // are none.)
     // Makes their objects, as AddNode would have, in the places they hold now;
@@ -632,6 +636,8 @@ private:
     bool UpdateMirror(PointMirror& m, PlainMarkers& classifier);
     // Reads the markers of the points appended since the mirror was last read.
     void ReadAppended(PointMirror& m, PlainMarkers& classifier);
+    // Before the values change or go: the mirrors (kept, due) store their tails.
+    void StoreMirrorTails() noexcept;
 
     // ---- The results ---------------------------------------------------------------
     // The X and Y passes of CalcMaxMinValues over points start … n as one loop,

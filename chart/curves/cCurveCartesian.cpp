@@ -338,84 +338,94 @@ void cCurve::DrawCartesian(Graphics& g)
                     // up to date: the points need not be read.
                     points_.Visit(n);
                     const PointMirror& m = *mirror;
-                    // The join and the markers are separate lists: the join's pass
+                    // (The mirror's tail is worked out from the values, a run of
+                    // entries at a time: PointMirror::Runs.)
+                    const Double* xs = points_.values.XOrNil();
+                    const Double* ys = points_.values.YOrNil();
+                    // The join and the markers are separate passes: the join's pass
                     // keeps its state in locals, and the markers' pass is left out
                     // when no point paints anything.
                     if (Join) {
                         JoinState s = joinState;
                         JoinSegments& join = list->join;
                         bool pen = list->joinPen;
-                        const Integer* lefts = m.Left();
-                        const Integer* tops = m.Top();
-                        const std::uint32_t* codes = m.Code();
                         // A solid line's upright segments in one column merge
                         // into one (JoinSegments): along a run of three or more
                         // points in one column, the segments after the first
                         // only widen it to the run's lowest and highest ends, so
                         // they are added as one segment from the one to the
-                        // other, which merges to the same.
+                        // other, which merges to the same. (Such a run is taken
+                        // in one step within a run of entries; across two, point
+                        // by point, which merges to the same pixels.)
                         const bool runs = LinePattern.isEmpty();
-                        for (Integer k = 0; k < n; ++k) {
-                            if (codes[k] & PointMirror::kGap) {
-                                s.havePrevious = false;
-                                continue;
-                            }
-                            // joinAt, step for step.
-                            const Int64 x = ClampOnto(lefts[k], low, high);
-                            const Integer bx = JoinEnd(x, d);
-                            const Integer by = JoinEnd(ClampOnto(tops[k], top, foot), d);
-                            if (s.havePrevious) {
+                        m.Runs(0, xs, ys, [&](std::size_t, std::size_t count, const Integer* lefts, const Integer* tops,
+                                              const std::uint32_t* codes) {
+                            const Integer c = Integer(count);
+                            for (Integer k = 0; k < c; ++k) {
+                                if (codes[k] & PointMirror::kGap) {
+                                    s.havePrevious = false;
+                                    continue;
+                                }
+                                // joinAt, step for step.
+                                const Int64 x = ClampOnto(lefts[k], low, high);
+                                const Integer bx = JoinEnd(x, d);
+                                const Integer by = JoinEnd(ClampOnto(tops[k], top, foot), d);
+                                if (s.havePrevious) {
+                                    pen = true;
+                                    if (!(s.cx == x && (x == low || x == high))) join.Add(s.px, s.py, bx, by);
+                                }
+                                s = JoinState{true, x, bx, by};
+                                if (!runs || k + 2 >= c) continue;
+                                const Integer column = lefts[k];
+                                if (lefts[k + 1] != column || lefts[k + 2] != column ||
+                                    ((codes[k + 1] | codes[k + 2]) & PointMirror::kGap))
+                                    continue;
+                                // Point k + 1 as above (the run's first upright
+                                // segment; point k has a place, so the join takes
+                                // the pen).
                                 pen = true;
-                                if (!(s.cx == x && (x == low || x == high))) join.Add(s.px, s.py, bx, by);
+                                const Integer firstBy = JoinEnd(ClampOnto(tops[k + 1], top, foot), d);
+                                const bool edge = x == low || x == high;
+                                if (!edge) join.Add(bx, by, bx, firstBy);
+                                // The rest of the run, from point k + 1 on (so that
+                                // it overlaps the first segment, or continues a row
+                                // that absorbed it): ends move with the tops, so
+                                // the lowest and highest tops give the lowest and
+                                // highest ends.
+                                Integer r = k + 2;
+                                Integer least = std::min(tops[k + 1], tops[r]), most = std::max(tops[k + 1], tops[r]);
+                                while (r + 1 < c && lefts[r + 1] == column && !(codes[r + 1] & PointMirror::kGap)) {
+                                    ++r;
+                                    least = std::min(least, tops[r]);
+                                    most = std::max(most, tops[r]);
+                                }
+                                if (!edge)
+                                    join.Add(bx, JoinEnd(ClampOnto(least, top, foot), d), bx,
+                                             JoinEnd(ClampOnto(most, top, foot), d));
+                                s = JoinState{true, x, bx, JoinEnd(ClampOnto(tops[r], top, foot), d)};
+                                k = r;
                             }
-                            s = JoinState{true, x, bx, by};
-                            if (!runs || k + 2 >= n) continue;
-                            const Integer column = lefts[k];
-                            if (lefts[k + 1] != column || lefts[k + 2] != column ||
-                                ((codes[k + 1] | codes[k + 2]) & PointMirror::kGap))
-                                continue;
-                            // Point k + 1 as above (the run's first upright segment;
-                            // point k has a place, so the join takes the pen).
-                            pen = true;
-                            const Integer firstBy = JoinEnd(ClampOnto(tops[k + 1], top, foot), d);
-                            const bool edge = x == low || x == high;
-                            if (!edge) join.Add(bx, by, bx, firstBy);
-                            // The rest of the run, from point k + 1 on (so that it
-                            // overlaps the first segment, or continues a row that
-                            // absorbed it): ends move with the tops, so the lowest
-                            // and highest tops give the lowest and highest ends.
-                            Integer r = k + 2;
-                            Integer least = std::min(tops[k + 1], tops[r]), most = std::max(tops[k + 1], tops[r]);
-                            while (r + 1 < n && lefts[r + 1] == column && !(codes[r + 1] & PointMirror::kGap)) {
-                                ++r;
-                                least = std::min(least, tops[r]);
-                                most = std::max(most, tops[r]);
-                            }
-                            if (!edge)
-                                join.Add(bx, JoinEnd(ClampOnto(least, top, foot), d), bx,
-                                         JoinEnd(ClampOnto(most, top, foot), d));
-                            s = JoinState{true, x, bx, JoinEnd(ClampOnto(tops[r], top, foot), d)};
-                            k = r;
-                        }
+                            return true;
+                        }, true);  // (the join reads the gap marks alone)
                         joinState = s;
                         list->joinPen = pen;
                     }
-                    std::uint32_t anyCode = 0;
-                    const Integer* lefts = m.Left();
-                    const Integer* tops = m.Top();
-                    const std::uint32_t* codes = m.Code();
-                    for (Integer k = 0; k < n; ++k) anyCode |= codes[k];
-                    for (Integer i = 1; i <= n && (anyCode & ~PointMirror::kFlags) != PointMirror::kNothing; ++i) {
-                        const std::size_t k = std::size_t(i - 1);
-                        const Integer left = lefts[k], topEdge = tops[k];
-                        const std::uint32_t code = codes[k] & ~PointMirror::kFlags;
-                        if (code == PointMirror::kNothing) continue;
-                        const bool inRegion = RL <= left && left <= right && RT <= topEdge && topEdge <= bottom;
-                        if (!(inRegion && (codes[k] & PointMirror::kInRange))) continue;
-                        if (code == PointMirror::kOwnDrawing)
-                            ownDrawing(i);
-                        else
-                            decide.DrawStyled(m.styles[code - PointMirror::kFirstStyle], left, topEdge);
+                    if ((m.AnyCode() & ~PointMirror::kFlags) != PointMirror::kNothing) {
+                        m.Runs(0, xs, ys, [&](std::size_t first, std::size_t count, const Integer* lefts,
+                                              const Integer* tops, const std::uint32_t* codes) {
+                            for (std::size_t k = 0; k < count; ++k) {
+                                const Integer left = lefts[k], topEdge = tops[k];
+                                const std::uint32_t code = codes[k] & ~PointMirror::kFlags;
+                                if (code == PointMirror::kNothing) continue;
+                                const bool inRegion = RL <= left && left <= right && RT <= topEdge && topEdge <= bottom;
+                                if (!(inRegion && (codes[k] & PointMirror::kInRange))) continue;
+                                if (code == PointMirror::kOwnDrawing)
+                                    ownDrawing(Integer(first + k) + 1);
+                                else
+                                    decide.DrawStyled(m.styles[code - PointMirror::kFirstStyle], left, topEdge);
+                            }
+                            return true;
+                        });
                     }
                     drawing_.Keep(list);
                 } else {

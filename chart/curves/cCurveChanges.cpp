@@ -62,6 +62,9 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         return;
     case Kind::ValueWritten:
     case Kind::LimitWritten:
+        // (The values are dropped after a value's write: what was worked out
+        // from them is stored first.)
+        if (c.kind == Kind::ValueWritten) StoreMirrorTails();
         points_.writing = c.who ? PointStore::Writing{c.who, c.who->XValue, c.who->YValue} : PointStore::Writing{};
         // What was due from the old values is worked out first, unless they
         // can be put back when it is (KeptResults::Remember).
@@ -73,6 +76,8 @@ void cCurve::PointsChanging(PointsChange& c) noexcept
         Materialise();
         PlacesDue();
         SettleResults();
+        // (The values are dropped after it; the mirror may stay.)
+        StoreMirrorTails();
         return;
     case Kind::Reordered:
         // The points change places: each is made first and takes its place,
@@ -120,13 +125,21 @@ void cCurve::PointsChanged(PointsChange& c) noexcept
                 // Its place as it stands (read before the point reports to
                 // this curve, so no other place falls due); its marker is
                 // read by the next drawing.
+                // (The values, of every point, are those of the mirror's tail.)
+                const Double* xs = points_.values.XOrNil();
+                const Double* ys = points_.values.YOrNil();
+                bool kept = true;
                 if (c.point) {
                     const cNode& node = *c.point;
-                    c.mirror->AppendUnread(node.Left, node.Top, PointMirror::FlagsOf(node));
-                } else {
-                    c.mirror->AppendUnread(c.left, c.top, IsFinite(c.x) && IsFinite(c.y) ? 0u : PointMirror::kGap);
+                    kept = c.mirror->AppendUnread(node.Left, node.Top, PointMirror::FlagsOf(node), xs, ys);
+                } else if (!c.mirror->AppendToTail(c.left, c.top)) {
+                    kept = c.mirror->AppendUnread(c.left, c.top, IsFinite(c.x) && IsFinite(c.y) ? 0u : PointMirror::kGap,
+                                                  xs, ys);
                 }
-                c.mirror->count = NodeCount();
+                if (kept)
+                    c.mirror->count = NodeCount();
+                else
+                    mapping_.mirror.reset();
             } catch (const std::exception&) {
                 mapping_.mirror.reset();
             }
@@ -259,7 +272,8 @@ void cCurve::Removing(PointsChange& c) noexcept
     // The leaving point takes the place due to it; without the mirror
     // following, every point does.
     Integer left = 0, top = 0;
-    if (c.point && c.placesFollow && mapping_.PlaceDueTo(1, left, top)) {
+    if (c.point && c.placesFollow &&
+        mapping_.PlaceDueTo(1, left, top, points_.values.XOrNil(), points_.values.YOrNil())) {
         c.point->Left.SetQuietly(left);
         c.point->Top.SetQuietly(top);
     }
@@ -358,12 +372,17 @@ void cCurve::WritePlacesDue() noexcept
     const std::shared_ptr<PointMirror> m = std::move(due.first);
     const Integer count = due.second;
     if (!m) return;
-    const auto write = [&m](Integer i, cNode& node) {
+    // (The mirror's tail is worked out from the values, which stand while it
+    // has one: StoreMirrorTails.)
+    const Double* xs = points_.values.XOrNil();
+    const Double* ys = points_.values.YOrNil();
+    const auto write = [&m, xs, ys](Integer i, cNode& node) {
         const std::size_t k = std::size_t(i - 1);
-        if (m->Code()[k] & PointMirror::kOwnMove) return;
+        if (k >= m->Stored() && !xs) return;
+        if (m->CodeAt(k, xs, ys) & PointMirror::kOwnMove) return;
         // Reported when the mapping worked them out.
-        node.Left.SetQuietly(m->Left()[k]);
-        node.Top.SetQuietly(m->Top()[k]);
+        node.Left.SetQuietly(m->LeftAt(k, xs));
+        node.Top.SetQuietly(m->TopAt(k, ys));
     };
     if (watch_.Loose()) {
         // Any element may hold another point now than the mapping placed:

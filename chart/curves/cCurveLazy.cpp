@@ -28,6 +28,8 @@
 bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
     const InterfaceCall call(Turns());
+    if (TakesFastPaths() && RepeatAppend(x, y, label)) return true;
+    points_.appended.valid = false;
     // The copy made now and appended.
     const auto appendCopy = [&](const Ref<cNode>& node) {
         if (!node) return false;
@@ -103,13 +105,91 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
         // worked out when first read (or before what they depend on changes),
         // from the kept passes, they are exactly what working them out now
         // would give, and loading many points pays one pass.
-        if (autoCalculateStats && !points_.mayHoldNil && CanOwe(n + 1, points_.finite))
+        if (autoCalculateStats && !points_.mayHoldNil && CanOwe(n + 1, points_.finite)) {
             OweResults();
-        else
+            // The next append may repeat this one's stores (RepeatAppend).
+            // (A mirror that follows comes with a look that does.)
+            assert(!change.mirror || change.lookFollows);
+            if (change.mirror && mapping_.mirror.get() == change.mirror)
+                points_.appended.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision,
+                                      edits_.Edits());
+        } else {
             StatsAfterAppend();
+        }
         piePercentagesCalculated = false;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException"));
+    }
+    return true;
+}
+
+bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
+{
+    // What the last append by value found stands (AppendStamp.h), and so does
+    // the rest of what it decided on: exactly what it did then is done now,
+    // its stores alone, as AddCopyOfLast's path of points kept as values and
+    // the door (PointsChanging, PointsChanged) would do them. (The caller
+    // knows the curve takes its fast paths: TakesFastPaths.)
+    const Integer n = Node.UBound();
+    if (!points_.appended.Stands(Node.Writes(), n, points_.lazy.Count(), points_.revision, edits_.Edits()))
+        return false;
+    // The mirror (a drawing may have made it anew, as the points stand).
+    PointMirror* const m = mapping_.mirror.get();
+    if (!m) return false;
+    // (What the stamp implies: nothing loose or watched, so the door's look
+    // at the watched elements and the references' invalidation have nothing
+    // to do; the look, the values and the finite counts stand for the
+    // points, and the mirror follows them.)
+    assert(!watch_.Loose() && !*watch_.Watching() && !watch_.Look().Kept() && !points_.mayHoldNil);
+    assert(watch_.Look().Current(Node) && points_.values.For(n) && points_.finite.known);
+    assert(m == MirrorToFollow());
+    // The results fall due (the counts of finite values only grow: CanOwe),
+    // unless the statistics were switched off, or the curve's visibility
+    // since results fell due: those are worked out with it first (the way of
+    // every append). (Error bars switched since change no result owed
+    // across an append: the extremes are worked out with the switch as it
+    // stands when they are.)
+    const CurveResultsDebt& sums = results_.sums;
+    const CurveResultsDebt& extremes = results_.extremes;
+    if (!autoCalculateStats || (sums.owed && sums.visible != Visible) || (extremes.owed && extremes.visible != Visible))
+        return false;
+    // The point stands where the last one does, of the chart the last one
+    // took, and continues its run of titles. (The last one was appended after
+    // the last mapping, which restamps the edits: no place is due to it.)
+    const Integer left = points_.lazy.LastLeft(), top = points_.lazy.LastTop();
+    assert(LastLazyPlace() == std::make_pair(left, top));
+    const cOrvex* const chart = BaseOX.Raw();
+    if (chart && chart != points_.lazy.LastChart().Raw()) return false;
+    if (!points_.lazy.Continue(left, top, label)) return false;
+    try {
+        points_.values.Append(x, y);
+    } catch (const std::exception&) {
+        points_.lazy.DropBack();
+        return false;
+    }
+    Node.AppendUnmadeByOwner();
+    results_.ForgetWritten();
+    points_.finite = points_.finite.With(x, y, 1);
+    watch_.Look().Carried(Node);
+    bool mirrored = m->AppendToTail(left, top);
+    if (!mirrored) {
+        try {
+            mirrored = m->AppendUnread(left, top, IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap,
+                                       points_.values.X(), points_.values.Y());
+        } catch (const std::exception&) {
+        }
+    }
+    SumsCached.Stored() = false;
+    barGraphGap = -1;
+    // (OweResults.)
+    results_.Owe(Visible, NodesShowErrorBars);
+    piePercentagesCalculated = false;
+    if (mirrored) {
+        m->count = n + 1;
+        points_.appended.Take(Node.Writes(), n + 1, points_.lazy.Count(), points_.revision, edits_.Edits());
+    } else {
+        mapping_.mirror.reset();
+        points_.appended.valid = false;
     }
     return true;
 }
@@ -136,7 +216,7 @@ bool cCurve::RestartMirror()
             points_.values.Drop();
             return false;
         }
-        m->AppendUnread(node.Left, node.Top, PointMirror::FlagsOf(node));
+        m->AppendUnread(node.Left, node.Top, PointMirror::FlagsOf(node), nullptr, nullptr);
         points_.values.Append(node.XValue, node.YValue);
     }
     points_.values.Keep();
@@ -196,7 +276,7 @@ std::pair<Integer, Integer> cCurve::LastLazyPlace() const noexcept
 {
     const Integer last = std::max<Integer>(Node.UBound(), 0);
     Integer left = 0, top = 0;
-    if (mapping_.PlaceDueTo(last, left, top)) return {left, top};
+    if (mapping_.PlaceDueTo(last, left, top, points_.values.XOrNil(), points_.values.YOrNil())) return {left, top};
     return {points_.lazy.LastLeft(), points_.lazy.LastTop()};
 }
 

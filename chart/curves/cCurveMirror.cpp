@@ -12,15 +12,46 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+// A mirror with a tail stands for the points only while the values do (the
+// tail is worked out from them).
+PointMirror* WithItsValues(PointMirror* m, const DenseValues& values) noexcept
+{
+    if (m && m->HasTail() && !values.For(Integer(m->Size()))) return nullptr;
+    return m;
+}
+
+}  // namespace
+
 PointMirror* cCurve::CurrentMirror() noexcept
 {
-    return mapping_.Current(points_.revision, Node.UBound());
+    return WithItsValues(mapping_.Current(points_.revision, Node.UBound()), points_.values);
 }
 
 PointMirror* cCurve::MirrorToFollow() noexcept
 {
     if (!watch_.Look().Current(Node)) return nullptr;
-    return mapping_.ToFollow(points_.revision, Node.UBound(), edits_.Edits());
+    return WithItsValues(mapping_.ToFollow(points_.revision, Node.UBound(), edits_.Edits()), points_.values);
+}
+
+void cCurve::StoreMirrorTails() noexcept
+{
+    for (PointMirror* m : {mapping_.mirror.get(), mapping_.DueMirror()}) {
+        if (!m || !m->HasTail()) continue;
+        const DenseValues& values = points_.values;
+        try {
+            if (values.Valid() && std::size_t(values.Count()) >= m->Size()) {
+                m->Store(values.X(), values.Y());
+                continue;
+            }
+        } catch (const std::exception&) {
+        }
+        // Without room to store it, the places due from it are written now,
+        // and the mirror is given up.
+        if (m == mapping_.DueMirror()) WritePlacesDue();
+        if (m == mapping_.mirror.get()) mapping_.mirror.reset();
+    }
 }
 
 bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
@@ -38,7 +69,15 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
     // written.)
     const Ref<cNode>* nodes = Node.RawData();
     const Integer n = m.count;
-    // Their places are read from the points.
+    // Their places are read from the points: a tail is stored first (its
+    // entries each take their own place).
+    if (m.HasTail()) {
+        try {
+            m.Store(points_.values.X(), points_.values.Y());
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
     m.PlacesRewritten();
     // The points are found by their handles (a point may be held more than once).
     const Integer made = std::min(n, Node.Made() - 1);
@@ -54,8 +93,21 @@ bool cCurve::UpdateMirror(PointMirror& m, PlainMarkers& classifier)
 void cCurve::ReadAppended(PointMirror& m, PlainMarkers& classifier)
 {
     const PointMirror::Ranges ranges = PointMirror::Ranges::Of(*HorizontalAxis, *VerticalAxis);
+    // The tail's points are copies of one point: its marker is read once, and
+    // each takes its own gap and range marks from its values. Made since, or
+    // read before with another marker, they are stored and read one by one.
+    if (m.TailUnread()) {
+        PointMirror::Look look;
+        std::uint32_t before = 0;
+        const Ref<cNode>& pattern = points_.lazy.pattern;
+        const std::uint32_t base = pattern ? m.MarkerOf(*pattern, classifier, look) : 0u;
+        if (!pattern || (m.TailReadBase(before) && before != base))
+            m.Store(points_.values.X(), points_.values.Y());
+        else
+            m.TailRead(base);
+    }
     const Ref<cNode>* nodes = Node.RawData();
-    const std::size_t size = m.Size();
+    const std::size_t size = m.Stored();
     const std::size_t lazyFrom = std::size_t(Node.Made() - 1);
     // The points not made yet share their marker with the copy they were made
     // from: it is read once, and each takes its own gap and range marks.
@@ -63,7 +115,8 @@ void cCurve::ReadAppended(PointMirror& m, PlainMarkers& classifier)
     bool lazyRead = false;
     // The entries' places are the mapping's (or the points' own when they were
     // appended); only the markers are read.
-    for (std::size_t k = size - std::min(m.unread, size); k < size; ++k) {
+    const std::size_t unread = std::min(m.unread, m.Size());
+    for (std::size_t k = m.Size() - unread; k < size; ++k) {
         if (!(m.Code()[k] & PointMirror::kUnread)) continue;
         if (k < lazyFrom) {
             m.Classify(*nodes[k + 1].Raw(), k, classifier, ranges);

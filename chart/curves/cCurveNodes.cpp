@@ -148,7 +148,7 @@ decltype(auto) cCurve::WithPlaceOf(Integer i, Use use)
     // A point appended after the mapping has no place due: it stands where it is.
     if (i <= mapping_.DueCount() && std::size_t(i - 1) >= mapping_.DueFrom()->Size()) return use();
     Integer left = 0, top = 0;
-    if (mapping_.PlaceDueTo(i, left, top)) {
+    if (mapping_.PlaceDueTo(i, left, top, points_.values.XOrNil(), points_.values.YOrNil())) {
         node->Left.SetQuietly(left);
         node->Top.SetQuietly(top);
     }
@@ -188,32 +188,47 @@ Integer cCurve::FirstNodeNear(Integer x, Integer y, const std::function<bool(cNo
     // A point with a polygon or of a class of its own before the first hit
     // sends the look back to every point.
     const Ref<cNode>* nodes = std::as_const(Node).Data();
-    const Integer* lefts = m->Left();
-    const Integer* tops = m->Top();
-    const std::uint32_t* codes = m->Code();
+    // (The mirror's tail is worked out from the values, a run at a time.)
+    const Double* xs = points_.values.XOrNil();
+    const Double* ys = points_.values.YOrNil();
     const Int64 reach = m->extent;
     const Integer due = mapping_.Due() ? std::min(mapping_.DueCount(), n) : 0;
     std::optional<PointMapping::HoldBack> held;
     if (due > 0) held.emplace(mapping_);
-    for (Integer k = 0; k < n; ++k) {
-        if (codes[k] & PointMirror::kOwnMove) {
-            held.reset();
-            return everyPoint();
+    Integer found = 0;
+    bool ownMove = false;
+    m->Runs(0, xs, ys, [&](std::size_t first, std::size_t count, const Integer* lefts, const Integer* tops,
+                           const std::uint32_t* codes) {
+        for (std::size_t j = 0; j < count; ++j) {
+            const Integer k = Integer(first + j);
+            if (k >= n) return false;
+            if (codes[j] & PointMirror::kOwnMove) {
+                ownMove = true;
+                return false;
+            }
+            if (!(codes[j] & PointMirror::kUnread)) {
+                const Int64 dx = Int64(x) - lefts[j];
+                const Int64 dy = Int64(y) - tops[j];
+                if (dx > reach || -dx > reach || dy > reach || -dy > reach) continue;
+            }
+            cNode* node = nodes[std::size_t(k) + 1].Raw();
+            if (!node) continue;
+            if (k < due) {
+                node->Left.SetQuietly(lefts[j]);
+                node->Top.SetQuietly(tops[j]);
+            }
+            if (accept(*node)) {
+                found = k + 1;
+                return false;
+            }
         }
-        if (!(codes[k] & PointMirror::kUnread)) {
-            const Int64 dx = Int64(x) - lefts[k];
-            const Int64 dy = Int64(y) - tops[k];
-            if (dx > reach || -dx > reach || dy > reach || -dy > reach) continue;
-        }
-        cNode* node = nodes[std::size_t(k) + 1].Raw();
-        if (!node) continue;
-        if (k < due) {
-            node->Left.SetQuietly(lefts[k]);
-            node->Top.SetQuietly(tops[k]);
-        }
-        if (accept(*node)) return k + 1;
+        return true;
+    });
+    if (ownMove) {
+        held.reset();
+        return everyPoint();
     }
-    return 0;
+    return found;
 }
 
 bool cCurve::CanOwe(Integer count, const FiniteCounts& counts) const noexcept

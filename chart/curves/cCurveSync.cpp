@@ -159,12 +159,17 @@ void cCurve::SyncWithAxis()
                     // paints something.
                     // (The points appended since the last drawing come last; their
                     // markers are read, and their range marks worked out, by
-                    // the next drawing.)
+                    // the next drawing.) The mirror's tail (PointMirror.h) is
+                    // copies of one point that moves itself no further.
+                    const Integer stored = Integer(m->Stored());
                     const Integer read = n - Integer(std::min<std::size_t>(m->unread, std::size_t(n)));
+                    const Integer storedRead = std::min(read, stored);
                     std::uint32_t anyCode = 0, anyRead = 0;
-                    for (Integer k = 0; k < read; ++k) anyRead |= codes[k];
+                    for (Integer k = 0; k < storedRead; ++k) anyRead |= codes[k];
                     anyCode = anyRead;
-                    for (Integer k = read; k < n; ++k) anyCode |= codes[k];
+                    for (Integer k = storedRead; k < stored; ++k) anyCode |= codes[k];
+                    if (std::uint32_t tailBase = 0; m->TailReadBase(tailBase)) anyCode |= tailBase;
+                    if (m->TailUnread()) anyCode |= PointMirror::kOwnDrawing | PointMirror::kUnread;
                     if (xs && ys && !(anyCode & PointMirror::kOwnMove)) {
                         // No point is moved by its own Move: the places are worked
                         // out in one pass without branches over the copy, and the
@@ -174,20 +179,25 @@ void cCurve::SyncWithAxis()
                         // Entries already mapped with the same scale (all but the
                         // points appended since, when only the other axis moved)
                         // are left as they are.
-                        const auto map = [n](PointMirror::Mapped& mapped, const Double* values, Double from,
-                                             Double scale, bool reversed, Integer origin, Integer* pixels) {
-                            const Integer done = mapped.Same(from, scale, origin)
-                                                     ? Integer(std::min<std::size_t>(mapped.upTo, std::size_t(n)))
-                                                     : 0;
-                            MapOnto(values + done, n - done, from, scale, reversed, origin, pixels + done);
-                            mapped = PointMirror::Mapped{true, from, scale, origin, std::size_t(n)};
+                        // The stored entries' places are worked out here; the
+                        // tail's are its values on these scales, worked out by
+                        // whoever reads them.
+                        const auto map = [stored](PointMirror::Mapped& mapped, const Double* values, Double from,
+                                                  Double scale, bool reversed, Integer origin, Integer* pixels) {
+                            const Integer done =
+                                mapped.Same(from, scale, origin)
+                                    ? Integer(std::min<std::size_t>(mapped.upTo, std::size_t(stored)))
+                                    : 0;
+                            MapOnto(values + done, stored - done, from, scale, reversed, origin, pixels + done);
+                            mapped = PointMirror::Mapped{true, from, scale, origin, std::size_t(stored)};
                         };
                         map(m->leftsMapped, xs, hMin, hScale, false, regionLeft, lefts);
                         map(m->topsMapped, ys, vMax, vScale, true, regionTop, tops);
+                        m->TailMapped(hMin, hScale, regionLeft, vMax, vScale, regionTop);
                         if ((anyRead & ~PointMirror::kFlags) != PointMirror::kNothing) {
                             // Some point paints something: its range mark follows
-                            // its values.
-                            for (Integer k = 0; k < read; ++k) {
+                            // its values (the tail's follow from its values).
+                            for (Integer k = 0; k < storedRead; ++k) {
                                 const std::uint32_t code = codes[k];
                                 if ((code & ~PointMirror::kFlags) == PointMirror::kNothing) continue;
                                 const Double x = xs[k], y = ys[k];
@@ -198,6 +208,11 @@ void cCurve::SyncWithAxis()
                         }
                         BackgroundTasks(std::uint64_t(n));
                     } else {
+                        // Every entry is placed on its own.
+                        m->Store(xs, ys);
+                        lefts = m->Left();
+                        tops = m->Top();
+                        codes = m->Code();
                         m->PlacesRewritten();
                         for (Integer i = 1; i <= n; ++i) {
                             const std::size_t k = std::size_t(i - 1);
@@ -233,7 +248,9 @@ void cCurve::SyncWithAxis()
                     edits_.PlacesMoved();
                 } else {
                     // Every point is moved as an object: the ones not made yet
-                    // are made.
+                    // are made (and the mirror's tail stored, each entry placed
+                    // on its own).
+                    if (m) m->Store(points_.values.X(), points_.values.Y());
                     Materialise();
                     handles = Node.RawData();
                     // Without a copy of the values, this pass makes one: it reads

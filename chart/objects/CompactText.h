@@ -76,6 +76,24 @@ public:
         return true;
     }
 
+    // Which text the field holds, as its representation, for telling cheaply
+    // that it still holds the one it held when this was taken: the same
+    // representation and, for a text on the heap, the same characters in
+    // memory (where they start, how many). Equal identities hold the same text while whoever compares them
+    // keeps the text of the earlier one (Value()), so that its characters
+    // cannot be given back and taken by another text.
+    struct Identity {
+        std::uint64_t bits = 0;
+        const void* chars = nullptr;
+        qsizetype size = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    Identity Identify() const noexcept
+    {
+        if (!IsHeld()) return {bits_, nullptr, 0};
+        return {bits_, Held()->constData(), Held()->size()};
+    }
+
 private:
     // 0: empty; low bit set: inline (length in bits 1–3, characters in bytes 1–7);
     // otherwise the address of a String of its own.

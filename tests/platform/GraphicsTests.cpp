@@ -800,4 +800,56 @@ TEST_F(GraphicsTest, ManyUprightSegmentsInOneCallInkWhatOneLineEachWould)
     }
 }
 
+TEST_F(GraphicsTest, ManyShapesInOneCallInkWhatOneShapeEachWould)
+{
+    using Shape = Graphics::Shape;
+    struct Size {
+        Integer width, height;
+    };
+    struct PenCase {
+        Integer width, height;
+    };
+    // Corners inside, across every edge and far off the surface; some repeat.
+    std::vector<Integer> corners;
+    for (Integer y = -7; y < 52; y += 5)
+        for (Integer x = -9; x < 64; x += 6) corners.insert(corners.end(), {x + (y & 3), y});
+    corners.insert(corners.end(), {3, 3, 3, 3, -2000000000, 10, 10, 2000000000, 5000, -5000, 2147483000, 2147483000});
+    const std::size_t count = corners.size() / 2;
+    ASSERT_GT(count, 100u);
+    for (const Shape shape : {Shape::FilledOval, Shape::OutlinedOval, Shape::FilledRect, Shape::OutlinedRect})
+        for (const Size size : {Size{1, 1}, Size{2, 3}, Size{5, 5}, Size{7, 4}, Size{12, 9}, Size{0, 5}, Size{5, -1},
+                                Size{256, 3}, Size{257, 2}})
+            for (const PenCase pen : {PenCase{1, 1}, PenCase{2, 1}, PenCase{1, 3}, PenCase{3, 3}, PenCase{0, 1}}) {
+                SCOPED_TRACE("shape " + std::to_string(int(shape)) + " size " + std::to_string(size.width) + "x" +
+                             std::to_string(size.height) + " pen " + std::to_string(pen.width) + "x" +
+                             std::to_string(pen.height));
+                const Ref<Picture> stamped = NewPicture(60, 50, 32);
+                const Ref<Picture> single = NewPicture(60, 50, 32);
+                for (const Ref<Picture>& p : {stamped, single}) {
+                    p->Graphics()->SetForeColor(RGB(0, 160, 0));
+                    p->Graphics()->FillRect(20, 20, 9, 9);  // drawn before, through the painter
+                    p->Graphics()->SetForeColor(RGB(200, 30, 30));
+                    p->Graphics()->SetPenWidth(pen.width);
+                    p->Graphics()->SetPenHeight(pen.height);
+                }
+                stamped->Graphics()->DrawShapes(shape, size.width, size.height, corners.data(), count);
+                Graphics& g1 = *single->Graphics();
+                for (std::size_t k = 0; k < count; ++k) {
+                    const Integer x = corners[2 * k], y = corners[2 * k + 1];
+                    switch (shape) {
+                    case Shape::FilledOval: g1.FillOval(x, y, size.width, size.height); break;
+                    case Shape::OutlinedOval: g1.DrawOval(x, y, size.width, size.height); break;
+                    case Shape::FilledRect: g1.FillRect(x, y, size.width, size.height); break;
+                    case Shape::OutlinedRect: g1.DrawRect(x, y, size.width, size.height); break;
+                    }
+                }
+                // Drawing goes on after the pixels were written directly.
+                for (const Ref<Picture>& p : {stamped, single}) {
+                    p->Graphics()->SetForeColor(RGB(0, 0, 255));
+                    p->Graphics()->DrawLine(0, 0, 59, 49);
+                }
+                EXPECT_TRUE(SamePixels(stamped, single));
+            }
+}
+
 }  // namespace

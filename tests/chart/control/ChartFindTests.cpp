@@ -3,6 +3,7 @@
 #include "ChartFixture.h"
 
 #include "chart/objects/goPolygon.h"
+#include "platform/Text.h"
 
 #include <cmath>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,148 @@ TEST_F(ChartFindTest, CurveNamesAreFoundIgnoringCaseFirstMatchFirst)
     chart.Curve(2)->Text = "Gamma";
     EXPECT_EQ(chart.GetCurveIndexFromCurveName("gamma"), 2);
     EXPECT_EQ(chart.GetCurveIndexFromCurveName("beta"), -1);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The chart keeps the answers it found by name; every way a curve's name or
+// place can change must show at the next question. After each change every
+// name is asked again (each was asked before it, so that an answer was kept)
+// and must get what a comparison with every curve in turn gives.
+TEST_F(ChartFindTest, CurveNamesAreFoundRightAfterEveryChangeOfNamesOrCurves)
+{
+    chart.AddCurve("Data");
+    chart.AddCurve("Other");
+    chart.AddCurve("A name too long to be held in place");
+    const String asked[] = {"Data", "DATA", "data", "Other", "other", "A name too long to be held in place",
+                            "A NAME TOO LONG TO BE HELD IN PLACE", "Another name too long for its place", "Gamma",
+                            "", "Data ", "Ωmega", "ωMEGA"};
+    // The first curve whose name is the same, letter case ignored.
+    const auto scan = [&](const String& name) {
+        for (Integer i = 1; i <= chart.Curve.UBound(); ++i)
+            if (SameText(std::as_const(chart.Curve)(i)->Text, name)) return i;
+        return Integer(-1);
+    };
+    const auto askAll = [&](const std::string& after) {
+        for (const String& name : asked)
+            EXPECT_EQ(chart.GetCurveIndexFromCurveName(name), scan(name)) << after << ": " << name.toStdString();
+    };
+    const auto curve = [&](Integer i) -> cCurve& { return *std::as_const(chart.Curve)(i); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a short name written", [&] { curve(2).Text = "Gamma"; }},
+        {"a long name written over a short one", [&] { curve(2).Text = "Another name too long for its place"; }},
+        {"a long name written over a long one", [&] { curve(3).Text = "Another name too long for its place"; }},
+        {"a long name written again, at the address of one given back",
+         [&] {
+             curve(3).Text = "A name too long to be held in place";
+             curve(3).Text = "Another name too long for its place";
+             curve(3).Text = "A name too long to be held in place";
+         }},
+        {"the same name written again", [&] { curve(1).Text = "Data"; }},
+        {"a name written in other letter case", [&] { curve(1).Text = "dATA"; }},
+        {"an earlier curve given a later one's name", [&] { curve(1).Text = "gamma"; }},
+        {"a later curve given an earlier one's name", [&] { curve(3).Text = "GAMMA"; }},
+        {"a name written that is not Latin-1", [&] { curve(2).Text = "ΩMEGA"; }},
+        {"a curve added by the chart", [&] { chart.AddCurve("Data"); }},
+        {"a curve appended to the collection", [&] { chart.Curve.Append(New<cCurve>(&chart, "Other")); }},
+        {"curves exchanged", [&] { std::swap(chart.Curve(1), chart.Curve(4)); }},
+        {"a curve replaced", [&] { chart.Curve(2) = New<cCurve>(&chart, "data"); }},
+        {"curves exchanged through the vector", [&] { std::swap(chart.Curve.Vector()[1], chart.Curve.Vector()[5]); }},
+        {"the first curve removed", [&] { chart.Curve.Remove(1); }},
+        {"a curve inserted first", [&] { chart.Curve.Insert(1, New<cCurve>(&chart, "DATA")); }},
+        {"the last curve cut off", [&] { chart.Curve.Redim(chart.Curve.UBound() - 1); }},
+        {"a name emptied", [&] { curve(1).Text = ""; }},
+        {"every curve removed", [&] { chart.Curve.Redim(0); }},
+        {"a curve added again", [&] { chart.AddCurve("Other"); }},
+    };
+    askAll("at first");
+    for (const auto& c : changes) {
+        c.change();
+        askAll(c.what);
+        askAll(std::string(c.what) + ", asked again");
+    }
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+}
+
+// AddNode(name, x, y) takes the kept answer and repeats the curve's last
+// append by value: after every change of names or curves, the points go to
+// the first curve with that name (a new one when none has it), two at a time.
+TEST_F(ChartFindTest, PointsAddedByNameGoToTheCurveOfThatNameAfterEveryChange)
+{
+    chart.AddCurve("Data");
+    chart.AddCurve("Other");
+    const String names[] = {"Data", "Other", "Third"};
+    const auto scan = [&](const String& name) {
+        for (Integer i = 1; i <= chart.Curve.UBound(); ++i)
+            if (SameText(std::as_const(chart.Curve)(i)->Text, name)) return i;
+        return Integer(-1);
+    };
+    const auto counts = [&] {
+        std::vector<Integer> c;
+        for (Integer i = 1; i <= chart.Curve.UBound(); ++i) c.push_back(std::as_const(chart.Curve)(i)->NodeCount());
+        return c;
+    };
+    const auto addAll = [&](const std::string& after) {
+        for (const String& name : names) {
+            SCOPED_TRACE(after + ": " + name.toStdString());
+            Integer i = scan(name);
+            std::vector<Integer> expected = counts();
+            if (i == -1) {
+                expected.push_back(0);
+                i = Integer(expected.size());
+            }
+            expected[std::size_t(i - 1)] += 2;
+            chart.AddNode(name, 1.0, 2.0);
+            chart.AddNode(name, 2.0, 3.0);
+            EXPECT_EQ(counts(), expected);
+        }
+    };
+    const auto curve = [&](Integer i) -> cCurve& { return *std::as_const(chart.Curve)(i); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"names exchanged",
+         [&] {
+             curve(1).Text = "Other";
+             curve(2).Text = "Data";
+         }},
+        {"the first curve renamed away", [&] { curve(1).Text = "Gone"; }},
+        {"the first curve removed", [&] { chart.Curve.Remove(1); }},
+        {"a curve inserted first", [&] { chart.Curve.Insert(1, New<cCurve>(&chart, "OTHER")); }},
+        {"curves exchanged", [&] { std::swap(chart.Curve(1), chart.Curve(2)); }},
+        {"a curve replaced", [&] { chart.Curve(1) = New<cCurve>(&chart, "data"); }},
+        {"the last curve cut off", [&] { chart.Curve.Redim(chart.Curve.UBound() - 1); }},
+        {"every curve removed", [&] { chart.Curve.Redim(0); }},
+    };
+    addAll("at first");
+    for (const auto& c : changes) {
+        c.change();
+        addAll(c.what);
+    }
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+}
+
+TEST_F(ChartFindTest, ANilCurveBeforeTheAnswerIsReportedAtEveryQuestion)
+{
+    chart.AddCurve("A");
+    chart.AddCurve("B");
+    EXPECT_EQ(chart.GetCurveIndexFromCurveName("B"), 2);
+    EXPECT_EQ(chart.GetCurveIndexFromCurveName("C"), -1);
+    chart.Curve(1) = nullptr;
+    for (int k = 0; k < 2; ++k) {
+        TestMessages().messages.clear();
+        EXPECT_EQ(chart.GetCurveIndexFromCurveName("B"), -1);
+        EXPECT_EQ(Messages(), QStringList{"Error. nilObjectException"});
+        TestMessages().messages.clear();
+        EXPECT_EQ(chart.GetCurveIndexFromCurveName("C"), -1);
+        EXPECT_EQ(Messages(), QStringList{"Error. nilObjectException"});
+    }
+    chart.Curve(1) = New<cCurve>(&chart, "b");
+    TestMessages().messages.clear();
+    EXPECT_EQ(chart.GetCurveIndexFromCurveName("B"), 1);
     EXPECT_TRUE(Messages().isEmpty());
 }
 

@@ -22,6 +22,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,6 +31,14 @@ namespace {
 class EagerChart : public cOrvex {};
 
 const String kName = QStringLiteral("Data");
+
+// A chart with a picture to draw into (a drawing makes the copy of the
+// points an append by value follows).
+void Open(cOrvex& chart)
+{
+    chart.SetSize(300, 200);
+    static_cast<Canvas&>(chart).Open();
+}
 
 bool Same(Double a, Double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
 
@@ -185,6 +194,47 @@ TEST_P(PointsByValue, ShowWhatPointsAppendedAsObjectsShow)
              add(20);
              t.Each([](cOrvex&, cCurve& curve) { curve.NodesShowErrorBars = false; });
          }},
+        {"appends each after something else the curve decides its appends on", [&] {
+             // Between two appends by value: a result read (the owed results
+             // are worked out), the statistics switched off and on, error bars
+             // switched, a layout (places due), the last point read (the
+             // points made), the first point's colour written, an append
+             // through the curve with a title off the run, another chart
+             // named as the curve's, the curve made invisible and visible.
+             const std::vector<std::function<void(cOrvex&, cCurve&)>> between = {
+                 [](cOrvex&, cCurve& curve) { (void)Double(curve.SumY); },
+                 [](cOrvex&, cCurve& curve) { curve.autoCalculateStats = false; },
+                 [](cOrvex&, cCurve& curve) { curve.autoCalculateStats = true; },
+                 [](cOrvex&, cCurve& curve) { curve.NodesShowErrorBars = !curve.NodesShowErrorBars; },
+                 [](cOrvex& chart, cCurve&) { chart.ChartResized(); },
+                 [](cOrvex&, cCurve& curve) { (void)curve.GetLastNode(); },
+                 [](cOrvex&, cCurve& curve) { std::as_const(curve.Node)(1)->goForeColor = RGB(200, 0, 0); },
+                 [&](cOrvex&, cCurve& curve) { curve.AddCopyOfLast(nextX, 30.0, 7); },
+                 [](cOrvex& chart, cCurve& curve) { curve.BaseOX = curve.BaseOX ? nullptr : &chart; },
+                 [](cOrvex&, cCurve& curve) { curve.Visible = !curve.Visible; },
+             };
+             for (std::size_t k = 0; k < 3 * between.size(); ++k) {
+                 add(3);
+                 t.Each([&](cOrvex& chart, cCurve& curve) { between[k % between.size()](chart, curve); });
+                 // What the statistics read now (without a layout) agrees.
+                 if (k % 2 == 1) {
+                     add(1);
+                     cCurve& p = *t.lazy.GetCurve(kName);
+                     cCurve& q = *t.eager.GetCurve(kName);
+                     EXPECT_TRUE(Same(p.MaxXValue, q.MaxXValue)) << k;
+                     EXPECT_TRUE(Same(p.MinYValue, q.MinYValue)) << k;
+                     EXPECT_TRUE(Same(p.SumY, q.SumY)) << k;
+                     EXPECT_TRUE(Same(p.sdX, q.sdX)) << k;
+                 }
+             }
+             t.Each([](cOrvex& chart, cCurve& curve) {
+                 curve.autoCalculateStats = true;
+                 curve.NodesShowErrorBars = false;
+                 curve.Visible = true;
+                 curve.BaseOX = &chart;
+             });
+             add(5);
+         }},
         {"a point added as an object, then more by value", [&] {
              t.Each([&](cOrvex& chart, cCurve&) {
                  const Ref<cNode> node = New<cNode>(nextX, 20.0);
@@ -246,6 +296,249 @@ TEST(PointsByValueCopies, TheCopyOfTheLastPointIsThePointAsRead)
     EXPECT_EQ(Integer(copy->Left), Integer(last->Left));
     EXPECT_EQ(Integer(copy->Top), Integer(last->Top));
     EXPECT_FALSE(copy == last);
+}
+
+// A repeated append by value (cCurve::RepeatAppend) owes the results only
+// while they are owed with the settings of today: a switch of the curve's
+// visibility, its error bars or its statistics between two appends works
+// out what was owed with the settings before, as an append of an object does.
+TEST(PointsByValueRepeats, ResultsReadAfterASwitchBetweenAppendsAreThoseOfAChartOfObjects)
+{
+    const std::vector<std::pair<const char*, std::function<void(cCurve&)>>> switches = {
+        {"made invisible", [](cCurve& c) { c.Visible = false; }},
+        {"error bars shown", [](cCurve& c) { c.NodesShowErrorBars = true; }},
+        {"statistics switched off", [](cCurve& c) { c.autoCalculateStats = false; }},
+    };
+    // Before the switch, a result of one kind read (the sums or the extremes
+    // settled, the other kind still owed) or none.
+    const std::vector<std::pair<const char*, std::function<void(cCurve&)>>> reads = {
+        {"nothing read", [](cCurve&) {}},
+        {"a sum read", [](cCurve& c) { (void)Double(c.SumY); }},
+        {"an extreme read", [](cCurve& c) { (void)Double(c.MaxYValue); }},
+    };
+    for (const auto& [name, change] : switches) {
+        for (const auto& [readName, read] : reads) {
+            SCOPED_TRACE(std::string(name) + ", " + readName);
+            Twins t(false);
+            t.Each([&](cOrvex& chart, cCurve& curve) {
+                for (int k = 0; k < 20; ++k) chart.AddNode(kName, Double(k), Double(k % 7));
+                (void)Double(curve.MaxXValue);
+                for (int k = 20; k < 30; ++k) chart.AddNode(kName, Double(k), Double(k % 5) - 10.0);
+                read(curve);
+            });
+            t.Each([&](cOrvex& chart, cCurve& curve) {
+                change(curve);
+                chart.AddNode(kName, 100.0, 50.0);
+            });
+            cCurve& p = *t.lazy.GetCurve(kName);
+            cCurve& q = *t.eager.GetCurve(kName);
+            EXPECT_TRUE(Same(p.MaxXValue, q.MaxXValue));
+            EXPECT_TRUE(Same(p.MinYValue, q.MinYValue));
+            EXPECT_TRUE(Same(p.MaxYValue, q.MaxYValue));
+            EXPECT_TRUE(Same(p.SumY, q.SumY));
+            EXPECT_TRUE(Same(p.Slope, q.Slope));
+            EXPECT_EQ(Integer(p.MaxXNodePos), Integer(q.MaxXNodePos));
+        }
+    }
+}
+
+// While no X (or no Y) so far is a finite number, the results are not owed
+// (each append works them out: cCurve::CanOwe), and an append by value is not
+// repeated from one made then: the results read after finite values follow
+// are those of a chart of objects.
+TEST(PointsByValueRepeats, ResultsAfterAppendsWithoutAFiniteValueAreThoseOfAChartOfObjects)
+{
+    const Double nan = std::numeric_limits<Double>::quiet_NaN();
+    for (const bool xFirst : {true, false}) {
+        SCOPED_TRACE(xFirst ? "no finite X" : "no finite Y");
+        Twins t(false);
+        cCurve& p = *t.lazy.GetCurve(kName);
+        cCurve& q = *t.eager.GetCurve(kName);
+        const auto expectSame = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(Same(p.MaxXValue, q.MaxXValue));
+            EXPECT_TRUE(Same(p.MinYValue, q.MinYValue));
+            EXPECT_TRUE(Same(p.SumX, q.SumX));
+            EXPECT_TRUE(Same(p.SumY, q.SumY));
+        };
+        t.Each([&](cOrvex& chart, cCurve& curve) {
+            // Results worked out for other points first.
+            for (int k = 0; k < 5; ++k) chart.AddNode(kName, Double(k), Double(k));
+            (void)Double(curve.SumY);
+            chart.ChartResized();
+            chart.CurveClearAllNodes(1);
+            for (int k = 0; k < 6; ++k) chart.AddNode(kName, xFirst ? nan : Double(k), xFirst ? Double(k) : nan);
+        });
+        expectSame("without a finite value");
+        t.Each([&](cOrvex& chart, cCurve&) {
+            chart.ChartResized();
+            for (int k = 0; k < 6; ++k) chart.AddNode(kName, xFirst ? nan : Double(k), xFirst ? Double(k) : nan);
+            for (int k = 0; k < 6; ++k) chart.AddNode(kName, Double(-k), Double(100 + k));
+        });
+        EXPECT_TRUE(Same(p.MaxXValue, q.MaxXValue));
+        EXPECT_TRUE(Same(p.MinXValue, q.MinXValue));
+        EXPECT_TRUE(Same(p.MaxYValue, q.MaxYValue));
+        EXPECT_TRUE(Same(p.MinYValue, q.MinYValue));
+        EXPECT_TRUE(Same(p.SumX, q.SumX));
+        EXPECT_TRUE(Same(p.SumY, q.SumY));
+        EXPECT_TRUE(Same(p.Slope, q.Slope));
+        EXPECT_EQ(Integer(p.MaxXNodePos), Integer(q.MaxXNodePos));
+        EXPECT_EQ(Integer(p.MinYNodePos), Integer(q.MinYNodePos));
+    }
+}
+
+// A point appended by value after its curve was given another chart belongs
+// to that chart, as the copy AddNode appends would (cCurve::ChartOfAdded);
+// the ones before it keep theirs.
+TEST(PointsByValueRepeats, APointAppendedAfterTheCurveTookAnotherChartIsThatChartsOwn)
+{
+    cOrvex chart, other;
+    Open(chart);
+    chart.AddCurve(kName);
+    const Ref<cCurve> curve = chart.GetCurve(kName);
+    for (int k = 0; k < 10; ++k) chart.AddNode(kName, Double(k), Double(k % 7));
+    chart.ChartResized();
+    chart.AddNode(kName, 10.0, 0.0);
+    curve->BaseOX = &other;
+    chart.AddNode(kName, 11.0, 1.0);
+    curve->AddCopyOfLast(12.0, 2.0, 13);
+    curve->BaseOX = &chart;
+    chart.AddNode(kName, 13.0, 3.0);
+    ASSERT_EQ(curve->NodeCount(), 14);
+    for (Integer i = 1; i <= 14; ++i)
+        EXPECT_EQ(curve->Node(i)->BaseOX.Raw(), i == 12 || i == 13 ? &other : &chart) << "point " << i;
+}
+
+// The chart's short way for an append by value (the curve repeating its last
+// one) leaves out the chart's and the curve's virtual calls: a chart or a
+// curve of a class of its own has them called for every point, even when the
+// curve could repeat its last append (a curve that takes its fast paths and
+// appended by value through AddCopyOfLast).
+class CountingChart : public cOrvex {
+public:
+    using cOrvex::AddNode;
+    int objectsAdded = 0;
+    void AddNode(Integer curveIndex, const Ref<cNode>& node) override
+    {
+        ++objectsAdded;
+        cOrvex::AddNode(curveIndex, node);
+    }
+};
+
+class CountingCurve : public cCurve {
+public:
+    using cCurve::cCurve;
+    int counted = 0;
+    Integer NodeCount() override
+    {
+        ++counted;
+        return cCurve::NodeCount();
+    }
+    bool TakesFastPaths() const noexcept override { return true; }
+};
+
+TEST(PointsByValueShortWay, AChartOfItsOwnClassAddsEveryPointThroughItsOverride)
+{
+    CountingChart chart;
+    Open(chart);
+    chart.AddCurve(kName);
+    const Ref<cCurve> curve = chart.GetCurve(kName);
+    chart.AddNode(kName, 0.0, 1.0);
+    chart.ChartResized();
+    // The curve's own appends by value: the last one may be repeated.
+    curve->AddCopyOfLast(1.0, 2.0, 2);
+    curve->AddCopyOfLast(2.0, 3.0, 3);
+    const int before = chart.objectsAdded;
+    chart.AddNode(1, 3.0, 4.0);
+    chart.AddNode(kName, 4.0, 5.0);
+    EXPECT_EQ(chart.objectsAdded, before + 2);
+    EXPECT_EQ(curve->NodeCount(), 5);
+}
+
+TEST(PointsByValueShortWay, ACurveOfItsOwnClassIsAskedItsCountForEveryPoint)
+{
+    cOrvex chart;
+    Open(chart);
+    const Ref<CountingCurve> curve = New<CountingCurve>(&chart, kName, RGB(0, 0, 0));
+    chart.AddCurve(curve);
+    for (int k = 0; k < 3; ++k) chart.AddNode(kName, Double(k), Double(k));
+    chart.ChartResized();
+    for (int k = 3; k < 5; ++k) chart.AddNode(kName, Double(k), Double(k));
+    const int before = curve->counted;
+    chart.AddNode(1, 5.0, 4.0);
+    chart.AddNode(kName, 6.0, 5.0);
+    EXPECT_GE(curve->counted, before + 2);
+    EXPECT_EQ(curve->cCurve::NodeCount(), 7);
+}
+
+// A curve number out of range adds nothing, whatever the curve that is there
+// could repeat.
+TEST(PointsByValueShortWay, ACurveNumberOutOfRangeAddsNothing)
+{
+    cOrvex chart;
+    Open(chart);
+    chart.AddCurve(kName);
+    for (int k = 0; k < 3; ++k) chart.AddNode(kName, Double(k), Double(k));
+    chart.ChartResized();
+    chart.AddNode(kName, 3.0, 3.0);
+    for (const Integer index : {-1, 0, 2, 99}) chart.AddNode(index, 5.0, 5.0);
+    EXPECT_EQ(chart.GetCurve(kName)->NodeCount(), 4);
+}
+
+// Points appended by value keep nothing in the drawing's copy of the points
+// but their values (PointMirror.h, the tail): what a layout worked out for
+// them must stand however the values change or go before it is read. Each
+// way, the twins (points by value, points as objects) must agree on every
+// point's place, read after the step, and on the next picture.
+TEST(PointsByValueTail, PlacesWorkedOutByALayoutStandWhateverTheValuesDoAfterIt)
+{
+    const std::vector<std::pair<const char*, std::function<void(cOrvex&, cCurve&)>>> steps = {
+        {"a value written through a handle kept",
+         [](cOrvex& chart, cCurve&) { chart.GetNode(kName, 7)->XValue = 500.0; }},
+        {"a value written, then an append by value",
+         [](cOrvex& chart, cCurve&) {
+             chart.GetNode(kName, 7)->YValue = -3.0;
+             chart.AddNode(kName, 41.0, 2.0);
+         }},
+        {"an error limit written", [](cOrvex& chart, cCurve&) { chart.GetNode(kName, 9)->YErrorUpperLimit = 4.0; }},
+        {"an element taken for writing", [](cOrvex&, cCurve& curve) { (void)curve.Node(12); }},
+        {"the collection's vector taken", [](cOrvex&, cCurve& curve) { (void)curve.Node.Vector(); }},
+        {"the first point deleted", [](cOrvex&, cCurve& curve) { curve.DeleteNode(1); }},
+        {"a point in the middle deleted", [](cOrvex&, cCurve& curve) { curve.DeleteNode(20); }},
+        {"a point appended as an object", [](cOrvex&, cCurve& curve) { curve.AddNode(New<cNode>(3.0, 4.0)); }},
+        {"the points sorted", [](cOrvex&, cCurve& curve) { curve.Sort(); }},
+        {"a point's colour written", [](cOrvex& chart, cCurve&) { chart.GetNode(kName, 5)->goForeColor = RGB(9, 9, 9); }},
+        {"the statistics read with error bars shown", [](cOrvex&, cCurve& curve) {
+             curve.NodesShowErrorBars = true;
+             curve.CalculateAllStats();
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        for (const bool line : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (line ? ", line" : ", scatter"));
+            Twins t(line);
+            t.Each([](cOrvex& chart, cCurve&) {
+                for (int k = 0; k < 40; ++k) chart.AddNode(kName, Double(k), Double((k * 7) % 11));
+            });
+            // Laid out (the places are due to the points), then more
+            // appended, which stand where the last point stood.
+            t.Each([](cOrvex& chart, cCurve&) { chart.ChartResized(); });
+            t.Each([](cOrvex& chart, cCurve&) {
+                for (int k = 40; k < 45; ++k) chart.AddNode(kName, Double(k), Double(k % 5));
+            });
+            t.Each(step);
+            cCurve& p = *t.lazy.GetCurve(kName);
+            cCurve& q = *t.eager.GetCurve(kName);
+            ASSERT_EQ(p.NodeCount(), q.NodeCount());
+            for (Integer i = 1; i <= p.NodeCount(); ++i) {
+                const Ref<cNode> a = std::as_const(p.Node)(i), b = std::as_const(q.Node)(i);
+                ASSERT_TRUE(a && b);
+                EXPECT_EQ(Integer(a->Left), Integer(b->Left)) << "point " << i;
+                EXPECT_EQ(Integer(a->Top), Integer(b->Top)) << "point " << i;
+            }
+            ExpectSameDrawingAndResults(t, name);
+        }
+    }
 }
 
 // The titles, places and charts kept for the points not made yet, in runs.

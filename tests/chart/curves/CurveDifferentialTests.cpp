@@ -341,7 +341,7 @@ public:
     {
         cCurve& c = *curve_;
         const Integer n = Integer(model_.size());
-        switch (Pick(40)) {
+        switch (Pick(42)) {
         case 0: {  // a point object appended
             const ModelValues v = Added(Value(), Value());
             c.AddNode(PointLike(c, v.first, v.second));
@@ -463,6 +463,10 @@ public:
         case 38:
         case 39:
             HeldTwiceAcrossChannels(c);
+            break;
+        case 40:
+        case 41:
+            AppendsEachWayIn(c);
             break;
         }
     }
@@ -1589,6 +1593,50 @@ private:
             (void)c.GetLastNode();
             (void)c.CloneLastNode();
             break;
+        }
+    }
+
+    // A run of appends by value, each through one of the ways in (the chart's
+    // by name and by number, the curve's own), which repeat the last one's
+    // stores while what it found stands; between some of them, what that
+    // rests on is changed or read: a layout (the next point stands where
+    // the last one was put), a result read (the owed results are worked
+    // out), the statistics switched off for one append, a point read (the
+    // points are made), the first point deleted, a value written, the
+    // pointer's search, a drawing.
+    void AppendsEachWayIn(cCurve& c)
+    {
+        for (Integer k = 0, count = 3 + Pick(9); k < count; ++k) {
+            const ModelValues v = Added(Value(), Value());
+            const Integer n = Integer(model_.size());
+            switch (Pick(3)) {
+            case 0: Home().AddNode(kName, v.first, v.second); break;
+            case 1: Home().AddNode(Home().GetCurveIndexFromCurveName(kName), v.first, v.second); break;
+            case 2: c.AddCopyOfLast(v.first, v.second, n + 1); break;
+            }
+            model_.push_back(v);
+            switch (Pick(12)) {
+            case 0: LayOut(); break;
+            case 1: (void)Double(c.SumY); break;
+            case 2: {
+                const bool was = c.autoCalculateStats;
+                c.autoCalculateStats = false;
+                const ModelValues w = Added(Value(), Value());
+                Home().AddNode(kName, w.first, w.second);
+                model_.push_back(w);
+                c.autoCalculateStats = was;
+                break;
+            }
+            case 3: Read(c); break;
+            case 4: Delete(c, 1); break;
+            case 5:
+                if (model_.back()) {
+                    Ref<cNode> last = std::as_const(c.Node)(Integer(model_.size()));
+                    WriteValue(last, Integer(model_.size()));
+                }
+                break;
+            default: break;
+            }
         }
     }
 

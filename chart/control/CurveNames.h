@@ -1,0 +1,83 @@
+#pragma once
+// Which of a chart's curves is the first with a given name (letter case
+// ignored), without comparing the name with every curve's: the chart's
+// GetCurveIndexFromCurveName, which every call by curve name goes through.
+//
+// The answer for a name is found by comparing, once; kept here are the answers
+// for the names asked (each as asked, letter for letter) and what they were
+// found among: each curve's name by the identity of its text (CompactText's
+// Identity: its representation or, for a text on the heap, where its
+// characters lie), with that text itself, which keeps those characters from
+// being taken by another. An answer stands while the curves up to it (every
+// curve, for a name no curve has) hold the same names in the same places:
+// checking that reads one identity per curve and compares no characters. So
+// whatever writes a curve's name (the host's write of its Text, the chart's
+// own) and whatever adds, removes, replaces or reorders curves (the chart's
+// calls, the host's writes to the Curve collection) is seen at the next
+// question, without being told.
+//
+// | holds                                  | stale when                          | made fresh by                         |
+// |----------------------------------------|-------------------------------------|---------------------------------------|
+// | names: the identity of each curve's    | a curve's name written; a curve     | taken again whole when an answer      |
+// | name (position 1 …), nil for a nil     | added, removed, replaced or moved   | found by comparing is kept among      |
+// | entry                                  |                                     | names that no longer stand            |
+// | answers: for each name asked, the      | the curves up to it changed (see    | found by comparing, once a name while |
+// | first curve with it, or -1             | names)                              | the names stand                       |
+// | last: the last name asked and its      | the same                            | each answer given                     |
+// | answer (the same name asked again      |                                     |                                       |
+// | is not looked up)                      |                                     |                                       |
+//
+// Only a scan that finished is kept (a nil curve before the answer makes the
+// scan fail, with its text, every time). The answers are forgotten once they
+// outnumber the curves by far, so asking for ever new names keeps no more
+// than a few per curve.
+#include "chart/objects/CompactText.h"
+
+#include "platform/Array.h"
+#include "platform/Ref.h"
+#include "platform/Types.h"
+
+#include <QHashFunctions>
+
+#include <cstddef>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class cCurve;
+
+class CurveNames {
+public:
+    CurveNames() = default;
+    CurveNames(const CurveNames&) = delete;
+    CurveNames& operator=(const CurveNames&) = delete;
+
+    // The answer for `name` (an index 1 …, or -1) when it is known and still
+    // stands among `curves`; nothing when it must be found by comparing.
+    std::optional<Integer> Find(const Array<Ref<cCurve>>& curves, const String& name) noexcept;
+    // The answer for `name` just found by comparing among `curves` as they
+    // are: every curve up to it (every one, for -1) is there.
+    void Keep(const Array<Ref<cCurve>>& curves, const String& name, Integer answer) noexcept;
+
+private:
+    struct Seen {
+        CompactText::Identity identity;
+        bool nil = true;
+    };
+    // The names of positions 1 … upTo (every position, for -1, and no more
+    // of them) are those seen.
+    bool Stand(const Array<Ref<cCurve>>& curves, Integer upTo) const noexcept;
+    // Takes every curve's name anew and forgets the answers.
+    void Retake(const Array<Ref<cCurve>>& curves);
+
+    struct Hash {
+        std::size_t operator()(const String& s) const noexcept { return std::size_t(qHash(s)); }
+    };
+    std::vector<Seen> names_;
+    // The names that are texts on the heap (see above).
+    std::vector<String> held_;
+    std::unordered_map<String, Integer, Hash> answers_;
+    bool haveLast_ = false;
+    String lastName_;
+    Integer lastAnswer_ = -1;
+};
