@@ -213,18 +213,21 @@ void Graphics::SetTextSize(Integer size) noexcept
 
 void Graphics::SetBold(Boolean on) noexcept
 {
+    if (on == bold_) return;
     bold_ = on;
     FontChanged();
 }
 
 void Graphics::SetItalic(Boolean on) noexcept
 {
+    if (on == italic_) return;
     italic_ = on;
     FontChanged();
 }
 
 void Graphics::SetUnderline(Boolean on) noexcept
 {
+    if (on == underline_) return;
     underline_ = on;
     FontChanged();
 }
@@ -235,16 +238,16 @@ void Graphics::FontChanged() noexcept
     fontApplied_ = false;
 }
 
-const FontKey& Graphics::CurrentFont()
+const NumberedFont& Graphics::CurrentFont()
 {
-    if (font_ && !font_->Current()) FontChanged();
+    if (font_ && !font_->key.Current()) FontChanged();
     if (!font_) font_ = FontOf(textFont_, textSize_, bold_, italic_, underline_);
     return *font_;
 }
 
-FontKey Graphics::FontOf(const String& name, Integer size, bool bold, bool italic, bool underline) const
+NumberedFont Graphics::FontOf(const String& name, Integer size, bool bold, bool italic, bool underline)
 {
-    return FontKey::Of(MakeFont(name, size, bold, italic, underline, !store_->Bilevel()));
+    return fonts_.Numbered(FontKey::Of(MakeFont(name, size, bold, italic, underline, !store_->Bilevel())));
 }
 
 QPainter& Graphics::Painter(Mode mode)
@@ -271,9 +274,9 @@ QPainter& Graphics::Painter(Mode mode)
 
 void Graphics::ApplyFont(QPainter& painter)
 {
-    const FontKey& font = CurrentFont();  // (which tells whether the font changed)
+    const NumberedFont& font = CurrentFont();  // (which tells whether the font changed)
     if (fontApplied_) return;
-    painter.setFont(font.font);
+    painter.setFont(font.key.font);
     fontApplied_ = true;
 }
 
@@ -291,7 +294,17 @@ QRect Graphics::OnSurface(Int64 x, Int64 y, Int64 width, Int64 height) const
 void Graphics::FillBox(Int64 x, Int64 y, Int64 width, Int64 height)
 {
     const QRect box = OnSurface(x, y, width, height);
-    if (!box.isEmpty()) Painter(Mode::Any).fillRect(box, ToQColor(foreColor_));
+    if (box.isEmpty()) return;
+    if (box.width() == Width() && box.height() == Height()) NewDrawing();
+    Painter(Mode::Any).fillRect(box, ToQColor(foreColor_));
+}
+
+void Graphics::NewDrawing() noexcept
+{
+    fonts_.NewRound();
+    widths_.NewRound();
+    layouts_.NewRound();
+    pictures_.NewRound();
 }
 
 void Graphics::FillBoxes(const std::vector<QRect>& boxes)
@@ -614,7 +627,7 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, Integer x, Integer y, In
 void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
 {
     if (shape.Text.isEmpty() || !Safe(x) || !Safe(y)) return;
-    const FontKey& font = ShapeFont(shape.TextFont, toInt(shape.TextSize));
+    const NumberedFont& font = ShapeFont(shape.TextFont, toInt(shape.TextSize));
     const String text = TextInFont(shape.TextFont, shape.Text);
     const double width = widths_.Width(font, text);
     const double turn = IsFinite(shape.Rotation) ? std::fmod(shape.Rotation, 2.0 * std::numbers::pi) : 0.0;
@@ -627,7 +640,7 @@ void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
     painter.translate(x, y);
     painter.rotate(turn * 180.0 / std::numbers::pi);  // y grows downwards: positive turns clockwise
     painter.setPen(QPen(ToQColor(shape.FillColor), 0));
-    painter.setFont(font.font);
+    painter.setFont(font.key.font);
     colorApplied_ = false;
     fontApplied_ = false;
     const QPointF at(-width / 2.0, 0.0);
@@ -635,9 +648,9 @@ void Graphics::DrawObject(const StringShape& shape, Integer x, Integer y)
     painter.setTransform(placed);
 }
 
-const FontKey& Graphics::ShapeFont(const String& name, Integer size)
+const NumberedFont& Graphics::ShapeFont(const String& name, Integer size)
 {
-    if (!shapeFont_ || shapeFont_->name != name || shapeFont_->size != size || !shapeFont_->font.Current())
+    if (!shapeFont_ || shapeFont_->name != name || shapeFont_->size != size || !shapeFont_->font.key.Current())
         shapeFont_.emplace(ShapeFontOf{name, size, FontOf(name, size, false, false, false)});
     return shapeFont_->font;
 }

@@ -15,6 +15,7 @@
 #include "Holds.h"
 #include "Picture.h"
 #include "StringShape.h"
+#include "SurfaceFonts.h"
 #include "TextLayouts.h"
 #include "TextPictures.h"
 #include "TextWidths.h"
@@ -113,7 +114,24 @@ public:
     template <class Make>
     Ref<Picture> TextPicture(const String& text, Integer variant, Make&& make)
     {
-        return pictures_.Get({CurrentFont(), textFont_, foreColor_, text, variant}, make);
+        return pictures_.Get({CurrentFont().number, textFont_, foreColor_, text, variant}, make);
+    }
+
+    // The bytes this surface's memos of measured and drawn text (its fonts,
+    // widths and lines, shaped texts and text pictures) may hold, and hold
+    // now. A fill of the whole surface begins a new drawing on it, and each
+    // memo lets go of what the two drawings before the new one did not ask
+    // for (Memo.h): a surface drawn again and again, as a chart's picture is
+    // at every redraw, holds what a drawing asks for, not what scrolled away.
+    static constexpr std::size_t kMemoBudget = SurfaceFonts::kBudget + TextWidths::kWidthsBudget +
+                                               TextWidths::kLinesBudget + TextLayouts::kKeptBudget +
+                                               TextLayouts::kSeenBudget + TextPictures::kBudget;
+    // (As the chart's header states it: 10,656 KiB. Qt's engines of the fonts
+    // texts are kept shaped in, TextLayouts::kMostFonts at most, are Qt's.)
+    static_assert(kMemoBudget == std::size_t(10656) * 1024);
+    std::size_t MemoBytes() const noexcept
+    {
+        return fonts_.Bytes() + widths_.Bytes() + layouts_.Bytes() + pictures_.Bytes();
     }
 
     // One pixel, exact. Reads outside the surface give white; writes outside it
@@ -127,19 +145,22 @@ private:
     QPainter& Painter(Mode mode);
     void ApplyFont(QPainter& painter);
     void FontChanged() noexcept;
-    // The font of the current text settings, as it measures and draws now:
-    // what the surface draws its text with, and what the memos of widths,
-    // lines, shaped texts and text pictures hold theirs by. Made again when the
-    // settings, the fonts Qt knows or the application font change.
-    const FontKey& CurrentFont();
+    // A fill of the whole surface: the memos' next round (see MemoBytes).
+    void NewDrawing() noexcept;
+    // The font of the current text settings, as it measures and draws now,
+    // with its number on this surface: what the surface draws its text with,
+    // and what the memos of widths, lines, shaped texts and text pictures hold
+    // theirs by. Made again when the settings, the fonts Qt knows, the
+    // application font or the substitutes of its family change.
+    const NumberedFont& CurrentFont();
     // The font of a name, a size and styles on this surface (smoothed unless
-    // the surface is pure ink): the one way the surface makes a font, for its
-    // own settings and for text shapes alike.
-    FontKey FontOf(const String& name, Integer size, bool bold, bool italic, bool underline) const;
+    // the surface is pure ink), numbered: the one way the surface makes a
+    // font, for its own settings and for text shapes alike.
+    NumberedFont FontOf(const String& name, Integer size, bool bold, bool italic, bool underline);
     // The current font's ascent and descent, remembered by font.
     TextWidths::Line LineMetrics();
     // The font of a text shape, made once for a run of shapes in the same font.
-    const FontKey& ShapeFont(const String& name, Integer size);
+    const NumberedFont& ShapeFont(const String& name, Integer size);
 
     // The part of the box that lies on the surface; an empty rectangle when none does.
     QRect OnSurface(Int64 x, Int64 y, Int64 width, Int64 height) const;
@@ -170,7 +191,9 @@ private:
     Mode mode_ = Mode::Any;
     bool colorApplied_ = false;
     bool fontApplied_ = false;
-    std::optional<FontKey> font_;
+    std::optional<NumberedFont> font_;
+    // The fonts this surface measured and drew with, numbered.
+    SurfaceFonts fonts_;
     // The widths of the texts measured on this surface (StringWidth and the
     // text shapes) and the heights of its fonts' lines, and the font of the
     // last text shape drawn with its key.
@@ -180,7 +203,7 @@ private:
     struct ShapeFontOf {
         String name;
         Integer size = 0;
-        FontKey font;
+        NumberedFont font;
     };
     std::optional<ShapeFontOf> shapeFont_;
     // The pictures of texts made on this surface's behalf.

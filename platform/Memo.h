@@ -1,47 +1,139 @@
 #pragma once
-// A bounded memo: values made from their keys, held by key, at most `Most` of
-// them. What every memo of the platform's text drawing and the chart's tick
-// labels shares: a look-up first (a value held is returned, however full the
-// memo is), then the maker, and a full memo starts afresh only when a new value
-// is to be held. Platform-internal.
+// A bounded memo: values made from their keys, held by key, within a budget of
+// bytes. What every memo of the platform's text drawing and the chart's tick
+// labels shares: a look-up first (a value held is returned), then the maker.
+// Platform-internal.
+//
+// What it holds is what was asked for lately. The entries are in two
+// generations: the recent one (held or found since the last turn) and the
+// older one (those of the turn before); an entry found in the older one moves
+// into the recent one. Its user tells it when a new round of asking begins (a
+// redraw: NewRound), and it then turns, letting the older generation go and
+// making the recent one the older, if it was looked in at least MinLooks
+// times since the last turn (looks that found their entry in the recent
+// generation not counted). So a redraw finds everything the redraw before it
+// asked for, however much that is, while entries no longer asked for (tick
+// labels that scrolled away) are let go two redraws later.
+//
+// A new entry that would take it past its budget lets the older generation go
+// first, and then, if the recent one alone is full, everything: it never holds
+// more than Budget bytes, and a redraw that asks for no more than the budget
+// holds finds all of it at the next redraw. An entry larger than the whole
+// budget is not held.
+//
+// The bytes of an entry are the memo's own (kEntryBytes: the node and the
+// allocator's overhead) plus what `EntryBytes(key, value)` counts of the
+// memory the key and value own (a text's characters, a shaped layout), and
+// each bucket of the tables; each user states an upper bound and a test
+// measures it.
 //
 // Invariant (the user's to keep, each memo states how): a key holds everything
 // its maker reads, so a value held is what making it again from its key gives.
 #include "Holds.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 #include <utility>
 
-template <class Key, class Value, class Hash, std::size_t Most>
+template <class Key, class Value, class Hash, class EntryBytes, std::size_t Budget, std::size_t MinLooks = 16>
 class ORVEX_SILENT("values kept by key: what it makes is its caller's own code") Memo {
-    static_assert(Most > 0);
+    using Map = std::unordered_map<Key, Value, Hash>;
 
 public:
-    static constexpr std::size_t kMostHeld = Most;
+    static constexpr std::size_t kBudget = Budget;
+    // The allocator's block for one node (the link, the key and value, the
+    // hash code) with its header, rounded up to its 16-byte granule; and a
+    // bucket of a table.
+    static constexpr std::size_t kEntryBytes =
+        (sizeof(void*) + sizeof(std::pair<const Key, Value>) + sizeof(std::size_t) + sizeof(std::size_t) + 15) / 16 * 16;
+    static constexpr std::size_t kBucketBytes = sizeof(void*);
+    static_assert(kEntryBytes + 64 * kBucketBytes < Budget);
 
     // The value held under `key`, or nil.
     Value* Find(const Key& key)
     {
-        const auto found = held_.find(key);
-        return found == held_.end() ? nullptr : &found->second;
+        if (const auto found = recent_.find(key); found != recent_.end()) return &found->second;
+        ++looks_;
+        const auto found = older_.find(key);
+        if (found == older_.end()) return nullptr;
+        const std::size_t bytes = BytesOf(found->first, found->second);
+        auto node = older_.extract(found);
+        olderBytes_ -= bytes;
+        recentBytes_ += bytes;
+        return &recent_.insert(std::move(node)).position->second;
     }
-    // Holds `value` under `key` (whose value is not held), starting afresh when full.
-    Value& Hold(const Key& key, Value value)
+    // Holds `value` under `key` (whose value is not held) and returns it, or
+    // nil when it is larger than the whole budget.
+    Value* Hold(const Key& key, Value value)
     {
-        if (held_.size() >= Most) held_.clear();
-        return held_.emplace(key, std::move(value)).first->second;
+        const std::size_t bytes = BytesOf(key, value) + kBucketsPerEntry * kBucketBytes;
+        // Held entries and the buckets the recent generation may grow to.
+        const auto fits = [&] {
+            return recentBytes_ + olderBytes_ + BucketsAtMost(recent_, Held()) +
+                       kBucketBytes * older_.bucket_count() + bytes <=
+                   Budget;
+        };
+        if (!fits()) {
+            older_ = Map();
+            olderBytes_ = 0;
+        }
+        if (!fits()) Clear();
+        if (!fits()) return nullptr;
+        Value& held = recent_.emplace(key, std::move(value)).first->second;
+        recentBytes_ += BytesOf(key, held);
+        return &held;
     }
     // The value held under `key`, or `make()`'s, then held.
     template <class Make>
-    const Value& HeldOrMade(const Key& key, Make&& make)
+    Value HeldOrMade(const Key& key, Make&& make)
     {
         if (const Value* held = Find(key)) return *held;
-        return Hold(key, make());
+        Value made = make();
+        Hold(key, made);
+        return made;
     }
-    std::size_t Held() const noexcept { return held_.size(); }
-    void Clear() noexcept { held_.clear(); }
+    // A new round of asking begins.
+    void NewRound() noexcept
+    {
+        if (looks_ >= MinLooks) Turn();
+    }
+    std::size_t Held() const noexcept { return recent_.size() + older_.size(); }
+    // The bytes held: the entries' and the tables' buckets.
+    std::size_t Bytes() const noexcept
+    {
+        return recentBytes_ + olderBytes_ + kBucketBytes * (recent_.bucket_count() + older_.bucket_count());
+    }
+    void Clear() noexcept
+    {
+        recent_ = Map();
+        older_ = Map();
+        recentBytes_ = olderBytes_ = looks_ = 0;
+    }
 
 private:
-    std::unordered_map<Key, Value, Hash> held_;
+    static std::size_t BytesOf(const Key& key, const Value& value) { return kEntryBytes + EntryBytes{}(key, value); }
+    // A table holding n entries has at most this many buckets per entry, and
+    // a few more (it grows them twofold, to a prime).
+    static constexpr std::size_t kBucketsPerEntry = 3;
+    // The bytes of a table's buckets once it holds `entries` (the recent
+    // generation takes in those found in the older one, and grows).
+    static std::size_t BucketsAtMost(const Map& map, std::size_t entries) noexcept
+    {
+        return kBucketBytes * std::max(map.bucket_count(), kBucketsPerEntry * entries + 16);
+    }
+    void Turn() noexcept
+    {
+        older_ = std::move(recent_);
+        recent_ = Map();
+        olderBytes_ = recentBytes_;
+        recentBytes_ = 0;
+        looks_ = 0;
+    }
+
+    Map recent_;
+    Map older_;
+    std::size_t recentBytes_ = 0;
+    std::size_t olderBytes_ = 0;
+    std::size_t looks_ = 0;  // since the last turn, not counting those found in the recent generation
 };

@@ -4,13 +4,15 @@
 #include <QTextLine>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace {
 
 // Printable ASCII only: one script, one direction, nothing drawText and a
 // layout treat differently (line breaks, tabs, control characters).
 bool Plain(const String& text) noexcept
 {
-    if (text.isEmpty() || text.size() > 256) return false;
+    if (text.isEmpty() || text.size() > TextLayouts::kLongestKept) return false;
     for (const QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
     return true;
@@ -18,7 +20,7 @@ bool Plain(const String& text) noexcept
 
 }  // namespace
 
-bool TextLayouts::Draw(QPainter& painter, const FontKey& font, const String& text, QPointF at)
+bool TextLayouts::Draw(QPainter& painter, const NumberedFont& font, const String& text, QPointF at)
 {
     // Turned or scaled text is drawn along another path of Qt's: not the same
     // pixels. A painter that lays text out right to left would put the
@@ -27,16 +29,26 @@ bool TextLayouts::Draw(QPainter& painter, const FontKey& font, const String& tex
     if (painter.transform().type() > QTransform::TxTranslate || painter.layoutDirection() == Qt::RightToLeft ||
         !Plain(text))
         return false;
-    FontText key{font, text};
+    const FontText key{font.number, text};
     const std::unique_ptr<Shaped>* kept = kept_.Find(key);
     if (!kept) {
-        if (!seen_.Find(key)) {
-            seen_.Hold(key, Nothing{});  // seen once: drawn by the caller
+        const std::uint64_t seen = FontTextHash{}(key);
+        if (!seen_.Find(seen)) {
+            seen_.Hold(seen, Nothing{});  // seen once: drawn by the caller
             return false;
+        }
+        auto in = std::find_if(fonts_.begin(), fonts_.end(), [&](const KeptFont& f) { return f.number == font.number; });
+        if (in == fonts_.end()) {
+            if (fonts_.size() == kMostFonts) {
+                kept_.Clear();
+                fonts_.clear();
+            }
+            fonts_.push_back({font.number, font.key.font});
+            in = fonts_.end() - 1;
         }
         auto shaped = std::make_unique<Shaped>();
         shaped->layout.setText(text);
-        shaped->layout.setFont(font.font);
+        shaped->layout.setFont(in->font);
         shaped->layout.setCacheEnabled(true);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
@@ -48,7 +60,8 @@ bool TextLayouts::Draw(QPainter& painter, const FontKey& font, const String& tex
         shaped->layout.endLayout();
         if (!line.isValid() || line.textLength() != text.size()) return false;
         shaped->ascent = line.ascent();
-        kept = &kept_.Hold(key, std::move(shaped));
+        kept = kept_.Hold(key, std::move(shaped));
+        if (!kept) return false;
     }
     const Shaped& s = **kept;
     s.layout.draw(&painter, QPointF(at.x(), at.y() - s.ascent));

@@ -4,5 +4,5 @@
 
 std::size_t TextPictures::KeyHash::operator()(const Key& k) const noexcept
 {
-    return qHashMulti(FontKeyHash{}(k.font), k.fontName, k.text, k.colour.Value(), k.variant);
+    return qHashMulti(0, k.font, k.fontName, k.text, k.colour.Value(), k.variant);
 }

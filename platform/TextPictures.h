@@ -5,7 +5,7 @@
 // axis it adds ("Untitled", turned up), and drawing and turning it is most of
 // what adding one costs. Platform-internal.
 #include "Color.h"
-#include "FontKey.h"
+#include "HeapBytes.h"
 #include "Holds.h"
 #include "Memo.h"
 #include "Picture.h"
@@ -13,14 +13,19 @@
 #include "Types.h"
 
 #include <cstddef>
+#include <cstdint>
 
 class ORVEX_SILENT("the surface's memo of text pictures") TextPictures {
 public:
-    // At most this many pictures are held; the next one made starts afresh.
-    static constexpr std::size_t kMostHeld = 64;
+    // The bytes the pictures may hold (a caption's picture takes a few
+    // kilobytes; one larger than this is made afresh each time), and what one
+    // picture owns besides its pixels (the picture, its store and image),
+    // measured by a test.
+    static constexpr std::size_t kBudget = std::size_t(1) << 20;
+    static constexpr std::size_t kPictureBytes = 1024;
 
     struct Key {
-        FontKey font;
+        std::uint64_t font = 0;  // the surface's number of the font (SurfaceFonts.h)
         String fontName;  // the name the font was asked by (which letters a text shows: TextInFont)
         Color colour;
         String text;
@@ -43,15 +48,26 @@ public:
         return made;
     }
     std::size_t Held() const noexcept { return pictures_.Held(); }
+    std::size_t Bytes() const noexcept { return pictures_.Bytes(); }
+    // A redraw begins (Memo.h).
+    void NewRound() noexcept { pictures_.NewRound(); }
 
 private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const noexcept;
     };
+    struct PictureBytes {
+        std::size_t operator()(const Key& k, const Ref<Picture>& p) const noexcept
+        {
+            return TextBytes(k.fontName) + TextBytes(k.text) + kPictureBytes +
+                   BlockBytes(std::size_t(p->Width()) * std::size_t(p->Height()) * 4);
+        }
+    };
     // Invariant: each picture held is a copy of what `make()` gave for its key
     // the first time, which is what it gives again: a maker draws from nothing
-    // but the key (whose font says in full how it measures and draws, FontKey.h).
+    // but the key (whose font number stands for a font that says in full how
+    // it measures and draws, FontKey.h).
     // No one draws on a held picture: callers are handed copies, so their
     // drawing leaves its pixels as they were.
-    Memo<Key, Ref<Picture>, KeyHash, kMostHeld> pictures_;
+    Memo<Key, Ref<Picture>, KeyHash, PictureBytes, kBudget> pictures_;
 };

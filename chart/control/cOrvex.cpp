@@ -15,6 +15,7 @@
 #include "platform/BackgroundTask.h"
 #include "platform/Environment.h"
 #include "platform/Exceptions.h"
+#include "platform/FontsVersion.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
 #include "platform/Numeric.h"
@@ -66,6 +67,8 @@ void cOrvex::Event_Open()
     const InterfaceCall call;
     try {
         const Integer W = Width();
+        // The captions made below are measured under the fonts as they are now.
+        captionFonts_ = FontsVersion();
         ShowMagnifyingGlass = false;
         SetConstants();
         GraphType = k2DCartesian;

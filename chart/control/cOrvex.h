@@ -39,6 +39,23 @@
 // then calls ChartResized() (lays out, maps every curve again and draws) or
 // DrawGraph() (draws the model as it stands). A member that redraws says so below.
 //
+// Fonts. The title and the axis captions are measured when they are given their
+// texts (TitleChange, AXISChangeLabelText, the opening). When the application
+// font (any of its attributes), the fonts installed or registered, or the font
+// substitutions have changed since, the next layout or drawing measures them
+// again as if they were given their texts now: a turned or styled caption's
+// picture is made anew, a title kept centred (TitleKeepCentred) is centred
+// again, and the "Y" axis's caption, where the layout centred it on its axis, is
+// centred there by its new height. The chart then draws what a new chart given
+// the same steps draws, without the host giving any text again.
+//
+// Memory. Besides its model, a chart keeps what it measured and drew of its
+// texts: its picture's surface at most Graphics::kMemoBudget bytes (10,656
+// KiB: fonts, widths, lines, shaped texts, text pictures; Graphics.h) and
+// each axis at most cAxis::kTickTextsBudget bytes (512 KB) of tick labels
+// formatted. Each drawing lets go of what the two drawings before it did not
+// ask for, so a chart whose tick labels scroll holds what a drawing draws.
+//
 // A class of the host's own. The members are virtual; an override runs inside
 // the member of the chart or a curve that calls it (a layout calls
 // NumberOfCurves, a curve's CalculateAllStats its CalcSums): what it writes
@@ -103,6 +120,10 @@
 #include "platform/Holds.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 class cAxis;
 class cCurve;
@@ -723,6 +744,20 @@ private:
     void PlaceGraphRegion();
     // The rendering itself; DrawGraph wraps it in the failure handling.
     void RenderChart();
+
+    // The fonts' version (FontsVersion) the captions were last measured under.
+    std::uint64_t captionFonts_ = 0;
+    // The title TitleCentre last centred and the left edge it gave it.
+    struct CentredTitle {
+        std::weak_ptr<cText> title;
+        Integer left = 0;
+    };
+    std::optional<CentredTitle> titleCentredAt_;
+    // Measures the title and the axis captions again when the fonts have
+    // changed since they were (see "Fonts" above): at the start of every
+    // drawing (DrawGraph, which a layout ends with).
+    void MeasureCaptionsAgain();
+
     // The append by value of AddNode(curve, x, y) made without the calls it
     // makes in between, when they are this class's own and the curve repeats
     // its last append (cCurve::RepeatAppend): False, nothing done, otherwise.

@@ -13,9 +13,11 @@
 
 #include "platform/BackgroundTask.h"
 #include "platform/Exceptions.h"
+#include "platform/FontsVersion.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
 #include "platform/Numeric.h"
+#include "platform/Text.h"
 
 #include <exception>
 
@@ -160,6 +162,38 @@ void cOrvex::PositionAxes(Double widthRatio, Double heightRatio)
     }
 }
 
+void cOrvex::MeasureCaptionsAgain()
+{
+    const std::uint64_t fonts = FontsVersion();
+    if (fonts == captionFonts_) return;
+    captionFonts_ = fonts;
+    const Ref<::Graphics> g = Graphics();
+    bool leftFound = false;
+    for (Integer i = 1; i <= Axis.UBound(); ++i) {
+        const Ref<cAxis>& axis = Axis(i);
+        if (!axis) continue;  // (the drawing reports it)
+        // The first axis named "Y" is the left one.
+        const bool left = !leftFound && SameText(axis->Text, "Y");
+        leftFound = leftFound || left;
+        if (!axis->AXISLabelText) continue;
+        cText& label = *axis->AXISLabelText;
+        // The "Y" caption where the layout centres it on its axis (PositionAxes).
+        const bool leftCaption = left && axis->Visible;
+        const Integer middle = AddSat(axis->Top, axis->Height / 2);
+        const bool centred = leftCaption && label.Top == SubSat(middle, label.Height / 2);
+        label.MeasureAgain(g.Raw());
+        if (centred) label.Move(label.Left, SubSat(middle, label.Height / 2));
+    }
+    if (title) {
+        // Centred again only where TitleCentre last put it: a title the host
+        // moved since stays where the host put it.
+        const bool centred = TitleKeepCentred && titleCentredAt_ && titleCentredAt_->title.lock() == title.Shared() &&
+                             title->Left == titleCentredAt_->left;
+        title->MeasureAgain(g.Raw());
+        if (centred) TitleCentre();
+    }
+}
+
 void cOrvex::TitleCentre()
 {
     const InterfaceCall call;
@@ -167,6 +201,7 @@ void cOrvex::TitleCentre()
         if (title.IsNil()) return;
         const Integer w = ReturnStringWidth(title->Text);
         title->Move(SubSat(AddSat(GraphRegion->Left, GraphRegion->Width / 2), w / 2), title->Top);
+        titleCentredAt_ = CentredTitle{title.Shared(), title->Left};
     } catch (const std::exception&) {
         MsgBox("Error. Exception in TitleCentre");
     }

@@ -43,6 +43,7 @@ void cOrvex::DrawGraph()
     const InterfaceCall call(turns_);
     MouseMoveGuard guard(ignoreMouseMove);
     try {
+        MeasureCaptionsAgain();
         RenderChart();
     } catch (const std::exception&) {
         MsgBox("Exception in DrawGraph");

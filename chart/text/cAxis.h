@@ -12,9 +12,10 @@
 #include "chart/objects/cGraphObject.h"
 
 #include "platform/Array.h"
-#include "platform/Memo.h"
 #include "platform/Color.h"
 #include "platform/Date.h"
+#include "platform/HeapBytes.h"
+#include "platform/Memo.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
@@ -99,11 +100,21 @@ public:
     Double PixelsPerUnit = 0;
     Double MajorTickRotationRadians = 0;
 
-    // How many tick labels the axis holds formatted (at most 4096: TickText).
+    // The bytes the axis may hold in tick labels formatted (TickText): about
+    // 3,000 short labels (a tick a pixel along a long axis). Each drawing of
+    // the axis begins a round of the memo (platform/Memo.h): labels the two
+    // drawings before it did not draw are let go. And how many it holds, in
+    // how many bytes.
+    static constexpr std::size_t kTickTextsBudget = std::size_t(512) << 10;
     std::size_t TickTextsHeld() const noexcept
     {
         const OutsideWork work;
         return tickTexts_.Held();
+    }
+    std::size_t TickTextsBytes() const noexcept
+    {
+        const OutsideWork work;
+        return tickTexts_.Bytes();
     }
 
 private:
@@ -129,7 +140,13 @@ private:
     struct TickTextKeyHash {
         std::size_t operator()(const TickTextKey& k) const noexcept;
     };
+    struct TickTextBytes {
+        std::size_t operator()(const TickTextKey& k, const String& text) const noexcept
+        {
+            return TextBytes(k.pattern) + TextBytes(text);
+        }
+    };
     // Invariant: each text held is Format(value, pattern) of its key, which
     // formatting it again gives (Format reads nothing but its arguments).
-    Memo<TickTextKey, String, TickTextKeyHash, 4096> tickTexts_;
+    Memo<TickTextKey, String, TickTextKeyHash, TickTextBytes, kTickTextsBudget> tickTexts_;
 };

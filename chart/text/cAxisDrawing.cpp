@@ -119,6 +119,8 @@ void cAxis::Event_Draw(Graphics& g)
     // until the whole axis is drawn.)
     const MessageBatch held;
     if (!Visible || BaseOX.IsNil()) return;
+    // The labels of the drawing before this one's are held on (cAxis.h).
+    tickTexts_.NewRound();
 
     // Made once per drawing and reused for every date label.
     Ref<Date> tickDate;

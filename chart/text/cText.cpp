@@ -107,36 +107,43 @@ void cText::ChangeText(const String& s, Graphics* g)
     MeasureAndTurn(*g);
 }
 
-void cText::MeasureAndTurn(Graphics& g)
+cText::Measuring cText::CurrentSettings() const
+{
+    return {Text, TextFont, TextSize, TextColour, TextBold, TextUnderLine, TextAngle};
+}
+
+void cText::MeasureAndTurn(Graphics& g) { MeasureAndTurn(g, CurrentSettings()); }
+
+void cText::MeasureAndTurn(Graphics& g, const Measuring& with)
 {
     TextSettingsGuard keep(g);
 
-    g.SetTextFont(TextFont);
-    g.SetTextSize(TextSize);
-    g.SetForeColor(TextColour);
-    g.SetBold(TextBold);
-    g.SetUnderline(TextUnderLine);
+    g.SetTextFont(with.font);
+    g.SetTextSize(with.size);
+    g.SetForeColor(with.colour);
+    g.SetBold(with.bold);
+    g.SetUnderline(with.underline);
 
     TextPict.Reset();
     owed_ = OwedPicture::None;
 
     Height = g.TextHeight();
-    Width = toInt(g.StringWidth(Text));
+    Width = toInt(g.StringWidth(with.text));
 
     // An empty caption has nothing to turn: it stays plain (and draws nothing)
     // rather than asking for a picture of no width, which can only fail.
-    if (TextAngle != 0 && !Text.isEmpty()) {
-        if (TextAngle == kQuarterTurnUp) {
+    if (with.angle != 0 && !with.text.isEmpty()) {
+        if (with.angle == kQuarterTurnUp) {
             // The one-line picture is made in g's settings just applied: the
             // caption's colour, font and size, without bold or underline (though
             // measured with them), at the first screen's depth. g keeps it made
             // for these, so that every axis a chart adds with the same caption
             // is given a copy instead of drawing and turning it again.
-            TextPict = g.TextPicture(Text, Screen(0).Depth(), [&] {
-                return ::RotatePicture(ReturnPictFromScientificNotation(Text, String(), g), kQuarterTurnUp);
+            TextPict = g.TextPicture(with.text, Screen(0).Depth(), [&] {
+                return ::RotatePicture(ReturnPictFromScientificNotation(with.text, String(), g), kQuarterTurnUp);
             });
         } else {
-            TextPict = RotateString(Text, 1, TextAngle, TextColour, TextFont, TextSize, g, true, RGB(255, 255, 255));
+            TextPict = RotateString(with.text, 1, with.angle, with.colour, with.font, with.size, g, true, RGB(255, 255, 255));
         }
         if (TextPict) {
             Height = TextPict->Height();
@@ -145,6 +152,9 @@ void cText::MeasureAndTurn(Graphics& g)
             owed_ = OwedPicture::Turned;
         }
     }
+    measured_ = Measured::Text;
+    measuredWith_ = with;
+    made_ = TextPict.Shared();
 }
 
 void cText::RenderStyledText()
@@ -153,6 +163,8 @@ void cText::RenderStyledText()
     if (StyledText) {
         TextPict = StyledText->ReturnStyleTextPicture(1000, 1000, 32, TextAngle);
         owed_ = TextPict ? OwedPicture::None : OwedPicture::Styled;
+        measured_ = Measured::Runs;
+        made_ = TextPict.Shared();
     }
     if (TextPict) {
         Height = TextPict->Height();
@@ -173,6 +185,23 @@ void cText::RenderOwedPicture(Graphics* g)
         RenderStyledText();
         break;
     case OwedPicture::None:
+        break;
+    }
+}
+
+void cText::MeasureAgain(Graphics* g)
+{
+    const MessageBatch held;
+    // A picture the host put in place is the caption's now.
+    if (made_.lock() != TextPict.Shared()) return;
+    switch (measured_) {
+    case Measured::Text:
+        if (g) MeasureAndTurn(*g, Measuring(measuredWith_));  // (a copy: it is set anew)
+        break;
+    case Measured::Runs:
+        RenderStyledText();
+        break;
+    case Measured::Never:
         break;
     }
 }

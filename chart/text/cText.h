@@ -18,6 +18,8 @@
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
+#include <memory>
+
 class cText : public cGraphObject {
 public:
     // goInit's defaults, then an empty caption in "System" 9, black, centred both
@@ -63,6 +65,16 @@ public:
         return owed_ != OwedPicture::None;
     }
 
+    // Measures the caption again as it was measured when its text or runs were
+    // given, with the fonts as they are now (when the application font, the
+    // fonts installed or the font substitutions changed since): a caption set
+    // by ChangeText is measured and, turned, drawn into its picture again with
+    // g, as ChangeText does, and one rendered from its runs by
+    // RenderStyledText is rendered again; the text and the runs are left as
+    // they are. A caption whose picture the host put in place, and one never
+    // measured, are left as they are; a nil g measures nothing.
+    void MeasureAgain(Graphics* g);
+
     // ChangeText with the current caption.
     virtual void RefreshText(Graphics* g);
     void RefreshText(Graphics& g)
@@ -101,9 +113,33 @@ private:
     // picture or the caption is plain by its settings.
     enum class OwedPicture : unsigned char { None, Turned, Styled };
     OwedPicture owed_ = OwedPicture::None;
+    // How the caption was last measured (MeasureAgain does it again), and the
+    // picture made then (nil for a plain caption): a TextPict other than it
+    // is the host's.
+    enum class Measured : unsigned char { Never, Text, Runs };
+    Measured measured_ = Measured::Never;
+    std::weak_ptr<Picture> made_;
 
-    // ChangeText's measuring and turning of the current Text.
+    // What a caption is measured and turned with: its text and settings.
+    struct Measuring {
+        String text;
+        String font;
+        Integer size = 0;
+        Color colour;
+        Boolean bold = false;
+        Boolean underline = false;
+        Integer angle = 0;
+    };
+    // The settings of the last measuring (MeasureAgain measures with them
+    // again: a caption restyled by the host without its text given again keeps
+    // what it measured, as it does while the fonts stay as they are).
+    Measuring measuredWith_;
+    Measuring CurrentSettings() const;
+
+    // ChangeText's measuring and turning of the current Text (in `with`:
+    // the current text and settings unless given).
     void MeasureAndTurn(Graphics& g);
+    void MeasureAndTurn(Graphics& g, const Measuring& with);
 
 protected:
     // For subclasses that set up a caption of their own: only the creation values

@@ -8,16 +8,9 @@
 #include "platform/Random.h"
 #include "platform/RGBSurface.h"
 #include "platform/StringShape.h"
-#include "platform/TextLayouts.h"
-#include "platform/TextPictures.h"
-#include "platform/TextWidths.h"
 
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QPainter>
 
 #include <cmath>
 #include <functional>
@@ -586,77 +579,6 @@ TEST(TextDrawnAgain, DrawsThePixelsOfItsFirstDrawing)
             }
 }
 
-TEST(TextDrawnAgain, IsShapedOnlyOnItsSecondDrawingAndOnlyWhenPlainAndUnturned)
-{
-    QImage image(40, 20, QImage::Format_RGB32);
-    QPainter painter(&image);
-    const FontKey key = FontKey::Of(MakeFont("System", 12, false, false, false, true));
-    TextLayouts layouts;
-    EXPECT_FALSE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
-    EXPECT_EQ(layouts.Kept(), 0u);
-    EXPECT_TRUE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
-    EXPECT_TRUE(layouts.Draw(painter, key, "12", QPointF(2, 15)));
-    EXPECT_EQ(layouts.Kept(), 1u);
-    // Another font is another text.
-    EXPECT_FALSE(layouts.Draw(painter, FontKey::Of(MakeFont("System", 13, false, false, false, true)), "12",
-                              QPointF(1, 15)));
-    // Not printable ASCII, or a turned painter: always the caller's.
-    for (const String& text : {String("a\tb"), QString::fromUtf16(u"\u05D0\u05D1"), String("a\nb"), QString::fromUtf16(u"\u00E9")}) {
-        EXPECT_FALSE(layouts.Draw(painter, key, text, QPointF(1, 15)));
-        EXPECT_FALSE(layouts.Draw(painter, key, text, QPointF(1, 15)));
-    }
-    painter.rotate(10);
-    EXPECT_FALSE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
-    painter.resetTransform();
-    // Full, it starts afresh with the next text shaped; one kept is drawn
-    // from its shaping however full the memo is.
-    for (std::size_t i = 0; layouts.Kept() < TextLayouts::kMostKept; ++i) {
-        layouts.Draw(painter, key, QString::number(i) + "#", QPointF(1, 15));
-        layouts.Draw(painter, key, QString::number(i) + "#", QPointF(1, 15));
-    }
-    EXPECT_TRUE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
-    EXPECT_EQ(layouts.Kept(), TextLayouts::kMostKept);
-    EXPECT_FALSE(layouts.Draw(painter, key, "new", QPointF(1, 15)));
-    EXPECT_TRUE(layouts.Draw(painter, key, "new", QPointF(1, 15)));
-    EXPECT_EQ(layouts.Kept(), 1u);
-    EXPECT_TRUE(layouts.Draw(painter, key, "new", QPointF(1, 15)));
-}
-
-// The memos of widths and lines hold what the key's font measures, each under
-// its font (a font differing in one attribute is another font) and text, at
-// most kMostHeld of each; a full one starts afresh only to hold a new one.
-TEST(TextWidthsTest, HoldsABoundedNumberOfWidthsEachUnderItsFontAndText)
-{
-    const auto font = [](const char* name, Integer size, bool bold = false, bool italic = false,
-                         bool underline = false) {
-        return FontKey::Of(MakeFont(name, size, bold, italic, underline, true));
-    };
-    QFont spaced = MakeFont("System", 12, false, false, false, true);
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    const FontKey fonts[] = {font("System", 12),         font("System", 12, true), font("System", 12, false, true),
-                             font("System", 12, false, false, true), font("System", 13), font("Courier", 12),
-                             FontKey::Of(spaced)};
-    TextWidths widths;
-    for (int round = 0; round < 2; ++round)
-        for (const FontKey& f : fonts)
-            for (const char* text : {"Wabc", "a", ""}) {
-                EXPECT_EQ(widths.Width(f, text), QFontMetricsF(f.font).horizontalAdvance(text)) << text;
-                const QFontMetrics metrics(f.font);
-                EXPECT_EQ(widths.LineOf(f).ascent, metrics.ascent());
-                EXPECT_EQ(widths.LineOf(f).descent, metrics.descent());
-            }
-    EXPECT_EQ(widths.Held(), std::size(fonts) * 3);
-    EXPECT_EQ(widths.LinesHeld(), std::size(fonts));
-    EXPECT_NE(widths.Width(fonts[0], "Wabc"), widths.Width(fonts[6], "Wabc"));
-    // Full, it starts afresh with the next width measured.
-    for (std::size_t i = widths.Held(); i < TextWidths::kMostHeld; ++i) widths.Width(fonts[0], QString::number(i) + "#");
-    EXPECT_EQ(widths.Held(), TextWidths::kMostHeld);
-    EXPECT_EQ(widths.Width(fonts[1], "a"), QFontMetricsF(fonts[1].font).horizontalAdvance("a"));
-    EXPECT_EQ(widths.Held(), TextWidths::kMostHeld);
-    widths.Width(fonts[0], "new");
-    EXPECT_EQ(widths.Held(), 1u);
-}
-
 // A surface makes a text's picture once for its text settings, the text and
 // the variant (TextPictures.h), and hands every caller a picture of its own:
 // the size, depth, pixels and Transparent mode made, whatever another holder
@@ -735,33 +657,6 @@ TEST_F(GraphicsTest, TextPicturesAreMadeOnceForTheirSettingsAndHandedOutAsCopies
     EXPECT_EQ(again->Graphics()->Pixel(40, 0), Colors::White);
     EXPECT_EQ(first->Graphics()->Pixel(3, 3), kRed);
     EXPECT_EQ(made, expected + 2);
-}
-
-TEST(TextPicturesTest, HoldsABoundedNumberOfPicturesAndNoNil)
-{
-    TextPictures pictures;
-    const FontKey font = FontKey::Of(MakeFont("System", 12, false, false, false, true));
-    int made = 0;
-    const auto get = [&](const String& text, bool nil = false) {
-        return pictures.Get({font, "System", Colors::Black, text, 32}, [&] {
-            ++made;
-            return nil ? Ref<Picture>() : NewPicture(4, 4, 32);
-        });
-    };
-    // A maker that fails runs again each time (and reports its failure again).
-    EXPECT_TRUE(get("nil", true).IsNil());
-    EXPECT_TRUE(get("nil", true).IsNil());
-    EXPECT_EQ(made, 2);
-    EXPECT_EQ(pictures.Held(), 0u);
-    // Full, it starts afresh with the next picture made.
-    for (std::size_t i = 0; i < TextPictures::kMostHeld; ++i) get(QString::number(i));
-    EXPECT_EQ(pictures.Held(), TextPictures::kMostHeld);
-    get("0");
-    EXPECT_EQ(made, 2 + int(TextPictures::kMostHeld));
-    get("new");
-    EXPECT_EQ(pictures.Held(), 1u);
-    get("0");
-    EXPECT_EQ(made, 4 + int(TextPictures::kMostHeld));
 }
 
 // The symbol font shows Latin letters as their Greek counterparts, measured and

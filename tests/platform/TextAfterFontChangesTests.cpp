@@ -1,8 +1,10 @@
 // Text measured or drawn again from a surface's memos (widths, lines, shaped
 // texts, text pictures) is what a fresh surface measures and draws, pixel for
 // pixel, after the application font changes any attribute the surface's fonts
-// leave to it, and after a font is registered or removed.
+// leave to it, after a font is registered or removed, and after a substitute
+// is named for a family that is not installed.
 #include "support/Pixels.h"
+#include "support/RenamedFont.h"
 
 #include "platform/Fonts.h"
 #include "platform/Graphics.h"
@@ -13,14 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QByteArray>
-#include <QFile>
 #include <QFontDatabase>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +100,12 @@ const Attribute kAttributes[] = {
     {"strike-out", [](QFont& f) { f.setStrikeOut(true); }},
     {"overline", [](QFont& f) { f.setOverline(true); }},
     {"stretch 150", [](QFont& f) { f.setStretch(150); }},
+    {"style name Oblique", [](QFont& f) { f.setStyleName("Oblique"); }},
+    // (The families drawn here are installed: the pitch and the style hint
+    // choose nothing else for them. The chart's tests set them for a family
+    // that is not.)
+    {"fixed pitch", [](QFont& f) { f.setFixedPitch(true); }, false},
+    {"style hint monospace", [](QFont& f) { f.setStyleHint(QFont::Monospace); }, false},
     // (The Latin texts draw the same without kerning, the Greek ones do not.)
     {"kerning off", [](QFont& f) { f.setKerning(false); }, false},
 };
@@ -138,39 +144,6 @@ TEST(TextAfterFontChanges, ASurfaceDrawsWithEachApplicationFontAttributeAsAFresh
         }
     }
 }
-
-namespace {
-
-// A copy of one of the installed DejaVu fonts whose family is named anew
-// (every "DejaVu" in its name table becomes `name`, six letters), so that a
-// family Qt does not know becomes known when the copy is registered.
-QString RenamedFontFile(const QTemporaryDir& dir, const QString& from, const char (&name)[7])
-{
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) return {};
-    QByteArray font = in.readAll();
-    const auto u16 = [&](qsizetype at) { return qFromBigEndian<quint16>(font.constData() + at); };
-    const auto u32 = [&](qsizetype at) { return qFromBigEndian<quint32>(font.constData() + at); };
-    for (qsizetype table = 0; table < u16(4); ++table) {
-        const qsizetype record = 12 + 16 * table;
-        if (font.mid(record, 4) != "name") continue;
-        const qsizetype begin = u32(record + 8), end = begin + u32(record + 12);
-        QByteArray wide, newWide;
-        for (int i = 0; i < 6; ++i) {
-            wide.append('\0').append("DejaVu"[i]);
-            newWide.append('\0').append(name[i]);
-        }
-        for (const auto& [old, renamed] : {std::pair{QByteArray("DejaVu"), QByteArray(name)}, std::pair{wide, newWide}})
-            for (qsizetype at = font.indexOf(old, begin); at >= 0 && at < end; at = font.indexOf(old, at + 1))
-                font.replace(at, renamed.size(), renamed);
-    }
-    const QString path = dir.filePath("renamed.ttf");
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(font) != font.size()) return {};
-    return path;
-}
-
-}  // namespace
 
 // A surface draws in a family no font has; the family is then registered, and
 // later removed: each time, the surface measures and draws what a fresh one
@@ -214,4 +187,74 @@ TEST(TextAfterFontChanges, AFontRegisteredAfterTheFirstDrawingIsDrawnAsByAFreshS
     Scene(*kept->Graphics(), family);
     EXPECT_TRUE(SamePixels(kept, missing)) << "after the font is removed";
     same("removed");
+}
+
+namespace {
+
+// Names no substitute for a family when it goes.
+class SubstitutesRemoved {
+public:
+    explicit SubstitutesRemoved(QString family) : family_(std::move(family)) {}
+    ~SubstitutesRemoved() { QFont::removeSubstitutions(family_); }
+    SubstitutesRemoved(const SubstitutesRemoved&) = delete;
+    SubstitutesRemoved& operator=(const SubstitutesRemoved&) = delete;
+
+private:
+    QString family_;
+};
+
+// What a host measures on a surface: 20 widths and the line's height in the
+// surface's settings.
+std::vector<Double> HostsWidths(Graphics& s)
+{
+    std::vector<Double> measured;
+    for (int i = 0; i < 20; ++i) measured.push_back(s.StringWidth(QStringLiteral("Amplitude %1 AVAWATo").arg(i * 37)));
+    measured.push_back(s.TextHeight());
+    measured.push_back(s.TextAscent());
+    return measured;
+}
+
+}  // namespace
+
+// A surface draws and measures in a family no font has (in the font Qt falls
+// back on); then a substitute is named for the family, another one in its
+// place, and none: each time, the surface draws what a fresh one draws, and
+// measures (a host's widths, measured before on the same surface) what a
+// fresh one measures.
+TEST(TextAfterFontChanges, ASubstituteNamedAfterTheFirstDrawingIsDrawnAsByAFreshSurface)
+{
+    const QString family = "Qzxjvu Serif";
+    ASSERT_FALSE(QFontDatabase::hasFamily(family));
+    const SubstitutesRemoved atEnd(family);
+    const Ref<Picture> kept = NewPicture(kWidth, kHeight, 32);
+    Scene(*kept->Graphics(), family);
+    Scene(*kept->Graphics(), family);
+    const std::vector<Double> missingWidths = HostsWidths(*kept->Graphics());
+    const Ref<Picture> missing = FreshScene(family);
+    ASSERT_TRUE(SamePixels(kept, missing));
+
+    const struct {
+        const char* name;
+        std::function<void()> apply;
+    } steps[] = {
+        {"DejaVu Serif", [&] { QFont::insertSubstitution(family, "DejaVu Serif"); }},
+        {"DejaVu Sans Mono in its place",
+         [&] {
+             QFont::removeSubstitutions(family);
+             QFont::insertSubstitutions(family, {"DejaVu Sans Mono"});
+         }},
+        {"none", [&] { QFont::removeSubstitutions(family); }},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        const Ref<Picture> fresh = FreshScene(family);
+        EXPECT_EQ(SamePixels(fresh, missing), std::string(step.name) == "none") << step.name << ": it shows";
+        // The settings of the scene's end, as the fresh one's.
+        EXPECT_EQ(HostsWidths(*kept->Graphics()), HostsWidths(*fresh->Graphics())) << step.name;
+        EXPECT_EQ(HostsWidths(*kept->Graphics()) == missingWidths, std::string(step.name) == "none") << step.name;
+        for (int drawing = 1; drawing <= 2; ++drawing) {
+            Scene(*kept->Graphics(), family);
+            EXPECT_TRUE(SamePixels(kept, fresh)) << step.name << ": drawing " << drawing;
+        }
+    }
 }

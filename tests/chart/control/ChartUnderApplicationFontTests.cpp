@@ -2,20 +2,32 @@
 // open (spacing, capitals, lines through or over the text) draws, at its second
 // drawing and after, the picture a fresh chart draws once: its title, tick
 // labels, axis caption and legend names keep the application font's attributes.
+// A chart drawn before the application font, the font substitutions or the
+// fonts registered change draws, at its next redraw, what a fresh chart given
+// the same steps draws after the change.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 #include "chart/text/cLegend.h"
 #include "chart/text/cText.h"
 
+#include "chart/text/cAxis.h"
+
 #include "platform/Canvas.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 #include "support/Pixels.h"
+#include "support/RecordingSink.h"
+#include "support/RenamedFont.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -64,5 +76,250 @@ TEST(ChartUnderApplicationFont, DrawnAgainIsTheFreshChartsPicture)
             EXPECT_TRUE(SamePixels(kept.CachePicture, fresh.CachePicture)) << attribute.name << ": drawing " << drawing;
         }
         QApplication::setFont(before);
+    }
+}
+
+namespace {
+
+// A chart whose title, legend, X caption and turned Y2 caption are in `family`.
+void BuildInFamily(cOrvex& chart, const String& family)
+{
+    chart.SetSize(420, 300);
+    static_cast<Canvas&>(chart).Open();
+    chart.AddCurve("Amplitude");
+    for (Integer i = 0; i <= 20; ++i) chart.AddNode(1, i * 50.0, (i * i) % 7);
+    chart.title->TextFont = family;
+    chart.title->TextSize = 15;
+    chart.TitleChange("Spectrum AVAWATo");
+    chart.title->Visible = true;
+    chart.Xaxis->AXISLabelText->TextFont = family;
+    chart.AXISChangeLabelText("X", "Frequency of the day");
+    chart.AXISSetVisible("Y2", true);
+    chart.Axis(chart.GetAxisIndexFromAxisName("Y2"))->AXISLabelText->TextFont = family;
+    chart.AXISChangeLabelText("Y2", "Power on the right");
+    chart.Legend->TextFont = family;
+    chart.Legend->Visible = true;
+    chart.ChartResized();
+}
+
+// What a host measures through the chart's surface in `family` (setting the
+// surface's font back after: the chart centres its title in it).
+std::vector<Double> HostsWidths(cOrvex& chart, const String& family)
+{
+    const Ref<Graphics> g = chart.Graphics();
+    const String font = g->TextFont();
+    const Integer size = g->TextSize();
+    g->SetTextFont(family);
+    g->SetTextSize(13);
+    std::vector<Double> widths;
+    for (int i = 0; i < 20; ++i) widths.push_back(g->StringWidth(QStringLiteral("Frequency %1 AVAWATo").arg(i * 37)));
+    widths.push_back(g->TextHeight());
+    g->SetTextFont(font);
+    g->SetTextSize(size);
+    return widths;
+}
+
+const struct Redraw {
+    const char* name;
+    std::function<void(cOrvex&)> run;
+} kRedraws[] = {{"ChartResized", [](cOrvex& c) { c.ChartResized(); }}, {"DrawGraph", [](cOrvex& c) { c.DrawGraph(); }}};
+
+// A family no font has: Qt draws it in a font it falls back on, chosen by the
+// style hint and the pitch too.
+const String kMissing = "Qzxjvu Serif";
+
+}  // namespace
+
+// A chart drawn under one application font, which is then set with one
+// attribute more, draws at its next redraw (no text given again) what a fresh
+// chart given the same steps under the new font draws; the font set back, it
+// draws what it drew at first.
+TEST(ChartUnderApplicationFont, DrawnBeforeTheFontChangesDrawsAsAFreshChartAfterIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(QFont&)> set;
+    } attributes[] = {
+        {"letter spacing 2 px", [](QFont& f) { f.setLetterSpacing(QFont::AbsoluteSpacing, 2); }},
+        {"word spacing 6 px", [](QFont& f) { f.setWordSpacing(6); }},
+        {"stretch 150", [](QFont& f) { f.setStretch(150); }},
+        {"small capitals", [](QFont& f) { f.setCapitalization(QFont::SmallCaps); }},
+        {"all capitals", [](QFont& f) { f.setCapitalization(QFont::AllUppercase); }},
+        {"style name Oblique", [](QFont& f) { f.setStyleName("Oblique"); }},
+        {"fixed pitch", [](QFont& f) { f.setFixedPitch(true); }},
+        {"style hint monospace", [](QFont& f) { f.setStyleHint(QFont::Monospace); }},
+        {"strike-out", [](QFont& f) { f.setStrikeOut(true); }},
+    };
+    cOrvex plain;
+    BuildInFamily(plain, kMissing);
+    for (const auto& attribute : attributes)
+        for (const Redraw& redraw : kRedraws) {
+            const QFont before = QApplication::font();
+            cOrvex kept;
+            BuildInFamily(kept, kMissing);
+            QFont font = before;
+            attribute.set(font);
+            QApplication::setFont(font);
+            redraw.run(kept);
+            cOrvex fresh;
+            BuildInFamily(fresh, kMissing);
+            EXPECT_FALSE(SamePixels(fresh.CachePicture, plain.CachePicture)) << attribute.name << ": it shows";
+            EXPECT_TRUE(SamePixels(kept.CachePicture, fresh.CachePicture)) << attribute.name << " " << redraw.name;
+            QApplication::setFont(before);
+            redraw.run(kept);
+            EXPECT_TRUE(SamePixels(kept.CachePicture, plain.CachePicture)) << attribute.name << " " << redraw.name
+                                                                           << ": set back";
+        }
+}
+
+// A chart whose captions are in a family no font has draws, after a
+// substitute is named for the family, another in its place, none, the family
+// registered and removed again, what a fresh chart given the same steps draws:
+// at its next redraw, and when given its texts again; and a host measures
+// through its surface what it measures through a fresh chart's.
+TEST(ChartUnderApplicationFont, DrawnBeforeASubstituteOrAFontComesDrawsAsAFreshChartAfter)
+{
+    ASSERT_FALSE(QFontDatabase::hasFamily(kMissing));
+    QTemporaryDir dir;
+    const QString file = RenamedFontFile(dir, "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "Qzxjvu");
+    ASSERT_FALSE(file.isEmpty());
+    int registered = -1;
+    const struct {
+        const char* name;
+        std::function<void()> apply;
+    } steps[] = {
+        {"substitute DejaVu Serif", [&] { QFont::insertSubstitution(kMissing, "DejaVu Serif"); }},
+        {"substitute DejaVu Sans Mono in its place",
+         [&] {
+             QFont::removeSubstitutions(kMissing);
+             QFont::insertSubstitutions(kMissing, {"DejaVu Sans Mono"});
+         }},
+        {"no substitute", [&] { QFont::removeSubstitutions(kMissing); }},
+        {"the family registered", [&] { registered = QFontDatabase::addApplicationFont(file); }},
+        {"the family removed", [&] { QFontDatabase::removeApplicationFont(registered); }},
+    };
+    cOrvex redrawn, givenAgain;
+    BuildInFamily(redrawn, kMissing);
+    BuildInFamily(givenAgain, kMissing);
+    (void)HostsWidths(redrawn, kMissing);
+    for (const auto& step : steps) {
+        const Ref<Picture> before = PictureCopy(*redrawn.CachePicture);
+        step.apply();
+        cOrvex fresh;
+        BuildInFamily(fresh, kMissing);
+        EXPECT_EQ(HostsWidths(redrawn, kMissing), HostsWidths(fresh, kMissing)) << step.name;
+        redrawn.ChartResized();
+        EXPECT_FALSE(SamePixels(fresh.CachePicture, before)) << step.name << ": it shows";
+        EXPECT_TRUE(SamePixels(redrawn.CachePicture, fresh.CachePicture)) << step.name << ": redrawn";
+        givenAgain.TitleChange("Spectrum AVAWATo");
+        givenAgain.AXISChangeLabelText("X", "Frequency of the day");
+        givenAgain.AXISChangeLabelText("Y2", "Power on the right");
+        givenAgain.ChartResized();
+        EXPECT_TRUE(SamePixels(givenAgain.CachePicture, fresh.CachePicture)) << step.name << ": given its texts again";
+    }
+    EXPECT_GE(registered, 0);
+}
+
+// A chart whose title and an axis's caption the host took away (nil), and
+// one with a nil axis after its others, draw after the application font
+// changed what a fresh chart given the same steps draws, with its messages.
+TEST(ChartUnderApplicationFont, ACaptionTakenAwayIsLeftOutWhenTheFontChanges)
+{
+    for (const bool nilAxis : {false, true}) {
+        const auto steps = [&](cOrvex& chart) {
+            BuildInFamily(chart, kMissing);
+            chart.title = nullptr;
+            chart.Xaxis->AXISLabelText = nullptr;
+            if (nilAxis) chart.Axis.Append(nullptr);
+            chart.DrawGraph();
+        };
+        TestMessages().messages.clear();
+        cOrvex kept;
+        steps(kept);
+        const QFont before = QApplication::font();
+        QFont font = before;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        QApplication::setFont(font);
+        kept.DrawGraph();
+        const QStringList keptSays = TestMessages().messages;
+        TestMessages().messages.clear();
+        cOrvex fresh;
+        steps(fresh);
+        QApplication::setFont(before);
+        EXPECT_TRUE(SamePixels(kept.CachePicture, fresh.CachePicture)) << nilAxis;
+        // (The kept chart drew twice, the fresh one once.)
+        EXPECT_EQ(keptSays, TestMessages().messages + TestMessages().messages) << nilAxis;
+    }
+}
+
+// A title rendered from its style runs is rendered again from them, and a
+// caption picture the host put in place stays, when the application font
+// changes: the chart draws what a fresh chart given the same steps draws.
+TEST(ChartUnderApplicationFont, StyledCaptionsAreRenderedAgainAndTheHostsPicturesStay)
+{
+    const auto steps = [](cOrvex& chart) {
+        BuildInFamily(chart, kMissing);
+        chart.title->StyledText->AddString("Styled AVAWATo ");
+        chart.title->StyledText->AddSuperString("2");
+        chart.title->RenderStyledText();
+        const Ref<Picture> own = NewPicture(30, 8, 32);
+        own->Graphics()->SetForeColor(RGB(200, 0, 0));
+        own->Graphics()->FillRect(0, 0, 30, 8);
+        chart.Xaxis->AXISLabelText->TextPict = own;
+        chart.ChartResized();
+    };
+    cOrvex kept;
+    steps(kept);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    QApplication::setFont(font);
+    kept.DrawGraph();
+    cOrvex fresh;
+    steps(fresh);
+    QApplication::setFont(before);
+    cOrvex plain;
+    steps(plain);
+    EXPECT_FALSE(SamePixels(fresh.CachePicture, plain.CachePicture));
+    EXPECT_TRUE(SamePixels(kept.CachePicture, fresh.CachePicture));
+}
+
+// What the host did after giving a text stays when the application font
+// changes: a title kept centred that the host then moved stays where the host
+// put it, and a caption restyled without its text given again keeps the
+// measuring of its text (in the settings it was given in, under the new
+// font), as a fresh chart given the same steps under the new font draws.
+TEST(ChartUnderApplicationFont, WhatTheHostDidAfterGivingATextStaysWhenTheFontChanges)
+{
+    const struct {
+        const char* name;
+        std::function<void(cOrvex&)> after;
+    } cases[] = {
+        {"title moved", [](cOrvex& c) { c.title->Move(7, c.title->Top); }},
+        {"caption restyled", [](cOrvex& c) { c.Xaxis->AXISLabelText->TextSize = 20; }},
+        {"turned caption restyled",
+         [](cOrvex& c) { c.Axis(c.GetAxisIndexFromAxisName("Y2"))->AXISLabelText->TextBold = true; }},
+    };
+    for (const auto& each : cases) {
+        const auto steps = [&](cOrvex& chart) {
+            BuildInFamily(chart, kMissing);
+            chart.TitleKeepCentred = true;
+            chart.TitleChange("Spectrum AVAWATo");
+            each.after(chart);
+            chart.ChartResized();
+        };
+        const QFont before = QApplication::font();
+        cOrvex kept;
+        steps(kept);
+        QFont font = before;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        QApplication::setFont(font);
+        kept.ChartResized();
+        cOrvex fresh;
+        steps(fresh);
+        QApplication::setFont(before);
+        EXPECT_EQ(kept.title->Left, fresh.title->Left) << each.name;
+        EXPECT_EQ(kept.Xaxis->AXISLabelText->Width, fresh.Xaxis->AXISLabelText->Width) << each.name;
+        EXPECT_TRUE(SamePixels(kept.CachePicture, fresh.CachePicture)) << each.name;
     }
 }

@@ -24,6 +24,8 @@ const RowTable& TextRows()
         {"cAxis::Event_Draw",
          {STEP(h.X().Event_Draw(h.Surface())), STEP(h.X().AXISTextPlacement = "middle"; h.X().Event_Draw(h.Surface()))}},
         {"cAxis::TickTextsHeld", {STEP((void)h.X().TickTextsHeld())}},
+        {"cAxis::TickTextsBytes", {STEP((void)h.X().TickTextsBytes())}},
+        {"cAxis::kTickTextsBudget", {STEP((void)cAxis::kTickTextsBudget)}},
         {"cAxis::NumberMajorTicks", {STEP(h.X().NumberMajorTicks = 3)}},
         {"cAxis::NumberMinorTicks", {STEP(h.X().NumberMinorTicks = 3)}},
         {"cAxis::Angle", {STEP(h.X().Angle = 3)}},
@@ -59,6 +61,10 @@ const RowTable& TextRows()
           STEP(h.Title().StyledText = New<ReportingStyledText>(); h.Title().RenderStyledText();
                h.Title().RenderOwedPicture(&h.Surface()))}},
         {"cText::OwesPicture", {STEP((void)h.Title().OwesPicture())}},
+        {"cText::MeasureAgain",
+         {STEP(h.Title().MeasureAgain(&h.Surface())), STEP(h.Title().MeasureAgain(nullptr)),
+          STEP(h.Title().StyledText = New<ReportingStyledText>(); h.Title().RenderStyledText();
+               h.Title().MeasureAgain(&h.Surface()))}},
         {"cText::RefreshText",
          {STEP(h.Title().RefreshText(&h.Surface())), STEP(h.Title().RefreshText(h.Surface())),
           STEP(h.Title().RefreshText(h.picture->Graphics())),

@@ -196,28 +196,35 @@ TEST_F(AxisDrawing, LabelsDrawnAgainAreThoseOfAFirstDrawing)
     }
 }
 
-// The texts an axis keeps are bounded: an axis labelling a tick per pixel at
-// ever other ranges holds at most 4096 of them, and still draws what a fresh
-// axis draws.
-TEST_F(AxisDrawing, KeptLabelsAreBounded)
+// The texts an axis keeps are those of its last two drawings: an axis
+// labelling a tick per pixel at ever other ranges holds the labels of the
+// range it drew and the one before (those of one drawing, once it draws the
+// same range again), within its budget, and draws what a fresh axis draws.
+TEST_F(AxisDrawing, KeptLabelsAreThoseOfTheLastTwoDrawings)
 {
-    const Ref<cAxis> kept = MakeAxis("below");
-    kept->NumberMajorTicks = 1000000;
-    std::size_t most = 0;
-    bool afresh = false;
+    const auto axis = [&](double max) {
+        const Ref<cAxis> a = MakeAxis("below");
+        a->NumberMajorTicks = 1000000;
+        a->MaxValue = max;
+        return a;
+    };
+    const auto held = [&](double max) {
+        const Ref<cAxis> once = axis(max);
+        Draw(once);
+        return once->TickTextsHeld();
+    };
+    const Ref<cAxis> kept = axis(1000);
     for (Integer k = 0; k < 40; ++k) {
         kept->MaxValue = 1000 + k * 0.37;
-        const std::size_t before = kept->TickTextsHeld();
         Draw(kept);
-        afresh = afresh || kept->TickTextsHeld() < before;
-        most = std::max(most, kept->TickTextsHeld());
+        EXPECT_LE(kept->TickTextsBytes(), cAxis::kTickTextsBudget);
+        if (k > 0) {
+            EXPECT_LE(kept->TickTextsHeld(), held(1000 + k * 0.37) + held(1000 + (k - 1) * 0.37));
+        }
     }
-    EXPECT_TRUE(afresh);
-    EXPECT_LE(most, 4096u);
-    const Ref<cAxis> fresh = MakeAxis("below");
-    fresh->NumberMajorTicks = 1000000;
-    fresh->MaxValue = 1000 + 39 * 0.37;
-    EXPECT_TRUE(SamePixels(Draw(kept), Draw(fresh)));
+    Draw(kept);
+    EXPECT_EQ(kept->TickTextsHeld(), held(1000 + 39 * 0.37));
+    EXPECT_TRUE(SamePixels(Draw(kept), Draw(axis(1000 + 39 * 0.37))));
 }
 
 TEST_F(AxisDrawing, LeftTickMarksAreThreePixelsApartOthersFour)
