@@ -23,8 +23,13 @@
 // would otherwise make the vector larger, which may move every element, and
 // when the array is read or handed out as a vector (Vector()), which moves
 // the elements within the same storage; Reserve may move them too.
+//
+// Texts: an array runs no code of the chart but its owner's calls; every
+// public member of an array that has an owner holds what they raise until the
+// member is over (WatchedCall, ArrayWatcher.h). A new array has none.
 #include "ArrayWatcher.h"
 #include "Exceptions.h"
+#include "Holds.h"
 #include "Types.h"
 
 #include <algorithm>
@@ -36,26 +41,18 @@
 template <class T>
 class Array {
 public:
-    Array() = default;
-    Array(std::initializer_list<T> items) : v_(items) {}
-    explicit Array(std::vector<T> items) : v_(std::move(items)) {}
+    // (A new array has no owner: it runs no code of the chart.)
+    ORVEX_SILENT("a new array has no owner") Array() = default;
+    ORVEX_SILENT("a new array has no owner") Array(std::initializer_list<T> items) : v_(items) {}
+    ORVEX_SILENT("a new array has no owner") explicit Array(std::vector<T> items) : v_(std::move(items)) {}
     // A copy holds the elements only (no owner).
-    Array(const Array& other) : v_(other.Elements()) {}
-    Array(Array&& other) noexcept
-    {
-        // (The other array's elements all go from it.)
-        const Leaving leaving(other, 0, other.Count() - 1);
-        other.FillUnmade();
-        v_ = std::move(other.v_);
-        head_ = other.head_;
-        other.v_.clear();
-        other.head_ = 0;
-        ++other.writes_;
-    }
+    Array(const Array& other) : Array(WatchedCall(other.watcher_), other) {}
+    Array(Array&& other) noexcept : Array(WatchedCall(other.watcher_), std::move(other)) {}
     // Assignment changes the elements: the count goes on from this array's own,
     // and each array keeps its own owner.
     Array& operator=(const Array& other)
     {
+        const WatchedCall call(watcher_, other.watcher_);
         if (this == &other) return *this;
         // (Copied first: a failure changes nothing and tells nothing.)
         std::vector<T> items(other.begin(), other.end());
@@ -69,6 +66,7 @@ public:
     }
     Array& operator=(Array&& other) noexcept
     {
+        const WatchedCall call(watcher_, other.watcher_);
         if (this == &other) return *this;
         const Leaving leaving(*this, 0, Count() - 1);
         const Leaving taken(other, 0, other.Count() - 1);
@@ -86,26 +84,43 @@ public:
         return *this;
     }
 
-    std::uint64_t Writes() const noexcept { return writes_; }
+    std::uint64_t Writes() const noexcept
+    {
+        const WatchedCall call(watcher_);
+        return writes_;
+    }
     // The owner told of reads and writes (nil for none); it outlives its
     // watching. The owner it replaces is told that it watches no more.
     void Watch(ArrayWatcher* watcher) noexcept
     {
+        const WatchedCall call(watcher_);
         ArrayWatcher* const was = std::exchange(watcher_, watcher);
         if (was && was != watcher) was->Unwatched();
     }
 
     // Makes an array whose last index is ubound (-1 for an empty one).
-    static Array WithUBound(Integer ubound)
+    ORVEX_SILENT("a new array has no owner") static Array WithUBound(Integer ubound)
     {
         Array a;
         a.Redim(ubound);
         return a;
     }
 
-    Integer UBound() const noexcept { return Count() - 1; }
-    Integer Count() const noexcept { return Integer(v_.size() - head_ + unmade_); }
-    bool IsEmpty() const noexcept { return Count() == 0; }
+    Integer UBound() const noexcept
+    {
+        const WatchedCall call(watcher_);
+        return Count() - 1;
+    }
+    Integer Count() const noexcept
+    {
+        const WatchedCall call(watcher_);
+        return Integer(v_.size() - head_ + unmade_);
+    }
+    bool IsEmpty() const noexcept
+    {
+        const WatchedCall call(watcher_);
+        return Count() == 0;
+    }
 
     // Elements at the end that the owner has not made yet. They count, and the
     // owner's calls, which run before any element is read or written, are its
@@ -113,12 +128,14 @@ public:
     // T(). Appending one tells the owner of a change and counts a write.
     void AppendUnmade()
     {
+        const WatchedCall call(watcher_);
         BeforeWrite();
         ++writes_;
         ++unmade_;
     }
     // The same as the owner's own work: the owner is not told (it knows);
     // the write is counted.
+    ORVEX_SILENT("the owner's own append, counted: a million appends by value each make one")
     void AppendUnmadeByOwner() noexcept
     {
         ++writes_;
@@ -128,21 +145,43 @@ public:
     // is not called and no write is counted).
     void MakeUnmade(T item)
     {
+        const WatchedCall call(watcher_);
         MakeRoom();
         v_.push_back(std::move(item));
         --unmade_;
     }
     // The elements made, which RawData holds: the first Made() of Count().
-    Integer Made() const noexcept { return Integer(v_.size() - head_); }
+    Integer Made() const noexcept
+    {
+        const WatchedCall call(watcher_);
+        return Integer(v_.size() - head_);
+    }
 
     // (Element access is a bounds test and an index where the array has no
     // owner: always inline, whatever else the caller holds.)
-    [[gnu::always_inline]] T& operator()(Integer i) { return At(i); }
-    [[gnu::always_inline]] const T& operator()(Integer i) const { return At(i); }
-    [[gnu::always_inline]] T& operator[](Integer i) { return At(i); }
-    [[gnu::always_inline]] const T& operator[](Integer i) const { return At(i); }
+    [[gnu::always_inline]] T& operator()(Integer i)
+    {
+        const WatchedCall call(watcher_);
+        return At(i);
+    }
+    [[gnu::always_inline]] const T& operator()(Integer i) const
+    {
+        const WatchedCall call(watcher_);
+        return At(i);
+    }
+    [[gnu::always_inline]] T& operator[](Integer i)
+    {
+        const WatchedCall call(watcher_);
+        return At(i);
+    }
+    [[gnu::always_inline]] const T& operator[](Integer i) const
+    {
+        const WatchedCall call(watcher_);
+        return At(i);
+    }
     [[gnu::always_inline]] T& At(Integer i)
     {
+        const WatchedCall call(watcher_);
         if (i < 0 || i >= Count()) OutOfBounds();
         if (watcher_) [[unlikely]]
             return HandOut(i);
@@ -152,15 +191,21 @@ public:
     }
     [[gnu::always_inline]] const T& At(Integer i) const
     {
+        const WatchedCall call(watcher_);
         if (i < 0 || i >= Count()) OutOfBounds();
         BeforeRead();
         FillUnmade();
         return v_[head_ + std::size_t(i)];
     }
-    bool InRange(Integer i) const noexcept { return i >= 0 && i < Count(); }
+    bool InRange(Integer i) const noexcept
+    {
+        const WatchedCall call(watcher_);
+        return i >= 0 && i < Count();
+    }
     // The elements in order, Count() of them, for reading.
     const T* Data() const noexcept
     {
+        const WatchedCall call(watcher_);
         BeforeRead();
         FillUnmade();
         return v_.data() + head_;
@@ -171,11 +216,20 @@ public:
     // writes through it (an element replaced, made nil) is told to nobody and
     // counted nowhere, so an owner's results worked out from the elements no
     // longer stand for them, and its elements not made yet are not here.
-    const T* RawData() const noexcept { return v_.data() + head_; }
-    T* RawData() noexcept { return v_.data() + head_; }
+    const T* RawData() const noexcept
+    {
+        const WatchedCall call(watcher_);
+        return v_.data() + head_;
+    }
+    T* RawData() noexcept
+    {
+        const WatchedCall call(watcher_);
+        return v_.data() + head_;
+    }
 
     void Append(T item)
     {
+        const WatchedCall call(watcher_);
         BeforeWrite();
         FillUnmade();
         ++writes_;
@@ -185,6 +239,7 @@ public:
     }
     void Insert(Integer i, T item)
     {
+        const WatchedCall call(watcher_);
         if (i < 0 || i > Count()) OutOfBounds();
         BeforeWrite();
         FillUnmade();
@@ -198,6 +253,7 @@ public:
     // (they are alike until made).
     void Remove(Integer i)
     {
+        const WatchedCall call(watcher_);
         if (i < 0 || i >= Count()) OutOfBounds();
         const Leaving leaving(*this, i, i);
         ++writes_;
@@ -217,6 +273,7 @@ public:
     // New last index; -1 empties the array. Negative values below -1 are refused.
     void Redim(Integer ubound)
     {
+        const WatchedCall call(watcher_);
         if (ubound < -1) OutOfBounds();
         const Leaving leaving(*this, ubound + 1, Count() - 1);
         FillUnmade();
@@ -225,6 +282,7 @@ public:
     }
     void Clear() noexcept
     {
+        const WatchedCall call(watcher_);
         const Leaving leaving(*this, 0, Count() - 1);
         ++writes_;
         v_.clear();
@@ -235,6 +293,7 @@ public:
     // grow (the owner is told first, as for a read as a vector).
     void Reserve(Integer n)
     {
+        const WatchedCall call(watcher_);
         if (n <= 0 || head_ + std::size_t(n) <= v_.capacity()) return;
         if (watcher_ && !v_.empty()) watcher_->ElementsMoving();
         v_.reserve(head_ + std::size_t(n));
@@ -242,6 +301,7 @@ public:
 
     Integer IndexOf(const T& item, Integer start = 0) const
     {
+        const WatchedCall call(watcher_);
         BeforeRead();
         FillUnmade();
         for (Integer i = std::max<Integer>(start, 0); i < Count(); ++i)
@@ -251,6 +311,7 @@ public:
 
     auto begin() noexcept
     {
+        const WatchedCall call(watcher_);
         if (watcher_) watcher_->ElementsHandedOut();
         FillUnmade();
         ++writes_;
@@ -258,6 +319,7 @@ public:
     }
     auto end() noexcept
     {
+        const WatchedCall call(watcher_);
         if (watcher_) watcher_->ElementsHandedOut();
         FillUnmade();
         ++writes_;
@@ -265,12 +327,14 @@ public:
     }
     auto begin() const noexcept
     {
+        const WatchedCall call(watcher_);
         BeforeRead();
         FillUnmade();
         return v_.begin() + std::ptrdiff_t(head_);
     }
     auto end() const noexcept
     {
+        const WatchedCall call(watcher_);
         BeforeRead();
         FillUnmade();
         return v_.end();
@@ -281,6 +345,7 @@ public:
     // vector's erase does.
     std::vector<T>& Vector() noexcept
     {
+        const WatchedCall call(watcher_);
         if (watcher_) watcher_->VectorHandedOut();
         FillUnmade();
         ++writes_;
@@ -290,6 +355,7 @@ public:
     }
     const std::vector<T>& Vector() const noexcept
     {
+        const WatchedCall call(watcher_);
         BeforeRead();
         FillUnmade();
         if (head_ > 0 && watcher_) watcher_->ElementsMoving();
@@ -303,6 +369,20 @@ public:
     }
 
 private:
+    // The copy and the move, inside the hold of the array they read.
+    Array(const WatchedCall&, const Array& other) : v_(other.Elements()) {}
+    Array(const WatchedCall&, Array&& other) noexcept
+    {
+        // (The other array's elements all go from it.)
+        const Leaving leaving(other, 0, other.Count() - 1);
+        other.FillUnmade();
+        v_ = std::move(other.v_);
+        head_ = other.head_;
+        other.v_.clear();
+        other.head_ = 0;
+        ++other.writes_;
+    }
+
     // Element i taken for writing from an array with an owner (At). (Out of
     // line: element access of an array without an owner stays as small, and
     // as readily inlined, as ever.)

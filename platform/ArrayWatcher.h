@@ -11,6 +11,10 @@
 //
 // The owner's own changes of the array run these calls too: it tells them
 // apart itself.
+//
+// Texts: every member holds what it raises while it runs (platform/Holds.h);
+// the array's member that calls it holds them until it is over.
+#include "Messages.h"
 #include "Types.h"
 
 class ArrayWatcher {
@@ -27,12 +31,20 @@ public:
     // Before the elements are handed out for writing as a whole (iterators):
     // whatever is written through them may come at any time until they are
     // invalidated. By default, as a change.
-    virtual void ElementsHandedOut() noexcept { ElementsChanging(); }
+    virtual void ElementsHandedOut() noexcept
+    {
+        const OutsideWork work;
+        ElementsChanging();
+    }
     // Before the vector that holds the elements is handed out for writing: a
     // reference to it stays valid for the array's life (appends, removals and
     // clearing included), so whatever is written through it may come at any
     // time from then on. By default, as a hand-out of the elements.
-    virtual void VectorHandedOut() noexcept { ElementsHandedOut(); }
+    virtual void VectorHandedOut() noexcept
+    {
+        const OutsideWork work;
+        ElementsHandedOut();
+    }
     // Elements first … last (indexes of the array as it stands) are about to
     // go from the array by one of its own calls (a removal, after which the
     // elements after them are as many places lower; a smaller size, clearing,
@@ -41,6 +53,7 @@ public:
     // cannot fail; ElementsChanged follows once the call is over.
     virtual void ElementsLeaving(Integer first, Integer last) noexcept
     {
+        const OutsideWork work;
         (void)first;
         (void)last;
     }
@@ -51,23 +64,50 @@ public:
     // tells it).
     virtual void ElementsEntered(Integer first, Integer last) noexcept
     {
+        const OutsideWork work;
         (void)first;
         (void)last;
     }
-    virtual void ElementsChanged() noexcept {}
+    virtual void ElementsChanged() noexcept
+    {
+        const OutsideWork work;
+    }
     // Before the elements move to other places without changing (a read of
     // the array as a vector gives the free places at its front back, room
     // reserved moves them to new storage): references to elements are
     // invalidated, as by a change.
-    virtual void ElementsMoving() noexcept {}
+    virtual void ElementsMoving() noexcept
+    {
+        const OutsideWork work;
+    }
     // The array tells this owner nothing more: another owner (or none) was
     // set in its place (Array::Watch). From now on its elements may change,
     // be read and be written without a word.
-    virtual void Unwatched() noexcept {}
+    virtual void Unwatched() noexcept
+    {
+        const OutsideWork work;
+    }
 
 protected:
     ArrayWatcher() = default;
     ArrayWatcher(const ArrayWatcher&) = default;
     ArrayWatcher& operator=(const ArrayWatcher&) = default;
     ~ArrayWatcher() = default;
+};
+
+// The hold of one of an array's own calls (Holds.h): a piece of work outside
+// a call (Messages.h, OutsideWork) while the array, or the one it reads or
+// takes from, has an owner: the owner's calls are the only code of the chart
+// an array runs, so what they raise waits until the array's call is over.
+class WatchedCall {
+public:
+    explicit WatchedCall(const ArrayWatcher* owner, const ArrayWatcher* other = nullptr) noexcept
+        : work_(owner != nullptr || other != nullptr)
+    {
+    }
+    WatchedCall(const WatchedCall&) = delete;
+    WatchedCall& operator=(const WatchedCall&) = delete;
+
+private:
+    OutsideWork work_;
 };

@@ -107,7 +107,9 @@ private:
     Canvas* owner_;
 };
 
-Canvas::Canvas() : widget_(new CanvasWidget(this)) {}
+Canvas::Canvas() : Canvas(ConstructionHold()) {}
+
+Canvas::Canvas(const ConstructionHold& held) : Control(held), widget_(new CanvasWidget(this)) {}
 
 Canvas::~Canvas()
 {
@@ -136,6 +138,7 @@ void Canvas::SetSize(Integer width, Integer height)
 
 void Canvas::SetMouseCursor(const Ref<::MouseCursor>& cursor)
 {
+    const MessageBatch held;
     cursor_ = cursor;
     if (!widget_) return;
     if (cursor.IsNil()) widget_->unsetCursor();
@@ -186,6 +189,7 @@ void Canvas::EnsureBacking()
 
 Ref<::Graphics> Canvas::Graphics()
 {
+    const MessageBatch held;
     EnsureBacking();
     // A control larger than the largest picture has no backing: text still
     // measures, and what is drawn shows nowhere.
@@ -196,12 +200,14 @@ Ref<::Graphics> Canvas::Graphics()
 
 Ref<Picture> Canvas::BackingPicture()
 {
+    const MessageBatch held;
     EnsureBacking();
     return backing_;
 }
 
 void Canvas::Refresh()
 {
+    const MessageBatch held;
     paintOwed_ = true;
     if (widget_) widget_->update();
 }
@@ -216,7 +222,19 @@ void Canvas::PaintNow()
     ShowBacking();
 }
 
-Integer Canvas::GlobalX(Integer x) const { return widget_ ? widget_->mapToGlobal(QPoint(x, 0)).x() : x; }
-Integer Canvas::GlobalY(Integer y) const { return widget_ ? widget_->mapToGlobal(QPoint(0, y)).y() : y; }
+Integer Canvas::GlobalX(Integer x) const
+{
+    const MessageBatch held;
+    return widget_ ? widget_->mapToGlobal(QPoint(x, 0)).x() : x;
+}
+Integer Canvas::GlobalY(Integer y) const
+{
+    const MessageBatch held;
+    return widget_ ? widget_->mapToGlobal(QPoint(0, y)).y() : y;
+}
 
-QWidget* Canvas::Widget() const { return widget_; }
+QWidget* Canvas::Widget() const
+{
+    const MessageBatch held;
+    return widget_;
+}

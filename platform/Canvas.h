@@ -14,6 +14,9 @@
 // steps and the release of that press are not delivered. The second press of a
 // double-click arrives as an ordinary press: the control detects double-clicks
 // itself.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "Control.h"
 #include "Graphics.h"
 #include "MouseCursor.h"
@@ -32,20 +35,30 @@ public:
     // Raises Event_Open once, as Control::OpenControl does (the chart's own Open
     // is its event: a host opens the chart with OpenControl()). Holds what the
     // control's override reports until the opening has finished.
-    // Shows texts at its end.
     void Open();
 
-    Integer Width() const override { return width_; }
-    Integer Height() const override { return height_; }
+    Integer Width() const override
+    {
+        const MessageBatch held;
+        return width_;
+    }
+    Integer Height() const override
+    {
+        const MessageBatch held;
+        return height_;
+    }
     // Sets the size as SetBounds does, keeping the place; Event_Resized runs at
     // once, and what it reports is held until the call has finished.
-    // Shows texts at its end.
     void SetSize(Integer width, Integer height);
 
     // The picture drawn behind the control's own drawing (nil: none).
     Ref<Picture> Backdrop;
     // The pointer shown over the control; nil shows the arrow.
-    Ref<::MouseCursor> MouseCursor() const { return cursor_; }
+    Ref<::MouseCursor> MouseCursor() const
+    {
+        const MessageBatch held;
+        return cursor_;
+    }
     void SetMouseCursor(const Ref<::MouseCursor>& cursor);
 
     // The control's own drawing surface (its backing picture, the control's size).
@@ -58,7 +71,6 @@ public:
     void Refresh();
     // Paints now, as the event loop would: Event_Paint on the backing surface, then shown.
     // What the control's Event_Paint reports is held until the paint has finished.
-    // Shows texts at its end.
     void PaintNow();
 
     // Converts control coordinates to global (screen) coordinates.
@@ -70,16 +82,44 @@ public:
     QWidget* Widget() const override;
 
     // Events.
-    virtual void Event_Paint(::Graphics& /*g*/) {}
-    virtual Boolean Event_MouseDown(Integer /*x*/, Integer /*y*/) { return false; }
-    virtual void Event_MouseDrag(Integer /*x*/, Integer /*y*/) {}
-    virtual void Event_MouseUp(Integer /*x*/, Integer /*y*/) {}
-    virtual void Event_MouseMove(Integer /*x*/, Integer /*y*/) {}
-    virtual void Event_MouseEnter() {}
-    virtual void Event_MouseExit() {}
-    virtual void Event_Resized() {}
+    virtual void Event_Paint(::Graphics& /*g*/)
+    {
+        const MessageBatch held;
+    }
+    virtual Boolean Event_MouseDown(Integer /*x*/, Integer /*y*/)
+    {
+        const MessageBatch held;
+        return false;
+    }
+    virtual void Event_MouseDrag(Integer /*x*/, Integer /*y*/)
+    {
+        const MessageBatch held;
+    }
+    virtual void Event_MouseUp(Integer /*x*/, Integer /*y*/)
+    {
+        const MessageBatch held;
+    }
+    virtual void Event_MouseMove(Integer /*x*/, Integer /*y*/)
+    {
+        const MessageBatch held;
+    }
+    virtual void Event_MouseEnter()
+    {
+        const MessageBatch held;
+    }
+    virtual void Event_MouseExit()
+    {
+        const MessageBatch held;
+    }
+    virtual void Event_Resized()
+    {
+        const MessageBatch held;
+    }
 
 protected:
+    // The constructor, inside the hold its public twin opens.
+    explicit Canvas(const ConstructionHold&);
+
     void BoundsChanged() override { WidgetResized(Control::Width(), Control::Height()); }
 
 private:

@@ -1,10 +1,11 @@
 #pragma once
 // A 24-bit RGB colour: red in bits 16–23, green in 8–15, blue in 0–7.
+#include "Holds.h"
 #include "Types.h"
 
 #include <cstdint>
 
-class Color {
+class ORVEX_SILENT("a colour value") Color {
 public:
     constexpr Color() noexcept = default;
     constexpr explicit Color(std::uint32_t rgb) noexcept : rgb_(rgb & 0xFFFFFFu) {}

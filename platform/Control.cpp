@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+Control::Control() : Control(ConstructionHold()) {}
+
+Control::Control(const ConstructionHold&) {}
+
 Control::~Control() { life_.End(); }
 
 bool Control::ReleaseWidget(QWidget* widget) noexcept
@@ -17,10 +21,26 @@ bool Control::ReleaseWidget(QWidget* widget) noexcept
     return DisposeQtObject(widget);
 }
 
-Integer Control::Left() const { return left_; }
-Integer Control::Top() const { return top_; }
-Integer Control::Width() const { return width_; }
-Integer Control::Height() const { return height_; }
+Integer Control::Left() const
+{
+    const MessageBatch held;
+    return left_;
+}
+Integer Control::Top() const
+{
+    const MessageBatch held;
+    return top_;
+}
+Integer Control::Width() const
+{
+    const MessageBatch held;
+    return width_;
+}
+Integer Control::Height() const
+{
+    const MessageBatch held;
+    return height_;
+}
 
 void Control::SetBounds(Integer left, Integer top, Integer width, Integer height)
 {
@@ -47,12 +67,14 @@ void Control::SetBounds(Integer left, Integer top, Integer width, Integer height
 
 void Control::SetVisible(Boolean visible)
 {
+    const MessageBatch held;
     visible_ = visible;
     ApplyVisibility();
 }
 
 void Control::SetShownByPanel(Boolean shown)
 {
+    const MessageBatch held;
     shownByPanel_ = shown;
     ApplyVisibility();
 }
@@ -65,6 +87,7 @@ void Control::ApplyVisibility()
 
 void Control::SetEnabled(Boolean enabled)
 {
+    const MessageBatch held;
     enabled_ = enabled;
     if (QWidget* w = Widget()) w->setEnabled(enabled);
 }
@@ -79,6 +102,7 @@ void Control::OpenControl()
 
 void Control::AttachTo(Window* window, Control* parent)
 {
+    const MessageBatch held;
     window_ = window;
     parent_ = parent ? Watch<Control>(parent, parent->Life()) : Watch<Control>();
     if (QWidget* w = Widget()) {

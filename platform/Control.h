@@ -26,8 +26,12 @@
 // there before it touches it. Closing the control's window is fine: a closed
 // window is destroyed once the outermost handler has returned, whatever loops
 // turned inside it.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "Handler.h"
 #include "LifeToken.h"
+#include "Messages.h"
 #include "Ref.h"
 #include "Types.h"
 
@@ -36,7 +40,7 @@ class Window;
 
 class Control {
 public:
-    Control() = default;
+    Control();
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -65,30 +69,58 @@ public:
     // A new size reaches the control's own handling of it (a canvas's
     // Event_Resized) at once; what that reports is held until the call has
     // finished with the control.
-    // Shows texts at its end.
     virtual void SetBounds(Integer left, Integer top, Integer width, Integer height);
 
-    virtual Boolean Visible() const { return visible_; }
+    virtual Boolean Visible() const
+    {
+        const MessageBatch held;
+        return visible_;
+    }
     virtual void SetVisible(Boolean visible);
-    Boolean Enabled() const { return enabled_; }
+    Boolean Enabled() const
+    {
+        const MessageBatch held;
+        return enabled_;
+    }
     void SetEnabled(Boolean enabled);
 
     // Runs Event_Open once (later calls do nothing): a host calls it after its
     // layout has given the control its size. What the control's Event_Open
     // reports is held until the opening has finished.
-    // Shows texts at its end.
     void OpenControl();
-    bool IsOpen() const noexcept { return opened_; }
-    virtual void Event_Open() {}
+    bool IsOpen() const noexcept
+    {
+        const OutsideWork work;
+        return opened_;
+    }
+    virtual void Event_Open()
+    {
+        const MessageBatch held;
+    }
 
     // For push buttons, which answer a window's Return key (the default button)
     // and Escape key (the cancel button); the chart answers False and ignores Push.
-    virtual Boolean IsDefaultButton() const { return false; }
-    virtual Boolean IsCancelButton() const { return false; }
-    virtual void Push() {}
+    virtual Boolean IsDefaultButton() const
+    {
+        const MessageBatch held;
+        return false;
+    }
+    virtual Boolean IsCancelButton() const
+    {
+        const MessageBatch held;
+        return false;
+    }
+    virtual void Push()
+    {
+        const MessageBatch held;
+    }
 
     // Nil for a control in a host's layout; a host leaves it alone.
-    Window* ParentWindow() const noexcept { return window_; }
+    Window* ParentWindow() const noexcept
+    {
+        const OutsideWork work;
+        return window_;
+    }
     // The Qt widget behind the control. A host that puts the control into a
     // Qt layout of its own adds it there
     // (layout->addWidget(chart.Widget())), and the layout's resizing then reaches
@@ -102,13 +134,25 @@ public:
 
     // Platform-internal: a host never calls these.
     void AttachTo(Window* window, Control* parent);
-    void DetachFromWindow() noexcept { window_ = nullptr; parent_ = {}; }
+    void DetachFromWindow() noexcept
+    {
+        const OutsideWork work;
+        window_ = nullptr;
+        parent_ = {};
+    }
     void SetShownByPanel(Boolean shown);
     // Ends when the control goes: what refers to the control without owning it
     // (a tab panel, its widget's calls from Qt) holds a Watch on it.
-    const LifeToken& Life() const noexcept { return life_; }
+    const LifeToken& Life() const noexcept
+    {
+        const OutsideWork work;
+        return life_;
+    }
 
 protected:
+    // The constructor, inside the hold its public twin opens.
+    explicit Control(const ConstructionHold&);
+
     // The control's size changed through SetBounds.
     virtual void BoundsChanged() {}
     // For a control kind's destructor that takes down parts others may still

@@ -71,7 +71,9 @@ double ClampSeconds(double s)
 
 }  // namespace
 
-Date::Date()
+Date::Date() : Date(ConstructionHold()) {}
+
+Date::Date(const ConstructionHold&)
 {
     // The clock of the environment, which tests fix.
     SetTotalSeconds(Environment().CurrentTotalSeconds());

@@ -20,9 +20,11 @@
 // non-finite value is ever converted to an Integer. Components are whole: a fraction
 // of a second in TotalSeconds is not part of Second, and is dropped when a
 // component is set.
+#include "Holds.h"
+#include "Messages.h"
 #include "Types.h"
 
-class Date {
+class ORVEX_SILENT("a date value, worked out from its own fields") Date {
 public:
     // The current local date and time, to the second, from the system's clock.
     Date();
@@ -59,6 +61,10 @@ public:
     String SQLDateTime() const;
 
 private:
+    // The current date's constructor, inside the hold its public twin opens
+    // (the environment's clock is a replaceable service: a host's own).
+    explicit Date(const ConstructionHold&);
+
     struct Fields {
         Integer year = 1904, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     };

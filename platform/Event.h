@@ -17,6 +17,7 @@
 // own state, and the handler attached when it returns serves the next raise.
 // Whether a handler may destroy the owner that raised it is the owner's to say.
 #include "Handler.h"
+#include "Holds.h"
 
 #include <type_traits>
 #include <utility>
@@ -25,7 +26,7 @@ template <class Owner, class Signature>
 class Event;
 
 template <class Owner, class Result, class... Args>
-class Event<Owner, Result(Args...)> {
+class ORVEX_SILENT("an event's store: only its owner raises it, inside the owner's hold") Event<Owner, Result(Args...)> {
 public:
     Event() = default;
     Event(const Event&) = delete;

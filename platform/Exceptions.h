@@ -1,10 +1,12 @@
 #pragma once
 // The framework's exception family. Catch-all handlers catch RuntimeException and
 // show their fixed texts; the two common kinds have their own classes.
+#include "Holds.h"
+
 #include <exception>
 #include <string>
 
-class RuntimeException : public std::exception {
+class ORVEX_SILENT("an exception and its text") RuntimeException : public std::exception {
 public:
     RuntimeException() = default;
     explicit RuntimeException(std::string message) : message_(std::move(message)) {}
@@ -14,22 +16,22 @@ private:
     std::string message_;
 };
 
-class NilObjectException : public RuntimeException {
+class ORVEX_SILENT("an exception and its text") NilObjectException : public RuntimeException {
 public:
     NilObjectException() : RuntimeException("NilObjectException") {}
 };
 
-class OutOfBoundsException : public RuntimeException {
+class ORVEX_SILENT("an exception and its text") OutOfBoundsException : public RuntimeException {
 public:
     OutOfBoundsException() : RuntimeException("OutOfBoundsException") {}
 };
 
-class TypeMismatchException : public RuntimeException {
+class ORVEX_SILENT("an exception and its text") TypeMismatchException : public RuntimeException {
 public:
     TypeMismatchException() : RuntimeException("TypeMismatchException") {}
 };
 
-class UnsupportedOperationException : public RuntimeException {
+class ORVEX_SILENT("an exception and its text") UnsupportedOperationException : public RuntimeException {
 public:
     UnsupportedOperationException() : RuntimeException("UnsupportedOperationException") {}
 };

@@ -16,6 +16,7 @@
 //   font (FontChanges), so that a key made before a font was registered or
 //   removed, or the application font set, is never taken for one made after.
 // Two equal keys measure and draw the same.
+#include "Holds.h"
 #include "Types.h"
 
 #include <QFont>
@@ -24,7 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 
-struct FontKey {
+struct ORVEX_SILENT("a font's key in the surface's memos") FontKey {
     QFont font;
     QStringList substitutes;
     std::uint64_t fonts = 0;
@@ -51,19 +52,19 @@ private:
     // (kept so that Current() makes no text).
     QStringList lowerFamilies_;
 };
-struct FontKeyHash {
+struct ORVEX_SILENT("a font's key in the surface's memos") FontKeyHash {
     std::size_t operator()(const FontKey& f) const noexcept;
 };
 
 // A text in a font: what the memos of widths and of shaped texts hold theirs
 // by. The font is the number a surface gave its FontKey (SurfaceFonts.h); the
 // text is the one measured or drawn (after TextInFont).
-struct FontText {
+struct ORVEX_SILENT("a font's key in the surface's memos") FontText {
     std::uint64_t font = 0;
     String text;
     bool operator==(const FontText&) const = default;
 };
-struct FontTextHash {
+struct ORVEX_SILENT("a font's key in the surface's memos") FontTextHash {
     std::size_t operator()(const FontText& k) const noexcept;
 };
 

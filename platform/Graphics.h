@@ -12,6 +12,7 @@
 // Drawing outside the surface is cut off; any Integer coordinate is safe.
 #include "Array.h"
 #include "Color.h"
+#include "Holds.h"
 #include "Picture.h"
 #include "StringShape.h"
 #include "SurfaceFonts.h"
@@ -33,7 +34,7 @@ class QPolygonF;
 class QLine;
 class QRect;
 
-class Graphics {
+class ORVEX_SILENT("a drawing surface: its members draw and measure through Qt") Graphics {
 public:
     // DrawPicture's source size when the caller gives none.
     static constexpr Integer kSourceSizeNotGiven = -10000;

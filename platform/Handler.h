@@ -25,6 +25,9 @@
 // (False, "", 0). An empty std::function or a null function pointer attaches
 // nothing. A store is moved, never copied: two stores never share one handler's
 // state by accident.
+#include "Holds.h"
+#include "Messages.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -35,7 +38,8 @@ template <class Signature>
 class Handler;
 
 template <class Result, class... Args>
-class Handler<Result(Args...)> {
+class ORVEX_SILENT("a handler's store: of a host's code it runs its handler only, inside the raise's hold")
+    Handler<Result(Args...)> {
 public:
     Handler() noexcept = default;
     Handler(std::nullptr_t) noexcept {}
@@ -73,6 +77,7 @@ public:
     // Runs the attached handler; without one, the neutral result.
     Result operator()(Args... args) const
     {
+        const MessageBatch held;
         const std::shared_ptr<Body> running = body_;  // the store is not read again
         if (!running) return Result();
         return running->Call(std::forward<Args>(args)...);

@@ -9,9 +9,11 @@
 // the object while its parts are being taken down. Code that calls out (raises a
 // handler, shows a box) and goes on afterwards re-checks its Watch before it
 // touches the object again.
+#include "Holds.h"
+
 #include <memory>
 
-class LifeToken {
+class ORVEX_SILENT("the life of an object, ended and read") LifeToken {
 public:
     LifeToken() = default;
     LifeToken(const LifeToken&) = delete;
@@ -28,7 +30,7 @@ private:
 };
 
 template <class T>
-class Watch {
+class ORVEX_SILENT("the life of an object, ended and read") Watch {
 public:
     Watch() noexcept = default;
     Watch(T* object, const LifeToken& token) noexcept : object_(object), alive_(token.alive_) {}

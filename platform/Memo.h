@@ -29,13 +29,15 @@
 //
 // Invariant (the user's to keep, each memo states how): a key holds everything
 // its maker reads, so a value held is what making it again from its key gives.
+#include "Holds.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 #include <utility>
 
 template <class Key, class Value, class Hash, class EntryBytes, std::size_t Budget, std::size_t MinLooks = 16>
-class Memo {
+class ORVEX_SILENT("values kept by key: what it makes is its caller's own code") Memo {
     using Map = std::unordered_map<Key, Value, Hash>;
 
 public:

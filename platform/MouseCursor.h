@@ -1,12 +1,13 @@
 #pragma once
 // A pointer shape: a picture with its hot spot, or one of the system's shapes.
+#include "Holds.h"
 #include "Picture.h"
 #include "Ref.h"
 #include "Types.h"
 
 #include <QCursor>
 
-class MouseCursor {
+class ORVEX_SILENT("a pointer's picture") MouseCursor {
 public:
     // A cursor showing the picture, its hot spot at (hotX, hotY) kept inside the
     // picture. A nil picture gives the arrow.

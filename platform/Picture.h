@@ -5,6 +5,7 @@
 // SavePicturePNG (platform/PictureFile.h).
 // Pictures are shared objects: every holder of a picture sees the same pixels and
 // the same Transparent mode.
+#include "Holds.h"
 #include "Ref.h"
 #include "Types.h"
 
@@ -15,7 +16,7 @@ class PixelStore;
 class QImage;
 class RGBSurface;
 
-class Picture {
+class ORVEX_SILENT("pixels, drawn and read through Qt") Picture {
 public:
     // Use NewPicture; this constructor expects a valid store.
     explicit Picture(std::shared_ptr<PixelStore> store);

@@ -3,6 +3,7 @@
 // dereference of a nil Ref raises NilObjectException instead of crashing.
 // BackRef<T> is a non-owning reference to an owner, nil once the owner is gone.
 #include "Exceptions.h"
+#include "Holds.h"
 #include "LifeToken.h"
 
 #include <memory>
@@ -10,7 +11,7 @@
 #include <utility>
 
 template <class T>
-class Ref {
+class ORVEX_SILENT("a handle: it hands out its object or raises NilObjectException") Ref {
 public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
@@ -59,7 +60,7 @@ Ref<To> RefCast(const Ref<From>& r) noexcept
 // T hands out its LifeToken as Life(), and must be complete wherever a BackRef
 // is made from a pointer.
 template <class T>
-class BackRef {
+class ORVEX_SILENT("a handle: it hands out its object or raises NilObjectException") BackRef {
 public:
     BackRef() noexcept = default;
     BackRef(std::nullptr_t) noexcept {}

@@ -5,9 +5,10 @@
 // filled in FillColor; BorderColor is kept for the callers that set it, but the
 // shape has no outline width, so no border is drawn.
 #include "Color.h"
+#include "Holds.h"
 #include "Types.h"
 
-class StringShape {
+class ORVEX_SILENT("a text's shaping, for the surface") StringShape {
 public:
     String Text;
     String TextFont = QStringLiteral("System");

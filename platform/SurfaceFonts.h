@@ -14,6 +14,7 @@
 // font that drew holds it, and a number keeps none.
 #include "FontKey.h"
 #include "HeapBytes.h"
+#include "Holds.h"
 #include "Memo.h"
 
 #include <cstddef>
@@ -24,7 +25,7 @@ struct NumberedFont {
     std::uint64_t number = 0;
 };
 
-class SurfaceFonts {
+class ORVEX_SILENT("the surface's numbers for the fonts it measures and draws with") SurfaceFonts {
 public:
     // What one FontKey owns on the heap at most (its font's private data, its
     // families and substitutes), measured by a test.

@@ -6,6 +6,7 @@
 // printable ASCII (no control characters, one direction), on a painter that is
 // not turned or scaled nor laid out right to left, drawn at least twice. Platform-internal.
 #include "HeapBytes.h"
+#include "Holds.h"
 #include "Memo.h"
 #include "SurfaceFonts.h"
 #include "Types.h"
@@ -20,7 +21,7 @@
 
 class QPainter;
 
-class TextLayouts {
+class ORVEX_SILENT("the surface's memo of laid-out texts") TextLayouts {
 public:
     // The longest text kept shaped.
     static constexpr qsizetype kLongestKept = 256;

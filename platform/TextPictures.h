@@ -6,6 +6,7 @@
 // what adding one costs. Platform-internal.
 #include "Color.h"
 #include "HeapBytes.h"
+#include "Holds.h"
 #include "Memo.h"
 #include "Picture.h"
 #include "Ref.h"
@@ -14,7 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class TextPictures {
+class ORVEX_SILENT("the surface's memo of text pictures") TextPictures {
 public:
     // The bytes the pictures may hold (a caption's picture takes a few
     // kilobytes; one larger than this is made afresh each time), and what one

@@ -5,6 +5,7 @@
 // shaping a text, which is what measuring it costs, is the larger part of a
 // layout; a line's height costs making the font's metrics. Platform-internal.
 #include "HeapBytes.h"
+#include "Holds.h"
 #include "Memo.h"
 #include "SurfaceFonts.h"
 #include "Types.h"
@@ -12,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class TextWidths {
+class ORVEX_SILENT("the surface's memo of text widths") TextWidths {
 public:
     // The bytes each memo may hold: the widths about 8,000 short texts (a
     // layout labels up to a few thousand ticks), the lines a few hundred fonts.

@@ -21,7 +21,7 @@ case "$command" in
   app)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then packages+=(xvfb xauth); fi ;;
   test)
-    packages+=(libgtest-dev libgmock-dev clang lld xvfb xauth xdotool imagemagick fonts-dejavu-core
+    packages+=(libgtest-dev libgmock-dev clang lld python3-clang-14 xvfb xauth xdotool imagemagick fonts-dejavu-core
                fonts-dejavu-extra) ;;
   bench)
     packages+=(libbenchmark-dev) ;;

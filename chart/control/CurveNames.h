@@ -34,6 +34,7 @@
 #include "chart/objects/CompactText.h"
 
 #include "platform/Array.h"
+#include "platform/Holds.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
@@ -46,7 +47,7 @@
 
 class cCurve;
 
-class CurveNames {
+class ORVEX_PRIVATE_PART("the chart's memo of its curves' names, asked only inside the chart's calls") CurveNames {
 public:
     CurveNames() = default;
     CurveNames(const CurveNames&) = delete;

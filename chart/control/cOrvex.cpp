@@ -34,7 +34,9 @@ constexpr Color kBlue = RGB(0, 0, 255);
 
 }  // namespace
 
-cOrvex::cOrvex()
+cOrvex::cOrvex() : cOrvex(ConstructionHold()) {}
+
+cOrvex::cOrvex(const ConstructionHold&)
 {
     Curve.Append(nullptr);
     Axis.Append(nullptr);
@@ -226,6 +228,7 @@ void cOrvex::Event_Paint(::Graphics& g)
 
 void cOrvex::SetConstants()
 {
+    const InterfaceCall call;
     k2DCartesian = 1;
     k2DPie = 2;
     k2DColumn = 3;
@@ -247,43 +250,27 @@ Integer cOrvex::CalcDoubleClickTimeOrvex()
 
 void cOrvex::SetRange(Integer xRange, Integer yRange)
 {
+    const InterfaceCall call;
     xDoubleClickRange = xRange;
     yDoubleClickRange = yRange;
 }
 
-Integer cOrvex::ReturnStringWidth(const String& text) { return toInt(Graphics()->StringWidth(text)); }
+Integer cOrvex::ReturnStringWidth(const String& text)
+{
+    const InterfaceCall call;
+    return toInt(Graphics()->StringWidth(text));
+}
 
 Double cOrvex::removeINFnNAN(Double value)
 {
+    const InterfaceCall call;
     // Not-a-number and both infinities, whatever their sign, become 0.
     return std::isfinite(value) ? value : 0.0;
 }
 
-Integer cOrvex::NumberOfCurves()
-{
-    Integer n = 0;
-    try {
-        n = std::max<Integer>(Curve.UBound(), 0);
-    } catch (const OutOfBoundsException&) {
-        MsgBox("Error. OutOfBoundsException");
-    } catch (const NilObjectException&) {
-        MsgBox("Error. nilObjectException");
-    }
-    return n;
-}
+Integer cOrvex::NumberOfCurves() { return std::max<Integer>(Curve.UBound(), 0); }
 
-Integer cOrvex::NumberOfAxes()
-{
-    Integer n = 0;
-    try {
-        n = std::max<Integer>(Axis.UBound(), 0);
-    } catch (const OutOfBoundsException&) {
-        MsgBox("Error. OutOfBoundsException in NumberOfAXES");
-    } catch (const NilObjectException&) {
-        MsgBox("Error. nilObjectException in NumberOfAXES");
-    }
-    return n;
-}
+Integer cOrvex::NumberOfAxes() { return std::max<Integer>(Axis.UBound(), 0); }
 
 Integer cOrvex::GetAxisIndexFromAxisName(const String& name)
 {

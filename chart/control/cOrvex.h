@@ -64,32 +64,36 @@
 //
 // Mistakes and messages. The chart reports through the platform's message sink
 // (MsgBox: a modal box, unless the host sets a sink of its own with SetMessageSink,
-// platform/Messages.h). Every member of the chart and of its curves that can
-// report says "Shows texts" where it is declared, and holds the messages and debug-log lines
-// raised while it runs and gives them to the sink when it has finished with
-// the chart, each distinct text once, wherever it is called from: the top
-// level, a handler, or the host's own code in a nested event loop (a modal
-// dialog the host runs from a handler of another call: the member's texts come
-// when it has finished, before the outer call has); so does every event Qt
-// raises (a paint's are shown from the event loop right after the paint, or as
-// the application quits or goes), and so does the drawing of every element
-// the host may call itself (goDraw, an axis's, a legend's, a separator's: what
-// its parts report comes when it has finished). The sink then runs as the
-// host's own code:
-// it may delete the chart, call any member, or write through references it
-// keeps to points (what it writes is seen by the next member called). A sink
-// may throw: its exception reaches the caller of the member that held the
-// message (in an event that Qt raised, and while an exception is in flight, it
-// goes no further), and each held text it failed to show is written to the
-// debug log. The lookups that find an axis or a curve by name hold theirs as
-// every other member does (a nil entry the host put into Curve or Axis shows
-// "Error. nilObjectException"); the counts (NumberOfCurves, NumberOfAxes)
-// report nothing.
+// platform/Messages.h). Every public member of the chart, of its curves and of
+// the objects they hold, constructors included, holds the messages and debug-log
+// lines raised while it runs, a host's override and handler included, and gives
+// them to the sink when it has finished with the chart, each distinct text once
+// (platform/Holds.h has the rule and its few exceptions), wherever it is called
+// from: the top level, a handler, or the host's own code in a nested event loop
+// (a modal dialog the host runs from a handler of another call: the member's
+// texts come when it has finished, before the outer call has). So does every
+// event Qt raises: a paint's are handed to the event loop, which shows them
+// after the events already waiting there (or as the application or the
+// program ends). What a host's plain write of a point's field, or read of a
+// curve's result, runs of the curve's work is held until that work is over and
+// handed to the event loop; where no loop will take it (before the loop has
+// first turned, where most hosts build their charts, or after it has returned)
+// it reaches the sink as the work ends, before the host's statement goes on
+// (Messages.h, rule 2). The sink then
+// runs as the host's own code: it may delete the chart, call any member, or
+// write through references it keeps to points (what it writes is seen by the
+// next member called). A sink may throw: its exception reaches the caller of
+// the member that held the message (in an event that Qt raised, and while an
+// exception is in flight, it goes no further), and each held text it failed to
+// show is written to the debug log. A nil entry the host put into Curve or Axis
+// shows "Error. nilObjectException" from the lookups that reach it; the counts
+// (NumberOfCurves, NumberOfAxes) report nothing.
 //
 // Threads. The chart belongs to the thread of the application object (the GUI
 // thread): make it, call it and delete it there. Texts raised on another
 // thread never reach the sink there: they are handed to the GUI thread and
-// shown from its event loop (Messages.h).
+// shown from its event loop, or, when it does not turn again, as the
+// application quits or goes or the program ends (Messages.h, rule 6).
 //
 // What reaches the sink:
 //   - a curve number that names no curve given to AddNode(number, …):
@@ -113,6 +117,7 @@
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/Event.h"
+#include "platform/Holds.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
@@ -130,6 +135,7 @@ class cNode;
 class cText;
 class cUndoSizeChange;
 class Date;
+class ConstructionHold;
 class EditField;
 class goPolygon;
 class NodeTip;
@@ -345,28 +351,23 @@ public:
 
     // Raised once by the opening, when every default, the axes, the title and the
     // legend exist, before the final layout: the place to change them.
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<void()> Open;
     // Raised at a release that completes a double click which no
     // DoubleClickAXISlabel or NodeDoubleClick handler took (also one over an axis
     // title or points whose events answered False). True: the chart does nothing
     // more with that release: it is not recorded, nothing is zoomed, the drag is
     // not ended and nothing is redrawn. False: the release goes on as any other.
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<Boolean(Integer x, Integer y)> DoubleClick;
     // Raised by ChartResized after the layout, before UpdateMajorTickFormatSpec.
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<void()> Resized;
     // Raised first at a press, once the node tip is hidden and InitX, InitY hold
     // the press point. True: the host took the press: the chart hit-tests nothing
     // (no title, legend or axis-title drag, no zoom marquee) and draws nothing;
     // the drag steps and the release still reach the chart and run as usual.
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<Boolean(Integer x, Integer y)> MouseDown;
     // Raised when the pointer moves onto a data point (ShowNodeInfo on, no
     // magnifying glass): the tip's text; "" keeps the chart's own ("Curve='…',
     // Node='…', X=…, Y=…"). position is the curve's place in CurveDrawOrder.
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<String(Integer x, Integer y, const Ref<cCurve>& curve, Integer position, const Ref<cNode>& node,
                      Integer nodeIndex)>
         MouseOverNode;
@@ -375,66 +376,52 @@ public:
     // in index order (curveIndex in Curve, nodeIndex in the curve). True: the
     // release ends there (the dragged object is dropped; no DoubleClick, no zoom, no
     // redraw). False: the next curve's point, then DoubleClick.
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<Boolean(Integer curveIndex, Integer nodeIndex, Integer x, Integer y, const Ref<cNode>& node)>
         NodeDoubleClick;
     // Raised by ChartResized right after Resized, before it draws: the place to set
     // tick-label formats that depend on the new ranges (AXISMajorTickFormat).
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<void()> UpdateMajorTickFormatSpec;
     // Raised at a double click on the title of a visible axis (axisIndex in Axis).
     // True: the release ends there, as for NodeDoubleClick. False: the points and
     // DoubleClick follow, then the release ends as any other: the title, which the
     // second press took up to drag and outlined, is let go and redrawn without its
     // outline (only a DoubleClick answering True leaves it taken up and outlined).
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<Boolean(Integer axisIndex, Integer x, Integer y, const Ref<cAxis>& axis)> DoubleClickAXISlabel;
     // Raised by each paint of the visible control with its surface, before the
     // chart renders itself (the chart does not draw into g).
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<void(::Graphics& g)> Paint;
     // Raised first at every pointer move with no button down.
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<void(Integer x, Integer y)> MouseMove;
     // Raised each time the legend draws, with the legend's surface (through
     // FIreLegendDrawEvent). True: the host drew the legend; the legend draws none
     // of its own rows.
-    // Shows texts: its handler's, at the end of the chart's member that raised it.
     HostEvent<Boolean(::Graphics& g, const Ref<cLegend>& legend)> DrawLegend;
 
     // ---- Canvas events handled by the control -----------------------------------
 
     // The pointer left the control: hides the node tip, drops the magnifier's
     // pictures and redraws.
-    // Shows texts at its end.
     void Event_MouseExit() override;
     // A drag step: moves the dragged title, legend or axis title (as far as its
     // drag permissions allow) or stretches the zoom marquee, and redraws.
-    // Shows texts at its end.
     void Event_MouseDrag(Integer x, Integer y) override;
     // The release: double clicks (DoubleClickAXISlabel, NodeDoubleClick,
     // DoubleClick); with Ctrl held, zoom "X" and "Y" to the marquee, with Ctrl+Alt,
     // undo the last zoom (then ChartResized); ends the gesture and redraws.
-    // Shows texts at its end.
     void Event_MouseUp(Integer x, Integer y) override;
     // The press: raises MouseDown; then a press while the title editor shows only
     // closes it; otherwise the title, the legend or an axis title under the pointer
     // becomes the dragged object, or a zoom marquee starts in the plot region.
     // True takes the press, so that its drag steps and release follow.
-    // Shows texts at its end.
     Boolean Event_MouseDown(Integer x, Integer y) override;
     // Gives every default, makes the standing objects, raises Open and lays out.
-    // Shows texts at its end.
     void Event_Open() override;
     // Raises Paint with g, then renders the chart (never into g itself).
-    // Shows texts at its end.
     void Event_Paint(::Graphics& g) override;
     // Raises MouseMove; draws the magnifying glass, or shows the node tip of the
     // point under the pointer.
-    // Shows texts at its end.
     void Event_MouseMove(Integer x, Integer y) override;
     // ChartResized when LayOutWhenResized is set and the chart is open.
-    // Shows texts at its end.
     void Event_Resized() override;
 
     // ---- Programming interface, in slot order -----------------------------------
@@ -447,63 +434,51 @@ public:
     // goes. Shows "Could not add Node to curve as the specified curve was not
     // present" for a number that names no curve, "Orvex could not add the last
     // Node as it was nil" for a nil node. No redraw, as for every adding member.
-    // Shows texts at its end.
     virtual void AddNode(Integer curveIndex, const Ref<cNode>& node);
     // Appends a new black curve of that name (AddCurve(curve)). Names are not
     // compared: a second curve of a name is added too, and lookups find the first.
-    // Shows texts at its end.
     virtual void AddCurve(const String& name);
     // The index of the first curve whose name (Text) equals name, letter case
     // ignored; -1 when none (silent).
-    // Shows texts at its end.
     virtual Integer GetCurveIndexFromCurveName(const String& name);
     // Appends a non-nil axis to Axis, found by its Text from then on (nil: silent).
     // The layout places only "X", "Y", "X2" and "Y2".
-    // Shows texts at its end.
     virtual void AddAxis(const Ref<cAxis>& axis);
     // Lays the chart out from the control's size and insets, maps every curve
     // again, raises Resized and UpdateMajorTickFormatSpec, and redraws.
-    // Shows texts at its end.
     virtual void ChartResized();
     // The number of curves: the last index of Curve, 0 for none.
-    virtual Integer NumberOfCurves();
+    ORVEX_SILENT("a count: the chart's own appends ask for it a million times") virtual Integer NumberOfCurves();
     // The double-click tolerance: how far in pixels, across and down, the second
     // release may lie from the first (5 and 5 after opening).
     virtual void SetRange(Integer xRange, Integer yRange);
     // The index of the first axis whose Text equals name, letter case ignored; -1
     // when none (silent).
-    // Shows texts at its end.
     virtual Integer GetAxisIndexFromAxisName(const String& name);
     // Width of the text on the control's own surface in its current font.
     virtual Integer ReturnStringWidth(const String& text);
     // Every point of curve curveIndex gets the marker size width × height (a
     // column curve's bars only the width), then ChartResized. Silent.
-    // Shows texts at its end.
     virtual void CurveChangeAllNodeSize(Integer curveIndex, Integer width, Integer height);
     // Every point of curve curveIndex gets its own copy of the polygon as its
     // marker or, without one, the shape named: "circle", "ring" or "square" (any
     // other name, such as "none", draws no marker); then ChartResized. Nothing
     // when both are missing. Silent.
-    // Shows texts at its end.
     virtual void CurveChangeShapeAllNodes(Integer curveIndex, const String& shape, const Ref<goPolygon>& polygon);
     // Shows or hides the error bars of every point of the curve, then DrawGraph.
     // Silent.
-    // Shows texts at its end.
     virtual void CurveShowErrorBars(Integer curveIndex, Boolean show);
     // New title text, measured on the control's surface; re-centred when
     // TitleKeepCentred is set. No repaint.
-    // Shows texts at its end.
     virtual void TitleChange(const String& text);
     // AddNode(last curve, x, y); a chart without curves first gets a red
     // "Untitled Curve".
     virtual void AddNode(Double x, Double y);
     // AddColouredNode(last curve, x, y, colour); a chart without curves first gets
     // a black "Untitled Curve".
-    // Shows texts at its end.
     virtual void AddColouredNode(Double x, Double y, Color colour);
     // Removes every curve and curve separator; the next layout fits every axis to
     // the new data. Axes, title, legend, settings and zoom undo stay. No redraw.
-    // Shows texts at its end.
     virtual void ClearAllNodes();
     // Appends to curve curveIndex a copy of its last point (NodeCloneLast: its
     // look and error limits) with the values x, y and the title "n", its number in
@@ -514,7 +489,6 @@ public:
     virtual void AddNode(Integer curveIndex, Double x, Double y);
     // Removes every point of the curve, its template node too (the curve stays),
     // then DrawGraph. Silent.
-    // Shows texts at its end.
     virtual void CurveClearAllNodes(Integer curveIndex);
     // AutoSizeMax and AutoSizeMin of every axis of Axis: on, each layout grows the
     // axes' ranges to the visible curves' data; off, MinValue and MaxValue stay.
@@ -522,46 +496,37 @@ public:
     // Point nodeIndex of curve curveIndex gets the title (its Text; 0: the
     // template node). Silent, but point 0 of a curve without a template shows
     // "Error. nilObjectException". No redraw.
-    // Shows texts at its end.
     virtual void NodeChangeTitle(const String& title, Integer nodeIndex, Integer curveIndex);
     // Hides every curve. No redraw.
-    // Shows texts at its end.
     virtual void HideAllCurves();
     // As AddNode(curveIndex, x, y), the point in the given colour (its marker, bar
     // or slice). Silent, unlike AddNode: a number that names no curve, or no copy,
     // adds nothing and shows nothing.
     virtual void AddColouredNode(Integer curveIndex, Double x, Double y, Color colour);
     // The first curve of that name (letter case ignored); nil when none (silent).
-    // Shows texts at its end.
     virtual Ref<cCurve> GetCurve(const String& name);
     // The curve's number of points; -1 for a number or name that matches no
     // curve (silent).
-    // Shows texts at its end.
     virtual Integer CurveNodeCount(Integer curveIndex);
     virtual Integer CurveNodeCount(const String& name);
     // As CurveClearAllNodes(curveIndex) for the named curve. Silent.
     virtual void CurveClearAllNodes(const String& name);
     // Fills the area under the curve's line in the curve's colour (x-y plots).
     // No redraw. Silent.
-    // Shows texts at its end.
     virtual void CurveFillAreaUnderLine(const String& name, Boolean fill);
     // The curve's own colour: its line, filled area, legend square and pie or
     // polar outline. The points keep theirs, so markers, column bars and pie
     // slices do not change (CurveChangeColourAllNodes colours them). No redraw.
     // Silent.
-    // Shows texts at its end.
     virtual void CurveColour(const String& name, Color colour);
     // The colour of every point of the curve (markers, bars, slices); the curve's
     // own stays. Then DrawGraph, also for a name not found (silent).
-    // Shows texts at its end.
     virtual void CurveChangeColourAllNodes(const String& name, Color colour);
     // Shows or hides the curve: a hidden curve is not drawn, mapped or listed in
     // the legend. No redraw. Silent.
-    // Shows texts at its end.
     virtual void CurveSetVisible(const String& name, Boolean visible);
     // A line across the plot region at value (in the named axis's units), or none.
     // No redraw. An empty name: silent, as an unknown one.
-    // Shows texts at its end.
     virtual void AXISSetHairLine(const String& name, Boolean show, Double value);
     // AddNode(number, x, y) on the first curve of that name. A name no curve has
     // makes the curve first, nothing reported: AddCurve(name), a black curve whose
@@ -573,90 +538,71 @@ public:
     virtual void AddColouredNode(const String& curveName, Double x, Double y, Color colour);
     // Hides every curve, then shows the first of that name (none when the name is
     // not found: silent). No redraw.
-    // Shows texts at its end.
     virtual void HideAllCurvesExcept(const String& name);
     // The curve's comment: free text for the host, drawn nowhere. Silent.
-    // Shows texts at its end.
     virtual void CurveChangeComment(const String& name, const String& comment);
     // The curve's comment; "" for an empty or unknown name (silent).
-    // Shows texts at its end.
     virtual String CurveGetComment(const String& name);
     // A copy of the last point of curve curveIndex (for a curve without points, of
     // its template node, else a black 5 × 5 "circle" at 0, 0): the point the
     // by-value members fill in and add. The number is not checked: 0 raises
     // NilObjectException, a negative one or one above the count
     // OutOfBoundsException.
-    // Shows texts at its end.
     virtual Ref<cNode> NodeCloneLast(Integer curveIndex);
     // The text of the named axis's title (the caption beside it), measured on the
     // control's surface; the axis keeps its name. No redraw. Silent.
-    // Shows texts at its end.
     virtual void AXISChangeLabelText(const String& name, const String& text);
     // Centres the title over the plot region (its Top stays). No repaint.
-    // Shows texts at its end.
     virtual void TitleCentre();
     // The curve's last point itself (not a copy); for a curve without points its
     // template node, or nil. Nil for an empty or unknown name (silent).
-    // Shows texts at its end.
     virtual Ref<cNode> CurveGetLastNode(const String& name);
     // The named curve's template node (made when missing): a copy of its last
     // point with x, y and the title "default", kept in element 0, neither counted
     // nor drawn; the next point added by value to the curve while it has none
     // copies it. Shows "Error adding default Node" when no copy can be made.
-    // Shows texts at its end.
     virtual void AddDefaultNode(const String& curveName, Double x, Double y);
     // Point nodeIndex of the first curve of that name, the object itself (0: the
     // template node, or nil); nil for an unknown name or a number outside 0 … the
     // curve's count (silent: GetNode("Line", 999999) is nil).
-    // Shows texts at its end.
     virtual Ref<cNode> GetNode(const String& curveName, Integer nodeIndex);
     // Shows or hides the least-squares line of a visible curve (a hidden curve
     // keeps its setting). No redraw. Silent.
-    // Shows texts at its end.
     virtual void CurveShowLineBestFit(const String& name, Boolean show);
     // The first axis whose Text equals the name (case ignored), nil when none
     // (silent).
-    // Shows texts at its end.
     virtual Ref<cAxis> GetAXIS(const String& name);
     // Works out the curve's sums and means (SumX, MeanX, …) unless they are
     // current. Silent.
-    // Shows texts at its end.
     virtual void CurveCalcSums(const String& name);
     // 0 for not-a-number and for both infinities; any other value unchanged.
     virtual Double removeINFnNAN(Double value);
     // Appends text to the curve's comment, with no separator. Silent.
-    // Shows texts at its end.
     virtual void CurveAppendComment(const String& name, const String& text);
     // The number of axes: the last index of Axis (5 after opening).
-    virtual Integer NumberOfAxes();
+    ORVEX_SILENT("a count: the chart's own appends ask for it a million times") virtual Integer NumberOfAxes();
     // Shows or hides the named axis (ChartResized places a shown one). No redraw.
     // Silent: AXISSetVisible("NoSuchAxis", …) changes nothing and shows nothing.
-    // Shows texts at its end.
     virtual void AXISSetVisible(const String& name, Boolean visible);
     // The curve's points as text on the clipboard: its name, then "x, y" for each
     // point (x whole, y with two decimals), every line ending in a carriage
     // return. Nothing for a curve without points, or an unknown name (silent); a
     // text of 30000 characters or more shows "Too much text to add to clipboard".
-    // Shows texts at its end.
     virtual void CurveCopyToClipboard(const String& name);
     // Every curve (only the visible ones when onlyVisible) as one text on the
     // clipboard, a record per curve, joined by carriage returns:
     // "name: x, y; x, y;  (NodeCount=n, MeanX=…, MeanY=…, MaxX=…, MaxY=…)". The
     // same limit of length.
-    // Shows texts at its end.
     virtual void CurveCopyAllToClipboard(Boolean onlyVisible);
     // As CurveCopyToClipboard(name) for curve curveIndex. Silent.
     virtual void CurveCopyToClipboard(Integer curveIndex);
     // Removes the points of every visible curve (the curves stay), then redraws
     // once when any was cleared.
-    // Shows texts at its end.
     virtual void ClearAllVisibleNodes();
     // Places the visible axes "X", "Y", "X2", "Y2" on the plot region's edges and
     // moves their titles; the ratios are the region's new size over the old.
-    // Shows texts at its end.
     virtual void PositionAxes(Double widthRatio, Double heightRatio);
     // Whether the named axis is shown; False for an unknown name (silent).
-    // Shows texts at its end.
     virtual Boolean AxisIsVisible(const String& name);
     // The number pattern of the named axis's numeric tick labels (its
     // MajorTickFormatSpec). Tick i, from the maximum end, has the value
@@ -675,7 +621,6 @@ public:
     // the rules in full. An axis's date format (MajorTickDateFormatSpec) or fixed
     // texts (AXISSetMajorTickStrings) come before the pattern. No redraw. An
     // empty name: silent, as an unknown one.
-    // Shows texts at its end.
     virtual void AXISMajorTickFormat(const String& name, const String& format);
     // The name (Text) of axis axisIndex; "" for a number outside 1 …
     // NumberOfAxes() (silent).
@@ -693,16 +638,12 @@ public:
     virtual void SetConstants();
     // Renders the whole chart into CachePicture and copies it onto the control.
     // No layout: after a change of data or size, ChartResized.
-    // Shows texts at its end.
     virtual void DrawGraph();
     // The system's double-click interval in ticks.
-    // Shows texts at its end.
     virtual Integer CalcDoubleClickTimeOrvex();
     // The same as ClearAllNodes.
-    // Shows texts at its end.
     virtual void DeleteAllNodes();
     // Renders the chart and puts the picture on the clipboard; drops the cache.
-    // Shows texts at its end.
     virtual void Copy();
     // Appends to the last curve (a red "Untitled Curve" when there is none) a new
     // plain point, a black 2 × 2 circle (not a copy of the last point), at x, y
@@ -716,18 +657,15 @@ public:
     // maximum end: n + 1 texts make n intervals (NumberMajorTicks = n). Fewer than
     // two texts remove the fixed texts and the ticks (NumberMajorTicks 0). No
     // redraw: the host calls ChartResized. Silent.
-    // Shows texts at its end.
     virtual void AXISSetMajorTickStrings(const String& name, const Array<String>& texts);
     // Sorts the curve's points by ascending X (the flag has no effect), then
     // DrawGraph. Silent.
-    // Shows texts at its end.
     virtual void CurveSort(Integer curveIndex, Boolean flag);
     virtual void CurveSort(const String& name, Boolean flag);
     // AddNode(last curve, count + 1, y): the points numbered along X. A chart
     // without curves first gets a red "Untitled Curve".
     virtual void AddNode(Double y);
     // Raises DrawLegend; False when the host handles no such event.
-    // Shows texts at its end.
     virtual Boolean FIreLegendDrawEvent(::Graphics& g, const Ref<cLegend>& legend);
     // As AddNode(curveIndex, x, y) with x the date's TotalSeconds; the point keeps
     // the date (DateX) and is titled with its long form. Shows the texts of
@@ -736,15 +674,12 @@ public:
     virtual void AddNode(Integer curveIndex, const Ref<Date>& date, Double y);
     // The text size of every point's labels (0 or more; a negative size does
     // nothing), then ChartResized. Silent.
-    // Shows texts at its end.
     virtual void CurveChangeTextSizeAllNodes(Integer curveIndex, Integer size);
     // The text font of every point's labels (an empty name does nothing), then
     // ChartResized. Silent.
-    // Shows texts at its end.
     virtual void CurveChangeTextFontAllNodes(Integer curveIndex, const String& font);
     // The colour of the named axis's line and tick marks (its labels take its
     // title's TextColour). No redraw. An empty name: silent, as an unknown one.
-    // Shows texts at its end.
     virtual void AXISSetColour(const String& name, Color colour);
     // As GetNode(curveName, nodeIndex) for curve curveIndex. Silent.
     virtual Ref<cNode> GetNode(Integer curveIndex, Integer nodeIndex);
@@ -760,10 +695,8 @@ public:
     // target takes source's settings (cAxis::CloneSettings); either nil: silent.
     virtual void AxisCloneSettingsFrom(const Ref<cAxis>& target, const Ref<cAxis>& source);
     // The pen width of every point's marker, then ChartResized. Silent.
-    // Shows texts at its end.
     virtual void CurveChangeAllNodePenSize(Integer curveIndex, Integer penSize);
     // Every point's marker with or without a shadow, then ChartResized. Silent.
-    // Shows texts at its end.
     virtual void CurveChangeHasShadowAllNodes(Integer curveIndex, Boolean hasShadow);
 
 protected:
@@ -778,6 +711,9 @@ protected:
     virtual bool AddsPointsByValue() const noexcept;
 
 private:
+    // The constructor, inside the hold its public twin opens.
+    explicit cOrvex(const ConstructionHold&);
+
     // The curves take part in the chart's turns (their commands count in them).
     friend class cCurve;
 

@@ -84,6 +84,7 @@ void cOrvex::AddCurve(const String& name)
 
 Ref<cCurveSeparator> cOrvex::AddCurveSeparator(const Ref<cCurve>& first, const Ref<cCurve>& second)
 {
+    const InterfaceCall call;
     if (!first || !second) return nullptr;
     const Ref<cCurveSeparator> separator = New<cCurveSeparator>(0, 1, 2, 1);
     separator->Curve1 = first;

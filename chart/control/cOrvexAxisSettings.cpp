@@ -91,6 +91,7 @@ void cOrvex::AXISSetMajorTickStrings(const String& name, const Array<String>& te
 
 void cOrvex::AxisCloneSettingsFrom(const Ref<cAxis>& target, const Ref<cAxis>& source)
 {
+    const InterfaceCall call;
     if (!target || !source) return;
     target->CloneSettings(source);
 }

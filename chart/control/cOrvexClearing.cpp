@@ -32,7 +32,11 @@ void cOrvex::ClearAllNodes()
     });
 }
 
-void cOrvex::DeleteAllNodes() { ClearAllNodes(); }
+void cOrvex::DeleteAllNodes()
+{
+    const InterfaceCall call;
+    ClearAllNodes();
+}
 
 void cOrvex::ClearAllVisibleNodes()
 {

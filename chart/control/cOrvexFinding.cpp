@@ -130,6 +130,7 @@ Boolean cOrvex::AxisIsVisible(const String& name)
 
 String cOrvex::AXISGetText(Integer axisIndex)
 {
+    const InterfaceCall call;
     if (axisIndex < 1 || axisIndex > NumberOfAxes()) return String();
     return Axis(axisIndex)->Text;
 }

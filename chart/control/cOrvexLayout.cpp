@@ -221,6 +221,7 @@ void cOrvex::TitleChange(const String& text)
 
 void cOrvex::AxesAutoSize(Boolean on)
 {
+    const InterfaceCall call;
     for (Integer i = 1; i <= Axis.UBound(); ++i) {
         Axis(i)->AutoSizeMax = on;
         Axis(i)->AutoSizeMin = on;

@@ -50,7 +50,11 @@ void cOrvex::DrawGraph()
     }
 }
 
-void cOrvex::DrawGraph(Boolean /*unused*/) { DrawGraph(); }
+void cOrvex::DrawGraph(Boolean /*unused*/)
+{
+    const InterfaceCall call;
+    DrawGraph();
+}
 
 void cOrvex::RenderChart()
 {

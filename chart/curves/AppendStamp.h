@@ -31,11 +31,12 @@
 // visibility as it is (else what is owed is worked out first, the general
 // way), the chart, and whether the point continues the run of places and
 // titles.
+#include "platform/Holds.h"
 #include "platform/Types.h"
 
 #include <cstdint>
 
-struct AppendStamp {
+struct ORVEX_SILENT("a value: what the curve's last append by value found") AppendStamp {
     bool valid = false;
     std::uint64_t writes = 0;
     Integer count = 0;

@@ -13,6 +13,7 @@
 #include "chart/curves/PlainMarkers.h"
 
 #include "platform/Array.h"
+#include "platform/Holds.h"
 #include "platform/Types.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@
 class Graphics;
 
 // Everything a kept drawing was worked out from besides the points' own fields.
-struct CartesianDrawKey {
+struct ORVEX_PRIVATE_PART("a part of the curve's drawing, called only inside the curve's holds") CartesianDrawKey {
     std::uint64_t revision = 0;
     std::uint64_t edits = 0;
     Integer count = 0;
@@ -36,7 +37,7 @@ struct CartesianDrawKey {
 };
 
 // The join line's segments in drawing order.
-class JoinSegments {
+class ORVEX_PRIVATE_PART("a part of the curve's drawing, called only inside the curve's holds") JoinSegments {
 public:
     // merge: upright segments that continue one another in one column (or one
     // row) are kept as the one segment that covers the same pixels; only right
@@ -97,7 +98,7 @@ private:
 };
 
 // The point steps of the drawing, in order.
-class MarkerSteps {
+class ORVEX_PRIVATE_PART("a part of the curve's drawing, called only inside the curve's holds") MarkerSteps {
 public:
     // A plain marker shape, painted as PlainMarkers paints it.
     void AddPaint(const PlainMarkers::Painted& p);
@@ -145,7 +146,7 @@ private:
     std::vector<PlainMarkers::Style> styles_;
 };
 
-struct CartesianDrawList {
+struct ORVEX_PRIVATE_PART("a part of the curve's drawing, called only inside the curve's holds") CartesianDrawList {
     CartesianDrawKey key;
     // The join's pen and colour were set (there were two points to join, even if
     // every segment was left out).

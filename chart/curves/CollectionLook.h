@@ -32,6 +32,7 @@
 #include "chart/objects/cNode.h"
 
 #include "platform/Array.h"
+#include "platform/Holds.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
@@ -40,7 +41,7 @@
 #include <memory>
 #include <vector>
 
-class CollectionLook {
+class ORVEX_PRIVATE_PART("the curve's look at its collection, called only inside the curve's holds") CollectionLook {
 public:
     using Nodes = Array<Ref<cNode>>;
 

@@ -25,10 +25,12 @@
 // | way while depth > 0              | host's starts or returns                                |
 // | token: these turns' identity, as | never: made at the first ask and kept while anyone      |
 // | long as anyone holds it          | holds it (turns made where deleted ones lived differ)   |
+#include "platform/Holds.h"
+
 #include <cstdint>
 #include <memory>
 
-class CommandTurns {
+class ORVEX_SILENT("the turns of a chart's commands, counted") CommandTurns {
 public:
     CommandTurns() = default;
     CommandTurns(const CommandTurns&) = delete;

@@ -11,10 +11,18 @@
 // change (a point's value, the point collection). The values are then exactly
 // those the removal would have given at once.
 //
-// Working owed results out may raise texts: the curve holds them where it is
-// told (SettleCurveResults, work outside a call: platform/Messages.h), so no
-// sink runs inside a read or a write of a result, nor between the read of one
-// result and the store into another (SumY = SumX).
+// Working owed results out may raise texts: a read or a write of a result
+// that works them out holds them until it is over (an OutsideWork,
+// platform/Holds.h) and hands them to the event loop, which shows them once
+// the host's statement is over; inside a member of the chart they wait for
+// its end. Where no loop will take them (no application object, or before the
+// application's loop has first turned or after it has returned), they reach
+// the sink as the read or the write ends: with the value read or stored, so
+// the sink may delete the curve, but before the host's statement goes on
+// (between the read of one result and the store into another, SumY = SumX).
+#include "platform/Holds.h"
+#include "platform/Messages.h"
+
 class cCurve;
 
 struct CurveResultsDebt;
@@ -46,13 +54,21 @@ struct CurveResultsDebt {
 template <class T>
 class CurveResult {
 public:
-    CurveResult(CurveResultsDebt* debt, T v) noexcept : debt_(debt), v_(v) {}
+    ORVEX_SILENT("the curve's own result fields are made with it") CurveResult(CurveResultsDebt* debt, T v) noexcept
+        : debt_(debt), v_(v)
+    {
+    }
     // A copy (auto v = curve.SumX) is a plain detached value.
-    CurveResult(const CurveResult& other) : debt_(nullptr), v_(T(other)) {}
-    CurveResult& operator=(const CurveResult& other) { return *this = T(other); }
+    CurveResult(const CurveResult& other) : CurveResult(OutsideWork(other.Due()), other) {}
+    CurveResult& operator=(const CurveResult& other)
+    {
+        const OutsideWork work(Due() || other.Due());
+        return *this = T(other);
+    }
 
     CurveResult& operator=(const T& v)
     {
+        const OutsideWork work(Due());
         if (Due()) [[unlikely]]
             return SettledUpdate([&v](const T&) { return v; });
         v_ = v;
@@ -60,14 +76,20 @@ public:
     }
     operator T() const
     {
+        const OutsideWork work(Due());
         if (Due()) [[unlikely]]
             return SettledValue();
         return v_;
     }
-    T Value() const { return T(*this); }
+    T Value() const
+    {
+        const OutsideWork work(Due());
+        return T(*this);
+    }
 
     CurveResult& operator+=(const T& d)
     {
+        const OutsideWork work(Due());
         if (Due()) [[unlikely]]
             return SettledUpdate([&d](const T& v) { return T(v + d); });
         v_ = T(v_ + d);
@@ -75,6 +97,7 @@ public:
     }
     CurveResult& operator-=(const T& d)
     {
+        const OutsideWork work(Due());
         if (Due()) [[unlikely]]
             return SettledUpdate([&d](const T& v) { return T(v - d); });
         v_ = T(v_ - d);
@@ -82,9 +105,12 @@ public:
     }
 
     // The value as it stands, due or not: for the curve's own computations.
-    T& Stored() noexcept { return v_; }
+    ORVEX_SILENT("the curve's own sums add into it, once for every point") T& Stored() noexcept { return v_; }
 
 private:
+    // The copy, inside the piece of work its public twin opens.
+    CurveResult(const OutsideWork&, const CurveResult& other) : debt_(nullptr), v_(T(other)) {}
+
     // Whether reading or writing the value first works owed results out.
     bool Due() const noexcept { return debt_ && (debt_->owed || (debt_->watching && *debt_->watching)); }
     // The read and the write that work owed results out first (out of line:

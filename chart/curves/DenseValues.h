@@ -22,12 +22,13 @@
 // bytes a point.
 #include "chart/curves/PodVector.h"
 
+#include "platform/Holds.h"
 #include "platform/Numeric.h"
 #include "platform/Types.h"
 
 #include <cstddef>
 
-class DenseValues {
+class ORVEX_SILENT("the curve's dense copy of its points' values") DenseValues {
 public:
     bool Valid() const noexcept { return valid_; }
     Integer Count() const noexcept { return Integer(x_.size() - head_); }

@@ -22,6 +22,7 @@
 // look, which finds a change and starts the log again before any reader uses
 // it. So the curve may move the points the log names.
 #include "chart/objects/WatchedField.h"
+#include "platform/Holds.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,7 @@
 
 class cNode;
 
-class EditLog {
+class ORVEX_SILENT("the curve's record of written points") EditLog {
 public:
     std::uint64_t Edits() const noexcept { return edits_; }
     std::uint64_t PlaceEdits() const noexcept { return placeEdits_; }

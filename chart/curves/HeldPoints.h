@@ -26,16 +26,17 @@
 // the others' memory of that element (PointWatch: the look is taken again
 // after the collection's own call, and follows a watched slot found
 // replaced).
-#include "chart/objects/NodeCurveLink.h"
 #include "chart/objects/cNode.h"
+#include "chart/objects/NodeCurveLink.h"
 
+#include "platform/Holds.h"
 #include "platform/Ref.h"
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 
-class HeldPoints {
+class ORVEX_SILENT("the curve's record of held points") HeldPoints {
 public:
     HeldPoints() = default;
     HeldPoints(const HeldPoints&) = delete;

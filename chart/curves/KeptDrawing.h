@@ -9,12 +9,13 @@
 // |                               | writes, ranges, region, join settings, the   |                               |
 // |                               | surface                                      |                               |
 #include "chart/curves/CartesianDrawList.h"
+#include "platform/Holds.h"
 
 #include <cstdint>
 #include <memory>
 #include <utility>
 
-class KeptDrawing {
+class ORVEX_SILENT("the curve's kept drawing") KeptDrawing {
 public:
     // The list worked out with this key, or nil.
     std::shared_ptr<CartesianDrawList> Matching(const CartesianDrawKey& key) const noexcept

@@ -26,6 +26,7 @@
 // computation left, so no computation may then be left out (CanOwe).
 #include "chart/curves/CurveResult.h"
 
+#include "platform/Holds.h"
 #include "platform/Numeric.h"
 #include "platform/Types.h"
 
@@ -37,7 +38,7 @@ class DenseValues;
 class cNode;
 
 // How many points have a finite X and how many a finite Y, while known.
-struct FiniteCounts {
+struct ORVEX_SILENT("the curve's kept results") FiniteCounts {
     bool known = true;
     Integer x = 0, y = 0;
     // The counts with a point's values added (sign 1) or taken away (-1).
@@ -57,7 +58,7 @@ struct FiniteCounts {
 // mean, the sums of squared deviations and the co-moment of the shifted values,
 // updated point by point (Welford): no difference of large sums, so an offset
 // of the values or a zero spread loses nothing.
-struct RunningSums {
+struct ORVEX_SILENT("the curve's kept results") RunningSums {
     bool valid = false;
     std::uint64_t revision = 0;
     Integer upTo = 0;
@@ -69,7 +70,7 @@ struct RunningSums {
 // The extremes of points 1 … upTo as the passes over the points leave them
 // (seeded from the first point with a finite value, once one was met), so that
 // appending a point continues them.
-struct ExtremesFold {
+struct ORVEX_SILENT("the curve's kept results") ExtremesFold {
     bool valid = false;
     std::uint64_t revision = 0;
     Integer upTo = 0;
@@ -81,7 +82,7 @@ struct ExtremesFold {
     Integer finiteX = 0, finiteY = 0;
 };
 
-class KeptResults {
+class ORVEX_SILENT("the curve's kept results") KeptResults {
 public:
     explicit KeptResults(cCurve* curve) noexcept : sums{curve, false}, extremes{curve, true} {}
     KeptResults(const KeptResults&) = delete;

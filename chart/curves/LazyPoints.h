@@ -13,13 +13,14 @@
 // does). The objects are made when the collection is first read.
 #include "chart/objects/cNode.h"
 
+#include "platform/Holds.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
 #include <cstdint>
 #include <deque>
 
-class LazyPoints {
+class ORVEX_SILENT("the curve's points not made yet") LazyPoints {
 public:
     LazyPoints() = default;
     LazyPoints(const LazyPoints&) = delete;

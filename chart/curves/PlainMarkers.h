@@ -18,6 +18,7 @@
 #include "chart/objects/cNode.h"
 
 #include "platform/Color.h"
+#include "platform/Holds.h"
 #include "platform/Types.h"
 
 #include <cstddef>
@@ -27,7 +28,7 @@
 
 class Graphics;
 
-class PlainMarkers {
+class ORVEX_PRIVATE_PART("the curve's plain markers, drawn only inside the curve's holds") PlainMarkers {
 public:
     enum class Kind : std::uint8_t { None, Oval, Rect, Ring };
     // Everything but the place that decides a shape's pixels.

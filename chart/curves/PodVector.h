@@ -4,6 +4,8 @@
 // into fresh ones, so a copy of a million values grown one at a time costs the
 // pages it ends up with, once. The few members the curve's dense copies use,
 // with std::vector's meaning.
+#include "platform/Holds.h"
+
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +14,7 @@
 #include <utility>
 
 template <class T>
-class PodVector {
+class ORVEX_SILENT("a vector of plain values") PodVector {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
 
 public:

@@ -31,6 +31,7 @@
 #include "chart/curves/PointMirror.h"
 #include "chart/objects/NodeCurveLink.h"
 
+#include "platform/Holds.h"
 #include "platform/Types.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@
 
 // What the last pass over the points of SyncWithAxis mapped from; when all of
 // it is unchanged the points already stand where that pass would put them.
-struct MappingStamp {
+struct ORVEX_SILENT("the curve's mapping of its points onto the axes") MappingStamp {
     bool valid = false;
     std::uint64_t revision = 0;
     std::uint64_t edits = 0;
@@ -51,7 +52,7 @@ struct MappingStamp {
     bool operator==(const MappingStamp&) const = default;
 };
 
-class PointMapping {
+class ORVEX_SILENT("the curve's mapping of its points onto the axes") PointMapping {
 public:
     // (The curve's link, as the curve holds it: the curve may take another.)
     explicit PointMapping(const NodeCurveLinkRef& link) noexcept : link_(link) {}

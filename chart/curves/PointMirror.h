@@ -35,6 +35,7 @@
 #include "chart/curves/PodVector.h"
 #include "chart/objects/cNode.h"
 
+#include "platform/Holds.h"
 #include "platform/Numeric.h"
 #include "platform/Types.h"
 
@@ -45,7 +46,7 @@
 
 class cAxis;
 
-struct PointMirror {
+struct ORVEX_PRIVATE_PART("the drawing's copy of the points, read only inside the curve's holds") PointMirror {
     // What the copy was made from: the points (their values and which they
     // are: the points revision and count) and the count of their place and
     // display writes it includes.

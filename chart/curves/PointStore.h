@@ -61,12 +61,13 @@
 #include "chart/curves/LazyPoints.h"
 #include "chart/objects/NodeCurveLink.h"
 
+#include "platform/Holds.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
 #include <cstdint>
 
-class PointStore {
+class ORVEX_SILENT("the curve's store of its points' values") PointStore {
 public:
     PointStore() = default;
     PointStore(const PointStore&) = delete;

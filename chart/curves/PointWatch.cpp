@@ -31,7 +31,8 @@ void PointWatch::Watch(Array<Ref<cNode>>* nodes) noexcept
 
 // ---- What the collection tells ------------------------------------------------------
 // Each call that has work is a piece of the curve's work outside a call
-// (platform/Messages.h): no sink runs inside the collection's own call.
+// (platform/Messages.h), inside the collection's own call, which holds what it
+// raises until that call is over (WatchedCall, platform/ArrayWatcher.h).
 
 void PointWatch::ElementsRead() noexcept
 {

@@ -17,10 +17,12 @@
 //   an append invalidates the references (never, once the vector was taken).
 // A change made through the collection's own calls (Node.Append, …) is told
 // as it happens, before it is made, with the elements it takes out, and the
-// elements it brings in once they are in. Each call of the collection that
-// has work for the curve is a piece of the curve's work outside a call
-// (platform/Messages.h, OutsideWork): no sink runs inside the collection's
-// own call.
+// elements it brings in once they are in. The collection's own call holds
+// what that work raises until the call is over (its WatchedCall,
+// platform/ArrayWatcher.h), so no sink runs inside it: what it held goes to
+// the event loop, or, where no loop will take it (no application object, or
+// before the application's loop has first turned or after it has returned:
+// platform/Messages.h, rule 2), to the sink as the call ends.
 //
 // Points that come and go. The point of every element (1 …; element 0 holds
 // the template, none of the curve's points) reports its writes to the curve,
@@ -93,6 +95,7 @@
 
 #include "platform/Array.h"
 #include "platform/ArrayWatcher.h"
+#include "platform/Holds.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
@@ -104,7 +107,7 @@
 class cCurve;
 class cNode;
 
-class PointWatch : private ArrayWatcher {
+class ORVEX_PRIVATE_PART("the curve's watch on its collection, called only inside the curve's holds and the collection's") PointWatch : private ArrayWatcher {
 public:
     explicit PointWatch(cCurve& curve) noexcept : curve_(curve) {}
     PointWatch(const PointWatch&) = delete;

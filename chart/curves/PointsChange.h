@@ -80,6 +80,7 @@
 #include "chart/curves/KeptResults.h"
 #include "chart/objects/WatchedField.h"
 
+#include "platform/Holds.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
@@ -88,7 +89,7 @@
 class cNode;
 struct PointMirror;
 
-struct PointsChange {
+struct ORVEX_SILENT("a change of the curve's points, told to its parts") PointsChange {
     enum class Kind : std::uint8_t {
         // The curve's own: a point appended at the end (an object, or one
         // kept as values and made later), a point removed.

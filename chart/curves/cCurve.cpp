@@ -14,9 +14,20 @@
 #include <numbers>
 #include <typeinfo>
 
-cCurve::cCurve()
+cCurve::cCurve() : cCurve(ConstructionHold(), nullptr, nullptr, nullptr) {}
+
+cCurve::cCurve(cOrvex* chart, const String& name) : cCurve(ConstructionHold(), chart, &name, nullptr) {}
+
+cCurve::cCurve(cOrvex* chart, const String& name, Color colour) : cCurve(ConstructionHold(), chart, &name, &colour) {}
+
+cCurve::cCurve(const ConstructionHold& held, cOrvex* chart, const String* name, const Color* colour)
+    : cGraphObject(held)
 {
-    const InterfaceCall call;
+    if (name) {
+        Build(chart, *name);
+        if (colour) goForeColor = *colour;
+        return;
+    }
     points_.link->curve = this;
     watch_.Watch(&Node);
     results_.sums.watching = results_.extremes.watching = watch_.Watching();
@@ -26,19 +37,6 @@ cCurve::cCurve()
     goForeColor = RGB(0, 0, 0);
     AutoSizeAxisBufferRatio = 1.1;
     autoCalculateStats = true;
-}
-
-cCurve::cCurve(cOrvex* chart, const String& name)
-{
-    const InterfaceCall call;
-    Build(chart, name);
-}
-
-cCurve::cCurve(cOrvex* chart, const String& name, Color colour)
-{
-    const InterfaceCall call;
-    Build(chart, name);
-    goForeColor = colour;
 }
 
 void cCurve::Build(cOrvex* chart, const String& name)
@@ -104,6 +102,7 @@ bool cCurve::TakesFastPaths() const noexcept { return typeid(*this) == typeid(cC
 
 void cCurve::Destructor()
 {
+    const OutsideWork work;
     VerticalAxis = nullptr;
     HorizontalAxis = nullptr;
     cGraphObject::Destructor();
@@ -146,18 +145,7 @@ void cCurve::SetChartFreeDefaults()
     SumsCached = false;
 }
 
-Integer cCurve::NodeCount()
-{
-    try {
-        const Integer ub = Node.UBound();
-        return ub < 0 ? 0 : ub;
-    } catch (const OutOfBoundsException&) {
-        MsgBox(QStringLiteral("Error. OutOfBoundsException"));
-    } catch (const NilObjectException&) {
-        MsgBox(QStringLiteral("Error. nilObjectException"));
-    }
-    return 0;
-}
+Integer cCurve::NodeCount() { return std::max<Integer>(Node.UBound(), 0); }
 
 void cCurve::Event_Draw(Graphics& g)
 {

@@ -27,6 +27,12 @@
 // the curve takes before it reads its points (PointWatch.h), and goes through
 // the door then. So a kept result is never used for points that changed after
 // it was worked out.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h); a read or a write of a result holds
+// what working owed results out raises (CurveResult.h), and the collection's
+// own calls what its work raises (PointWatch.h).
+#include "chart/curves/CurveNodes.h"
 #include "chart/curves/CurveResult.h"
 #include "chart/curves/EditLog.h"
 #include "chart/curves/KeptDrawing.h"
@@ -41,6 +47,8 @@
 
 #include "platform/Array.h"
 #include "platform/Color.h"
+#include "platform/Holds.h"
+#include "platform/Messages.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
@@ -71,7 +79,7 @@ public:
     // "Y" and "X" axes (and resets their range to 0 to 0) and makes the polar
     // axis. A nil chart shows "The cCurve constructor is missing a vital
     // reference - OrvexCanvas" and then "Error. Exception" where the chart is
-    // first needed; the fields set so far stay. Shows texts: at its end.
+    // first needed; the fields set so far stay.
     cCurve(cOrvex* chart, const String& name);
     // As above, then goForeColor = colour (also after a failure).
     cCurve(cOrvex* chart, const String& name, Color colour);
@@ -87,61 +95,47 @@ public:
     // k2DCartesian, k2DPie, k2DColumn, k2DColumnHorizontal, k2DPolar; any other
     // code draws nothing). The nodes' pixel positions are then those of the drawing
     // until the next SyncWithAxis.
-    // Shows texts: at its end.
     void Event_Draw(Graphics& g) override;
     // The number of data points, the upper bound of Node (element 0 not counted);
     // 0 after a failure (with a message).
-    virtual Integer NodeCount();
+    ORVEX_SILENT("a count: asked for at every append and every look at the points") virtual Integer NodeCount();
     // Resizes every data point's marker: a polygon is resized and gives the point
     // its bounds; on a column curve the width is set and the height kept; a picture
     // is scaled by width / Width (a point of width 0 with a picture is skipped);
     // otherwise Width and Height are set.
-    // Shows texts: at its end.
     virtual void ChangeSizeAllNodes(Integer width, Integer height);
     // Recomputes the eight extremes (MaxXValue … MinYNodePos) of a visible curve;
     // with NodesShowErrorBars the error limits widen them. Positions are 0 for a
     // curve without points, whose extreme values then stay.
-    // Shows texts: at its end.
     virtual void CalcMaxMinValues();
     // Appends the point itself (a nil point shows a message and changes nothing);
     // the point belongs to the curve's chart from then on (ChartOfAdded). Marks
     // the sums, the pie percentages and the bar pitch stale and, while
     // autoCalculateStats, recomputes all statistics.
-    // Shows texts: at its end.
     virtual void AddNode(const Ref<cNode>& node);
-    // Shows texts: at its end.
     virtual void ChangeColourAllNodes(Color colour);
     // Slope, Intercept and RegCoeff of the least-squares line of Y on X.
-    // Shows texts: at its end.
     virtual void LinearRegression();
     // sdX and sdY, the sample standard deviations (divisor n − 1).
-    // Shows texts: at its end.
     virtual void StandardDeviations();
     // The normal density at x with mean MeanX and deviation sdX; 0 when sdX is 0.
-    // Shows texts: at its end.
     virtual Double NormalDistribution(Double x);
     // corr, Pearson's coefficient (the raw-sum formula, computed from
     // the centred sums it equals).
-    // Shows texts: at its end.
     virtual void Correlation();
     // t: paired test of X against Y when pooled is False, pooled two-sample test
     // when True; expectedDifference is the hypothesised difference of the means.
-    // Shows texts: at its end.
     virtual void tTest(Boolean pooled, Double expectedDifference);
     // Gives every data point the polygon (a copy each, centred on the point) or,
     // without one, the named shape; nothing when both are missing.
-    // Shows texts: at its end.
     virtual void ChangeShapeAllNodes(const String& shape, const Ref<goPolygon>& polygon);
     // Copies NodesShowErrorBars into every data point's ShowErrorBars.
-    // Shows texts: at its end.
     virtual void ShowErrors();
     // A copy (Clone) of the last data point; with none, of the template node in
     // element 0, else a new black 5 × 5 "circle" at 0, 0. The curve is unchanged;
     // nil after a failure (with a message).
-    // Shows texts: at its end.
     virtual Ref<cNode> CloneLastNode();
     // Closes and removes every point, the template node included.
-    // Shows texts: at its end.
     virtual void ClearAllNodes();
     // Removes the data point at index (1 … NodeCount; others are ignored) and
     // recomputes all statistics. Removing the first point moves no other; the
@@ -150,33 +144,24 @@ public:
     // (CurveResult.h), so a rolling window pays one pass per redraw, not one
     // per removed point, whoever else (the host, another curve) still holds
     // the points it removes.
-    // Shows texts: at its end.
     virtual void DeleteNode(Integer index);
     // LinearRegression, Correlation, StandardDeviations, CalcSumsWeighted and
     // CalcMaxMinValues; then autoCalculateStats = True.
-    // Shows texts: at its end.
     virtual void CalculateAllStats();
     // Vertical columns; the nodes become their bars (Shape "Bar"), placed by
     // their index, each in its node's colour (cOrvex::k2DColumn says how).
-    // Shows texts: at its end.
     virtual void DrawColumn2D(Graphics& g);
     // Lines, markers, labels, error bars, fill, best-fit line and curve label.
-    // Shows texts: at its end.
     virtual void DrawCartesian(Graphics& g);
     // Exchanges the data points at the two indexes (the point objects
     // themselves), as the curve's own reordering: a reference to element i
     // still refers to element i, and the sums are left as they are.
-    // Shows texts: at its end.
     virtual void Swap(Integer a, Integer b);
     // Clears Highlight of every data point.
-    // Shows texts: at its end.
     virtual void ClearHighLight();
     // The last data point itself, or nil.
-    // Shows texts: at its end.
     virtual Ref<cNode> GetLastNode();
-    // Shows texts: at its end.
     virtual void ChangeTextSizeAllNodes(Integer size);
-    // Shows texts: at its end.
     virtual void ChangeTextFontAllNodes(const String& font);
     // Lets the auto-sized axes grow to the data, sets the axes' PixelsPerUnit from
     // the chart's GraphRegion and moves every point to the pixel position of its
@@ -184,23 +169,18 @@ public:
     // axes. A repeated call with nothing changed does only constant work,
     // but for one look at every element per command while references to more
     // elements than the curve watches are out (see Node).
-    // Shows texts: at its end.
     virtual void SyncWithAxis();
     // Horizontal columns; the nodes become their bars (Shape "Bar"), placed by
     // their index, each in its node's colour.
-    // Shows texts: at its end.
     virtual void DrawColumn2DHorizontal(Graphics& g);
     // A pie of the data points' magnitudes; the slices become the nodes' polygons.
     // The pie's total is SumY: when SumsCached is False the drawing first brings
     // the sums up to date (CalcSums), so it never shares out stale sums.
-    // Shows texts: at its end.
     virtual void DrawPie(Graphics& g);
     // A polar (radar) plot; moves the nodes to their polar positions.
-    // Shows texts: at its end.
     virtual void DrawPolar(Graphics& g);
     // Sorts the data points by ascending XValue (SortNumeric(1, NodeCount(), 1));
     // nothing for a curve without points.
-    // Shows texts: at its end.
     virtual void Sort();
     // Weighted sums: declared for a weighted fit, computes nothing.
     virtual void CalcSumsWeighted();
@@ -208,15 +188,12 @@ public:
     // Elements replaced through references kept since are looked at first
     // (see Node: a point put into an element, or one appended, clears
     // SumsCached); then the sums are skipped while SumsCached is True.
-    // Shows texts: at its end.
     virtual void CalcSums();
     // Declared smoothing: returns False and changes nothing.
     virtual Boolean Lowess(Integer span);
     // PenSize of every data point (nil elements are stepped over).
-    // Shows texts: at its end.
     virtual void ChangeAllNodePenSize(Integer size);
     // HasShadow of every data point (nil elements are stepped over).
-    // Shows texts: at its end.
     virtual void ChangeHasShadowAllNodes(Boolean flag);
 
     // Appends a copy of the last data point (as CloneLastNode makes it) with the
@@ -224,7 +201,6 @@ public:
     // nothing changed) when the copy could not be made. The point object may be
     // made only when the collection is first read: what anyone reads of it is
     // what it would have been.
-    // Shows texts: at its end.
     bool AddCopyOfLast(Double x, Double y, Integer label);
 
     // BaseOX of the curve and of every point it holds (the points not made
@@ -239,19 +215,21 @@ public:
     // no other point: while the drawing's copy of the points stands for them,
     // only the points near (x, y) are read, each standing where the last
     // mapping put it, without first writing every other point's place.
-    // Shows texts: at its end.
     Integer FirstNodeNear(Integer x, Integer y, const std::function<bool(cNode&)>& accept);
 
     // How many points the curve's passes have read (in any form: objects,
     // handles, dense copies) since it was made, counted once per pass: its
     // work, for tests and benchmarks that tell constant work from a pass over
     // every point.
-    std::uint64_t PointsVisited() const noexcept { return points_.Visited(); }
+    std::uint64_t PointsVisited() const noexcept
+    {
+        const OutsideWork work;
+        return points_.Visited();
+    }
 
     // Sorts the data points first … last by XValue, ascending along the index for
     // direction 1 and descending for -1. Equal values keep their order, and
     // values that are not numbers go last in their order; O(n log n).
-    // Shows texts: at its end.
     void SortNumeric(Integer first, Integer last, Integer direction);
 
     // Sets VerticalAxis and HorizontalAxis to nil (the chart keeps those axes),
@@ -262,163 +240,47 @@ public:
     // positions of their values (columns, polar) or gives them slice polygons (pie)
     // calls this, so that the next SyncWithAxis maps every node again. Event_Draw
     // calls it for every drawing.
-    void NodePositionsChanged() noexcept { mapping_.Invalidate(); }
+    void NodePositionsChanged() noexcept
+    {
+        const OutsideWork work;
+        mapping_.Invalidate();
+    }
 
     // ---- Fields, in declaration order --------------------------------------------
 
     // The data points from index 1; element 0 holds the template node or nil.
-    //
-    // A reference to an element (Ref<cNode>& r = Node(i)) refers to a slot of
-    // the collection, as a reference into a std::vector does. Whatever is
-    // written through it while it is valid (a field of the point, another
-    // point, nil) is seen by every result the curve next works out, however
-    // many of its operations came between, an append among them. Putting
-    // another point (or nil) into an element marks the sums stale, as writing
-    // a point's X or Y does: the curve finds it when a result is next read
-    // or written, or (past the references it watches, below) when it next
-    // works anything out, and sets SumsCached to False then. What the
-    // reference refers to afterwards:
-    // - reading or working out results (CalculateAllStats, SyncWithAxis, a
-    //   layout, drawing), writing points' fields and taking other elements
-    //   (Node(j)) leave it referring to element i;
-    // - Swap and Sort leave it referring to element i, which may now hold
-    //   another point;
-    // - DeleteNode(1) leaves a reference to element i >= 2 referring to the
-    //   same point, now element i - 1 (the first point goes without moving
-    //   the others), and invalidates references to elements 0 and 1;
-    //   DeleteNode(k) of any other point invalidates every reference (and so
-    //   does DeleteNode(1) once the collection's vector was taken, below);
-    // - appends (AddNode, the chart's AddNode, AddCopyOfLast), ClearAllNodes
-    //   and changes of the collection made directly (Node.Append,
-    //   Node.Insert, Node.Remove, Node.Redim, its iterators) invalidate every
-    //   reference, as push_back may on a std::vector: the storage may move.
-    //   So do Node.Reserve and reading Node.Vector() through a const
-    //   reference: it may move the elements to the vector's start.
-    // An invalidated reference refers to another element, to no element, or
-    // to storage given back; writing through it is a fault of the host.
-    //
-    // The reference lives no longer than the collection, which is the
-    // curve's: once the chart is deleted (by a sink of the host's, say) or
-    // the curve is dropped, it refers to storage given back, and only a
-    // handle the host copied from it (Ref<cNode> kept = curve->Node(i)) still
-    // holds the point. Taking the reference runs no sink (the texts of the
-    // work it runs wait for the event loop, platform/Messages.h), so a handle
-    // copied from it in the same statement is always of a live element;
-    // where no loop will take them (no application object, or its loop has
-    // returned for good: platform/Messages.h, rule 2) a sink runs as that
-    // work ends, before the reference is formed, and must not delete the
-    // curve there.
-    //
-    // The vector itself. Node.Vector() (not const) hands out the vector that
-    // holds the elements: a reference to it stays valid for the collection's
-    // life, whatever the curve does (appends, removals, clearing), and
-    // element i stays at index i from then on (a removal of the first point
-    // moves the others, as the vector's erase does). Whatever is written
-    // through it, elements replaced, exchanged, made nil or appended, is seen
-    // as through a reference above.
-    //
-    // A change made through the collection's own calls (Node.Append,
-    // Node.Insert, Node.Remove, Node.Redim, an assignment) is seen as it
-    // happens: the sums are stale from then on (a host's SumsCached = True
-    // written after it stands), and everything kept from the points starts
-    // again.
-    //
-    // What a kept reference costs. The curve watches the elements of the
-    // first 8 references it hands out (one per element): holding them costs
-    // a look at those 8 before a result is read or worked out. Past them, or
-    // once the elements are taken as a whole (the collection's iterators, its
-    // vector), any element may have been written at any time: the curve keeps
-    // which point each element held (24 bytes a point, holding no point
-    // alive) and, until the references are invalidated, every command that
-    // reads the points (a layout, a drawing, CalculateAllStats, a removal, a
-    // sort, a statistic asked for on its own, the pointer's search for its
-    // tip) compares every element with it once before it relies on them (a
-    // handler of the chart's events that the command raises counts as the
-    // host's own time: the command looks again after it), and so does the
-    // first read of a point's place after a layout; the curve owes no
-    // results (a removal works its statistics out at once). The next append
-    // looks at every element and ends this, and what a command costs is then
-    // what it cost before the references were taken. The vector's reference
-    // is never invalidated: once it was taken, this lasts for the curve's
-    // life. Where nothing is to be written, read through a const reference
-    // (std::as_const(curve.Node)(i)): reading hands nothing out.
-    //
-    // A point may be held by more than one curve, and more than once by one:
-    // every curve that holds it is told of each write to it, whichever read
-    // it last (its sums are stale, SumsCached False, and what it works out
-    // next is fresh). A point that leaves the collection, whichever way
-    // (DeleteNode, ClearAllNodes, the collection's own calls, an element
-    // replaced through a reference or the vector, the curve's end), is the
-    // host's: the curve lets go of it (at once, or, through a loose
-    // reference, at its next look: see PointWatch.h), keeps nothing of it,
-    // and never moves it again; a point moved from one curve to another
-    // reports to the one that holds it. ClearAllNodes closes the point for
-    // every curve that holds it (its values become 0). While one of its
-    // points is another curve's too, a curve's layout writes every point's
-    // place at once (the later layout's place stands); once the other
-    // curves let go, its layouts cost what an unshared curve's cost.
-    //
-    // The collection is the curve's: a host that sets another owner of it
-    // (Node.Watch) takes it from the curve, which from then on finds what is
-    // done to it as through the vector kept for the collection's life.
-    //
-    // A host's own override of a virtual member of the curve or the chart
-    // (CalcSums, DrawPie, NumberOfCurves, …) runs inside the command that
-    // calls it: what it writes through references it keeps is seen by the
-    // next command, not by the one it runs in.
-    // Shows texts: changed or taken for writing, from the loop, as the curve's work.
-    Array<Ref<cNode>> Node = Array<Ref<cNode>>::WithUBound(0);
+    // What a reference into it, its vector and its own calls mean: CurveNodes.h.
+    CurveNodes Node = CurveNodes::WithUBound(0);
     // Join consecutive points by lines (x-y drawing); on for every curve the
     // constructors make (so for AddCurve and AddNode(name, x, y)).
     Boolean Join = false;
     // Data extremes (CalcMaxMinValues); widened by the error limits while
     // NodesShowErrorBars.
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MaxXValue{&results_.extremes, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MinXValue{&results_.extremes, 0.0};
     // Indexes of the points that hold the extremes; -1 until first computed.
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Integer> MinYNodePos{&results_.extremes, -1};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MaxYValue{&results_.extremes, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MinYValue{&results_.extremes, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Integer> MaxXNodePos{&results_.extremes, -1};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Integer> MaxYNodePos{&results_.extremes, -1};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Integer> MinXNodePos{&results_.extremes, -1};
     // Least-squares line of Y on X and its correlation coefficient.
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> Slope{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> Intercept{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> RegCoeff{&results_.sums, 0.0};
     // Sums: plain SumX, SumY; SumXY, SumXX, SumYY centred on the means once the
     // sums are computed.
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> SumX{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> SumY{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> SumXY{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> SumXX{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> SumYY{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> sdX{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MeanX{&results_.sums, 0.0};
     // The second correlation coefficient (Correlation).
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> corr{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> MeanY{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> sdY{&results_.sums, 0.0};
     // Pattern of the join lines: empty for solid, else "1" ink and other gaps.
     String LinePattern;
@@ -431,12 +293,9 @@ public:
     String Comment;
     Boolean ShowLineBestFit = false;
     // The sums are current; the sums are skipped while it is True.
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Boolean> SumsCached{&results_.sums, false};
     // Plain sums of X squared and Y squared.
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> sumx2{&results_.sums, 0.0};
-    // Shows texts: from the loop, as the curve's work.
     CurveResult<Double> sumY2{&results_.sums, 0.0};
     Boolean ShowNodeLabels = false;
     // Kept for the host (9 for a new curve); nothing draws with it.
@@ -579,7 +438,10 @@ private:
 
     // The defaults that do not come from a chart.
     void SetChartFreeDefaults();
-    // The main constructor's work (the constructors hold its texts).
+    // The constructors' work, inside the hold their public twins open: a
+    // curve of no chart without a name, else Build and the colour, if any.
+    cCurve(const ConstructionHold&, cOrvex* chart, const String* name, const Color* colour);
+    // The main constructor's work.
     void Build(cOrvex* chart, const String& name);
 
     // ---- Settings of every point ------------------------------------------------

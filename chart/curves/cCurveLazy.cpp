@@ -296,6 +296,7 @@ Ref<cNode> cCurve::CopyOfLastLazy()
 
 void cCurve::ForgetChart() noexcept
 {
+    const OutsideWork work;
     BaseOX.Reset();
     points_.lazy.ForgetCharts();
     Ref<cNode>* v = Node.RawData();

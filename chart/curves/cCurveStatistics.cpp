@@ -265,6 +265,7 @@ void cCurve::CalculateAllStats()
 
 void cCurve::CalcSumsWeighted()
 {
+    const InterfaceCall call;
 }
 
 bool cCurve::SumsStaleAfterLook() noexcept
@@ -390,5 +391,6 @@ void cCurve::SettleExtremes() noexcept
 
 Boolean cCurve::Lowess(Integer)
 {
+    const InterfaceCall call;
     return false;
 }

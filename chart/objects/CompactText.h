@@ -6,6 +6,7 @@
 // number ("1", "2", …). A text of up to seven Latin-1 characters is kept inside the
 // field; a longer one is kept in a text of its own on the heap. Reading the field
 // makes a String; writing takes one.
+#include "platform/Holds.h"
 #include "platform/Types.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include <type_traits>
 #include <utility>
 
-class CompactText {
+class ORVEX_SILENT("a text value") CompactText {
 public:
     static constexpr int kInlineLength = 7;
 

@@ -5,13 +5,15 @@
 //
 // T has a member `std::atomic<std::uint32_t> holders` that starts at 0; the last
 // handle to let go deletes the object.
+#include "platform/Holds.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 
 template <class T>
-class CountedHandle {
+class ORVEX_SILENT("a counted handle to a shared value") CountedHandle {
 public:
     CountedHandle() noexcept = default;
     CountedHandle(std::nullptr_t) noexcept {}

@@ -6,6 +6,7 @@
 // curve holds each one's link and reports to every one of them.
 #include "chart/objects/CountedHandle.h"
 #include "chart/objects/WatchedField.h"
+#include "platform/Holds.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@ struct NodeFields;
 
 // One per curve, shared by the curve and its points. The curve clears `curve`
 // when it goes, so a point that outlives its curve tells nobody.
-struct NodeCurveLink {
+struct ORVEX_SILENT("the curves a point reports to") NodeCurveLink {
     cCurve* curve = nullptr;
     // The curve's last mapping placed its points in its own copy only: a point's
     // Left and Top are written when one of them is first read or written
@@ -71,7 +72,7 @@ void NodeValueWriting(cCurve& curve, const cNode& node) noexcept;
 // Every link it holds counts the point as shared while it holds another link
 // besides (NodeCurveLink::sharedPoints): the counts follow every Add, Remove
 // and the object's end.
-class CurveLinkSlot {
+class ORVEX_HELD_BY_WORK("the curves a point reports to: told at every write of a watched field") CurveLinkSlot {
 public:
     CurveLinkSlot() noexcept = default;
     CurveLinkSlot(const CurveLinkSlot&) noexcept {}

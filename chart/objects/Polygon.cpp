@@ -38,6 +38,22 @@ Integer Smaller(Integer a, Integer b) { return std::min(a, b); }
 
 }  // namespace
 
+Polygon::Polygon() : Polygon(ConstructionHold()) {}
+
+Polygon::Polygon(const Polygon& other) : Polygon(ConstructionHold(), other) {}
+
+Polygon::Polygon(const ConstructionHold&) {}
+
+Polygon::Polygon(const ConstructionHold&, const Polygon& other) : Points(other.Points), Line(other.Line) {}
+
+Polygon& Polygon::operator=(const Polygon& other)
+{
+    const MessageBatch held;
+    Points = other.Points;
+    Line = other.Line;
+    return *this;
+}
+
 Integer& Polygon::X(Integer i)
 {
     if (i < 1 || 2 * Int64(i) > Points.UBound()) throw OutOfBoundsException();
@@ -57,27 +73,32 @@ bool Polygon::SamePoint(Integer i, Integer j)
 
 Integer Polygon::NumberOfPoints()
 {
+    const MessageBatch held;
     // An emptied list (upper bound -1) has no points, like a new one.
     return std::max<Integer>(0, DivInt(Points.UBound(), 2));
 }
 
 Integer Polygon::RightEdge()
 {
+    const MessageBatch held;
     return EdgeOf(NumberOfPoints(), [this](Integer i) { return X(i); }, Larger);
 }
 
 Integer Polygon::LeftEdge()
 {
+    const MessageBatch held;
     return EdgeOf(NumberOfPoints(), [this](Integer i) { return X(i); }, Smaller);
 }
 
 Integer Polygon::BottomEdge()
 {
+    const MessageBatch held;
     return EdgeOf(NumberOfPoints(), [this](Integer i) { return Y(i); }, Larger);
 }
 
 Integer Polygon::TopEdge()
 {
+    const MessageBatch held;
     return EdgeOf(NumberOfPoints(), [this](Integer i) { return Y(i); }, Smaller);
 }
 
@@ -86,6 +107,7 @@ Integer Polygon::TopEdge()
 // same shape at any place, left of the origin as right of it.
 Integer Polygon::XCenter()
 {
+    const MessageBatch held;
     const Int64 left = LeftEdge();
     const Int64 right = RightEdge();
     return Integer((left + right + 1) >> 1);
@@ -93,6 +115,7 @@ Integer Polygon::XCenter()
 
 Integer Polygon::YCenter()
 {
+    const MessageBatch held;
     const Int64 top = TopEdge();
     const Int64 bottom = BottomEdge();
     return Integer((top + bottom + 1) >> 1);
@@ -100,18 +123,21 @@ Integer Polygon::YCenter()
 
 Integer Polygon::NextPointAfter(Integer i)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     return Int64(i) + 1 > n ? 1 : i + 1;
 }
 
 Integer Polygon::PointBefore(Integer i)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     return Int64(i) - 1 < 1 ? n : i - 1;
 }
 
 Integer Polygon::StepPointsAway(Integer i, Integer steps)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (i < 1 || i > n) return 1;
     const Int64 s = Int64(i) + steps;
@@ -122,6 +148,7 @@ Integer Polygon::StepPointsAway(Integer i, Integer steps)
 
 Double Polygon::Ascent(Integer i)
 {
+    const MessageBatch held;
     const Integer j = NextPointAfter(i);
     const Int64 dy = Int64(Y(j)) - Y(i);
     if (X(j) == X(i)) return Double(dy * 100000);  // a vertical edge
@@ -130,6 +157,7 @@ Double Polygon::Ascent(Integer i)
 
 Double Polygon::HypoAscent(Integer i)
 {
+    const MessageBatch held;
     if (NumberOfPoints() < 3) return 0.0;
     const Integer b = PointBefore(i);
     const Integer a = NextPointAfter(i);
@@ -140,6 +168,7 @@ Double Polygon::HypoAscent(Integer i)
 
 void Polygon::AddPoint(Integer x, Integer y)
 {
+    const MessageBatch held;
     // A holder may have written the list directly; appending always starts at a
     // point boundary so that x and y land at 2n + 1 and 2n + 2.
     const Integer aligned = 2 * NumberOfPoints();
@@ -150,6 +179,7 @@ void Polygon::AddPoint(Integer x, Integer y)
 
 void Polygon::RemovePoint(Integer i)
 {
+    const MessageBatch held;
     // Indexes below 1 are ignored like 0: there is no such point.
     if (i < 1 || i > NumberOfPoints()) return;
     Points.Remove(2 * i - 1);
@@ -158,6 +188,7 @@ void Polygon::RemovePoint(Integer i)
 
 void Polygon::InsertPoint(Integer i, Integer x, Integer y)
 {
+    const MessageBatch held;
     if (i < 1) return;
     if (i > NumberOfPoints()) {
         AddPoint(x, y);
@@ -169,6 +200,7 @@ void Polygon::InsertPoint(Integer i, Integer x, Integer y)
 
 Ref<Polygon> Polygon::Copy()
 {
+    const MessageBatch held;
     auto copy = New<Polygon>();
     const Integer u = std::max<Integer>(0, Points.UBound());
     copy->Points.Redim(u);
@@ -178,6 +210,7 @@ Ref<Polygon> Polygon::Copy()
 
 void Polygon::SwapPoints(Integer i, Integer j)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (n < 2 || i < 1 || i > n || j < 1 || j > n) return;
     std::swap(X(i), X(j));
@@ -186,6 +219,7 @@ void Polygon::SwapPoints(Integer i, Integer j)
 
 void Polygon::IterateBackward()
 {
+    const MessageBatch held;
     // Without points there is nothing to rotate.
     const Integer n = NumberOfPoints();
     if (n < 1) return;
@@ -203,6 +237,7 @@ void Polygon::IterateBackward()
 
 void Polygon::IterateForward()
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (n < 1) return;
     const Integer savedX = X(1);
@@ -219,11 +254,13 @@ void Polygon::IterateForward()
 
 void Polygon::MoveBy(Integer dx, Integer dy)
 {
+    const MessageBatch held;
     StorePoints(Points, NumberOfPoints(), [&](Integer i) { return WidePoint{Int64(X(i)) + dx, Int64(Y(i)) + dy}; });
 }
 
 void Polygon::FlipHorizontal()
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (n <= 1) return;
     const Int64 c = XCenter();
@@ -232,6 +269,7 @@ void Polygon::FlipHorizontal()
 
 void Polygon::FlipVertical()
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (n <= 1) return;
     const Int64 c = YCenter();
@@ -240,6 +278,7 @@ void Polygon::FlipVertical()
 
 void Polygon::Scale(Double xPercent, Double yPercent)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (n <= 1) return;
     const Integer cx = XCenter();
@@ -251,6 +290,7 @@ void Polygon::Scale(Double xPercent, Double yPercent)
 
 void Polygon::Skew(Double xPercent, Double yPercent)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (n <= 1) return;
     const Int64 cx = XCenter();

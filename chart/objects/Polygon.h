@@ -19,7 +19,11 @@
 // - a result wider or taller than the whole range (its first and last column, or
 //   row, more than 2^32 - 1 apart) has no place in it: the operation raises
 //   OutOfBoundsException and leaves every point as it was.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "platform/Array.h"
+#include "platform/Messages.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
 
@@ -27,10 +31,10 @@
 
 class Polygon {
 public:
-    Polygon() = default;
+    Polygon();
     virtual ~Polygon() = default;
-    Polygon(const Polygon&) = default;
-    Polygon& operator=(const Polygon&) = default;
+    Polygon(const Polygon& other);
+    Polygon& operator=(const Polygon& other);
 
     // The outline; a new polygon has element 0 only (no points).
     Array<Integer> Points{0};
@@ -86,6 +90,10 @@ public:
     virtual Boolean MergeWith(Ref<Polygon> other);
 
 protected:
+    // The constructors, inside the hold their public twins open.
+    explicit Polygon(const ConstructionHold&);
+    Polygon(const ConstructionHold&, const Polygon& other);
+
     // Checked access to point i (1..n); anything else raises OutOfBoundsException.
     Integer& X(Integer i);
     Integer& Y(Integer i);

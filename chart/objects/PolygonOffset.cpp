@@ -39,6 +39,7 @@ Crossing CrossingOf(const std::array<std::array<Double, 5>, 3>& line)
 
 void Polygon::ShiftLine(Integer row, Integer d)
 {
+    const MessageBatch held;
     if (row < 0 || row > 2) throw OutOfBoundsException();
     auto& s = Line[std::size_t(row)];
     const Double dx = s[3] - s[1];
@@ -58,6 +59,7 @@ void Polygon::ShiftLine(Integer row, Integer d)
 
 void Polygon::GetIntersection()
 {
+    const MessageBatch held;
     const Crossing c = CrossingOf(Line);
     if (c.d == 0.0) {
         // Parallel lines meet nowhere.
@@ -72,6 +74,7 @@ void Polygon::GetIntersection()
 
 Boolean Polygon::LinesIntersect()
 {
+    const MessageBatch held;
     const Crossing c = CrossingOf(Line);
     if (c.d == 0.0) return false;
     return c.u > 0.0 && c.u < 1.0 && c.v > 0.0 && c.v < 1.0;
@@ -79,6 +82,7 @@ Boolean Polygon::LinesIntersect()
 
 void Polygon::Carve(Integer d)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     // The corners as worked out, stored all at once at the end (StorePoints).
     std::vector<WidePoint> corners;
@@ -117,6 +121,7 @@ void Polygon::Carve(Integer d)
 
 Boolean Polygon::IsWithin(Integer x, Integer y)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (n < 2) return false;
     bool inside = false;
@@ -136,6 +141,7 @@ Boolean Polygon::IsWithin(Integer x, Integer y)
 
 void Polygon::IteratePoints(Integer steps)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (n < 2) return;
     Array<Integer> moved = Array<Integer>::WithUBound(2 * n);
@@ -150,6 +156,7 @@ void Polygon::IteratePoints(Integer steps)
 
 void Polygon::FlipRange(Integer start, Integer count)
 {
+    const MessageBatch held;
     if (count < 2) return;
     const Integer n = NumberOfPoints();
     if (start < 1 || start > n) throw OutOfBoundsException();
@@ -173,6 +180,7 @@ void Polygon::FlipRange(Integer start, Integer count)
 
 Boolean Polygon::MergeWith(Ref<Polygon> other)
 {
+    const MessageBatch held;
     Polygon& o = *other;
     const Integer n = NumberOfPoints();
     const Integer m = o.NumberOfPoints();

@@ -12,6 +12,7 @@
 // block: `auto z = node.ZValue;` does not compile, `Double z = node.ZValue;` and
 // `auto z = node.ZValue.Value();` give a plain value.
 #include "chart/objects/WatchedField.h"
+#include "platform/Holds.h"
 #include "platform/Types.h"
 
 #include <cstddef>
@@ -26,7 +27,7 @@
 // also provides FieldWritten and, for Sums or Extremes, FieldWriting.
 template <class Owner, int Id, class Store, class T, T Store::*Member, bool Watched = false,
           FieldEffect Effect = FieldEffect::Drawing>
-class RareField {
+class ORVEX_HELD_BY_WORK("a point's field, written and read as a plain value") RareField {
     // Made by the block alone; never copied (the block's copy, if it has one,
     // copies its side store).
     friend Owner;

@@ -21,6 +21,7 @@
 // `auto s = node.Shape.Value();` give a plain value.
 #include "chart/objects/CountedHandle.h"
 #include "chart/objects/WatchedField.h"
+#include "platform/Holds.h"
 
 #include <atomic>
 #include <cstddef>
@@ -31,7 +32,7 @@
 // A copy-on-write holder of a look. Nil stands for the look's creation values
 // (T's default member values), which are never allocated.
 template <class T>
-class SharedLook {
+class ORVEX_SILENT("display settings shared among objects that look alike") SharedLook {
 public:
     // A look of its own holding `value`.
     static SharedLook Of(const T& value)
@@ -135,7 +136,7 @@ inline constexpr bool kWatched = true;
 // Member points at the setting in Store.
 template <class Owner, int Id, class Store, class T, T Store::*Member, bool Watched = kUnwatched,
           FieldEffect Effect = FieldEffect::Drawing>
-class LookField {
+class ORVEX_HELD_BY_WORK("a graph object's field, written and read as a plain value") LookField {
     // Made and copied by the block alone. Copying the block copies its look; the
     // field itself holds nothing.
     friend Owner;

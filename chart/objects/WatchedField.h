@@ -16,9 +16,16 @@
 // `Integer v = node.Left;` and `auto v = node.Left.Value();` give a plain value.
 //
 // What a write tells the object (and what reading a place first writes, see
-// FieldEffect::Place) may run the curve's work: the curve holds the texts of
-// that work where it is told (platform/Messages.h, OutsideWork), so no sink
-// runs inside a read or a write of a field.
+// FieldEffect::Place) may run the curve's work, which holds its texts until it
+// is done (an OutsideWork, platform/Messages.h) and hands them to the event
+// loop, which shows them once the host's statement is over; inside a member
+// of the chart they wait for its end. Where no loop will take them (no
+// application object, or before the application's loop has first turned or
+// after it has returned), they reach the sink as the work ends: inside the
+// write (a data value's work runs before the new value is stored, the rest
+// after) or the read. A sink there may read, and may delete the chart: the
+// field touches nothing of the chart after the work.
+#include "platform/Holds.h"
 #include "platform/Types.h"
 
 #include <bit>
@@ -86,7 +93,7 @@ typename Field::Block& BlockOf(const Field* field) noexcept
 // and, for fields with the effect Place,
 //   static void FieldReading(const Owner&) noexcept;   (before the value is read or written)
 template <class Owner, int Id, class T, FieldEffect Effect>
-class WatchedField {
+class ORVEX_HELD_BY_WORK("a graph object's field, written and read as a plain value") WatchedField {
     // A place is read as a copy (its read may first write it); other values
     // by reference.
     using Read = std::conditional_t<Effect == FieldEffect::Place, T, const T&>;

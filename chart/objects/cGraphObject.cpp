@@ -69,7 +69,16 @@ Color GradientColour(Color base, Integer channel, Integer v)
 
 }  // namespace
 
+cGraphObject::cGraphObject() : cGraphObject(ConstructionHold()) {}
+
 cGraphObject::cGraphObject(Integer Left, Integer Top, Integer Width, Integer Height)
+    : cGraphObject(ConstructionHold(), Left, Top, Width, Height)
+{
+}
+
+cGraphObject::cGraphObject(const ConstructionHold&) {}
+
+cGraphObject::cGraphObject(const ConstructionHold&, Integer Left, Integer Top, Integer Width, Integer Height)
 {
     DrawOutlineColour = RGB(0, 0, 0);
     DrawOutline = false;
@@ -166,13 +175,20 @@ void cGraphObject::goInit()
 
 void cGraphObject::Destructor()
 {
+    const OutsideWork work;
     BaseOX.Reset();
     BackGroundPicture.Reset();
 }
 
-void cGraphObject::Event_Draw(Graphics&) {}
+void cGraphObject::Event_Draw(Graphics&)
+{
+    const MessageBatch held;
+}
 
-void cGraphObject::DrawShadow(Graphics&) {}
+void cGraphObject::DrawShadow(Graphics&)
+{
+    const MessageBatch held;
+}
 
 void cGraphObject::goDraw(Graphics* g)
 {
@@ -260,6 +276,7 @@ void cGraphObject::DrawBackGroundGradient(Graphics& g, const String& direction, 
 
 Ref<Picture> cGraphObject::RotatePicture(const Ref<Picture>& p)
 {
+    const MessageBatch held;
     if (!p) return nullptr;
     const Integer w = p->Width();
     const Integer h = p->Height();

@@ -9,20 +9,18 @@
 // Every element is drawn through goDraw, which draws the shared parts in a fixed
 // order and calls the element's own Event_Draw for its content.
 //
-// Texts. A point's writes of watched fields and reads of its place may run its
-// curve's work, whose texts the curve holds where it is told (WatchedField.h,
-// platform/Messages.h: work outside a call) and the event loop shows. Every
-// method of an element that may show a text (its own failure, a host's
-// override, its curve's work) holds them from its first line, as a call of the
-// chart does, and gives them once it has finished with the element; its
-// declaration says "Shows texts". So no sink runs inside any method of an
-// element, a host's override included.
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h). The field block's watched fields are
+// the exception: a write or a read of one runs only its curve's work, which
+// holds its own texts (WatchedField.h).
 #include "chart/objects/CompactText.h"
 #include "chart/objects/NodeCurveLink.h"
 #include "chart/objects/SharedLook.h"
 #include "chart/objects/WatchedField.h"
 
 #include "platform/Color.h"
+#include "platform/Holds.h"
+#include "platform/Messages.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "platform/Types.h"
@@ -37,7 +35,7 @@ class cOrvex;
 // The display settings that nearly all objects share, kept once for all objects
 // with the same settings (SharedLook.h). Default values: an object's creation
 // values.
-struct GraphObjectLook {
+struct ORVEX_SILENT("display settings, a value") GraphObjectLook {
     Color DrawOutlineColour = RGB(0, 0, 0);
     Integer TextSize = 0;
     Integer VerticalAngle = 0;
@@ -71,7 +69,7 @@ struct GraphObjectLook {
 // with a new value tells the curve the object is a point of (WatchedField.h).
 // (Packed first in the object: a curve's drawing reads these of every point.)
 // Then the shared display settings, which take no room in the object.
-struct GraphObjectFields {
+struct ORVEX_HELD_BY_WORK("the field block: what it runs is its fields' writes and reads") GraphObjectFields {
     enum Id {
         kTop, kLeft, kWidth, kHeight, kForeColor, kVisible, kBackground, kShadow, kDebug, kOutline, kPicture,
         kOutlineColour, kTextSize, kVerticalAngle, kSteepness, kShadowColor, kShadowDistance, kGradient, kDraggable,
@@ -80,12 +78,10 @@ struct GraphObjectFields {
     };
     template <int Id>
     static std::size_t FieldOffset() noexcept;
-    // Shows texts: from the loop, as its curve's work.
     static void FieldWritten(GraphObjectFields& block, FieldEffect effect) noexcept
     {
         block.CurveLink.ForEachCurve([&](cCurve& curve) { NodeFieldChanged(curve, effect, block); });
     }
-    // Shows texts: from the loop, as its curve's work.
     static void FieldReading(const GraphObjectFields& block) noexcept { block.CurveLink.PlaceDue(); }
     const GraphObjectLook& LookStore() const noexcept { return objectLook_.Get(); }
     SharedLook<GraphObjectLook>& LookHolder() noexcept { return objectLook_; }
@@ -95,29 +91,18 @@ struct GraphObjectFields {
     template <int Id, class T, T GraphObjectLook::*Member>
     using Look = LookField<GraphObjectFields, Id, GraphObjectLook, T, Member>;
 
-    // Shows texts: from the loop, as its curve's work.
     WatchedField<GraphObjectFields, kTop, Integer, FieldEffect::Place> Top = 0;
-    // Shows texts: from the loop, as its curve's work.
     WatchedField<GraphObjectFields, kLeft, Integer, FieldEffect::Place> Left = 0;
-    // Shows texts: from the loop, as its curve's work.
     Field<kWidth, Integer> Width = 0;
-    // Shows texts: from the loop, as its curve's work.
     Field<kHeight, Integer> Height = 0;
-    // Shows texts: from the loop, as its curve's work.
     Field<kForeColor, Color> goForeColor = RGB(0, 0, 0);
-    // Shows texts: from the loop, as its curve's work.
     Field<kVisible, Boolean> Visible = false;
-    // Shows texts: from the loop, as its curve's work.
     Field<kBackground, Boolean> HasBackgroundColor = false;
-    // Shows texts: from the loop, as its curve's work.
     Field<kShadow, Boolean> HasShadow = false;
-    // Shows texts: from the loop, as its curve's work.
     Field<kDebug, Boolean> DebugMode = false;
-    // Shows texts: from the loop, as its curve's work.
     Field<kOutline, Boolean> DrawOutline = false;
     [[no_unique_address]] LookField<GraphObjectFields, kPicture, GraphObjectLook, Ref<Picture>,
                                     &GraphObjectLook::BackGroundPicture, kWatched, FieldEffect::Drawing>
-        // Shows texts: from the loop, as its curve's work.
         BackGroundPicture;
 
     [[no_unique_address]] Look<kOutlineColour, Color, &GraphObjectLook::DrawOutlineColour> DrawOutlineColour;
@@ -182,35 +167,35 @@ static_assert(std::is_standard_layout_v<GraphObjectFields>);
 class cGraphObject : public GraphObjectFields {
 public:
     // Only the creation values below: invisible, black, no box; goInit is not run.
-    cGraphObject() = default;
+    cGraphObject();
     // The box as given (no check of sign or size), then the goInit values.
     cGraphObject(Integer Left, Integer Top, Integer Width, Integer Height);
     virtual ~cGraphObject() = default;
 
     // True when the object is visible and (x, y) lies in the box, both edges included.
-    // Shows texts: at its end.
     virtual Boolean IsWithIn(Integer x, Integer y);
-    // Shows texts: at its end.
     virtual void Move(Integer x, Integer y);
     // Draws background, background picture, shadow picture, the element's own
     // content (Event_Draw) and the outline into g. A nil g draws nothing.
-    // Shows texts: what the drawing reports reaches the sink once goDraw has
-    // finished.
     virtual void goDraw(Graphics* g);
-    void goDraw(Graphics& g) { goDraw(&g); }
-    void goDraw(const Ref<Graphics>& g) { goDraw(g.Raw()); }
-    // Shows texts: at its end.
+    void goDraw(Graphics& g)
+    {
+        const MessageBatch held;
+        goDraw(&g);
+    }
+    void goDraw(const Ref<Graphics>& g)
+    {
+        const MessageBatch held;
+        goDraw(g.Raw());
+    }
     virtual void resized(Integer w, Integer h);
-    // Shows texts: at its end.
     virtual void Position(Integer Left, Integer Top, Integer Width, Integer Height);
     // Returns the display settings to their defaults; leaves the box, Text, BaseOX
     // and HasShadow alone.
-    // Shows texts: at its end.
     virtual void goInit();
     // Fills the box with Height + 1 lines whose chosen channel (1 red, 2 green,
     // any other blue) falls from SteepnessFactor on the top line to 0 on the bottom
     // line. direction is "down" or "up" (drawing order only); anything else draws nothing.
-    // Shows texts: at its end.
     virtual void DrawBackGroundGradient(Graphics& g, const String& direction, Integer channel);
     // A new picture holding p turned a quarter turn anticlockwise; nil for a nil p
     // or when the picture or its pixels cannot be had.
@@ -229,4 +214,10 @@ public:
     // field block above.)
     // The label: a point's own number, most often (short texts take no allocation).
     CompactText Text;
+
+protected:
+    // The constructors, inside the hold their public twins open (or a
+    // derived class's constructor: one hold for the whole object).
+    explicit cGraphObject(const ConstructionHold&);
+    cGraphObject(const ConstructionHold&, Integer Left, Integer Top, Integer Width, Integer Height);
 };

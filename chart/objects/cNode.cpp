@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -41,6 +42,14 @@ SharedLook<NodeLook> ClosedLook(Integer pen)
 
 cNode::cNode(const String& text, Double x, Double y, Integer width, Integer height, const String& shape,
              Ref<goPolygon> polygon, Color colour, Ref<Picture> picture, Boolean transparent)
+    : cNode(ConstructionHold(), text, x, y, width, height, shape, std::move(polygon), colour, std::move(picture),
+            transparent)
+{
+}
+
+cNode::cNode(const ConstructionHold& held, const String& text, Double x, Double y, Integer width, Integer height,
+             const String& shape, Ref<goPolygon> polygon, Color colour, Ref<Picture> picture, Boolean transparent)
+    : cGraphObject(held)
 {
     try {
         goInit();
@@ -76,7 +85,9 @@ cNode::cNode(const String& text, Double x, Double y, Integer width, Integer heig
     }
 }
 
-cNode::cNode(Double x, Double y)
+cNode::cNode(Double x, Double y) : cNode(ConstructionHold(), x, y) {}
+
+cNode::cNode(const ConstructionHold& held, Double x, Double y) : cGraphObject(held)
 {
     try {
         goInit();
@@ -95,6 +106,11 @@ cNode::cNode(Double x, Double y)
 }
 
 cNode::cNode(CloneOf, const cNode& from, Ref<goPolygon> polygon)
+    : cNode(ConstructionHold(), CloneOf{}, from, std::move(polygon))
+{
+}
+
+cNode::cNode(const ConstructionHold& held, CloneOf, const cNode& from, Ref<goPolygon> polygon) : cGraphObject(held)
 {
     goInit();
     Text = from.Text;
@@ -158,7 +174,11 @@ Ref<cNode> cNode::Clone()
     }
 }
 
-bool cNode::IsPlain() const noexcept { return typeid(*this) == typeid(cNode); }
+bool cNode::IsPlain() const noexcept
+{
+    const OutsideWork work;
+    return typeid(*this) == typeid(cNode);
+}
 
 void cNode::Close()
 {
@@ -193,6 +213,7 @@ void cNode::Close()
 
 void cNode::Destructor()
 {
+    const OutsideWork work;
     thePolygon.Reset();
     BaseOX.Reset();
     cGraphObject::Destructor();

@@ -9,6 +9,9 @@
 // (SharedLook.h), its rarely set values take no room until set, polygon, picture
 // and date are shared references, and nothing is allocated while a point is
 // drawn, hit-tested or moved.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "chart/objects/cGraphObject.h"
 #include "chart/objects/goPolygon.h"
 #include "chart/objects/NodeCurveLink.h"
@@ -16,6 +19,7 @@
 #include "chart/objects/SharedLook.h"
 #include "chart/objects/WatchedField.h"
 #include "platform/Date.h"
+#include "platform/Holds.h"
 #include "platform/Numeric.h"
 #include "platform/Picture.h"
 
@@ -38,7 +42,7 @@ struct NodeRareValues {
 };
 
 // Owns a point's rare values, made on the first write of one; never copied.
-class NodeRareStore {
+class ORVEX_SILENT("a point's rare values, a value") NodeRareStore {
 public:
     NodeRareStore() = default;
     NodeRareStore(const NodeRareStore&) = delete;
@@ -58,7 +62,7 @@ private:
 
 // How a point's marker looks, kept once for all points that look alike
 // (SharedLook.h). Default values: a point's creation values.
-struct NodeLook {
+struct ORVEX_SILENT("a point's marker look, a value") NodeLook {
     String Shape;
     Ref<goPolygon> thePolygon;
     Ref<Picture> NodePict;
@@ -76,7 +80,7 @@ struct NodeLook {
 // error limits, and what tells whether and how its marker paints. Writing one
 // with a new value tells the point's curve (WatchedField.h). Also the point's
 // rarely set values, which take no room until one is set.
-struct NodeFields {
+struct ORVEX_HELD_BY_WORK("the field block: what it runs is its fields' writes and reads") NodeFields {
     enum Id {
         kX, kY, kXLower, kYUpper, kXUpper, kYLower, kPen, kHighlight, kTransparent, kBars, kShape, kPolygon, kPict,
         kCapWidth, kDate, kZ, kZError, kPie, kInverseSquare, kYWeighted, kXWeighted, kXWeightedDistance, kXScaledDistance
@@ -98,41 +102,30 @@ public:
     const NodeLook& LookStore() const noexcept { return markerLook_.Get(); }
     SharedLook<NodeLook>& LookHolder() noexcept { return markerLook_; }
     // Through the point's curve link (defined after cNode, which holds it).
-    // Shows texts: from the loop, as its curve's work.
     static void FieldWritten(NodeFields& block, FieldEffect effect) noexcept;
-    // Shows texts: from the loop, as its curve's work.
     static void FieldWriting(NodeFields& block) noexcept;
     template <int Id, class T>
     using Field = WatchedField<NodeFields, Id, T, FieldEffect::Drawing>;
 
     // X and Y: a change makes the curve's sums, extremes and mapping stale.
-    // Shows texts: from the loop, as its curve's work.
     WatchedField<NodeFields, kX, Double, FieldEffect::Sums> XValue;
-    // Shows texts: from the loop, as its curve's work.
     WatchedField<NodeFields, kY, Double, FieldEffect::Sums> YValue;
     // Whether the point is drawn highlighted.
-    // Shows texts: from the loop, as its curve's work.
     Field<kHighlight, Boolean> Highlight = false;
 
     template <int Id, class T, T NodeLook::*Member>
     using Look = LookField<NodeFields, Id, NodeLook, T, Member, kWatched, FieldEffect::Drawing>;
     // Pen width and height of the marker.
-    // Shows texts: from the loop, as its curve's work.
     [[no_unique_address]] Look<kPen, Integer, &NodeLook::PenSize> PenSize;
     // Shape or polygon: outline only (True) or filled; picture: white shows through.
-    // Shows texts: from the loop, as its curve's work.
     [[no_unique_address]] Look<kTransparent, Boolean, &NodeLook::Transparent> Transparent;
-    // Shows texts: from the loop, as its curve's work.
     [[no_unique_address]] Look<kBars, Boolean, &NodeLook::ShowErrorBars> ShowErrorBars;
     // Marker name, compared without regard to case; "bar" changes the hit test.
-    // Shows texts: from the loop, as its curve's work.
     [[no_unique_address]] Look<kShape, String, &NodeLook::Shape> Shape;
     // Marker outline in pixels; drawn and hit-tested instead of Shape. Shared with
     // whoever handed it over.
-    // Shows texts: from the loop, as its curve's work.
     [[no_unique_address]] Look<kPolygon, Ref<goPolygon>, &NodeLook::thePolygon> thePolygon;
     // Picture drawn as the marker instead of polygon and shape; shared.
-    // Shows texts: from the loop, as its curve's work.
     [[no_unique_address]] Look<kPict, Ref<Picture>, &NodeLook::NodePict> NodePict;
     // Cap size of the error bars; negative: none set (the curve uses Width div 2).
     [[no_unique_address]] LookField<NodeFields, kCapWidth, NodeLook, Integer, &NodeLook::ErrorBarCapWidth>
@@ -144,13 +137,9 @@ public:
     using RareLimit = RareField<NodeFields, Id, NodeRareValues, Double, Member, kWatched, FieldEffect::Extremes>;
     // Error bar lengths (distances from the value, not positions); most points
     // have none.
-    // Shows texts: from the loop, as its curve's work.
     [[no_unique_address]] RareLimit<kXLower, &NodeRareValues::XErrorLowerLimit> XErrorLowerLimit;
-    // Shows texts: from the loop, as its curve's work.
     [[no_unique_address]] RareLimit<kYUpper, &NodeRareValues::YErrorUpperLimit> YErrorUpperLimit;
-    // Shows texts: from the loop, as its curve's work.
     [[no_unique_address]] RareLimit<kXUpper, &NodeRareValues::XErrorUpperLimit> XErrorUpperLimit;
-    // Shows texts: from the loop, as its curve's work.
     [[no_unique_address]] RareLimit<kYLower, &NodeRareValues::YErrorLowerLimit> YErrorLowerLimit;
     // Date of a point added by date; shared.
     [[no_unique_address]] Rare<kDate, Ref<Date>, &NodeRareValues::DateX> DateX;
@@ -209,28 +198,23 @@ public:
     // Hit test: the polygon when there is one, else the box that starts at
     // (Left, Top) for a "bar", else the box centred on (Left, Top). Visibility is
     // not tested.
-    // Shows texts: at its end.
     Boolean IsWithIn(Integer x, Integer y) override;
     // Puts the centre at (x, y) and re-centres the polygon's box on (x − 1, y − 1)
     // (its middle, a half rounded down, wherever the point lies).
     // A point far off the chart, up to the edge of the Integer range, has its
     // polygon stop where the whole box still fits: the marker keeps its shape, and
     // is turned, resized and copied there as it would be in view (Polygon.h).
-    // Shows texts: at its end.
     void Move(Integer x, Integer y) override;
     // Releases the polygon and the owner, then the base's references.
     void Destructor() override;
 
     // Draws the marker and, for a highlighted point, an oval in DrawOutlineColour.
     // Leaves the point's PenSize on the surface.
-    // Shows texts: at its end.
     void Event_Draw(Graphics& g) override;
     // A new point with this point's settings and a polygon of its own; nil after a
     // failure. This point and what it shares are left unchanged.
-    // Shows texts: at its end.
     virtual Ref<cNode> Clone();
     // Adds degrees to VerticalAngle and turns the marker to match.
-    // Shows texts: at its end.
     virtual void Rotate(Integer degrees);
     // Adds 90 degrees to VerticalAngle and turns the marker to match.
     virtual void Rotate();
@@ -239,10 +223,8 @@ public:
     // it is until the angle again differs from its own turn by quarter turns. A
     // turned polygon stands where Move puts it for the point its box was placed
     // for, so moving the point again leaves it where it is.
-    // Shows texts: at its end.
     virtual void RotateNode();
     // Empties the point before it is released.
-    // Shows texts: at its end.
     virtual void Close();
     // Whether the point is a plain one: drawn, moved and copied as a point of
     // this class, so that its curve may paint its marker itself, move it by
@@ -270,6 +252,12 @@ public:
     cNode(CloneOf, const cNode& from, Ref<goPolygon> polygon);
 
 private:
+    // The constructors, inside the hold their public twins open.
+    cNode(const ConstructionHold&, const String& text, Double x, Double y, Integer width, Integer height,
+          const String& shape, Ref<goPolygon> polygon, Color colour, Ref<Picture> picture, Boolean transparent);
+    cNode(const ConstructionHold&, Double x, Double y);
+    cNode(const ConstructionHold&, CloneOf, const cNode& from, Ref<goPolygon> polygon);
+
     // The turn the current polygon or picture carries (NodeLook::markerAngle).
     Integer MarkerAngle() const noexcept { return markerLook_.Get().markerAngle; }
     void SetMarkerAngle(Integer angle);

@@ -15,8 +15,13 @@ constexpr Double kPi = 3.141592653589793;
 
 }  // namespace
 
+goPolygon::goPolygon() : goPolygon(ConstructionHold()) {}
+
+goPolygon::goPolygon(const ConstructionHold& held) : Polygon(held) {}
+
 void goPolygon::MoveTo(Integer x, Integer y)
 {
+    const MessageBatch held;
     try {
         // A box that would reach past the Integer range stops where its far side
         // meets the edge (StorePoints): a point drawn far off the chart has its
@@ -33,6 +38,7 @@ void goPolygon::MoveTo(Integer x, Integer y)
 
 Ref<goPolygon> goPolygon::ReturnDisplacedPolygon(Integer dx, Integer dy)
 {
+    const MessageBatch held;
     try {
         const Integer n = NumberOfPoints();
         auto moved = New<goPolygon>();
@@ -48,6 +54,7 @@ Ref<goPolygon> goPolygon::ReturnDisplacedPolygon(Integer dx, Integer dy)
 
 Ref<goPolygon> goPolygon::ClonePoly()
 {
+    const MessageBatch held;
     try {
         auto clone = New<goPolygon>();
         clone->Points = Points;
@@ -79,6 +86,7 @@ void goPolygon::TurnPoints(Integer cx, Integer cy, Double radians)
 
 void goPolygon::RotateAroundCentre(Double degrees)
 {
+    const MessageBatch held;
     if (degrees == 0) return;
     try {
         // An angle that is no number (or infinite) names no turn.
@@ -96,6 +104,7 @@ void goPolygon::RotateAroundCentre(Double degrees)
 
 void goPolygon::RotateAround(Integer cx, Integer cy, Double degrees)
 {
+    const MessageBatch held;
     const Double radians = degrees * kPi / 180;
     if (!IsFinite(radians)) return;
     TurnPoints(cx, cy, radians);
@@ -103,6 +112,7 @@ void goPolygon::RotateAround(Integer cx, Integer cy, Double degrees)
 
 void goPolygon::Resize(Double width, Double height)
 {
+    const MessageBatch held;
     const Int64 bw = Int64(RightEdge()) - LeftEdge();
     const Int64 bh = Int64(BottomEdge()) - TopEdge();
     // A box without width (or height) has every point on its centre line, which no
@@ -114,6 +124,7 @@ void goPolygon::Resize(Double width, Double height)
 
 void goPolygon::ScaleByFactor(Double factor)
 {
+    const MessageBatch held;
     const Integer n = NumberOfPoints();
     if (n < 2) return;
     const Int64 cx = XCenter();

@@ -4,6 +4,9 @@
 // points of a new goPolygon (AddPoint) and handing it to
 // cOrvex::CurveChangeShapeAllNodes, which gives every point of the curve a copy
 // centred on the point.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "Polygon.h"
 
 //
@@ -13,6 +16,8 @@
 // taller than the whole range is refused.
 class goPolygon : public Polygon {
 public:
+    goPolygon();
+
     // Moves the polygon so that its bounding box's top-left corner is (x, y), or as
     // near as the range allows. Never refused: a box always fits.
     virtual void MoveTo(Integer x, Integer y);
@@ -39,6 +44,10 @@ public:
     // Scales about the centre by a plain factor. Raises OutOfBoundsException,
     // changing nothing, for a result wider or taller than the range.
     virtual void ScaleByFactor(Double factor);
+
+protected:
+    // The constructor, inside the hold its public twin opens.
+    explicit goPolygon(const ConstructionHold&);
 
 private:
     void TurnPoints(Integer cx, Integer cy, Double radians);

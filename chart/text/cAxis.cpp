@@ -8,11 +8,25 @@
 #include "platform/Numeric.h"
 #include "platform/Text.h"
 
+namespace {
+
+constexpr Color kBlack = RGB(0, 0, 0);
+
+}  // namespace
+
 cAxis::cAxis(cOrvex* chart, Boolean vertical, const String& text, const String& placement, Integer left, Integer top,
              Integer width, Integer height, Integer majorTicks, Integer minorTicks, Color axisColour,
              Color titleColour, const Ref<Picture>& picture)
+    : cAxis(ConstructionHold(), chart, vertical, text, placement, left, top, width, height, majorTicks, minorTicks,
+            axisColour, titleColour, picture)
 {
-    const MessageBatch held;
+}
+
+cAxis::cAxis(const ConstructionHold& held, cOrvex* chart, Boolean vertical, const String& text,
+             const String& placement, Integer left, Integer top, Integer width, Integer height, Integer majorTicks,
+             Integer minorTicks, Color axisColour, Color titleColour, const Ref<Picture>& picture)
+    : cGraphObject(held)
+{
     goInit();
     BaseOX = chart;
     Height = height;
@@ -67,12 +81,13 @@ cAxis::cAxis(cOrvex* chart, Boolean vertical, const String& text, const String& 
 }
 
 cAxis::cAxis(cOrvex* chart)
-    : cAxis(chart, false, "Untitled", "left", 0, 0, 0, 0, 2, 0, RGB(0, 0, 0), RGB(0, 0, 0), nullptr)
+    : cAxis(ConstructionHold(), chart, false, "Untitled", "left", 0, 0, 0, 0, 2, 0, kBlack, kBlack, nullptr)
 {
 }
 
 void cAxis::CentreAxisText()
 {
+    const MessageBatch held;
     if (AXISLabelText.IsNil()) return;
     cText& title = *AXISLabelText;
     if (vertical) {
@@ -86,6 +101,7 @@ void cAxis::CentreAxisText()
 
 void cAxis::CloneSettings(const Ref<cAxis>& source)
 {
+    const MessageBatch held;
     if (source.IsNil()) return;
     const cAxis& from = *source;
 
@@ -127,6 +143,7 @@ void cAxis::CloneSettings(const Ref<cAxis>& source)
 
 void cAxis::Reset()
 {
+    const MessageBatch held;
     goInit();
     Angle = 90;
     MajorTickRotationRadians = 0;
@@ -162,6 +179,7 @@ void cAxis::Reset()
 
 void cAxis::Destructor()
 {
+    const OutsideWork work;
     AXISLabelText = nullptr;
     cGraphObject::Destructor();
 }

@@ -6,6 +6,9 @@
 // A vertical axis is the line from (Left, Top) down to (Left, Top + Height), a
 // horizontal one the line from (Left, Top) right to (Left + Width, Top). The chart
 // sets the box when it lays itself out; the curves write the range and the scale.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "chart/objects/cGraphObject.h"
 
 #include "platform/Array.h"
@@ -31,7 +34,7 @@ public:
     // "right", "below", "above", any case) and measured with the chart's surface;
     // another placement shows "Unknown TextPlacement style" once and leaves the
     // title where a new text stands. A nil chart raises NilObjectException when the
-    // title is measured. Shows texts: at its end.
+    // title is measured.
     cAxis(cOrvex* chart, Boolean vertical, const String& text, const String& placement, Integer left, Integer top,
           Integer width, Integer height, Integer majorTicks, Integer minorTicks, Color axisColour, Color titleColour,
           const Ref<Picture>& picture);
@@ -61,8 +64,7 @@ public:
     virtual String ReturnFormatDate(const Ref<Date>& d, const String& spec);
 
     // Draws the line (or picture), the hairline, the title, the ticks with their
-    // labels and the grid lines. Shows texts: what it reports reaches the sink
-    // once it has finished.
+    // labels and the grid lines.
     void Event_Draw(Graphics& g) override;
 
     // Number of intervals between major ticks; none drawn below 1.
@@ -104,10 +106,23 @@ public:
     // drawings before it did not draw are let go. And how many it holds, in
     // how many bytes.
     static constexpr std::size_t kTickTextsBudget = std::size_t(512) << 10;
-    std::size_t TickTextsHeld() const noexcept { return tickTexts_.Held(); }
-    std::size_t TickTextsBytes() const noexcept { return tickTexts_.Bytes(); }
+    std::size_t TickTextsHeld() const noexcept
+    {
+        const OutsideWork work;
+        return tickTexts_.Held();
+    }
+    std::size_t TickTextsBytes() const noexcept
+    {
+        const OutsideWork work;
+        return tickTexts_.Bytes();
+    }
 
 private:
+    // The main constructor, inside the hold its public twins open.
+    cAxis(const ConstructionHold&, cOrvex* chart, Boolean vertical, const String& text, const String& placement,
+          Integer left, Integer top, Integer width, Integer height, Integer majorTicks, Integer minorTicks,
+          Color axisColour, Color titleColour, const Ref<Picture>& picture);
+
     // The placement keyword last reported as unknown while drawing, so that a bad
     // placement is reported once and not at every redraw.
     Boolean placementReported_ = false;

@@ -18,6 +18,7 @@ String MonthYear(const Date& d, const char* separator)
 
 String cAxis::ReturnFormatDate(const Ref<Date>& d, const String& spec)
 {
+    const MessageBatch held;
     if (d.IsNil()) return String();
     const Date& date = *d;
     if (SameText(spec, "short") || SameText(spec, "ShortDate")) return date.ShortDate();

@@ -72,6 +72,7 @@ void cCurveSeparator::Event_Draw(Graphics& g)
 
 void cCurveSeparator::Destructor()
 {
+    const OutsideWork work;
     Curve1.Reset();
     Curve2.Reset();
     cGraphObject::Destructor();

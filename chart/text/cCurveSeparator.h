@@ -7,6 +7,9 @@
 // left to right, 90 a horizontal one between curves that follow each other from
 // top to bottom; any other angle draws the box as it stands, without a caption.
 // The box is placed anew from the curves' node positions at every drawing.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "chart/objects/cGraphObject.h"
 
 #include "platform/Ref.h"
@@ -20,8 +23,7 @@ public:
 
     // Places the separator from the curves and draws the line and the caption in
     // black. Ends without drawing when an end point is missing or the line would
-    // lie before the plot region. Failures pass to goDraw. Shows texts: what it
-    // reports reaches the sink once it has finished.
+    // lie before the plot region. Failures pass to goDraw.
     void Event_Draw(Graphics& g) override;
     // Releases the two curves, then the graph object's references.
     void Destructor() override;

@@ -10,9 +10,10 @@
 
 #include <exception>
 
-cLegend::cLegend(cOrvex* chart) : cText(NoTextDefaults{})
+cLegend::cLegend(cOrvex* chart) : cLegend(ConstructionHold(), chart) {}
+
+cLegend::cLegend(const ConstructionHold&, cOrvex* chart) : cText(NoTextDefaults{})
 {
-    const MessageBatch held;
     try {
         if (!chart) {
             MsgBox("Error building Legend");
@@ -37,7 +38,10 @@ cLegend::cLegend(cOrvex* chart) : cText(NoTextDefaults{})
     }
 }
 
-void cLegend::Event_Open() {}
+void cLegend::Event_Open()
+{
+    const MessageBatch held;
+}
 
 void cLegend::Event_TextDraw(Graphics& g)
 {

@@ -15,6 +15,9 @@
 // The legend is a caption without text: the text object's draw only measures it
 // and raises TextDraw, where the legend draws its rows and takes its size from
 // them. The host may draw the legend itself through the chart's DrawLegend event.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "chart/text/cText.h"
 
 #include <memory>
@@ -27,12 +30,11 @@ public:
     // A legend of the given chart: goInit's defaults (visible), no text, the
     // platform's default text size, black names, DrawOutline and ShowNode on,
     // 30 × 30. A nil chart leaves the legend invisible, empty and without a chart, after
-    // the message "Error building Legend". Shows texts: at its end.
+    // the message "Error building Legend".
     explicit cLegend(cOrvex* chart);
 
     // Offers the drawing to the host first; otherwise draws one row per visible
     // curve, TextHeight apart from Top on, and sets Width and Height from the rows.
-    // Shows texts: what the rows report reaches the sink once it has finished.
     void Event_TextDraw(Graphics& g) override;
 
     // The Open event, raised at the end of the constructor (as the object's own
@@ -54,5 +56,8 @@ public:
     Boolean ShowNode = false;
 
 private:
+    // The constructor, inside the hold its public twin opens.
+    cLegend(const ConstructionHold&, cOrvex* chart);
+
     void DrawRows(Graphics& g);
 };

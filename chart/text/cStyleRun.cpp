@@ -4,7 +4,9 @@
 
 // The raised and lowered sizes, fonts and offsets are derived once, from the
 // plain size and font set here; changing TextSize or TextFont later leaves them.
-cStyleRun::cStyleRun()
+cStyleRun::cStyleRun() : cStyleRun(ConstructionHold()) {}
+
+cStyleRun::cStyleRun(const ConstructionHold&)
 {
     Bold = false;
     Italic = false;

@@ -1,7 +1,11 @@
 #pragma once
 // One run of a styled text: a piece of text with its own font, size, colour and
 // style, drawn plain, raised (superscript) or lowered (subscript).
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "platform/Color.h"
+#include "platform/Messages.h"
 #include "platform/Types.h"
 
 class cStyleRun {
@@ -27,4 +31,8 @@ public:
     Integer SuperScriptOffset = 0;
     String SubscriptTextFont;
     Integer SubscriptTextSize = 0;
+
+private:
+    // The constructor, inside the hold its public twin opens.
+    explicit cStyleRun(const ConstructionHold&);
 };

@@ -35,19 +35,37 @@ Integer CutToReach(Integer offset, Integer baseline, Graphics& g)
 
 }  // namespace
 
-cStyledText::cStyledText() : StyleArray(Array<Ref<cStyleRun>>::WithUBound(0)) {}
+cStyledText::cStyledText() : cStyledText(ConstructionHold()) {}
+
+cStyledText::cStyledText(const ConstructionHold&) : StyleArray(Array<Ref<cStyleRun>>::WithUBound(0)) {}
 
 cStyledText::~cStyledText() { cStyledText::Destructor(); }
 
-void cStyledText::Destructor() { StyleArray.Redim(0); }
+void cStyledText::Destructor()
+{
+    const OutsideWork work;
+    StyleArray.Redim(0);
+}
 
-void cStyledText::ClearTextStyle() { StyleArray.Redim(0); }
+void cStyledText::ClearTextStyle()
+{
+    const MessageBatch held;
+    StyleArray.Redim(0);
+}
 
-Integer cStyledText::NumberOfStyles() { return StyleArray.UBound(); }
+Integer cStyledText::NumberOfStyles()
+{
+    const MessageBatch held;
+    return StyleArray.UBound();
+}
 
 void cStyledText::Append(Ref<cStyleRun> run) { StyleArray.Insert(StyleArray.UBound() + 1, std::move(run)); }
 
-void cStyledText::AddStyle(Ref<cStyleRun> run) { Append(std::move(run)); }
+void cStyledText::AddStyle(Ref<cStyleRun> run)
+{
+    const MessageBatch held;
+    Append(std::move(run));
+}
 
 void cStyledText::AddString(const String& text)
 {

@@ -2,6 +2,9 @@
 // A caption made of style runs laid out left to right on one line and rendered
 // into one picture, optionally turned a quarter counter-clockwise (angle 270) so
 // that it reads from bottom to top.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "cStyleRun.h"
 
 #include "platform/Array.h"
@@ -27,22 +30,17 @@ public:
     // band taller than the largest picture is cut to the scratch's rows and keeps
     // the line's length. Angle 270 turns the picture a quarter counter-clockwise.
     // The runs are not changed.
-    // Shows texts: at its end.
     virtual Ref<Picture> ReturnStyleTextPicture(Integer scratchWidth, Integer scratchHeight, Integer depth,
                                                 Integer angle);
     // Removes every run.
     virtual void ClearTextStyle();
     // A new run with every setting of the last run and an empty text (a default run
     // when there are none); not appended. Nil, after a message, when it fails.
-    // Shows texts: at its end.
     virtual Ref<cStyleRun> CopyPrevStyle();
-    // Shows texts: at its end.
     virtual void AddString(const String& text);
     // Appends the run itself (not a copy); a nil run is appended as nil.
     virtual void AddStyle(Ref<cStyleRun> run);
-    // Shows texts: at its end.
     virtual void AddSubString(const String& text);
-    // Shows texts: at its end.
     virtual void AddSuperString(const String& text);
     virtual void AddSuperString(const String& font, const String& text);
     virtual void AddSubString(const String& font, const String& text);
@@ -53,6 +51,9 @@ public:
     Array<Ref<cStyleRun>> StyleArray;
 
 private:
+    // The constructor, inside the hold its public twin opens.
+    explicit cStyledText(const ConstructionHold&);
+
     void Append(Ref<cStyleRun> run);
     Ref<Picture> RenderRuns(Integer scratchWidth, Integer scratchHeight, Integer depth, Integer angle);
 };

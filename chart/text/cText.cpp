@@ -45,7 +45,9 @@ constexpr Integer kQuarterTurnUp = 270;
 
 }  // namespace
 
-cText::cText()
+cText::cText() : cText(ConstructionHold()) {}
+
+cText::cText(const ConstructionHold& held) : cGraphObject(held)
 {
     goInit();
     Text = "";
@@ -214,8 +216,12 @@ void cText::RefreshText(Graphics* g)
 
 void cText::Destructor()
 {
+    const OutsideWork work;
     StyledText.Reset();
     cGraphObject::Destructor();
 }
 
-void cText::Event_TextDraw(Graphics&) {}
+void cText::Event_TextDraw(Graphics&)
+{
+    const MessageBatch held;
+}

@@ -6,6 +6,9 @@
 // string on every draw, and the TextDraw event follows the string. A turned caption
 // (TextAngle not 0) or a styled one (StyledText runs) is rendered once into
 // TextPict, and each later draw only copies that picture.
+//
+// Texts: every public member holds what it raises while it runs, a host's
+// override included (platform/Holds.h).
 #include "chart/objects/cGraphObject.h"
 #include "chart/text/cStyledText.h"
 
@@ -28,31 +31,39 @@ public:
     // measured anew into Width and Height, followed by the TextDraw event (raised
     // also for an empty caption). Sets g's font, size, colour and underline and
     // leaves them set (goDraw restores them).
-    // Shows texts: at its end.
     void Event_Draw(Graphics& g) override;
 
     // Sets the caption and measures it with g (the surface it will be drawn on),
     // dropping the cached picture and the styled runs; a turned caption is rendered
     // into TextPict and the box takes the picture's size. g's font, size, colour,
     // bold and underline are what they were on return. A nil g changes nothing.
-    // Shows texts: at its end (what the styled runs' or the turning report).
     virtual void ChangeText(const String& s, Graphics* g);
-    void ChangeText(const String& s, Graphics& g) { ChangeText(s, &g); }
-    void ChangeText(const String& s, const Ref<Graphics>& g) { ChangeText(s, g.Raw()); }
+    void ChangeText(const String& s, Graphics& g)
+    {
+        const MessageBatch held;
+        ChangeText(s, &g);
+    }
+    void ChangeText(const String& s, const Ref<Graphics>& g)
+    {
+        const MessageBatch held;
+        ChangeText(s, g.Raw());
+    }
 
     // Renders the StyledText runs (filled by the caller) into TextPict, turned for
     // TextAngle 270, and takes the box size from the picture.
-    // Shows texts: at its end.
     virtual void RenderStyledText();
 
     // Makes the picture of a turned or styled caption whose picture could not be
     // made when it was set (by ChangeText, with g measuring as there, or by
     // RenderStyledText), so that it draws as if set now; the caption text and the
     // runs are left as they are. Any other caption is left as it is.
-    // Shows texts: at its end.
     void RenderOwedPicture(Graphics* g);
     // Such a picture is owed: RenderOwedPicture has something to do.
-    bool OwesPicture() const noexcept { return owed_ != OwedPicture::None; }
+    bool OwesPicture() const noexcept
+    {
+        const OutsideWork work;
+        return owed_ != OwedPicture::None;
+    }
 
     // Measures the caption again as it was measured when its text or runs were
     // given, with the fonts as they are now (when the application font, the
@@ -62,13 +73,20 @@ public:
     // RenderStyledText is rendered again; the text and the runs are left as
     // they are. A caption whose picture the host put in place, and one never
     // measured, are left as they are; a nil g measures nothing.
-    // Shows texts: at its end.
     void MeasureAgain(Graphics* g);
 
-    // ChangeText with the current caption. Shows texts: at its end.
+    // ChangeText with the current caption.
     virtual void RefreshText(Graphics* g);
-    void RefreshText(Graphics& g) { RefreshText(&g); }
-    void RefreshText(const Ref<Graphics>& g) { RefreshText(g.Raw()); }
+    void RefreshText(Graphics& g)
+    {
+        const MessageBatch held;
+        RefreshText(&g);
+    }
+    void RefreshText(const Ref<Graphics>& g)
+    {
+        const MessageBatch held;
+        RefreshText(g.Raw());
+    }
 
     // Releases the styled runs, then the base object's references.
     void Destructor() override;
@@ -128,4 +146,8 @@ protected:
     // (those of cGraphObject() and the fields below), no StyledText.
     struct NoTextDefaults {};
     explicit cText(NoTextDefaults) {}
+
+private:
+    // The constructor, inside the hold its public twin opens.
+    explicit cText(const ConstructionHold&);
 };

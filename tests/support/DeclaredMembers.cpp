@@ -12,9 +12,32 @@ namespace {
 namespace fs = std::filesystem;
 
 
-// `head` without a leading "template <…>", attributes and Qt macros.
+// `head` without the hold rule's marks (ORVEX_SILENT("…") and its kin,
+// platform/Holds.h), wherever they stand.
+std::string WithoutMarks(std::string head)
+{
+    static const std::regex mark(R"(\bORVEX_(SILENT|HELD_BY_WORK|PRIVATE_PART)\b)");
+    for (std::smatch m; std::regex_search(head, m, mark);) {
+        const std::size_t at = std::size_t(m.position(0));
+        std::size_t i = at + std::size_t(m.length(0));
+        if (i < head.size() && head[i] == '(') {
+            for (int depth = 0; i < head.size(); ++i) {
+                if (head[i] == '"') i = head.find('"', i + 1);
+                if (i == std::string::npos) break;
+                if (head[i] == '(') ++depth;
+                if (head[i] == ')' && --depth == 0) break;
+            }
+            i = std::min(i + 1, head.size());
+        }
+        head.erase(at, i - at);
+    }
+    return head;
+}
+
+// `head` without a leading "template <…>", attributes, marks and Qt macros.
 std::string WithoutPrefixes(std::string head)
 {
+    head = WithoutMarks(head);
     for (bool again = true; again;) {
         again = false;
         head = Trimmed(head);
@@ -180,7 +203,8 @@ private:
         DeclaredMember& member = classes_[levels_.back().name][name];
         member.kind = kind;
         ++member.declarations;
-        member.showsTexts = member.showsTexts || comment_.find("Shows texts") != std::string::npos;
+        static const std::regex virtualWord(R"(\b(virtual|override|final)\b)");
+        member.isVirtual = member.isVirtual || (kind == DeclaredMember::Kind::Function && std::regex_search(head, virtualWord));
     }
 
     void EndStatement()
@@ -209,7 +233,9 @@ private:
             comment_.clear();
             return;
         }
-        const bool function = !recorded_ ? NameOf(head).second == DeclaredMember::Kind::Function
+        // (A friend function defined in the class has a body too.)
+        const bool friendFunction = head.rfind("friend", 0) == 0 && head.find('(') != std::string::npos;
+        const bool function = !recorded_ ? NameOf(head).second == DeclaredMember::Kind::Function || friendFunction
                                          : pending_.find('(') != std::string::npos;
         // A constructor's initialiser list member ("b_{2}") ends in a name; a
         // body follows a bracket or a qualifier.
@@ -308,6 +334,13 @@ std::map<std::string, DeclaredMember> DeclaredPublicMembers(const std::vector<st
     return found;
 }
 
+std::vector<std::string> TableClasses(MemberTable table)
+{
+    if (table == MemberTable::Chart) return {"cOrvex", "Canvas", "Control"};
+    return {"cCurve", "cNode", "NodeFields", "GraphObjectFields", "cGraphObject", "cAxis", "cLegend",
+            "cText", "cStyledText", "cStyleRun", "cCurveSeparator", "goPolygon", "Polygon", "Array"};
+}
+
 std::string NameList(const std::set<std::string>& names)
 {
     std::string out;
@@ -315,8 +348,9 @@ std::string NameList(const std::set<std::string>& names)
     return out;
 }
 
-// The repository's root, from this file's place (tests/support/).
-std::filesystem::path SourceRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path(); }
+// The repository's root, as the build gives it (this file's own name may be
+// relative to where it was compiled: a compiler cache rewrites it so).
+std::filesystem::path SourceRoot() { return std::filesystem::path(ORVEX_SOURCE_ROOT); }
 
 std::string ReadFile(const std::filesystem::path& path)
 {

@@ -20,8 +20,9 @@ struct DeclaredMember {
     Kind kind = Kind::Function;
     // How many declarations of the name the class has (overloads).
     int declarations = 0;
-    // Whether the comment above a declaration of it says "Shows texts".
-    bool showsTexts = false;
+    // Whether a declaration of it is virtual (or an override): a host may
+    // override it.
+    bool isVirtual = false;
 };
 
 // "class::member" → what its declarations say, for every public member of each
@@ -31,6 +32,15 @@ std::map<std::string, DeclaredMember> DeclaredPublicMembers(const std::vector<st
 
 // The classes the headers a host reaches declare, by name.
 std::set<std::string> DeclaredClasses();
+
+// The tables that run every public member of a class with sinks that record,
+// read, delete the chart and throw: the chart's (the chart and the platform
+// classes it derives from: tests/chart/control/EveryChartMemberTests.cpp) and
+// the objects' (every other object a host holds and the classes they derive
+// from: tests/chart/objects/EveryObjectMemberTests.cpp). The one list of which
+// table runs which class.
+enum class MemberTable { Chart, Objects };
+std::vector<std::string> TableClasses(MemberTable table);
 
 // The repository's headers a host reaches from include/orvex/Orvex.h, as paths
 // relative to the repository's root ("chart/text/cAxis.h").

@@ -13,10 +13,7 @@
 // each once, in the order asserted; the deleting sink sees the same timeline
 // and the sanitizers find nothing touched after it. The rows are checked
 // against the headers both ways (a member added later fails until it has a
-// row), and against the declarations: a row that shows a text is of a member
-// declared "Shows texts" (a base's member that the chart declares again, an
-// override, by the chart's declaration: the call runs it), and each member
-// so declared has a row that shows one.
+// row).
 // The rows are kept in files of their own (ChartMemberRows.h) and gathered
 // here, in order, where every check reads them together.
 #include "ChartMemberRows.h"
@@ -39,11 +36,6 @@ using namespace chart_members;
 
 namespace {
 
-// Members declared "Shows texts" whose one text is an allocation's failure
-// ("Error. ObjectException", "An exception has occurred in Orvex "), which no
-// row here can make: their rows show none.
-const std::set<std::string> kShownOnlyWhenMemoryRunsOut{"cOrvex::AddCurve", "cOrvex::AddAxis"};
-
 // Every row, in order: the chart's own members, then its base classes'.
 std::vector<Row> Rows()
 {
@@ -51,22 +43,6 @@ std::vector<Row> Rows()
     for (std::vector<Row> (*layer)() : {EventRows, InterfaceRows, BaseClassRows})
         for (Row& row : layer()) rows.push_back(std::move(row));
     return rows;
-}
-
-// The chart's class and its platform base classes, the most derived first.
-const std::vector<std::string> kChartClasses{"cOrvex", "Canvas", "Control"};
-
-// The declaration that says what a call of `member` shows: for a base's
-// member function that a class further down declares again (an override),
-// that class's (the call runs it); otherwise the member's own.
-std::string SayingWhatItShows(const std::string& member, const std::map<std::string, DeclaredMember>& declared)
-{
-    const std::string name = member.substr(member.find("::") + 2);
-    for (const std::string& c : kChartClasses) {
-        const auto d = declared.find(c + "::" + name);
-        if (d != declared.end() && d->second.kind == DeclaredMember::Kind::Function) return d->first;
-    }
-    return member;
 }
 
 std::set<std::string> RowMembers()
@@ -86,7 +62,7 @@ HostStepTimeline RunRow(const Row& row, SinkKind kind)
 TEST(EveryChartMember, TheTableHasARowForEachPublicMemberTheHeadersDeclare)
 {
     std::set<std::string> declared;
-    for (const auto& [name, member] : DeclaredPublicMembers(kChartClasses)) declared.insert(name);
+    for (const auto& [name, member] : DeclaredPublicMembers(TableClasses(MemberTable::Chart))) declared.insert(name);
     ASSERT_GE(declared.size(), 190U);
     std::set<std::string> missing, unknown;
     const std::set<std::string> rows = RowMembers();
@@ -100,13 +76,10 @@ TEST(EveryChartMember, TheTableHasARowForEachPublicMemberTheHeadersDeclare)
 
 // Each row: the texts asserted, before the step has returned (the member's
 // end), none twice; the deleting sink's timeline the same, the chart deleted
-// at the first text; a row that shows a text is of a member declared "Shows
-// texts", and each member so declared has such a row.
+// at the first text.
 TEST(EveryChartMember, TextsReachTheSinkAtTheMembersEndAndTheSinkMayDeleteTheChart)
 {
     const ScopedFakeScreens screens{{ScreenInfo(0, 0, 1024, 768, 0, 0, 1024, 768, 32)}};
-    const std::map<std::string, DeclaredMember> declared = DeclaredPublicMembers(kChartClasses);
-    std::set<std::string> showing, undeclared;
     const std::vector<Row> rows = Rows();
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row& row = rows[k];
@@ -121,17 +94,7 @@ TEST(EveryChartMember, TextsReachTheSinkAtTheMembersEndAndTheSinkMayDeleteTheCha
         const auto [deleting, removed] = RunRow(row, SinkKind::Deleting);
         EXPECT_EQ(Joined(deleting), Joined(recorded));
         EXPECT_EQ(removed, !texts.isEmpty());
-        if (texts.isEmpty()) continue;
-        showing.insert(row.member);
-        const auto d = declared.find(SayingWhatItShows(row.member, declared));
-        if (d == declared.end() || !d->second.showsTexts) undeclared.insert(row.member);
     }
-    EXPECT_EQ(NameList(undeclared), "");
-    std::set<std::string> silent;
-    for (const auto& [name, member] : declared)
-        if (member.showsTexts && !showing.count(name) && !kShownOnlyWhenMemoryRunsOut.count(name))
-            silent.insert(name);
-    EXPECT_EQ(NameList(silent), "");
 }
 
 // A sink that fails at the first message: its exception reaches the host's

@@ -123,6 +123,36 @@ TEST(IdleLoopMessages, WorksTextsBeforeTheLoopFirstTurnsReachTheSinkWhereTheWork
     }
 }
 
+// Before the loop has ever turned, a call of the collection's own
+// (Node.Remove) whose work settles the owed statistics: the texts reach the
+// sink as the call ends, the element already gone (the reading sink counts
+// one element less), and a sink that deletes the chart there leaves the call
+// nothing to touch (the sanitizers).
+TEST(IdleLoopMessages, TheCollectionsOwnCallsTextsComeOnceTheCallHasEnded)
+{
+    for (const SinkKind kind : kSinkKinds) {
+        SCOPED_TRACE(SinkName(kind));
+        FreshApplication program;
+        Timeline timeline;
+        {
+            PointsHost h;
+            const ScopedTimelineSink sink(
+                kind, timeline, [&] { h.Delete(); }, [&] { timeline.Add("read: " + h.Read()); });
+            h.curve->Node.Remove(3);
+            timeline.Add("removed");
+            QApplication::processEvents();
+            timeline.Add("events processed");
+            EXPECT_EQ(sink.Removed(), kind == SinkKind::Deleting);
+        }
+        QStringList expected{"show: box H"};
+        if (kind == SinkKind::Reading) expected.append("read: SumY=108 count=9 Y1=4");
+        expected.append("log: sums H");
+        if (kind == SinkKind::Reading) expected.append("read: SumY=108 count=9 Y1=4");
+        expected.append({"removed", "events processed"});
+        EXPECT_EQ(Joined(timeline.Events()), Joined(expected));
+    }
+}
+
 // A sink that fails at the first message, before the loop has turned: nothing
 // is thrown into the host's write; the text and the line after it go to the
 // debug log, once.

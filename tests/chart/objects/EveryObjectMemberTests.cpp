@@ -1,7 +1,7 @@
 // Every public member of every object a host holds besides the chart: the
-// curve, the point, the axis, the legend, the caption, the styled text and its
-// runs, the separator, the graph object, the polygon, and the field blocks the
-// point and the graph object derive from. Each row calls its member through a
+// curve, its point collection, the point, the axis, the legend, the caption,
+// the styled text and its runs, the separator, the graph object, the polygon,
+// and the field blocks the point and the graph object derive from. Each row calls its member through a
 // plain pointer or the host's handle on a chart whose curves owe their
 // statistics (a curve's next work raises a message and a debug-log line),
 // with arguments that reach the member's own text where it has one, once
@@ -10,10 +10,8 @@
 // has finished (at its end, or from the loop as a curve's work), none twice,
 // and nothing of the chart is touched after the sink ran (the sanitizers).
 // The table is checked against the headers (a member added later fails until
-// it has a row), and against what each declaration says: a row that shows a
-// text is a member declared "Shows texts", and every member so declared has
-// a row that shows one. (The drawing members' rows are here too; the
-// drawing table in the control tests checks its own rows, not the headers.)
+// it has a row). (The drawing members' rows are here too; the drawing table
+// in the control tests checks its own rows, not the headers.)
 // The rows are kept by layer (ObjectMemberRows.h) and gathered here, where
 // every check reads them together.
 #include "ObjectMemberRows.h"
@@ -46,7 +44,10 @@ using namespace object_members;
 namespace {
 
 // Each layer's rows, as its file keeps them.
-std::vector<const RowTable*> Layers() { return {&CurveAndPointRows(), &GraphObjectRows(), &TextRows()}; }
+std::vector<const RowTable*> Layers()
+{
+    return {&CurveAndPointRows(), &GraphObjectRows(), &TextRows(), &CollectionRows()};
+}
 
 // The rows of every layer, by "class::member" as declared.
 const RowTable& Rows()
@@ -61,10 +62,7 @@ const RowTable& Rows()
 
 // The classes whose public members the table covers: every object a host
 // holds besides the chart, and the field blocks and base they derive from.
-const std::vector<std::string> kClasses{"cCurve",   "cNode",       "NodeFields",      "GraphObjectFields",
-                                        "cGraphObject", "cAxis",   "cLegend",         "cText",
-                                        "cStyledText",  "cStyleRun", "cCurveSeparator", "goPolygon",
-                                        "Polygon"};
+const std::vector<std::string> kClasses = TableClasses(MemberTable::Objects);
 
 TEST(EveryObjectMember, TheTableHasARowForEachPublicMemberTheHeadersDeclare)
 {
@@ -97,12 +95,9 @@ HostStepTimeline RunStep(const Step& step, SinkKind kind)
 
 // Each row, with a recording sink and with one that deletes the chart at
 // its first text: the same timeline, every text after the member has
-// finished with the chart, none twice; a row that shows a text is a member
-// declared "Shows texts", and each member so declared has a row that shows one.
+// finished with the chart, none twice.
 TEST(EveryObjectMember, TextsReachTheSinkOnceTheMemberHasFinishedAndTheSinkMayDeleteTheChart)
 {
-    const std::map<std::string, DeclaredMember> declared = DeclaredPublicMembers(kClasses);
-    std::set<std::string> showing;
     for (const auto& [name, steps] : Rows()) {
         for (std::size_t k = 0; k < steps.size(); ++k) {
             SCOPED_TRACE(name + " #" + std::to_string(k + 1));
@@ -118,18 +113,8 @@ TEST(EveryObjectMember, TextsReachTheSinkOnceTheMemberHasFinishedAndTheSinkMayDe
             const auto [deleting, removed] = RunStep(steps[k], SinkKind::Deleting);
             EXPECT_EQ(Joined(deleting), Joined(recorded));
             EXPECT_EQ(removed, !texts.isEmpty());
-            if (!texts.isEmpty()) showing.insert(name);
-            const auto d = declared.find(name);
-            if (d != declared.end() && !texts.isEmpty()) {
-                EXPECT_TRUE(d->second.showsTexts) << name << " shows " << Joined(texts)
-                                                  << " but its declaration does not say \"Shows texts\"";
-            }
         }
     }
-    std::set<std::string> silent;
-    for (const auto& [name, what] : declared)
-        if (what.showsTexts && !showing.count(name)) silent.insert(name);
-    EXPECT_TRUE(silent.empty()) << "declared \"Shows texts\", but no row shows one: " << NameList(silent);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ const RowTable& GraphObjectRows()
 
         // ---- goPolygon (the host's triangle; an index past its points where
         // a member takes one) and the Polygon it derives from
+        {"goPolygon::goPolygon", {STEP(goPolygon p), STEP(goPolygon p(*h.triangle))}},
         {"goPolygon::MoveTo", {STEP(h.triangle->MoveTo(5, 5))}},
         {"goPolygon::ReturnDisplacedPolygon", {STEP((void)h.triangle->ReturnDisplacedPolygon(5, 5))}},
         {"goPolygon::ClonePoly", {STEP((void)h.triangle->ClonePoly())}},

@@ -3,7 +3,7 @@
 // chart (EveryObjectMemberTests.cpp): the host's chart and objects each row
 // runs on, and the rows, by "class::member" as declared, kept by layer in
 // files of their own (CurveAndPointMemberRows.cpp, GraphObjectMemberRows.cpp,
-// TextMemberRows.cpp) and gathered by the table.
+// TextMemberRows.cpp, CollectionMemberRows.cpp) and gathered by the table.
 #include "support/HostChart.h"
 
 #include "chart/control/cOrvex.h"
@@ -94,5 +94,7 @@ const RowTable& CurveAndPointRows();
 const RowTable& GraphObjectRows();
 // The axis, the text and the legend, the separator, the styled text and its runs.
 const RowTable& TextRows();
+// The array: a curve's point collection and arrays without an owner.
+const RowTable& CollectionRows();
 
 }  // namespace object_members
