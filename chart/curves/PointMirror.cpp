@@ -172,6 +172,8 @@ void PointMirror::StoreTail(const Double* xs, const Double* ys, bool places)
         TailCodes(stored, n, xs, ys, code.data() + at, true);
     tail_ = Tail{};
     tail_.mappedEnd = tail_.readEnd = size_;
-    // (The stored places were the mapping's on the tail's scales.)
-    PlacesRewritten();
+    // (The stored places were the mapping's on the tail's scales. Left for
+    // the mapping, they lie past the entries mapped before, which the
+    // mapping works out again unless their scale is the same.)
+    if (places) PlacesRewritten();
 }

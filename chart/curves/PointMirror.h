@@ -189,8 +189,9 @@ struct PointMirror {
     // points are being drawn again.
     bool TailMappedBefore() const noexcept { return tail_.mappedEnd > Stored(); }
     // Stores the tail's entries with their codes alone, less their range
-    // marks, their places zero: for a mapping that writes the place and the
-    // range mark of every stored entry at once.
+    // marks, their places zero (past the entries leftsMapped and topsMapped
+    // hold): for a mapping that writes the place of every entry past those
+    // and the range mark of every stored entry at once.
     void StoreForMapping(const Double* xs, const Double* ys) { StoreTail(xs, ys, false); }
 
     // One entry's place and code (stored, or worked out from the values).

@@ -151,9 +151,10 @@ void cCurve::SyncWithAxis()
                     // working the tail out at each drawing would cost every
                     // redraw more than storing it once. It is stored here, its
                     // places and range marks left to the mapping below, which
-                    // writes every stored entry's (PlacesRewritten; a range
-                    // mark wherever a marker is). A first picture keeps it
-                    // unstored. (Without room, it stays a tail.)
+                    // writes the place of every stored entry past those mapped
+                    // with the same scale (the tail's lie past them) and a
+                    // range mark wherever a marker is. A first picture keeps
+                    // it unstored. (Without room, it stays a tail.)
                     if (m->TailMappedBefore()) {
                         try {
                             m->StoreForMapping(points_.values.X(), points_.values.Y());
