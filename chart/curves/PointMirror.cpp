@@ -97,6 +97,13 @@ void PointMirror::TailRun(std::size_t first, std::size_t n, const Double* xs, co
         lefts[k - first] = tail_.left;
         tops[k - first] = tail_.top;
     }
+    TailCodes(first, n, xs, ys, codes, gapsOnly);
+}
+
+void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, const Double* ys,
+                            std::uint32_t* codes, bool gapsOnly) const noexcept
+{
+    const std::size_t end = first + n;
     // TailCode for each, without branches: the read entries' gap and range
     // marks, then the unread ones'.
     const std::size_t read = std::clamp(tail_.readEnd, first, end);
@@ -140,7 +147,7 @@ std::uint32_t PointMirror::CodeAt(std::size_t k, const Double* xs, const Double*
     return TailCode(k, xs[k], ys[k]);
 }
 
-void PointMirror::Store(const Double* xs, const Double* ys)
+void PointMirror::StoreTail(const Double* xs, const Double* ys, bool places)
 {
     if (!HasTail()) return;
     const std::size_t stored = Stored();
@@ -159,9 +166,14 @@ void PointMirror::Store(const Double* xs, const Double* ys)
         left.resize(at);
         throw;
     }
-    TailRun(stored, n, xs, ys, left.data() + at, top.data() + at, code.data() + at);
+    if (places)
+        TailRun(stored, n, xs, ys, left.data() + at, top.data() + at, code.data() + at);
+    else
+        TailCodes(stored, n, xs, ys, code.data() + at, true);
     tail_ = Tail{};
     tail_.mappedEnd = tail_.readEnd = size_;
-    // (The stored places were the mapping's on the tail's scales.)
-    PlacesRewritten();
+    // (The stored places were the mapping's on the tail's scales. Left for
+    // the mapping, they lie past the entries mapped before, which the
+    // mapping works out again unless their scale is the same.)
+    if (places) PlacesRewritten();
 }

@@ -17,14 +17,17 @@
 // for all) or, once mapped, the pixel of its values on that mapping's scales;
 // its gap and range marks follow from its values. So a point appended by value
 // costs nothing here, and the mapping of such points is only its scales: their
-// places are worked out, a run at a time, by whoever reads them (Runs).
+// places are worked out, a run at a time, by whoever reads them (Runs). Once the
+// points are mapped again (a pan, a zoom, a stream's next frame), the tail is
+// stored: a chart that is redrawn pays its bytes, and each redraw reads them
+// instead of working the tail out again (cCurve::SyncWithAxis).
 //
 // | holds                                  | what it buys                                            |
 // |----------------------------------------|---------------------------------------------------------|
 // | per stored entry: left, top (4 bytes   | a redraw after a zoom, a pan or a few points written    |
 // | each), code (4 bytes)                  | reads no point object                                   |
-// | per tail entry: nothing (its values    | the same, for points kept as values                     |
-// | are the curve's)                       |                                                         |
+// | per tail entry: nothing (its values    | the same, for points kept as values, until they are     |
+// | are the curve's)                       | mapped again (then stored: the redraws' speed)          |
 //
 // The tail is worked out from the values as they are: before the curve's
 // values change or go (a value written, the collection handed out) the tail
@@ -182,7 +185,15 @@ struct ORVEX_PRIVATE_PART("the drawing's copy of the points, read only inside th
         return tail_.readEnd > Stored();
     }
     // Stores the tail's entries, worked out from the values of every point.
-    void Store(const Double* xs, const Double* ys);
+    void Store(const Double* xs, const Double* ys) { StoreTail(xs, ys, true); }
+    // Some of the tail's entries stand where an earlier mapping put them: the
+    // points are being drawn again.
+    bool TailMappedBefore() const noexcept { return tail_.mappedEnd > Stored(); }
+    // Stores the tail's entries with their codes alone, less their range
+    // marks, their places zero (past the entries leftsMapped and topsMapped
+    // hold): for a mapping that writes the place of every entry past those
+    // and the range mark of every stored entry at once.
+    void StoreForMapping(const Double* xs, const Double* ys) { StoreTail(xs, ys, false); }
 
     // One entry's place and code (stored, or worked out from the values).
     Integer LeftAt(std::size_t k, const Double* xs) const noexcept;
@@ -267,7 +278,11 @@ private:
     // The tail's entries first … first + n - 1 into the arrays.
     void TailRun(std::size_t first, std::size_t n, const Double* xs, const Double* ys, Integer* lefts, Integer* tops,
                  std::uint32_t* codes, bool gapsOnly = false) const noexcept;
+    // Their codes alone.
+    void TailCodes(std::size_t first, std::size_t n, const Double* xs, const Double* ys, std::uint32_t* codes,
+                   bool gapsOnly) const noexcept;
     std::uint32_t TailCode(std::size_t k, Double x, Double y) const noexcept;
+    void StoreTail(const Double* xs, const Double* ys, bool places);
     void Compact() noexcept
     {
         if (head == 0) return;

@@ -146,6 +146,21 @@ void cCurve::SyncWithAxis()
                     // the points when one is first read or written (PlacesDue).
                     // A point whose Move does more is moved at once.
                     points_.link->placesDue = false;
+                    // A tail an earlier mapping placed is mapped again (a pan, a
+                    // zoom, a frame of a stream): these points are redrawn, and
+                    // working the tail out at each drawing would cost every
+                    // redraw more than storing it once. It is stored here, its
+                    // places and range marks left to the mapping below, which
+                    // writes the place of every stored entry past those mapped
+                    // with the same scale (the tail's lie past them) and a
+                    // range mark wherever a marker is. A first picture keeps
+                    // it unstored. (Without room, it stays a tail.)
+                    if (m->TailMappedBefore()) {
+                        try {
+                            m->StoreForMapping(points_.values.X(), points_.values.Y());
+                        } catch (const std::exception&) {
+                        }
+                    }
                     // Everything the loop reads, in locals (the points are not read).
                     const Double* xs = points_.values.X();
                     const Double* ys = points_.values.Y();

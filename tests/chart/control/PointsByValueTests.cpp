@@ -515,28 +515,41 @@ TEST(PointsByValueTail, PlacesWorkedOutByALayoutStandWhateverTheValuesDoAfterIt)
     };
     for (const auto& [name, step] : steps) {
         for (const bool line : {true, false}) {
-            SCOPED_TRACE(std::string(name) + (line ? ", line" : ", scatter"));
-            Twins t(line);
-            t.Each([](cOrvex& chart, cCurve&) {
-                for (int k = 0; k < 40; ++k) chart.AddNode(kName, Double(k), Double((k * 7) % 11));
-            });
-            // Laid out (the places are due to the points), then more
-            // appended, which stand where the last point stood.
-            t.Each([](cOrvex& chart, cCurve&) { chart.ChartResized(); });
-            t.Each([](cOrvex& chart, cCurve&) {
-                for (int k = 40; k < 45; ++k) chart.AddNode(kName, Double(k), Double(k % 5));
-            });
-            t.Each(step);
-            cCurve& p = *t.lazy.GetCurve(kName);
-            cCurve& q = *t.eager.GetCurve(kName);
-            ASSERT_EQ(p.NodeCount(), q.NodeCount());
-            for (Integer i = 1; i <= p.NodeCount(); ++i) {
-                const Ref<cNode> a = std::as_const(p.Node)(i), b = std::as_const(q.Node)(i);
-                ASSERT_TRUE(a && b);
-                EXPECT_EQ(Integer(a->Left), Integer(b->Left)) << "point " << i;
-                EXPECT_EQ(Integer(a->Top), Integer(b->Top)) << "point " << i;
+            // Laid out once, or twice (a wider chart, then the first size
+            // again: the second mapping of the same points keeps their places).
+            for (const bool twice : {false, true}) {
+                SCOPED_TRACE(std::string(name) + (line ? ", line" : ", scatter") + (twice ? ", laid out twice" : ""));
+                Twins t(line);
+                t.Each([](cOrvex& chart, cCurve&) {
+                    for (int k = 0; k < 40; ++k) chart.AddNode(kName, Double(k), Double((k * 7) % 11));
+                });
+                // Laid out (the places are due to the points), then more
+                // appended, which stand where the last point stood.
+                t.Each([](cOrvex& chart, cCurve&) { chart.ChartResized(); });
+                if (twice) {
+                    t.Each([](cOrvex& chart, cCurve&) {
+                        const Integer width = chart.Width();
+                        chart.SetSize(width + 37, chart.Height());
+                        chart.ChartResized();
+                        chart.SetSize(width, chart.Height());
+                        chart.ChartResized();
+                    });
+                }
+                t.Each([](cOrvex& chart, cCurve&) {
+                    for (int k = 40; k < 45; ++k) chart.AddNode(kName, Double(k), Double(k % 5));
+                });
+                t.Each(step);
+                cCurve& p = *t.lazy.GetCurve(kName);
+                cCurve& q = *t.eager.GetCurve(kName);
+                ASSERT_EQ(p.NodeCount(), q.NodeCount());
+                for (Integer i = 1; i <= p.NodeCount(); ++i) {
+                    const Ref<cNode> a = std::as_const(p.Node)(i), b = std::as_const(q.Node)(i);
+                    ASSERT_TRUE(a && b);
+                    EXPECT_EQ(Integer(a->Left), Integer(b->Left)) << "point " << i;
+                    EXPECT_EQ(Integer(a->Top), Integer(b->Top)) << "point " << i;
+                }
+                ExpectSameDrawingAndResults(t, name);
             }
-            ExpectSameDrawingAndResults(t, name);
         }
     }
 }

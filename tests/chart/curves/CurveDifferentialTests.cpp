@@ -2056,6 +2056,42 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(Double(c.SumY), 5222.0);
                 m[8] = std::pair(9.0, 5000.0);
             }},
+        // Points appended by value drawn a second time (a pan and back: the
+        // second mapping keeps their places), then written, removed and
+        // appended to, each change drawn twice too.
+        Row{"appended_by_value_drawn_twice_then_written_removed_and_appended_to",
+            [](cOrvex& chart, cCurve& c, Model& m) {
+                const auto panAndBack = [&chart] {
+                    for (const Double step : {7.5, -7.5}) {
+                        chart.Xaxis->MinValue = chart.Xaxis->MinValue + step;
+                        chart.Xaxis->MaxValue = chart.Xaxis->MaxValue + step;
+                        chart.ChartResized();
+                    }
+                };
+                panAndBack();
+                std::as_const(c.Node)(5)->YValue = 90.0;
+                m[4]->second = 90.0;
+                chart.ChartResized();
+                panAndBack();
+                c.DeleteNode(1);
+                m.erase(m.begin());
+                for (const Double x : {21.0, 22.0}) {
+                    chart.AddNode(kName, x, 100.0 - x);
+                    m.push_back(std::pair(x, 100.0 - x));
+                }
+                chart.ChartResized();
+                panAndBack();
+                chart.AddNode(kName, 23.0, 40.0);
+                m.push_back(std::pair(23.0, 40.0));
+                chart.ChartResized();
+                chart.AddNode(kName, 24.0, 45.0);
+                m.push_back(std::pair(24.0, 45.0));
+                panAndBack();
+                c.DeleteNode(1);
+                m.erase(m.begin());
+                std::as_const(c.Node)(3)->YValue = -5.0;
+                m[2]->second = -5.0;
+            }},
         // A point appended to the collection directly marks the sums stale,
         // as a point put into an element does: one computation gives sums and
         // extremes of the same points.
