@@ -25,8 +25,6 @@
 #include "BenchApplication.h"
 #include "RenderWorkload.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -72,13 +70,13 @@ void Build(benchmark::State& state, Way way)
         chart->Legend->Visible = true;
         chart->AddCurve(QStringLiteral("Data"));
         chart->GetCurve(QStringLiteral("Data"))->Join = false;
-        const std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+        const double before = workload::HeapInUse();
         state.ResumeTiming();
         AddPoints(*chart, way, n);
         chart->ChartResized();
         state.PauseTiming();
-        const std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
-        bytes = double(after > before ? after - before : 0) / double(std::max(1, n));
+        const double after = workload::HeapInUse();
+        bytes = std::max(after - before, 0.0) / double(std::max(1, n));
         chart.reset();
         state.ResumeTiming();
     }

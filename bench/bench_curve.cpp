@@ -20,8 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
-
-#include <malloc.h>
+#include "RenderWorkload.h"
 
 #include <cmath>
 #include <memory>
@@ -111,8 +110,7 @@ void RestyleAllNodes(benchmark::State& state)
     chart->AddCurve(QStringLiteral("Bench"));
     cCurve& curve = *chart->Curve(1);
     Fill(curve, n);
-    const auto heap = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
-    const double before = heap();
+    const double before = workload::HeapInUse();
     bool odd = false;
     for (auto _ : state) {
         odd = !odd;
@@ -122,7 +120,7 @@ void RestyleAllNodes(benchmark::State& state)
         curve.NodesShowErrorBars = odd;
         curve.ShowErrors();
     }
-    state.counters["bytes_per_node"] = (heap() - before) / double(n);
+    state.counters["bytes_per_node"] = (workload::HeapInUse() - before) / double(n);
     PerNode(state, n);
 }
 

@@ -34,8 +34,6 @@
 #include "BenchApplication.h"
 #include "RenderWorkload.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -210,13 +208,13 @@ void Build(benchmark::State& state, bool line)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<cOrvex> chart = OpenChart(line);
-        const std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+        const double before = workload::HeapInUse();
         state.ResumeTiming();
         AddPoints(*chart, n, line);
         chart->ChartResized();
         state.PauseTiming();
-        const std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
-        bytes = double(after > before ? after - before : 0) / double(std::max(1, n));
+        const double after = workload::HeapInUse();
+        bytes = std::max(after - before, 0.0) / double(std::max(1, n));
         chart.reset();
         state.ResumeTiming();
     }

@@ -25,8 +25,10 @@
 // the elements within the same storage; Reserve may move them too.
 //
 // Texts: an array runs no code of the chart but its owner's calls; every
-// public member of an array that has an owner holds what they raise until the
-// member is over (WatchedCall, ArrayWatcher.h). A new array has none.
+// public member of an array that has an owner and may call it holds what they
+// raise until the member is over (WatchedCall, ArrayWatcher.h). A new array
+// has none; its counts and its storage (RawData) call nobody and hold
+// nothing (a million appends read them several times each).
 #include "ArrayWatcher.h"
 #include "Exceptions.h"
 #include "Holds.h"
@@ -84,9 +86,8 @@ public:
         return *this;
     }
 
-    std::uint64_t Writes() const noexcept
+    ORVEX_SILENT("a count of the array's own") std::uint64_t Writes() const noexcept
     {
-        const WatchedCall call(watcher_);
         return writes_;
     }
     // The owner told of reads and writes (nil for none); it outlives its
@@ -106,19 +107,16 @@ public:
         return a;
     }
 
-    Integer UBound() const noexcept
+    ORVEX_SILENT("a count of the array's own") Integer UBound() const noexcept
     {
-        const WatchedCall call(watcher_);
         return Count() - 1;
     }
-    Integer Count() const noexcept
+    ORVEX_SILENT("a count of the array's own") Integer Count() const noexcept
     {
-        const WatchedCall call(watcher_);
         return Integer(v_.size() - head_ + unmade_);
     }
-    bool IsEmpty() const noexcept
+    ORVEX_SILENT("a count of the array's own") bool IsEmpty() const noexcept
     {
-        const WatchedCall call(watcher_);
         return Count() == 0;
     }
 
@@ -151,9 +149,8 @@ public:
         --unmade_;
     }
     // The elements made, which RawData holds: the first Made() of Count().
-    Integer Made() const noexcept
+    ORVEX_SILENT("a count of the array's own") Integer Made() const noexcept
     {
-        const WatchedCall call(watcher_);
         return Integer(v_.size() - head_);
     }
 
@@ -197,9 +194,8 @@ public:
         FillUnmade();
         return v_[head_ + std::size_t(i)];
     }
-    bool InRange(Integer i) const noexcept
+    ORVEX_SILENT("a count of the array's own") bool InRange(Integer i) const noexcept
     {
-        const WatchedCall call(watcher_);
         return i >= 0 && i < Count();
     }
     // The elements in order, Count() of them, for reading.
@@ -216,14 +212,12 @@ public:
     // writes through it (an element replaced, made nil) is told to nobody and
     // counted nowhere, so an owner's results worked out from the elements no
     // longer stand for them, and its elements not made yet are not here.
-    const T* RawData() const noexcept
+    ORVEX_SILENT("the array's own storage, the owner not called") const T* RawData() const noexcept
     {
-        const WatchedCall call(watcher_);
         return v_.data() + head_;
     }
-    T* RawData() noexcept
+    ORVEX_SILENT("the array's own storage, the owner not called") T* RawData() noexcept
     {
-        const WatchedCall call(watcher_);
         return v_.data() + head_;
     }
 

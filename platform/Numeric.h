@@ -2,7 +2,9 @@
 // Conversions between Doubles and Integers, done the same way everywhere.
 #include "Types.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 // Rounds half away from zero; NaN gives 0; values beyond the 32-bit range saturate.
@@ -63,7 +65,12 @@ constexpr Integer ModInt(Integer a, Integer b) noexcept
     return static_cast<Integer>(Int64(a) % Int64(b));
 }
 
-constexpr bool IsFinite(double x) noexcept { return x == x && x - x == 0.0; }
+// (Read from the bits, the exponent not all ones: one mask and one compare,
+// where two floating-point compares cost a point's loop a branch each.)
+constexpr bool IsFinite(double x) noexcept
+{
+    return (std::bit_cast<std::uint64_t>(x) & 0x7ff0000000000000u) != 0x7ff0000000000000u;
+}
 
 // (a − b) × factor and (a − b) / divisor without overflowing in between: two
 // finite values far apart (1e308 and −1e308) have a difference beyond the largest

@@ -46,6 +46,11 @@ std::optional<Integer> CurveNames::Find(const Array<Ref<cCurve>>& curves, const 
         }
         return Stand(curves, lastAnswer_) ? std::optional<Integer>(lastAnswer_) : std::nullopt;
     }
+    return FindAsked(curves, name);
+}
+
+std::optional<Integer> CurveNames::FindAsked(const Array<Ref<cCurve>>& curves, const String& name) noexcept
+{
     const auto found = answers_.find(name);
     if (found == answers_.end() || !Stand(curves, found->second)) return std::nullopt;
     haveLast_ = true;

@@ -68,6 +68,9 @@ private:
     // The names of positions 1 … upTo (every position, for -1, and no more
     // of them) are those seen.
     bool Stand(const Array<Ref<cCurve>>& curves, Integer upTo) const noexcept;
+    // Find for a name other than the last one asked: looked up among the
+    // answers (apart, so that the last name's check is a short call).
+    [[gnu::noinline]] std::optional<Integer> FindAsked(const Array<Ref<cCurve>>& curves, const String& name) noexcept;
     // Takes every curve's name anew and forgets the answers.
     void Retake(const Array<Ref<cCurve>>& curves);
 

@@ -123,7 +123,9 @@ Ref<cNode> cOrvex::NodeCloneLast(Integer curveIndex)
 
 bool cOrvex::AddsPointsByValue() const noexcept { return OfClass<cOrvex>(*this); }
 
-bool cOrvex::RepeatAppendTo(Integer curveIndex, Double x, Double y) noexcept
+// (Inlined into both callers: an append by value is a few stores, and a call
+// between them costs a tenth of it.)
+[[gnu::always_inline]] inline bool cOrvex::RepeatAppendTo(Integer curveIndex, Double x, Double y) noexcept
 {
     // (NumberOfCurves, AddsPointsByValue and the curve's NodeCount and
     // DeleteNode are this class's own: the chart's and the curve's.)
