@@ -79,7 +79,10 @@ public:
     using cNode::cNode;
     ORVEX_RAISES(Ref<cNode>, cNode, Clone, (), (), "cNode::Clone()")
     ORVEX_RAISES_VOID(cNode, Close, (), (), "cNode::Close()")
-    ORVEX_RAISES(bool, cNode, IsPlain, (), (), "cNode::IsPlain()", const noexcept)
+    // (Answers True when the host's point says it is drawn, moved and copied
+    // as the library's own: the curve then keeps copies of it as values.)
+    bool IsPlain() const noexcept override { return Raised("cNode::IsPlain()", plain || cNode::IsPlain()); }
+    bool plain = false;
     ORVEX_RAISES(Boolean, cNode, IsWithIn, (Integer x, Integer y), (x, y), "cNode::IsWithIn(Integer, Integer)")
     ORVEX_RAISES_VOID(cNode, Move, (Integer x, Integer y), (x, y), "cNode::Move(Integer, Integer)")
     ORVEX_RAISES_VOID(cNode, RotateNode, (), (), "cNode::RotateNode()")
@@ -87,6 +90,8 @@ public:
     using cNode::goDraw;
     ORVEX_RAISES_VOID(cNode, goDraw, (Graphics * g), (g), "cGraphObject::goDraw(Graphics *)")
     ORVEX_RAISES_VOID(cNode, DrawShadow, (Graphics & g), (g), "cGraphObject::DrawShadow(Graphics &)")
+    ORVEX_RAISES_VOID(cNode, DrawBackGroundGradient, (Graphics & g, const String& d, Integer c), (g, d, c),
+                      "cGraphObject::DrawBackGroundGradient(Graphics &, const String &, Integer)")
     ORVEX_RAISES_VOID(cNode, Event_Draw, (Graphics & g), (g), "cNode::Event_Draw(Graphics &)")
     ORVEX_RAISES_VOID(cNode, resized, (Integer w, Integer h), (w, h), "cGraphObject::resized(Integer, Integer)")
     ORVEX_RAISES_VOID(cNode, Position, (Integer l, Integer t, Integer w, Integer h), (l, t, w, h),

@@ -37,7 +37,7 @@
 // with 10 points, a point of the host's class shaped by a polygon of its own, axis "Z" of the host's class
 // titled by a caption of its own, and one outside the chart), and standalone objects of the host's
 // (a square polygon, a caption, a styled text, a legend, an array it
-// watches). Delete() is the deleting sink's: the chart, and every handle the
+// watches, a chart not opened yet). Delete() is the deleting sink's: the chart, and every handle the
 // host keeps.
 struct HostWorld {
     HostWorld()
@@ -59,6 +59,7 @@ struct HostWorld {
         other = New<OverridingAxis>(chart);
         legend = New<OverridingLegend>(chart);
         for (const auto& [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}}) polygon->AddPoint(x, y);
+        for (const auto& [x, y] : {std::pair{5, 5}, {20, 5}, {12, 20}}) triangle->AddPoint(x, y);
         text->ChangeText("caption", nullptr);
         array->Append(1);
         array->Append(2);
@@ -78,11 +79,14 @@ struct HostWorld {
     {
         deleted = true;
         OverridingChart* const was = std::exchange(chart, nullptr);
+        delete std::exchange(fresh, nullptr);
+        title = nullptr;
         curve = nullptr;
         node = nullptr;
         axis = nullptr;
         other = nullptr;
         polygon = nullptr;
+        triangle = nullptr;
         text = nullptr;
         styled = nullptr;
         legend = nullptr;
@@ -92,10 +96,16 @@ struct HostWorld {
     Graphics& Surface() { return *picture->Graphics(); }
 
     OverridingChart* chart = new OverridingChart;
+    // A chart of the host's class not yet opened, without curves.
+    OverridingChart* fresh = new OverridingChart;
+    // A caption of the host's class for the chart's title (the rows that put
+    // it there).
+    Ref<OverridingText> title = New<OverridingText>();
     Ref<OverridingCurve> curve;
     Ref<OverridingNode> node;
     Ref<OverridingAxis> axis, other;
     Ref<OverridingPolygon> polygon = New<OverridingPolygon>();
+    Ref<OverridingPolygon> triangle = New<OverridingPolygon>();
     Ref<OverridingText> text = New<OverridingText>();
     Ref<OverridingStyledText> styled = New<OverridingStyledText>();
     Ref<OverridingLegend> legend;
