@@ -15,7 +15,10 @@ of the chart library and of its platform layer in compile_commands.json, plus
 the installed umbrella header, so that every file that defines a member
 (.cpp, .inl, headers) is seen after its macros, each definition on its own.
 
-  check_holds.py BUILD_DIR SOURCE_DIR [--list] [-j N] [--only FILE ...]
+  check_holds.py BUILD_DIR SOURCE_DIR [--list] [-j N] [--only FILE ...] [--pairs FILE]
+
+With --pairs, the same reading also writes the pairs of a virtual member a
+host may override and a public member that calls it (override_pairs.py).
 
 Exit status 0 when the rule holds, 1 with one line per fault otherwise.
 """
@@ -253,6 +256,8 @@ def qualified(cursor):
 
 
 def explicitly_qualified(call):
+    """Whether a member call names its class (Class::Member(), or
+    object->Class::Member()): no virtual dispatch."""
     first = next(call.get_children(), None)
     if first is None or kind_of(first) != K.MEMBER_REF_EXPR:
         return False
@@ -364,7 +369,6 @@ def visit(cursor, found):
         if parent is not None and parent.kind in CLASS_KINDS:
             installed, cls_mark = class_facts(parent)
             public = child.canonical.access_specifier == ci.AccessSpecifier.PUBLIC
-            facts["installed"] = installed
             facts["class"] = parent.spelling
             facts["mark"] = mark_of(child) or mark_of(child.canonical) or cls_mark
             facts["public"] = installed and public
@@ -399,6 +403,7 @@ def parse_one(job):
     found = {"seen": set(), "functions": [], "private": set(), "handed": [], "roots": set(), "overrides": {},
              "names": {}}
     visit(tu.cursor, found)
+    del found["seen"]
     return path, errors, found
 
 

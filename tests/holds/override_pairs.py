@@ -13,6 +13,17 @@ A call on the object's own `this` inside a constructor or a destructor runs
 the class's own definition (the host's part is not made yet, or gone), and so
 does a call written Class::Member(): such a path reaches no override, and is
 left out, as is the sink (MessageSink), whose calls are the holds' own work.
+Destructors are not callers (they open no hold: platform/Holds.h), and the
+members of a private part are not either (no host holds one). As in
+check_holds.py, a call through a function pointer, a std::function or a template's
+dependent name is not followed.
+
+  override_pairs.py PAIRS REASONS TABLE...
+
+fails (status 1, a line per fault) where a pair has neither a row of the
+tables whose texts name it (or a member that overrides it) nor a line in
+REASONS, and where REASONS lists a pair the code no longer has. A reason
+starting "open:" is a pair no row reaches yet: it passes, and is counted.
 """
 import argparse
 import ctypes

@@ -11,6 +11,9 @@ namespace {
 
 #define S OVERRIDE_STEP
 
+// The chart's title a caption of the host's class that may be dragged, centred.
+const auto kHostsTitle = S(h.title->IsDraggable = true; h.chart->title = h.title; h.chart->TitleCentre());
+
 const std::vector<OverrideRow>& Rows()
 {
     static const std::vector<OverrideRow> rows{
@@ -291,6 +294,26 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "Control::SetShownByPanel(Boolean)", .step = S(h.fresh->SetShownByPanel(false)),
          .texts = {"Canvas::Widget()", "Control::Visible()"},
          .prepare = S(h.fresh->AttachTo(nullptr, h.chart))},
+        // The pointer: a drag of the host's title, a zoom drawn over the graph,
+        // a double click on the host's point, the magnifying glass.
+        {.caller = "cOrvex::Event_MouseDown(Integer, Integer)",
+         .step = S(h.chart->cOrvex::Event_MouseDown(h.title->Left + 2, h.title->Top + 2)),
+         .texts = {"cGraphObject::IsWithIn(Integer, Integer)", "cOrvex::DrawGraph()", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"}, .prepare = kHostsTitle},
+        {.caller = "cOrvex::Event_MouseDrag(Integer, Integer)",
+         .step = S(h.chart->cOrvex::Event_MouseDrag(h.title->Left + 12, h.title->Top + 12)),
+         .texts = {"cOrvex::DrawGraph()", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"},
+         .prepare = S(kHostsTitle(h); h.chart->Event_MouseDown(h.title->Left + 2, h.title->Top + 2))},
+        {.caller = "cOrvex::Event_MouseUp(Integer, Integer)", .step = S(h.chart->cOrvex::Event_MouseUp(260, 200)),
+         .texts = {"cGraphObject::IsWithIn(Integer, Integer)", "cOrvex::DrawGraph()", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"},
+         .prepare = S(h.chart->Event_MouseDown(200, 150); h.chart->Event_MouseDrag(260, 200))},
+        {.caller = "cOrvex::Event_MouseUp(Integer, Integer)",
+         .step = S(h.chart->cOrvex::Event_MouseUp(h.node->Left + 3, h.node->Top + 3)),
+         .texts = {"cGraphObject::IsWithIn(Integer, Integer)", "cCurve::NodeCount()", "Polygon::NumberOfPoints()", "Polygon::NextPointAfter(Integer)", "Polygon::IsWithin(Integer, Integer)", "cNode::IsWithIn(Integer, Integer)", "cOrvex::DrawGraph()", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"},
+         .prepare = S(h.chart->AllowNodeDoubleClick = true; const Integer x = h.node->Left + 3; const Integer y = h.node->Top + 3;
+                      h.chart->Event_MouseDown(x, y); h.chart->Event_MouseUp(x, y); h.chart->Event_MouseDown(x, y))},
+        {.caller = "cOrvex::Event_MouseMove(Integer, Integer)", .step = S(h.chart->cOrvex::Event_MouseMove(200, 150)),
+         .texts = {"cOrvex::DrawGraph()", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"},
+         .prepare = S(h.chart->ShowMagnifyingGlass = true)},
     };
     return rows;
 }
