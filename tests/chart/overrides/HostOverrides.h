@@ -24,6 +24,20 @@ inline bool& OverridesRaise()
     return raise;
 }
 
+// How many of the host's overrides are running: a sink given a text while one
+// is was given it inside the member that called the override.
+inline int& OverridesRunning()
+{
+    static int running = 0;
+    return running;
+}
+struct OverrideRunning {
+    OverrideRunning() noexcept { ++OverridesRunning(); }
+    ~OverrideRunning() { --OverridesRunning(); }
+    OverrideRunning(const OverrideRunning&) = delete;
+    OverrideRunning& operator=(const OverrideRunning&) = delete;
+};
+
 // Raises `name` (while the tables ask for it) and answers `value`.
 template <class T>
 T Raised(const char* name, T value)
@@ -37,10 +51,15 @@ inline void Raised(const char* name)
 }
 
 #define ORVEX_RAISES(Type, Base, Member, Params, Args, Name, ...) \
-    Type Member Params __VA_ARGS__ override { return Raised(Name, Base::Member Args); }
+    Type Member Params __VA_ARGS__ override                                \
+    {                                                                      \
+        const OverrideRunning running;                                     \
+        return Raised(Name, Base::Member Args);                            \
+    }
 #define ORVEX_RAISES_VOID(Base, Member, Params, Args, Name, ...) \
     void Member Params __VA_ARGS__ override                      \
     {                                                            \
+        const OverrideRunning running;                           \
         Raised(Name);                                            \
         Base::Member Args;                                       \
     }
@@ -81,7 +100,11 @@ public:
     ORVEX_RAISES_VOID(cNode, Close, (), (), "cNode::Close()")
     // (Answers True when the host's point says it is drawn, moved and copied
     // as the library's own: the curve then keeps copies of it as values.)
-    bool IsPlain() const noexcept override { return Raised("cNode::IsPlain()", plain || cNode::IsPlain()); }
+    bool IsPlain() const noexcept override
+    {
+        const OverrideRunning running;
+        return Raised("cNode::IsPlain()", plain || cNode::IsPlain());
+    }
     bool plain = false;
     ORVEX_RAISES(Boolean, cNode, IsWithIn, (Integer x, Integer y), (x, y), "cNode::IsWithIn(Integer, Integer)")
     ORVEX_RAISES_VOID(cNode, Move, (Integer x, Integer y), (x, y), "cNode::Move(Integer, Integer)")
@@ -193,7 +216,11 @@ public:
 
 protected:
     // (Answers as a curve of the library's own class: its fast paths taken.)
-    bool TakesFastPaths() const noexcept override { return Raised("cCurve::TakesFastPaths()", true); }
+    bool TakesFastPaths() const noexcept override
+    {
+        const OverrideRunning running;
+        return Raised("cCurve::TakesFastPaths()", true);
+    }
 };
 
 class OverridingChart : public cOrvex {
@@ -283,23 +310,29 @@ protected:
 // The host's own watcher of an array of its own: every call of it raises.
 class OverridingWatcher : public ArrayWatcher {
 public:
-    void ElementsRead() noexcept override { Raised("ArrayWatcher::ElementsRead()"); }
-    void ElementHandedOut(Integer) noexcept override { Raised("ArrayWatcher::ElementHandedOut(Integer)"); }
-    void ElementsChanging() noexcept override { Raised("ArrayWatcher::ElementsChanging()"); }
+    void ElementsRead() noexcept override { Told("ArrayWatcher::ElementsRead()"); }
+    void ElementHandedOut(Integer) noexcept override { Told("ArrayWatcher::ElementHandedOut(Integer)"); }
+    void ElementsChanging() noexcept override { Told("ArrayWatcher::ElementsChanging()"); }
     void ElementsHandedOut() noexcept override
     {
+        const OverrideRunning running;
         Raised("ArrayWatcher::ElementsHandedOut()");
         ArrayWatcher::ElementsHandedOut();
     }
     void VectorHandedOut() noexcept override
     {
+        const OverrideRunning running;
         Raised("ArrayWatcher::VectorHandedOut()");
         ArrayWatcher::VectorHandedOut();
     }
-    void ElementsEntered(Integer, Integer) noexcept override
+    void ElementsEntered(Integer, Integer) noexcept override { Told("ArrayWatcher::ElementsEntered(Integer, Integer)"); }
+    void ElementsMoving() noexcept override { Told("ArrayWatcher::ElementsMoving()"); }
+    void Unwatched() noexcept override { Told("ArrayWatcher::Unwatched()"); }
+
+private:
+    static void Told(const char* name) noexcept
     {
-        Raised("ArrayWatcher::ElementsEntered(Integer, Integer)");
+        const OverrideRunning running;
+        Raised(name);
     }
-    void ElementsMoving() noexcept override { Raised("ArrayWatcher::ElementsMoving()"); }
-    void Unwatched() noexcept override { Raised("ArrayWatcher::Unwatched()"); }
 };

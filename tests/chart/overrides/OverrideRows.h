@@ -8,8 +8,10 @@
 // the exact timeline: the overrides' texts, each once, in the order first
 // raised, once the member has finished ("returned" after them: the member's
 // own hold), or from the loop after it returned (work held outside a call),
-// then "events processed"; the deleting run gives the same timeline, nothing
-// touched after the deletion (the sanitizers).
+// then "events processed"; the deleting run gives the same timeline, with no
+// override of the host's running as the sink deletes (a text given at once,
+// inside the member, would be given there) and nothing touched after the
+// deletion (the sanitizers).
 //
 // A row: {.caller = "Class::Member(parameters)" as the check names it,
 //         .step = what the host does, .texts = {"Class::Virtual(…)", …}}.
@@ -78,6 +80,7 @@ struct HostWorld {
     void Delete()
     {
         deleted = true;
+        deletedInsideAnOverride = OverridesRunning() > 0;
         OverridingChart* const was = std::exchange(chart, nullptr);
         delete std::exchange(fresh, nullptr);
         title = nullptr;
@@ -113,6 +116,9 @@ struct HostWorld {
     std::unique_ptr<Array<Integer>> array = std::make_unique<Array<Integer>>();
     Ref<Picture> picture = NewPicture(400, 300, 32);
     bool deleted = false;
+    // Whether the sink deleted it while an override of the host's was running
+    // (so inside the member that called it).
+    bool deletedInsideAnOverride = false;
 };
 
 struct OverrideRow {
@@ -128,7 +134,7 @@ struct OverrideRow {
 
 #define OVERRIDE_STEP(...) []([[maybe_unused]] HostWorld& h) { __VA_ARGS__; }
 
-inline HostStepTimeline RunOverrideRow(const OverrideRow& row, SinkKind kind)
+inline HostStepTimeline RunOverrideRow(const OverrideRow& row, SinkKind kind, bool* insideAnOverride = nullptr)
 {
     HostWorld h;
     const auto step = [&](HostWorld& w) {
@@ -138,8 +144,10 @@ inline HostStepTimeline RunOverrideRow(const OverrideRow& row, SinkKind kind)
         } raising;
         row.step(w);
     };
-    return RunHostStep(h, kind, HostStep<HostWorld>{.step = step, .prepare = row.prepare,
-                                                    .thrown = ThrownStep::WrittenWithWhat});
+    const HostStepTimeline run = RunHostStep(h, kind, HostStep<HostWorld>{.step = step, .prepare = row.prepare,
+                                                                          .thrown = ThrownStep::WrittenWithWhat});
+    if (insideAnOverride) *insideAnOverride = h.deletedInsideAnOverride;
+    return run;
 }
 
 // Runs every row with both sinks. With ORVEX_PRINT_OVERRIDE_ROWS set, prints
@@ -160,8 +168,10 @@ inline void RunOverrideRows(const std::vector<OverrideRow>& rows)
             expected.append("returned");
         expected.append("events processed");
         EXPECT_EQ(recorded.events.join(" | ").toStdString(), expected.join(" | ").toStdString());
-        const HostStepTimeline deleting = RunOverrideRow(row, SinkKind::Deleting);
+        bool insideAnOverride = false;
+        const HostStepTimeline deleting = RunOverrideRow(row, SinkKind::Deleting, &insideAnOverride);
         EXPECT_EQ(deleting.events.join(" | ").toStdString(), expected.join(" | ").toStdString());
         EXPECT_EQ(deleting.removed, !row.texts.isEmpty());
+        EXPECT_FALSE(insideAnOverride);
     }
 }
