@@ -47,7 +47,7 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "Array::AppendUnmade()", .step = S(h.array->AppendUnmade()),
          .texts = {"ArrayWatcher::ElementsChanging()"}, .fromLoop = true},
         {.caller = "Array::Vector()", .step = S(h.array->Vector()),
-         .texts = {"ArrayWatcher::VectorHandedOut()", "ArrayWatcher::ElementsHandedOut()", "ArrayWatcher::ElementsChanging()"}, .fromLoop = true, .prepare = S(h.array->Remove(1))},
+         .texts = {"ArrayWatcher::VectorHandedOut()", "ArrayWatcher::ElementsHandedOut()", "ArrayWatcher::ElementsChanging()"}, .fromLoop = true, .prepare = S(h.array->Remove(0))},
         {.caller = "ArrayWatcher::ElementsHandedOut()", .step = S(h.watcher.ArrayWatcher::ElementsHandedOut()),
          .texts = {"ArrayWatcher::ElementsChanging()"}, .fromLoop = true},
         {.caller = "ArrayWatcher::VectorHandedOut()", .step = S(h.watcher.ArrayWatcher::VectorHandedOut()),

@@ -305,6 +305,7 @@ public:
 
 protected:
     ORVEX_RAISES(bool, cOrvex, AddsPointsByValue, (), (), "cOrvex::AddsPointsByValue()", const noexcept)
+    ORVEX_RAISES_VOID(cOrvex, BoundsChanged, (), (), "Canvas::BoundsChanged()")
 };
 
 // The host's own watcher of an array of its own: every call of it raises.
