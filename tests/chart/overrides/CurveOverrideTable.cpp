@@ -9,11 +9,13 @@ namespace {
 #define S OVERRIDE_STEP
 
 // The curve's results owed by a removal, then a point of the host's class
-// that says it is plain and two points added by value after it (not made yet: copies of it, made when
-// the collection is next read or written).
+// that says it is plain, the chart drawn (its copy of the points made), and
+// two points added by value after that point (not made yet: copies of it,
+// made by its Clone when the collection is next read or written).
 const auto kLazyOwed = S(const auto node = New<OverridingNode>(11.0, 22.0); node->plain = true;
                          h.curve->DeleteNode(2); h.curve->cCurve::AddNode(node);
-                         h.curve->AddCopyOfLast(12.0, 24.0, 0); h.curve->AddCopyOfLast(13.0, 26.0, 0));
+                         h.chart->DrawGraph(); h.curve->AddCopyOfLast(12.0, 24.0, 0);
+                         h.curve->AddCopyOfLast(13.0, 26.0, 0));
 
 const std::vector<OverrideRow>& Rows()
 {
@@ -96,37 +98,44 @@ const std::vector<OverrideRow>& Rows()
         // added by value) and its results owed: the work that makes them and
         // works the results out runs the host's overrides.
         {.caller = "Array::Append(T)", .step = S(h.curve->Node.Append(New<cNode>(14.0, 28.0))),
-         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
+         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
         {.caller = "Array::AppendUnmade()", .step = S(h.curve->Node.AppendUnmade()),
-         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
-        {.caller = "Array::At(Integer)", .step = S(h.curve->Node.At(3)), .prepare = kLazyOwed},
-        {.caller = "Array::At(Integer)", .step = S(std::as_const(h.curve->Node).At(3)), .prepare = kLazyOwed},
-        {.caller = "Array::Data()", .step = S(std::as_const(h.curve->Node).Data()), .prepare = kLazyOwed},
+         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
+        {.caller = "Array::At(Integer)", .step = S(h.curve->Node.At(3)),
+         .texts = {"cNode::Clone()"}, .fromLoop = true, .prepare = kLazyOwed},
+        {.caller = "Array::At(Integer)", .step = S(std::as_const(h.curve->Node).At(3)),
+         .texts = {"cNode::Clone()"}, .fromLoop = true, .prepare = kLazyOwed},
+        {.caller = "Array::Data()", .step = S(std::as_const(h.curve->Node).Data()),
+         .texts = {"cNode::Clone()"}, .fromLoop = true, .prepare = kLazyOwed},
         {.caller = "Array::IndexOf(const T &, Integer)", .step = S(h.curve->Node.IndexOf(h.node, 0)),
+         .texts = {"cNode::Clone()"}, .fromLoop = true,
          .prepare = kLazyOwed},
         {.caller = "Array::Insert(Integer, T)", .step = S(h.curve->Node.Insert(2, New<cNode>(14.0, 28.0))),
-         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true,
+         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true,
          .prepare = kLazyOwed},
         {.caller = "Array::Vector()", .step = S(h.curve->Node.Vector()),
-         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
+         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
         {.caller = "Array::begin()", .step = S(h.curve->Node.begin()),
-         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
+         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
         {.caller = "Array::end()", .step = S(h.curve->Node.end()),
-         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
+         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
         {.caller = "Array::Watch(ArrayWatcher *)", .step = S(h.curve->Node.Watch(nullptr)),
-         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
+         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwed},
         {.caller = "Array::operator=(const Array<T> &)",
          .step = S(const Array<Ref<cNode>> other{nullptr, New<cNode>(1.0, 2.0)}; h.curve->Node = other)},
         {.caller = "Array::operator=(Array<T> &&)",
          .step = S(h.curve->Node = Array<Ref<cNode>>{nullptr, New<cNode>(1.0, 2.0)})},
         {.caller = "NodeFields::FieldWriting(NodeFields &)", .step = S(std::as_const(h.curve->Node)(3)->YValue = 7.0),
-         .texts = {"cCurve::TakesFastPaths()"}, .fromLoop = true,
+         .texts = {"cNode::Clone()", "cCurve::TakesFastPaths()"}, .fromLoop = true,
          .prepare = kLazyOwed},
         {.caller = "NodeFields::FieldWritten(NodeFields &, FieldEffect)",
-         .step = S(std::as_const(h.curve->Node)(3)->Highlight = true), .prepare = kLazyOwed},
+         .step = S(std::as_const(h.curve->Node)(3)->Highlight = true),
+         .texts = {"cNode::Clone()"}, .fromLoop = true, .prepare = kLazyOwed},
         {.caller = "GraphObjectFields::FieldWritten(GraphObjectFields &, FieldEffect)",
-         .step = S(std::as_const(h.curve->Node)(3)->HasShadow = true), .prepare = kLazyOwed},
+         .step = S(std::as_const(h.curve->Node)(3)->HasShadow = true),
+         .texts = {"cNode::Clone()"}, .fromLoop = true, .prepare = kLazyOwed},
         {.caller = "CurveLinkSlot::PlaceDue()", .step = S(Integer left = std::as_const(h.curve->Node)(3)->Left; (void)left),
+         .texts = {"cNode::Clone()"}, .fromLoop = true,
          .prepare = kLazyOwed},
         {.caller = "CurveResult::operator type-parameter-0-0()",
          .step = S(Double most = h.curve->MaxYValue; (void)most),
@@ -135,7 +144,7 @@ const std::vector<OverrideRow>& Rows()
          .texts = {"cCurve::TakesFastPaths()"},
          .prepare = kLazyOwed},
         {.caller = "cCurve::AddNode(const Ref<cNode> &)", .step = S(h.curve->cCurve::AddNode(New<cNode>(14.0, 28.0))),
-         .texts = {"cCurve::NodeCount()"},
+         .texts = {"cNode::Clone()", "cCurve::NodeCount()"},
          .prepare = kLazyOwed},
         {.caller = "cCurve::CalcMaxMinValues()", .step = S(h.curve->cCurve::CalcMaxMinValues()),
          .texts = {"cCurve::CalcMaxMinValues()"}, .prepare = kLazyOwed},
@@ -144,7 +153,7 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "cCurve::ClearAllNodes()", .step = S(h.curve->cCurve::ClearAllNodes()),
          .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()", "cNode::Close()", "cGraphObject::goInit()"}, .prepare = kLazyOwed},
         {.caller = "cCurve::CloneLastNode()", .step = S(h.curve->cCurve::CloneLastNode()),
-         .texts = {"cCurve::NodeCount()"}, .prepare = kLazyOwed},
+         .texts = {"cCurve::NodeCount()", "cNode::Clone()"}, .prepare = kLazyOwed},
         {.caller = "cCurve::Correlation()", .step = S(h.curve->cCurve::Correlation()),
          .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()"}, .prepare = kLazyOwed},
         {.caller = "cCurve::LinearRegression()", .step = S(h.curve->cCurve::LinearRegression()),
@@ -155,18 +164,18 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "cCurve::tTest(Boolean, Double)", .step = S(h.curve->tTest(true, 0.0)),
          .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()"}, .prepare = kLazyOwed},
         {.caller = "cCurve::DeleteNode(Integer)", .step = S(h.curve->cCurve::DeleteNode(2)),
-         .texts = {"cCurve::NodeCount()", "cCurve::TakesFastPaths()"}, .prepare = kLazyOwed},
+         .texts = {"cCurve::NodeCount()", "cNode::Clone()", "cCurve::TakesFastPaths()"}, .prepare = kLazyOwed},
         {.caller = "cCurve::DrawCartesian(Graphics &)", .step = S(h.curve->cCurve::DrawCartesian(h.Surface())),
-         .texts = {"cNode::IsPlain()", "cGraphObject::goDraw(Graphics *)", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()"},
+         .texts = {"cNode::IsPlain()", "cNode::Clone()", "cGraphObject::goDraw(Graphics *)", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()"},
          .prepare = kLazyOwed},
         {.caller = "cCurve::FirstNodeNear(Integer, Integer, const std::function<bool (cNode &)> &)",
          .step = S(h.curve->FirstNodeNear(0, 0, [](cNode&) { return true; })),
-         .texts = {"cCurve::NodeCount()"}, .prepare = kLazyOwed},
+         .texts = {"cCurve::NodeCount()", "cNode::Clone()"}, .prepare = kLazyOwed},
         {.caller = "cCurve::SortNumeric(Integer, Integer, Integer)", .step = S(h.curve->SortNumeric(1, 10, -1)),
-         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"},
+         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"},
          .prepare = kLazyOwed},
         {.caller = "cCurve::Swap(Integer, Integer)", .step = S(h.curve->Swap(1, 2)),
-         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .prepare = kLazyOwed},
+         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .prepare = kLazyOwed},
         {.caller = "cCurve::SyncWithAxis()", .step = S(h.curve->cCurve::SyncWithAxis()),
          .texts = {"cCurve::CalcMaxMinValues()", "cCurve::NodeCount()", "cNode::Move(Integer, Integer)", "Polygon::NumberOfPoints()", "Polygon::RightEdge()", "Polygon::LeftEdge()", "Polygon::BottomEdge()", "Polygon::TopEdge()", "goPolygon::MoveTo(Integer, Integer)"}, .prepare = kLazyOwed},
         // Drawn as the chart's other kinds of curve.

@@ -96,7 +96,16 @@ public:
 class OverridingNode : public cNode {
 public:
     using cNode::cNode;
-    ORVEX_RAISES(Ref<cNode>, cNode, Clone, (), (), "cNode::Clone()")
+    // (A point that says it is plain copies itself as one of the host's class,
+    // plain too.)
+    Ref<cNode> Clone() override
+    {
+        const OverrideRunning running;
+        if (!plain) return Raised("cNode::Clone()", cNode::Clone());
+        const auto copy = New<OverridingNode>(Double(XValue), Double(YValue));
+        copy->plain = true;
+        return Raised("cNode::Clone()", Ref<cNode>(copy));
+    }
     ORVEX_RAISES_VOID(cNode, Close, (), (), "cNode::Close()")
     // (Answers True when the host's point says it is drawn, moved and copied
     // as the library's own: the curve then keeps copies of it as values.)
