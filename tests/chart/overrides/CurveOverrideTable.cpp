@@ -178,6 +178,10 @@ const std::vector<OverrideRow>& Rows()
          .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .prepare = kLazyOwed},
         {.caller = "cCurve::SyncWithAxis()", .step = S(h.curve->cCurve::SyncWithAxis()),
          .texts = {"cCurve::CalcMaxMinValues()", "cCurve::NodeCount()", "cNode::Move(Integer, Integer)", "Polygon::NumberOfPoints()", "Polygon::RightEdge()", "Polygon::LeftEdge()", "Polygon::BottomEdge()", "Polygon::TopEdge()", "goPolygon::MoveTo(Integer, Integer)"}, .prepare = kLazyOwed},
+        {.caller = "cCurve::AddCopyOfLast(Double, Double, Integer)", .step = S(h.curve->AddCopyOfLast(14.0, 28.0, 0)),
+         .texts = {"cCurve::TakesFastPaths()", "cCurve::NodeCount()", "cNode::Clone()", "cCurve::CloneLastNode()", "cNode::IsPlain()"},
+         .prepare = S(const auto node = New<OverridingNode>(11.0, 22.0); node->plain = true;
+                      h.curve->cCurve::AddNode(node); h.chart->DrawGraph())},
         // Drawn as the chart's other kinds of curve.
         {.caller = "cCurve::Event_Draw(Graphics &)", .step = S(h.curve->cCurve::Event_Draw(h.Surface())),
          .texts = {"cCurve::DrawPie(Graphics &)", "cCurve::NodeCount()"},

@@ -167,6 +167,10 @@ const std::vector<OverrideRow>& TextRows()
         {.caller = "cText::RenderOwedPicture(Graphics *)", .step = S(h.text->RenderOwedPicture(&h.Surface())),
          .prepare = S(h.styled->AddString("a"); h.text->StyledText = h.styled; h.text->ChangeText("new", nullptr))},
         {.caller = "cLegend::Event_TextDraw(Graphics &)", .step = S(h.legend->cLegend::Event_TextDraw(h.Surface())),
+         .texts = {"cOrvex::FIreLegendDrawEvent(::Graphics &, const Ref<cLegend> &)", "cCurve::NodeCount()", "cNode::Clone()", "cCurve::CloneLastNode()", "cNode::Move(Integer, Integer)", "cGraphObject::resized(Integer, Integer)", "cGraphObject::goDraw(Graphics *)", "cNode::Event_Draw(Graphics &)"},
+         .prepare = S(const auto node = New<OverridingNode>(11.0, 22.0); node->plain = true;
+                      h.curve->cCurve::AddNode(node))},
+        {.caller = "cLegend::Event_TextDraw(Graphics &)", .step = S(h.legend->cLegend::Event_TextDraw(h.Surface())),
          .texts = {"cOrvex::FIreLegendDrawEvent(::Graphics &, const Ref<cLegend> &)", "cCurve::NodeCount()", "cCurve::CloneLastNode()"}},
         {.caller = "cStyledText::AddString(const String &)", .step = S(h.styled->AddString("a")),
          .texts = {"cStyledText::CopyPrevStyle()"}},
