@@ -35,12 +35,13 @@
 #include <utility>
 #include <vector>
 
-// The host's chart and objects: the chart (curve "H" of the host's class
-// with 10 points, a point of the host's class shaped by a polygon of its own, axis "Z" of the host's class
-// titled by a caption of its own, and one outside the chart), and standalone objects of the host's
-// (a square polygon, a caption, a styled text, a legend, an array it
-// watches, a chart not opened yet). Delete() is the deleting sink's: the chart, and every handle the
-// host keeps.
+// The host's chart and objects: the chart (curve "H" of the host's class with
+// 10 points, the 9th of the host's class shaped by a polygon of its own; axis
+// "Z" of the host's class titled by a caption of its own, and another axis
+// outside the chart), and standalone objects of the host's (a square polygon
+// and a triangle, a caption, a styled text, a legend, an array it watches, a
+// chart not opened yet). Delete() is the deleting sink's: the charts, and
+// every handle the host keeps.
 struct HostWorld {
     HostWorld()
     {
