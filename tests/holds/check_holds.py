@@ -15,7 +15,10 @@ of the chart library and of its platform layer in compile_commands.json, plus
 the installed umbrella header, so that every file that defines a member
 (.cpp, .inl, headers) is seen after its macros, each definition on its own.
 
-  check_holds.py BUILD_DIR SOURCE_DIR [--list] [-j N] [--only FILE ...]
+  check_holds.py BUILD_DIR SOURCE_DIR [--list] [-j N] [--only FILE ...] [--pairs FILE]
+
+With --pairs, the same reading also writes the pairs of a virtual member a
+host may override and a public member that calls it (override_pairs.py).
 
 Exit status 0 when the rule holds, 1 with one line per fault otherwise.
 """
@@ -28,6 +31,8 @@ import shlex
 import sys
 
 import clang.cindex as ci
+
+from override_pairs import overridden, write_pairs
 
 K = ci.CursorKind
 HOLD_TYPES = {"c:@S@MessageBatch", "c:@S@InterfaceCall", "c:@S@OutsideWork", "c:@S@WatchedCall"}
@@ -192,6 +197,19 @@ def kind_of(cursor):
         return None
 
 
+def on_this(call):
+    """Whether a member call's object is the caller's own (an implicit or
+    written `this`): in a constructor or a destructor such a call runs the
+    class's own definition, never a host's override."""
+    first = next(call.get_children(), None)
+    if first is None or kind_of(first) != K.MEMBER_REF_EXPR:
+        return False
+    base = next(first.get_children(), None)
+    while base is not None and kind_of(base) == K.UNEXPOSED_EXPR:
+        base = next(base.get_children(), None)
+    return base is None or kind_of(base) == K.CXX_THIS_EXPR
+
+
 def calls_in(cursor, out):
     for child in cursor.walk_preorder():
         if kind_of(child) == K.CALL_EXPR:
@@ -201,14 +219,54 @@ def calls_in(cursor, out):
                 continue
             path = file_of(callee)
             callee = callee.canonical
-            entry = {"usr": callee.get_usr(), "name": callee.spelling}
+            entry = {"usr": callee.get_usr(), "name": callee.spelling, "this": on_this(child),
+                     "constructor": callee.kind == K.CONSTRUCTOR}
             if callee.spelling in TEXT_FUNCTIONS and path and path.endswith("platform/Messages.h"):
                 entry["text"] = True
             # (A virtual member of the libraries' own classes: a host may
             # override it.)
             if callee.kind == K.CXX_METHOD and callee.is_virtual_method() and in_project(path):
                 entry["virtual"] = True
+                entry["qualified"] = qualified(callee)
+                entry["overridable"] = overridable(callee)
+                entry["class"] = callee.semantic_parent.spelling
+                # (Written Class::Member(): the class's own definition,
+                # whatever overrides it.)
+                entry["static"] = explicitly_qualified(child)
             out["calls"].append(entry)
+
+
+def overridable(method):
+    """Whether a host's class may override this virtual member: one of an
+    installed class, not private, neither it nor its class final."""
+    cls = method.semantic_parent
+    if cls is None or cls.kind not in CLASS_KINDS or not class_facts(cls)[0]:
+        return False
+    if method.access_specifier == ci.AccessSpecifier.PRIVATE:
+        return False
+    final = [c for c in list(method.get_children()) + list((cls.get_definition() or cls).get_children())
+             if c.kind == K.CXX_FINAL_ATTR]
+    return not final
+
+
+def qualified(cursor):
+    """Class::member(parameters), the name a row of the overrides' table gives."""
+    parent = cursor.semantic_parent
+    return "%s::%s" % (parent.spelling if parent is not None else "", cursor.displayname)
+
+
+def explicitly_qualified(call):
+    """Whether a member call names its class (Class::Member(), or
+    object->Class::Member()): no virtual dispatch."""
+    first = next(call.get_children(), None)
+    if first is None or kind_of(first) != K.MEMBER_REF_EXPR:
+        return False
+    tokens = [t.spelling for t in first.get_tokens()]
+    name = call.referenced.spelling
+    if name not in tokens:
+        return False
+    at = len(tokens) - 1 - tokens[::-1].index(name)
+    return at > 0 and tokens[at - 1] == "::"
 
 
 def not_throwing(cursor):
@@ -291,6 +349,9 @@ def visit(cursor, found):
         if child.kind in (K.NAMESPACE, K.LINKAGE_SPEC) or child.kind in CLASS_KINDS:
             visit(child, found)
             continue
+        if child.kind == K.CXX_METHOD and child.is_virtual_method() and child.get_usr() not in found["overrides"]:
+            found["overrides"][child.get_usr()] = overridden(child)
+            found["names"][child.get_usr()] = qualified(child)
         if child.kind not in FUNCTION_KINDS or not child.is_definition():
             continue
         key = (path, child.location.line, child.location.column, child.get_usr())
@@ -303,6 +364,8 @@ def visit(cursor, found):
         facts["work"] = bool(body) and opens_hold(body, {"c:@S@OutsideWork"})
         calls_in(child, facts)
         parent = child.semantic_parent
+        facts["qualified"] = qualified(child.canonical)
+        facts["kind"] = child.kind.name
         if parent is not None and parent.kind in CLASS_KINDS:
             installed, cls_mark = class_facts(parent)
             public = child.canonical.access_specifier == ci.AccessSpecifier.PUBLIC
@@ -337,9 +400,11 @@ def parse_one(job):
     options = ci.TranslationUnit.PARSE_INCOMPLETE
     tu = index.parse(path, args=flags + ["-Wno-everything"], options=options)
     errors = [str(d) for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
-    found = {"seen": set(), "functions": [], "private": set(), "handed": [], "roots": set()}
+    found = {"seen": set(), "functions": [], "private": set(), "handed": [], "roots": set(), "overrides": {},
+             "names": {}}
     visit(tu.cursor, found)
-    return path, errors, found["functions"], found["private"], found["handed"], found["roots"]
+    del found["seen"]
+    return path, errors, found
 
 
 def init(source, installed):
@@ -359,6 +424,8 @@ def main():
                         "the lines of those folders marked \"must fail\"")
     parser.add_argument("--parse", nargs="*", help="parse only these files (those of the libraries with their "
                         "own flags)")
+    parser.add_argument("--pairs", help="write the (virtual member, public caller) pairs to this file "
+                        "(override_pairs.py checks them against the overrides' tables)")
     options = parser.parse_args()
     source = os.path.realpath(options.source)
     installed = installed_headers(source)
@@ -390,10 +457,14 @@ def main():
     faults, functions, seen = [], {}, set()
     fault_lines = set()
     private, handed, roots = {}, set(), set()
-    for path, errors, found, private_parts, handed_here, roots_here in results:
-        private.update(private_parts)
-        handed.update(handed_here)
-        roots.update(roots_here)
+    overrides, names = {}, {}
+    for path, errors, everything in results:
+        found = everything["functions"]
+        private.update(everything["private"])
+        handed.update(everything["handed"])
+        roots.update(everything["roots"])
+        overrides.update(everything["overrides"])
+        names.update(everything["names"])
         for e in errors:
             faults.append("%s: does not parse: %s" % (os.path.relpath(path, source), e))
             fault_lines.add("%s: does not parse" % os.path.relpath(path, source))
@@ -481,6 +552,8 @@ def main():
                 pending.append(kind)
     if options.list:
         print("\n".join(sorted(set(exceptions))))
+    if options.pairs:
+        write_pairs(options.pairs, functions, overrides, names)
     checked = sum(1 for defs in functions.values() for d in defs if d.get("public"))
     for fault in sorted(set(faults)):
         print(fault)
