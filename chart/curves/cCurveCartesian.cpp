@@ -73,6 +73,100 @@ inline Integer JoinEnd(Int64 clamped, Int64 d) noexcept
     return Integer(c);
 }
 
+// The join line's state from one point to the next: whether the previous
+// point had a place, its clamped column and its segment end.
+struct JoinState {
+    bool havePrevious = false;
+    Int64 cx = 0;  // the previous point's clamped column
+    Integer px = 0, py = 0;
+};
+
+// What the join's ends are pressed onto: the plot region's columns [low, high]
+// and rows [top, foot], less the pen's half width d; merge when the line is
+// solid (JoinSegments merges a column's upright segments).
+struct JoinFrame {
+    Int64 low, high, top, foot;
+    Integer d;
+    bool merge;
+};
+
+struct JoinedEntries {
+    JoinState state;
+    bool pen;  // some segment was added: the join takes its pen
+};
+
+// The join's segments for a run of the drawing copy's entries (places and
+// codes: PointMirror), continuing from `from`: the line a point at a time as
+// joinAt adds it, a gap (PointMirror::kGap) breaking it. Every value the loop
+// reads is a local or a parameter, so the compiler keeps them in registers
+// across the segments it adds.
+//
+// A solid line's upright segments in one column merge into one (JoinSegments):
+// along a run of three or more points in one column, the segments after the
+// first only widen it to the run's lowest and highest ends, so they are added
+// as one segment from the one to the other, which merges to the same. (Such a
+// run is taken in one step within the entries given; across two calls, point
+// by point, which merges to the same pixels.)
+JoinedEntries JoinEntries(const JoinFrame frame, const JoinedEntries from, const Integer* lefts, const Integer* tops,
+                          const std::uint32_t* codes, const Integer c, JoinSegments& join)
+{
+    const Int64 low = frame.low, high = frame.high, top = frame.top, foot = frame.foot;
+    const Integer d = frame.d;
+    const bool runs = frame.merge;
+    JoinState s = from.state;
+    bool pen = from.pen;
+    for (Integer k = 0; k < c; ++k) {
+        if (codes[k] & PointMirror::kGap) {
+            s.havePrevious = false;
+            continue;
+        }
+        // joinAt, step for step.
+        const Int64 x = ClampOnto(lefts[k], low, high);
+        const Integer bx = JoinEnd(x, d);
+        const Integer by = JoinEnd(ClampOnto(tops[k], top, foot), d);
+        if (s.havePrevious) {
+            pen = true;
+            if (!(s.cx == x && (x == low || x == high))) join.Add(s.px, s.py, bx, by);
+        }
+        s = JoinState{true, x, bx, by};
+        if (!runs || k + 2 >= c) continue;
+        const Integer column = lefts[k];
+        if (lefts[k + 1] != column || lefts[k + 2] != column || ((codes[k + 1] | codes[k + 2]) & PointMirror::kGap))
+            continue;
+        // Point k + 1 as above (the run's first upright segment; point k has
+        // a place, so the join takes the pen).
+        pen = true;
+        const Integer firstBy = JoinEnd(ClampOnto(tops[k + 1], top, foot), d);
+        const bool edge = x == low || x == high;
+        if (!edge) join.Add(bx, by, bx, firstBy);
+        // The rest of the run, from point k + 1 on (so that it overlaps the
+        // first segment, or continues a row that absorbed it): ends move with
+        // the tops, so the lowest and highest tops give the lowest and highest
+        // ends. The run's end is found first (four entries at a time while
+        // all four continue it), then its tops' extremes in one pass.
+        Integer e = k + 3;
+        while (e + 4 <= c) {
+            const Integer other = (lefts[e] ^ column) | (lefts[e + 1] ^ column) | (lefts[e + 2] ^ column) |
+                                  (lefts[e + 3] ^ column);
+            const std::uint32_t gaps = (codes[e] | codes[e + 1] | codes[e + 2] | codes[e + 3]) & PointMirror::kGap;
+            if ((other != 0) | (gaps != 0)) break;
+            e += 4;
+        }
+        while (e < c && lefts[e] == column && !(codes[e] & PointMirror::kGap)) ++e;
+        Integer least = tops[k + 1], most = tops[k + 1];
+        for (Integer q = k + 2; q < e; ++q) {
+            least = std::min(least, tops[q]);
+            most = std::max(most, tops[q]);
+        }
+        const Integer r = e - 1;
+        if (!edge)
+            join.Add(bx, JoinEnd(ClampOnto(least, top, foot), d), bx, JoinEnd(ClampOnto(most, top, foot), d));
+        s = JoinState{true, x, bx, JoinEnd(ClampOnto(tops[r], top, foot), d)};
+        k = r;
+    }
+    return {s, pen};
+}
+
 // The four error bars of a node, each with its cap, in the node's colour and the
 // pen its marker left. A limit is a length in data units from the node's value;
 // a bar whose limit or scaled length is not a finite number cannot be placed and
@@ -265,11 +359,7 @@ void cCurve::DrawCartesian(Graphics& g)
         const Integer d = toInt(std::ceil(double(J) / 2.0));
         const Int64 low = region.Left, high = Int64(region.Left) + Int64(region.Width);
         const Int64 top = region.Top, foot = Int64(region.Top) + Int64(region.Height);
-        struct JoinState {
-            bool havePrevious = false;
-            Int64 cx = 0;  // the previous point's clamped column
-            Integer px = 0, py = 0;
-        } joinState;
+        JoinState joinState;
         const auto joinAt = [&](CartesianDrawList& list, Integer left, Integer topEdge) {
             const Int64 x = ClampOnto(left, low, high);
             const Integer bx = JoinEnd(x, d);
@@ -346,69 +436,17 @@ void cCurve::DrawCartesian(Graphics& g)
                     // keeps its state in locals, and the markers' pass is left out
                     // when no point paints anything.
                     if (Join) {
-                        JoinState s = joinState;
-                        JoinSegments& join = list->join;
-                        bool pen = list->joinPen;
-                        // A solid line's upright segments in one column merge
-                        // into one (JoinSegments): along a run of three or more
-                        // points in one column, the segments after the first
-                        // only widen it to the run's lowest and highest ends, so
-                        // they are added as one segment from the one to the
-                        // other, which merges to the same. (Such a run is taken
-                        // in one step within a run of entries; across two, point
-                        // by point, which merges to the same pixels.)
-                        const bool runs = LinePattern.isEmpty();
+                        // (Stored entries in one pass over the mirror's arrays;
+                        // the tail's a run at a time.)
+                        const JoinFrame frame{low, high, top, foot, d, LinePattern.isEmpty()};
+                        JoinedEntries joined{joinState, list->joinPen};
                         m.Runs(0, xs, ys, [&](std::size_t, std::size_t count, const Integer* lefts, const Integer* tops,
                                               const std::uint32_t* codes) {
-                            const Integer c = Integer(count);
-                            for (Integer k = 0; k < c; ++k) {
-                                if (codes[k] & PointMirror::kGap) {
-                                    s.havePrevious = false;
-                                    continue;
-                                }
-                                // joinAt, step for step.
-                                const Int64 x = ClampOnto(lefts[k], low, high);
-                                const Integer bx = JoinEnd(x, d);
-                                const Integer by = JoinEnd(ClampOnto(tops[k], top, foot), d);
-                                if (s.havePrevious) {
-                                    pen = true;
-                                    if (!(s.cx == x && (x == low || x == high))) join.Add(s.px, s.py, bx, by);
-                                }
-                                s = JoinState{true, x, bx, by};
-                                if (!runs || k + 2 >= c) continue;
-                                const Integer column = lefts[k];
-                                if (lefts[k + 1] != column || lefts[k + 2] != column ||
-                                    ((codes[k + 1] | codes[k + 2]) & PointMirror::kGap))
-                                    continue;
-                                // Point k + 1 as above (the run's first upright
-                                // segment; point k has a place, so the join takes
-                                // the pen).
-                                pen = true;
-                                const Integer firstBy = JoinEnd(ClampOnto(tops[k + 1], top, foot), d);
-                                const bool edge = x == low || x == high;
-                                if (!edge) join.Add(bx, by, bx, firstBy);
-                                // The rest of the run, from point k + 1 on (so that
-                                // it overlaps the first segment, or continues a row
-                                // that absorbed it): ends move with the tops, so
-                                // the lowest and highest tops give the lowest and
-                                // highest ends.
-                                Integer r = k + 2;
-                                Integer least = std::min(tops[k + 1], tops[r]), most = std::max(tops[k + 1], tops[r]);
-                                while (r + 1 < c && lefts[r + 1] == column && !(codes[r + 1] & PointMirror::kGap)) {
-                                    ++r;
-                                    least = std::min(least, tops[r]);
-                                    most = std::max(most, tops[r]);
-                                }
-                                if (!edge)
-                                    join.Add(bx, JoinEnd(ClampOnto(least, top, foot), d), bx,
-                                             JoinEnd(ClampOnto(most, top, foot), d));
-                                s = JoinState{true, x, bx, JoinEnd(ClampOnto(tops[r], top, foot), d)};
-                                k = r;
-                            }
+                            joined = JoinEntries(frame, joined, lefts, tops, codes, Integer(count), list->join);
                             return true;
                         }, true);  // (the join reads the gap marks alone)
-                        joinState = s;
-                        list->joinPen = pen;
+                        joinState = joined.state;
+                        list->joinPen = joined.pen;
                     }
                     if ((m.AnyCode() & ~PointMirror::kFlags) != PointMirror::kNothing) {
                         m.Runs(0, xs, ys, [&](std::size_t first, std::size_t count, const Integer* lefts,
