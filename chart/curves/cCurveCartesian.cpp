@@ -23,6 +23,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -93,13 +94,19 @@ struct JoinFrame {
 struct JoinedEntries {
     JoinState state;
     bool pen;  // some segment was added: the join takes its pen
+    // The codes of the entries passed, together (bitwise or): the pass reads
+    // every one, so the markers' pass need not read them again to know
+    // whether any point paints something.
+    std::uint32_t codes;
 };
 
 // The join's segments for a run of the drawing copy's entries (places and
 // codes: PointMirror), continuing from `from`: the line a point at a time as
-// joinAt adds it, a gap (PointMirror::kGap) breaking it. Every value the loop
-// reads is a local or a parameter, so the compiler keeps them in registers
-// across the segments it adds.
+// joinAt adds it, a gap (PointMirror::kGap) breaking it; every code it is
+// given joins `codes` (each is read: an entry a column's scan stops at is the
+// next one the loop takes). Every value the loop reads is a local or a
+// parameter, so the compiler keeps them in registers across the segments it
+// adds.
 //
 // A solid line's upright segments in one column merge into one (JoinSegments):
 // along a run of three or more points in one column, the segments after the
@@ -115,7 +122,9 @@ JoinedEntries JoinEntries(const JoinFrame frame, const JoinedEntries from, const
     const bool runs = frame.merge;
     JoinState s = from.state;
     bool pen = from.pen;
+    std::uint32_t any = from.codes;
     for (Integer k = 0; k < c; ++k) {
+        any |= codes[k];
         if (codes[k] & PointMirror::kGap) {
             s.havePrevious = false;
             continue;
@@ -133,6 +142,7 @@ JoinedEntries JoinEntries(const JoinFrame frame, const JoinedEntries from, const
         const Integer column = lefts[k];
         if (lefts[k + 1] != column || lefts[k + 2] != column || ((codes[k + 1] | codes[k + 2]) & PointMirror::kGap))
             continue;
+        any |= codes[k + 1] | codes[k + 2];
         // Point k + 1 as above (the run's first upright segment; point k has
         // a place, so the join takes the pen).
         pen = true;
@@ -148,11 +158,12 @@ JoinedEntries JoinEntries(const JoinFrame frame, const JoinedEntries from, const
         while (e + 4 <= c) {
             const Integer other = (lefts[e] ^ column) | (lefts[e + 1] ^ column) | (lefts[e + 2] ^ column) |
                                   (lefts[e + 3] ^ column);
-            const std::uint32_t gaps = (codes[e] | codes[e + 1] | codes[e + 2] | codes[e + 3]) & PointMirror::kGap;
-            if ((other != 0) | (gaps != 0)) break;
+            const std::uint32_t four = codes[e] | codes[e + 1] | codes[e + 2] | codes[e + 3];
+            any |= four;
+            if ((other != 0) | ((four & PointMirror::kGap) != 0)) break;
             e += 4;
         }
-        while (e < c && lefts[e] == column && !(codes[e] & PointMirror::kGap)) ++e;
+        while (e < c && lefts[e] == column && !(codes[e] & PointMirror::kGap)) any |= codes[e++];
         Integer least = tops[k + 1], most = tops[k + 1];
         for (Integer q = k + 2; q < e; ++q) {
             least = std::min(least, tops[q]);
@@ -164,7 +175,7 @@ JoinedEntries JoinEntries(const JoinFrame frame, const JoinedEntries from, const
         s = JoinState{true, x, bx, JoinEnd(ClampOnto(tops[r], top, foot), d)};
         k = r;
     }
-    return {s, pen};
+    return {s, pen, any};
 }
 
 // The four error bars of a node, each with its cap, in the node's colour and the
@@ -434,12 +445,14 @@ void cCurve::DrawCartesian(Graphics& g)
                     const Double* ys = points_.values.YOrNil();
                     // The join and the markers are separate passes: the join's pass
                     // keeps its state in locals, and the markers' pass is left out
-                    // when no point paints anything.
+                    // when no point paints anything (the codes of every entry
+                    // together say so; the join's pass gives them).
+                    std::optional<std::uint32_t> anyCode;
                     if (Join) {
                         // (Stored entries in one pass over the mirror's arrays;
                         // the tail's a run at a time.)
                         const JoinFrame frame{low, high, top, foot, d, LinePattern.isEmpty()};
-                        JoinedEntries joined{joinState, list->joinPen};
+                        JoinedEntries joined{joinState, list->joinPen, 0u};
                         m.Runs(0, xs, ys, [&](std::size_t, std::size_t count, const Integer* lefts, const Integer* tops,
                                               const std::uint32_t* codes) {
                             joined = JoinEntries(frame, joined, lefts, tops, codes, Integer(count), list->join);
@@ -447,8 +460,11 @@ void cCurve::DrawCartesian(Graphics& g)
                         }, true);  // (the join reads the gap marks alone)
                         joinState = joined.state;
                         list->joinPen = joined.pen;
+                        // (It passed every entry: a tail is passed with the
+                        // values, which a mirror with a tail stands for.)
+                        if (!m.HasTail() || (xs && ys)) anyCode = joined.codes;
                     }
-                    if ((m.AnyCode() & ~PointMirror::kFlags) != PointMirror::kNothing) {
+                    if (((anyCode ? *anyCode : m.AnyCode()) & ~PointMirror::kFlags) != PointMirror::kNothing) {
                         m.Runs(0, xs, ys, [&](std::size_t first, std::size_t count, const Integer* lefts,
                                               const Integer* tops, const std::uint32_t* codes) {
                             for (std::size_t k = 0; k < count; ++k) {
