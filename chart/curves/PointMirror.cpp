@@ -100,6 +100,18 @@ void PointMirror::TailRun(std::size_t first, std::size_t n, const Double* xs, co
     TailCodes(first, n, xs, ys, codes, gapsOnly);
 }
 
+namespace {
+
+// kGap unless both values are finite numbers, without a branch: x − x is 0
+// for a finite x and not a number for an infinity or a value that is not one,
+// so the sum of the two differences is 0 exactly when both are finite.
+inline std::uint32_t GapOf(Double x, Double y) noexcept
+{
+    return (x - x) + (y - y) == 0.0 ? 0u : PointMirror::kGap;
+}
+
+}  // namespace
+
 void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, const Double* ys,
                             std::uint32_t* codes, bool gapsOnly) const noexcept
 {
@@ -108,23 +120,21 @@ void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, 
     // marks, then the unread ones'.
     const std::size_t read = std::clamp(tail_.readEnd, first, end);
     const std::uint32_t base = tail_.base;
-    if (gapsOnly) {
-        // The codes without their range marks.
-        const std::uint32_t unread = kOwnDrawing | kUnread;
-        for (std::size_t k = first; k < end; ++k)
-            codes[k - first] = (k < read ? base : unread) | (IsFinite(xs[k]) && IsFinite(ys[k]) ? 0u : kGap);
-        return;
+    const std::uint32_t unread = kOwnDrawing | kUnread;
+    if (gapsOnly || base == kNothing) {
+        // The codes without their range marks (an entry that paints nothing
+        // has none).
+        for (std::size_t k = first; k < read; ++k) codes[k - first] = base | GapOf(xs[k], ys[k]);
+    } else {
+        const Ranges r = markRanges;
+        for (std::size_t k = first; k < read; ++k) {
+            const Double x = xs[k], y = ys[k];
+            const std::uint32_t gap = GapOf(x, y);
+            const bool inRange = (gap == 0u) & (r.vMin <= y) & (y <= r.vMax) & (r.hMin <= x) & (x <= r.hMax);
+            codes[k - first] = base | gap | (inRange ? kInRange : 0u);
+        }
     }
-    const bool marks = base != kNothing;
-    const Ranges r = markRanges;
-    for (std::size_t k = first; k < read; ++k) {
-        const Double x = xs[k], y = ys[k];
-        const bool place = IsFinite(x) && IsFinite(y);
-        const bool inRange = marks & place & (r.vMin <= y) & (y <= r.vMax) & (r.hMin <= x) & (x <= r.hMax);
-        codes[k - first] = base | (place ? 0u : kGap) | (inRange ? kInRange : 0u);
-    }
-    for (std::size_t k = read; k < end; ++k)
-        codes[k - first] = kOwnDrawing | kUnread | (IsFinite(xs[k]) && IsFinite(ys[k]) ? 0u : kGap);
+    for (std::size_t k = read; k < end; ++k) codes[k - first] = unread | GapOf(xs[k], ys[k]);
 }
 
 Integer PointMirror::LeftAt(std::size_t k, const Double* xs) const noexcept

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -71,6 +72,110 @@ inline Integer JoinEnd(Int64 clamped, Int64 d) noexcept
     if (c > std::numeric_limits<Integer>::max()) return std::numeric_limits<Integer>::max();
     if (c < std::numeric_limits<Integer>::min()) return std::numeric_limits<Integer>::min();
     return Integer(c);
+}
+
+// The join line's state from one point to the next: whether the previous
+// point had a place, its clamped column and its segment end.
+struct JoinState {
+    bool havePrevious = false;
+    Int64 cx = 0;  // the previous point's clamped column
+    Integer px = 0, py = 0;
+};
+
+// What the join's ends are pressed onto: the plot region's columns [low, high]
+// and rows [top, foot], less the pen's half width d; merge when the line is
+// solid (JoinSegments merges a column's upright segments).
+struct JoinFrame {
+    Int64 low, high, top, foot;
+    Integer d;
+    bool merge;
+};
+
+struct JoinedEntries {
+    JoinState state;
+    bool pen;  // some segment was added: the join takes its pen
+    // The codes of the entries passed, together (bitwise or): the pass reads
+    // every one, so the markers' pass need not read them again to know
+    // whether any point paints something.
+    std::uint32_t codes;
+};
+
+// The join's segments for a run of the drawing copy's entries (places and
+// codes: PointMirror), continuing from `from`: the line a point at a time as
+// joinAt adds it, a gap (PointMirror::kGap) breaking it; every code it is
+// given joins `codes` (each is read: an entry a column's scan stops at is the
+// next one the loop takes). Every value the loop reads is a local or a
+// parameter, so the compiler keeps them in registers across the segments it
+// adds.
+//
+// A solid line's upright segments in one column merge into one (JoinSegments):
+// along a run of three or more points in one column, the segments after the
+// first only widen it to the run's lowest and highest ends, so they are added
+// as one segment from the one to the other, which merges to the same. (Such a
+// run is taken in one step within the entries given; across two calls, point
+// by point, which merges to the same pixels.)
+JoinedEntries JoinEntries(const JoinFrame frame, const JoinedEntries from, const Integer* lefts, const Integer* tops,
+                          const std::uint32_t* codes, const Integer c, JoinSegments& join)
+{
+    const Int64 low = frame.low, high = frame.high, top = frame.top, foot = frame.foot;
+    const Integer d = frame.d;
+    const bool runs = frame.merge;
+    JoinState s = from.state;
+    bool pen = from.pen;
+    std::uint32_t any = from.codes;
+    for (Integer k = 0; k < c; ++k) {
+        any |= codes[k];
+        if (codes[k] & PointMirror::kGap) {
+            s.havePrevious = false;
+            continue;
+        }
+        // joinAt, step for step.
+        const Int64 x = ClampOnto(lefts[k], low, high);
+        const Integer bx = JoinEnd(x, d);
+        const Integer by = JoinEnd(ClampOnto(tops[k], top, foot), d);
+        if (s.havePrevious) {
+            pen = true;
+            if (!(s.cx == x && (x == low || x == high))) join.Add(s.px, s.py, bx, by);
+        }
+        s = JoinState{true, x, bx, by};
+        if (!runs || k + 2 >= c) continue;
+        const Integer column = lefts[k];
+        if (lefts[k + 1] != column || lefts[k + 2] != column || ((codes[k + 1] | codes[k + 2]) & PointMirror::kGap))
+            continue;
+        any |= codes[k + 1] | codes[k + 2];
+        // Point k + 1 as above (the run's first upright segment; point k has
+        // a place, so the join takes the pen).
+        pen = true;
+        const Integer firstBy = JoinEnd(ClampOnto(tops[k + 1], top, foot), d);
+        const bool edge = x == low || x == high;
+        if (!edge) join.Add(bx, by, bx, firstBy);
+        // The rest of the run, from point k + 1 on (so that it overlaps the
+        // first segment, or continues a row that absorbed it): ends move with
+        // the tops, so the lowest and highest tops give the lowest and highest
+        // ends. The run's end is found first (four entries at a time while
+        // all four continue it), then its tops' extremes in one pass.
+        Integer e = k + 3;
+        while (e + 4 <= c) {
+            const Integer other = (lefts[e] ^ column) | (lefts[e + 1] ^ column) | (lefts[e + 2] ^ column) |
+                                  (lefts[e + 3] ^ column);
+            const std::uint32_t four = codes[e] | codes[e + 1] | codes[e + 2] | codes[e + 3];
+            any |= four;
+            if ((other != 0) | ((four & PointMirror::kGap) != 0)) break;
+            e += 4;
+        }
+        while (e < c && lefts[e] == column && !(codes[e] & PointMirror::kGap)) any |= codes[e++];
+        Integer least = tops[k + 1], most = tops[k + 1];
+        for (Integer q = k + 2; q < e; ++q) {
+            least = std::min(least, tops[q]);
+            most = std::max(most, tops[q]);
+        }
+        const Integer r = e - 1;
+        if (!edge)
+            join.Add(bx, JoinEnd(ClampOnto(least, top, foot), d), bx, JoinEnd(ClampOnto(most, top, foot), d));
+        s = JoinState{true, x, bx, JoinEnd(ClampOnto(tops[r], top, foot), d)};
+        k = r;
+    }
+    return {s, pen, any};
 }
 
 // The four error bars of a node, each with its cap, in the node's colour and the
@@ -265,11 +370,7 @@ void cCurve::DrawCartesian(Graphics& g)
         const Integer d = toInt(std::ceil(double(J) / 2.0));
         const Int64 low = region.Left, high = Int64(region.Left) + Int64(region.Width);
         const Int64 top = region.Top, foot = Int64(region.Top) + Int64(region.Height);
-        struct JoinState {
-            bool havePrevious = false;
-            Int64 cx = 0;  // the previous point's clamped column
-            Integer px = 0, py = 0;
-        } joinState;
+        JoinState joinState;
         const auto joinAt = [&](CartesianDrawList& list, Integer left, Integer topEdge) {
             const Int64 x = ClampOnto(left, low, high);
             const Integer bx = JoinEnd(x, d);
@@ -344,73 +445,26 @@ void cCurve::DrawCartesian(Graphics& g)
                     const Double* ys = points_.values.YOrNil();
                     // The join and the markers are separate passes: the join's pass
                     // keeps its state in locals, and the markers' pass is left out
-                    // when no point paints anything.
+                    // when no point paints anything (the codes of every entry
+                    // together say so; the join's pass gives them).
+                    std::optional<std::uint32_t> anyCode;
                     if (Join) {
-                        JoinState s = joinState;
-                        JoinSegments& join = list->join;
-                        bool pen = list->joinPen;
-                        // A solid line's upright segments in one column merge
-                        // into one (JoinSegments): along a run of three or more
-                        // points in one column, the segments after the first
-                        // only widen it to the run's lowest and highest ends, so
-                        // they are added as one segment from the one to the
-                        // other, which merges to the same. (Such a run is taken
-                        // in one step within a run of entries; across two, point
-                        // by point, which merges to the same pixels.)
-                        const bool runs = LinePattern.isEmpty();
+                        // (Stored entries in one pass over the mirror's arrays;
+                        // the tail's a run at a time.)
+                        const JoinFrame frame{low, high, top, foot, d, LinePattern.isEmpty()};
+                        JoinedEntries joined{joinState, list->joinPen, 0u};
                         m.Runs(0, xs, ys, [&](std::size_t, std::size_t count, const Integer* lefts, const Integer* tops,
                                               const std::uint32_t* codes) {
-                            const Integer c = Integer(count);
-                            for (Integer k = 0; k < c; ++k) {
-                                if (codes[k] & PointMirror::kGap) {
-                                    s.havePrevious = false;
-                                    continue;
-                                }
-                                // joinAt, step for step.
-                                const Int64 x = ClampOnto(lefts[k], low, high);
-                                const Integer bx = JoinEnd(x, d);
-                                const Integer by = JoinEnd(ClampOnto(tops[k], top, foot), d);
-                                if (s.havePrevious) {
-                                    pen = true;
-                                    if (!(s.cx == x && (x == low || x == high))) join.Add(s.px, s.py, bx, by);
-                                }
-                                s = JoinState{true, x, bx, by};
-                                if (!runs || k + 2 >= c) continue;
-                                const Integer column = lefts[k];
-                                if (lefts[k + 1] != column || lefts[k + 2] != column ||
-                                    ((codes[k + 1] | codes[k + 2]) & PointMirror::kGap))
-                                    continue;
-                                // Point k + 1 as above (the run's first upright
-                                // segment; point k has a place, so the join takes
-                                // the pen).
-                                pen = true;
-                                const Integer firstBy = JoinEnd(ClampOnto(tops[k + 1], top, foot), d);
-                                const bool edge = x == low || x == high;
-                                if (!edge) join.Add(bx, by, bx, firstBy);
-                                // The rest of the run, from point k + 1 on (so that
-                                // it overlaps the first segment, or continues a row
-                                // that absorbed it): ends move with the tops, so
-                                // the lowest and highest tops give the lowest and
-                                // highest ends.
-                                Integer r = k + 2;
-                                Integer least = std::min(tops[k + 1], tops[r]), most = std::max(tops[k + 1], tops[r]);
-                                while (r + 1 < c && lefts[r + 1] == column && !(codes[r + 1] & PointMirror::kGap)) {
-                                    ++r;
-                                    least = std::min(least, tops[r]);
-                                    most = std::max(most, tops[r]);
-                                }
-                                if (!edge)
-                                    join.Add(bx, JoinEnd(ClampOnto(least, top, foot), d), bx,
-                                             JoinEnd(ClampOnto(most, top, foot), d));
-                                s = JoinState{true, x, bx, JoinEnd(ClampOnto(tops[r], top, foot), d)};
-                                k = r;
-                            }
+                            joined = JoinEntries(frame, joined, lefts, tops, codes, Integer(count), list->join);
                             return true;
                         }, true);  // (the join reads the gap marks alone)
-                        joinState = s;
-                        list->joinPen = pen;
+                        joinState = joined.state;
+                        list->joinPen = joined.pen;
+                        // (It passed every entry: a tail is passed with the
+                        // values, which a mirror with a tail stands for.)
+                        if (!m.HasTail() || (xs && ys)) anyCode = joined.codes;
                     }
-                    if ((m.AnyCode() & ~PointMirror::kFlags) != PointMirror::kNothing) {
+                    if (((anyCode ? *anyCode : m.AnyCode()) & ~PointMirror::kFlags) != PointMirror::kNothing) {
                         m.Runs(0, xs, ys, [&](std::size_t first, std::size_t count, const Integer* lefts,
                                               const Integer* tops, const std::uint32_t* codes) {
                             for (std::size_t k = 0; k < count; ++k) {

@@ -577,6 +577,47 @@ TEST(KeptDrawingOneColumn, ALineInOneColumnFromItsFirstPointIsDrawn)
     }
 }
 
+// A line whose one marker is on a point within a run of points in one pixel
+// column: the drawing worked out from the copy of the places after a pan
+// learns that some point paints something from the join's pass, which takes
+// the run in one step (its second and third points, then four at a time, then
+// one at a time). Wherever in the run the point stands, the picture is the
+// first drawing of the same scene (which reads every point), marker included.
+TEST(KeptDrawingOneColumn, AMarkerWithinTheColumnsRunIsDrawn)
+{
+    const int column = 12;
+    // The line: a point, the column's points from the bottom up, a point.
+    const auto makeScene = [](CurveScene& scene, int marked, Double xMin) {
+        cCurve& curve = *scene.curve;
+        curve.Join = true;
+        curve.JoinLineWidth = 1;
+        curve.goForeColor = kRed;
+        for (cAxis* axis : {scene.xAxis.Raw(), scene.yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+        scene.Ranges(xMin, xMin + 100.0, 0.0, 100.0);
+        scene.Add(20.0, 50.0);
+        for (int k = 0; k < column; ++k) scene.Add(50.0, 5.0 + 7.0 * k);
+        scene.Add(80.0, 40.0);
+        ShowAsGreenSquare(*curve.Node(1 + marked));
+        curve.SyncWithAxis();
+    };
+    for (int marked = 1; marked <= column; ++marked) {
+        SCOPED_TRACE("marker on the column's point " + std::to_string(marked));
+        CurveScene scene(20, 15, 200, 140);
+        makeScene(scene, marked, 0.0);
+        (void)Drawing(scene);
+        // A pan: the places are worked out in the copy, and so is the drawing.
+        scene.Ranges(3.0, 103.0, 0.0, 100.0);
+        scene.curve->SyncWithAxis();
+        const Ref<Picture> kept = Drawing(scene);
+        CurveScene fresh(20, 15, 200, 140);
+        makeScene(fresh, marked, 3.0);
+        const Ref<Picture> expected = Drawing(fresh);
+        EXPECT_GT(CountIn(expected, kGreen, 0, 0, 259, 179), 0);
+        const Difference d = FirstDifference(kept, expected);
+        EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Motions, KeptDrawingInMotion,
     ::testing::Values(

@@ -1,0 +1,188 @@
+// A line whose points were appended by value is drawn from the drawing's copy
+// of the points (PointMirror.h): its stored entries in one pass over their
+// arrays, the tail (the points appended since the copy was last stored) worked
+// out a run of PointMirror::kRun entries at a time. The join takes a column of
+// points in one step within what one pass is given, point by point where a
+// pass ends. Wherever the splits fall (a first picture, every point in the
+// tail; a pan, every point stored; points appended after a stored copy, a
+// stored part and a tail; a stream), with gaps and columns on either side of
+// them and pressed onto the region's edges, the picture must be the one a new
+// chart of the same points as objects draws from its points.
+#include "CurveScene.h"
+
+#include "chart/control/cOrvex.h"
+#include "chart/curves/PointMirror.h"
+
+#include "support/Pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace curvetest;
+
+// Appends every point as an object (its class is not the chart's own).
+class ObjectChart : public cOrvex {};
+
+const String kName = QStringLiteral("Data");
+
+struct Point {
+    Double x, y;
+};
+
+// How the line is drawn.
+struct LineKind {
+    const char* name;
+    Integer width;
+    bool pattern;  // a patterned line: the join takes no column in one step
+};
+
+void PrintTo(const LineKind& kind, std::ostream* os) { *os << kind.name; }
+
+// A chart of 300 × 200 with the line, its axes fixed at the given ranges.
+void MakeLine(cOrvex& chart, const LineKind& kind)
+{
+    chart.SetSize(300, 200);
+    static_cast<Canvas&>(chart).Open();
+    chart.AddCurve(kName);
+    cCurve& curve = *chart.GetCurve(kName);
+    curve.Join = true;
+    curve.goForeColor = kRed;
+    curve.JoinLineWidth = kind.width;
+    curve.LinePattern = kind.pattern ? QStringLiteral("1100") : String();
+    for (cAxis* axis : {chart.Xaxis.Raw(), chart.Yaxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+}
+
+void Ranges(cOrvex& chart, Double xMin, Double xMax, Double yMin, Double yMax)
+{
+    chart.Xaxis->MinValue = xMin;
+    chart.Xaxis->MaxValue = xMax;
+    chart.Yaxis->MinValue = yMin;
+    chart.Yaxis->MaxValue = yMax;
+}
+
+void Append(cOrvex& chart, const Point& p, bool first)
+{
+    chart.AddNode(kName, p.x, p.y);
+    // A line shows no markers: every later point copies the first.
+    if (first) chart.GetNode(kName, 1)->Shape = QStringLiteral("none");
+}
+
+// The points of the steps: k = `from` on, `count` of them. Dense columns (about
+// twenty points a pixel column) where x rises, then columns of exactly one X
+// each; y swings past the vertical range (the ends pressed onto the region's
+// top and foot). Gaps (a Y or an X that is not a finite number) stand at and
+// around every multiple of PointMirror::kRun and at the given places (the
+// splits of the steps), and at each offset from a column's start up to nine.
+std::vector<Point> Points(Integer from, Integer count, const std::set<Integer>& splits)
+{
+    const Double nan = std::numeric_limits<Double>::quiet_NaN();
+    const Double inf = std::numeric_limits<Double>::infinity();
+    const Integer run = Integer(PointMirror::kRun);
+    std::vector<Point> points;
+    for (Integer k = from; k < from + count; ++k) {
+        Point p;
+        const Integer block = k / 400;
+        if (block % 2 == 0)
+            p.x = 0.05 * Double(k);
+        else
+            p.x = 20.0 * Double(block) + 0.9 * Double((k % 400) / 40);
+        p.y = 50.0 + 70.0 * std::sin(Double(k) * 0.031) + Double(k % 7) * 3.0;
+        const Integer atRun = k % run;
+        const bool nearRun = atRun <= 2 || atRun >= run - 2;
+        bool nearSplit = false;
+        for (const Integer s : splits) nearSplit = nearSplit || (k >= s - 2 && k <= s + 1);
+        // Gaps at some of those places only, so that columns and segments
+        // also cross them.
+        if ((nearRun || nearSplit) && k % 3 == 0) p.y = nan;
+        if (block % 2 == 1 && (k % 40) == 3 + (k / 40) % 7 && (k / 40) % 3 == 0) p.y = (k % 2) ? nan : inf;
+        if (k % 997 == 500) p.x = nan;
+        points.push_back(p);
+    }
+    return points;
+}
+
+// The picture a new chart of these points as objects draws (its first
+// drawing reads every point).
+Ref<Picture> FreshPicture(const LineKind& kind, const std::vector<Point>& points, const cOrvex& shown)
+{
+    ObjectChart chart;
+    MakeLine(chart, kind);
+    for (std::size_t k = 0; k < points.size(); ++k) Append(chart, points[k], k == 0);
+    Ranges(chart, shown.Xaxis->MinValue, shown.Xaxis->MaxValue, shown.Yaxis->MinValue, shown.Yaxis->MaxValue);
+    chart.ChartResized();
+    return chart.CachePicture;
+}
+
+class ValueTailDrawing : public ::testing::TestWithParam<LineKind> {};
+
+TEST_P(ValueTailDrawing, EveryPictureIsThatOfANewChartOfThePoints)
+{
+    const LineKind& kind = GetParam();
+    cOrvex chart;
+    MakeLine(chart, kind);
+    std::vector<Point> model;
+    const Integer first = 3000, more = 2100, stream = 700;
+    const std::set<Integer> splits = {first, first + more};
+    Integer next = 0;  // the next point's k (Points)
+    const auto append = [&](Integer count) {
+        for (const Point& p : Points(next, count, splits)) {
+            Append(chart, p, model.empty());
+            model.push_back(p);
+        }
+        next += count;
+    };
+    const auto pan = [&](Double step) {
+        chart.Xaxis->MinValue = chart.Xaxis->MinValue + step;
+        chart.Xaxis->MaxValue = chart.Xaxis->MaxValue + step;
+    };
+    const auto check = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        chart.ChartResized();
+        const Ref<Picture> fresh = FreshPicture(kind, model, chart);
+        const Difference d = FirstDifference(chart.CachePicture, fresh);
+        EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+        // The line shows in the picture: the comparison proves something.
+        EXPECT_GT(CountIn(fresh, kRed, 0, 0, 299, 199), 200);
+    };
+    append(first);
+    // Points before the range's left end and past its right one: pressed onto
+    // the region's left and right edges.
+    Ranges(chart, 10.0, 230.0, 0.0, 100.0);
+    check("a first picture: every point in the tail");
+    pan(1.7);
+    check("a pan: the tail stored");
+    append(more);
+    check("points appended after a stored copy: a stored part and a tail");
+    pan(-2.3);
+    check("a pan: every point stored");
+    for (int frame = 0; frame < 3; ++frame) {
+        // A stream's frame: points appended at the end, as many taken from
+        // the front.
+        const std::vector<Point> arriving = Points(next, stream, splits);
+        next += stream;
+        for (const Point& p : arriving) {
+            Append(chart, p, false);
+            model.push_back(p);
+            chart.GetCurve(kName)->DeleteNode(1);
+            model.erase(model.begin());
+        }
+        pan(Double(stream) * 0.05);
+        check("a stream's frame " + std::to_string(frame));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ValueTailDrawing,
+                         ::testing::Values(LineKind{"thin", 1, false}, LineKind{"wide", 3, false},
+                                           LineKind{"patterned", 2, true}),
+                         [](const ::testing::TestParamInfo<LineKind>& info) { return std::string(info.param.name); });
+
+}  // namespace
