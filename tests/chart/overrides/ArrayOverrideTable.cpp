@@ -48,6 +48,10 @@ const std::vector<OverrideRow>& Rows()
          .texts = {"ArrayWatcher::ElementsChanging()"}, .fromLoop = true},
         {.caller = "Array::Vector()", .step = S(h.array->Vector()),
          .texts = {"ArrayWatcher::VectorHandedOut()", "ArrayWatcher::ElementsHandedOut()", "ArrayWatcher::ElementsChanging()"}, .fromLoop = true, .prepare = S(h.array->Remove(0))},
+        // The front element removed (the others not moved yet): read as a
+        // vector, they move to the front.
+        {.caller = "Array::Vector()", .step = S(std::as_const(*h.array).Vector()),
+         .texts = {"ArrayWatcher::ElementsRead()", "ArrayWatcher::ElementsMoving()"}, .fromLoop = true, .prepare = S(h.array->Remove(0))},
         {.caller = "ArrayWatcher::ElementsHandedOut()", .step = S(h.watcher.ArrayWatcher::ElementsHandedOut()),
          .texts = {"ArrayWatcher::ElementsChanging()"}, .fromLoop = true},
         {.caller = "ArrayWatcher::VectorHandedOut()", .step = S(h.watcher.ArrayWatcher::VectorHandedOut()),

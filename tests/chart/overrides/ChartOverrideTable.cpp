@@ -7,12 +7,27 @@
 
 #include "platform/Date.h"
 
+#include <QFont>
+
 namespace {
 
 #define S OVERRIDE_STEP
 
 // The chart's title a caption of the host's class that may be dragged, centred.
 const auto kHostsTitle = S(h.title->IsDraggable = true; h.chart->title = h.title; h.chart->TitleCentre());
+
+// The fonts change (a substitution comes or goes): captions measured before
+// are measured again at the next drawing.
+inline void FontsChange()
+{
+    if (QFont::substitutes("OrvexOverridesFamily").isEmpty())
+        QFont::insertSubstitution("OrvexOverridesFamily", "Serif");
+    else
+        QFont::removeSubstitutions("OrvexOverridesFamily");
+}
+
+// The host's axis named "X", visible, before the chart's own (renamed).
+const auto kHostsXAxis = S(h.chart->GetAXIS("X")->Text = "X0"; h.axis->Text = "X"; h.axis->Visible = true);
 
 const std::vector<OverrideRow>& Rows()
 {
@@ -315,6 +330,56 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "cOrvex::Event_MouseMove(Integer, Integer)", .step = S(h.chart->cOrvex::Event_MouseMove(200, 150)),
          .texts = {"cOrvex::DrawGraph()", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"},
          .prepare = S(h.chart->ShowMagnifyingGlass = true)},
+        // The chart's picture dropped (the clipboard took it): the next
+        // drawing makes one for the window's screen.
+        {.caller = "cOrvex::DrawGraph()", .step = S(h.chart->cOrvex::DrawGraph()),
+         .texts = {"Canvas::Width()", "Canvas::Height()", "Control::Left()", "Control::Top()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"}, .prepare = S(h.chart->CachePicture = nullptr)},
+        // The fonts changed since the captions were measured: the host's
+        // title, centred, is measured and centred again.
+        {.caller = "cOrvex::DrawGraph()", .step = S(h.chart->cOrvex::DrawGraph()),
+         .texts = {"cOrvex::TitleCentre()", "cOrvex::ReturnStringWidth(const String &)", "cGraphObject::Move(Integer, Integer)", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"}, .prepare = S(kHostsTitle(h); FontsChange())},
+        // The host's axis named "X" (the chart's own renamed): the layout
+        // places it and its caption.
+        {.caller = "cOrvex::PositionAxes(Double, Double)", .step = S(h.chart->cOrvex::PositionAxes(0.5, 0.5)),
+         .texts = {"cOrvex::GetAxisIndexFromAxisName(const String &)", "cOrvex::AxisIsVisible(const String &)", "cGraphObject::Position(Integer, Integer, Integer, Integer)", "cGraphObject::Move(Integer, Integer)"}, .prepare = kHostsXAxis},
+        {.caller = "cOrvex::Event_Open()", .step = S(h.chart->cOrvex::Event_Open()),
+         .texts = {"Canvas::Width()", "cOrvex::SetConstants()", "cOrvex::CalcDoubleClickTimeOrvex()", "Canvas::Height()", "cOrvex::AddAxis(const Ref<cAxis> &)", "cOrvex::AXISSetVisible(const String &, Boolean)", "cOrvex::GetAxisIndexFromAxisName(const String &)", "cOrvex::GetAXIS(const String &)", "cOrvex::TitleCentre()", "cOrvex::ReturnStringWidth(const String &)", "cGraphObject::Position(Integer, Integer, Integer, Integer)", "cGraphObject::Move(Integer, Integer)", "cOrvex::PositionAxes(Double, Double)", "cOrvex::AxisIsVisible(const String &)", "cOrvex::NumberOfCurves()", "cCurve::SyncWithAxis()", "cCurve::CalcMaxMinValues()", "cCurve::NodeCount()"}, .prepare = kHostsXAxis},
+        // A drag of the host's title (given a size) that may move sideways, and a drag that
+        // started on nothing over a graph region of the host's class.
+        {.caller = "cOrvex::Event_MouseDrag(Integer, Integer)",
+         .step = S(h.chart->cOrvex::Event_MouseDrag(h.title->Left + 12, h.title->Top + 12)),
+         .texts = {"cGraphObject::Move(Integer, Integer)", "cOrvex::DrawGraph()", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"},
+         .prepare = S(h.title->Position(150, 5, 100, 20); kHostsTitle(h); h.title->CanDragHorizontal = true;
+                      h.chart->Event_MouseDown(h.title->Left + 2, h.title->Top + 2))},
+        {.caller = "cOrvex::Event_MouseDrag(Integer, Integer)", .step = S(h.chart->cOrvex::Event_MouseDrag(200, 150)),
+         .texts = {"cGraphObject::IsWithIn(Integer, Integer)", "cOrvex::DrawGraph()", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cAxis::Event_Draw(Graphics &)"},
+         .prepare = S(h.text->Position(50, 50, 300, 200); h.chart->GraphRegion = h.text;
+                      h.chart->Event_MouseDown(5, 5))},
+        // The host's title editor showing: a press closes it; the pointer
+        // moving over the chart leaves the tips alone.
+        {.caller = "cOrvex::Event_MouseDown(Integer, Integer)", .step = S(h.chart->cOrvex::Event_MouseDown(200, 150)),
+         .texts = {"Control::Visible()", "Control::SetVisible(Boolean)"}, .prepare = S(h.chart->InLineEditField = h.editor)},
+        {.caller = "cOrvex::Event_MouseMove(Integer, Integer)", .step = S(h.chart->cOrvex::Event_MouseMove(200, 150)),
+         .texts = {"Control::Visible()"}, .prepare = S(h.chart->InLineEditField = h.editor)},
+        // Released with the control key held: a zoom drawn over the graph
+        // taken, and with the option key too, the last zoom undone.
+        {.caller = "cOrvex::Event_MouseUp(Integer, Integer)", .step = S(h.chart->cOrvex::Event_MouseUp(260, 200)),
+         .texts = {"cGraphObject::IsWithIn(Integer, Integer)", "cCurve::NodeCount()", "Polygon::NumberOfPoints()", "Polygon::NextPointAfter(Integer)", "Polygon::IsWithin(Integer, Integer)", "cNode::IsWithIn(Integer, Integer)", "cOrvex::AxesAutoSize(Boolean)", "cOrvex::ChartResized()", "Canvas::Width()", "Canvas::Height()", "cOrvex::PositionAxes(Double, Double)", "cOrvex::GetAxisIndexFromAxisName(const String &)", "cOrvex::AxisIsVisible(const String &)", "cOrvex::NumberOfAxes()", "cOrvex::NumberOfCurves()", "cCurve::SyncWithAxis()", "cCurve::CalcMaxMinValues()", "cNode::Move(Integer, Integer)", "Polygon::RightEdge()", "Polygon::LeftEdge()", "Polygon::BottomEdge()", "Polygon::TopEdge()", "goPolygon::MoveTo(Integer, Integer)", "cOrvex::DrawGraph()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"},
+         .prepare = S(h.environment.emplace(); (*h.environment)->control = true;
+                      h.chart->Event_MouseDown(200, 150); h.chart->Event_MouseDrag(260, 200))},
+        {.caller = "cOrvex::Event_MouseUp(Integer, Integer)", .step = S(h.chart->cOrvex::Event_MouseUp(260, 200)),
+         .texts = {"cGraphObject::IsWithIn(Integer, Integer)", "cOrvex::AxesAutoSize(Boolean)", "cOrvex::ChartResized()", "Canvas::Width()", "Canvas::Height()", "cOrvex::PositionAxes(Double, Double)", "cOrvex::GetAxisIndexFromAxisName(const String &)", "cOrvex::AxisIsVisible(const String &)", "cOrvex::NumberOfAxes()", "cOrvex::NumberOfCurves()", "cCurve::SyncWithAxis()", "cCurve::CalcMaxMinValues()", "cCurve::NodeCount()", "cNode::Move(Integer, Integer)", "Polygon::NumberOfPoints()", "Polygon::RightEdge()", "Polygon::LeftEdge()", "Polygon::BottomEdge()", "Polygon::TopEdge()", "goPolygon::MoveTo(Integer, Integer)", "cOrvex::DrawGraph()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"},
+         .prepare = S(h.environment.emplace(); (*h.environment)->control = true;
+                      h.chart->Event_MouseDown(200, 150); h.chart->Event_MouseDrag(260, 200);
+                      h.chart->Event_MouseUp(260, 200); (*h.environment)->alt = true;
+                      (*h.environment)->AdvanceTicks(600); h.chart->Event_MouseDown(260, 200))},
+        // A chart of the host's class placed in a window of the host's: the
+        // window keeps where its controls are.
+        {.caller = "Control::SetBounds(Integer, Integer, Integer, Integer)",
+         .step = S(h.placed->Control::SetBounds(5, 6, 300, 200)),
+         .texts = {"Canvas::Widget()", "Canvas::BoundsChanged()", "cOrvex::Event_Resized()", "Control::Left()", "Control::Top()", "Canvas::Width()", "Canvas::Height()"},
+         .prepare = S(h.window = New<Window>(); h.placed = New<OverridingChart>();
+                      h.window->AddControl("chart", h.placed))},
     };
     return rows;
 }

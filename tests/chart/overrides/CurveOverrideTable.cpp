@@ -17,6 +17,9 @@ const auto kLazyOwed = S(const auto node = New<OverridingNode>(11.0, 22.0); node
                          h.chart->DrawGraph(); h.curve->AddCopyOfLast(12.0, 24.0, 0);
                          h.curve->AddCopyOfLast(13.0, 26.0, 0));
 
+// As kLazyOwed, the curve showing its error bars from the start.
+const auto kLazyOwedWithErrorBars = S(h.curve->NodesShowErrorBars = true; kLazyOwed(h));
+
 const std::vector<OverrideRow>& Rows()
 {
     static const std::vector<OverrideRow> rows{
@@ -224,6 +227,50 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "cCurve::DrawCartesian(Graphics &)", .step = S(h.curve->cCurve::DrawCartesian(h.Surface())),
          .texts = {"cNode::IsPlain()", "cGraphObject::goDraw(Graphics *)", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cOrvex::removeINFnNAN(Double)"},
          .prepare = S(h.curve->ShowLineBestFit = true)},
+        // The results owed, then the error bars shown: they cannot stay owed
+        // across a removal, and are worked out as it happens.
+        {.caller = "cCurve::DeleteNode(Integer)", .step = S(h.curve->cCurve::DeleteNode(2)),
+         .texts = {"cCurve::NodeCount()", "cNode::Clone()", "cCurve::TakesFastPaths()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()", "cCurve::CalculateAllStats()"}, .prepare = S(kLazyOwed(h); h.curve->NodesShowErrorBars = true)},
+        // Eight elements taken (the most the curve watches one by one): the
+        // ninth is a hand-out of the whole collection, the results owed
+        // worked out.
+        {.caller = "Array::At(Integer)", .step = S(h.curve->Node.At(9)),
+         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = S(kLazyOwed(h); for (Integer i = 1; i <= 8; ++i) h.curve->Node.At(i))},
+        // A value written while the results owed cannot be put back (their
+        // extremes read the error limits): they are worked out first.
+        {.caller = "NodeFields::FieldWriting(NodeFields &)", .step = S(std::as_const(h.curve->Node)(3)->YValue = 7.0),
+         .texts = {"cNode::Clone()", "cCurve::TakesFastPaths()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwedWithErrorBars},
+        // Points still to be made while the error bars are shown: the
+        // extremes read each point's limits, and make them first.
+        {.caller = "cCurve::CalcMaxMinValues()", .step = S(h.curve->cCurve::CalcMaxMinValues()),
+         .texts = {"cCurve::CalcMaxMinValues()", "cNode::Clone()"}, .prepare = kLazyOwedWithErrorBars},
+        {.caller = "cCurve::SyncWithAxis()", .step = S(h.curve->cCurve::SyncWithAxis()),
+         .texts = {"cCurve::CalcMaxMinValues()", "cNode::Clone()", "cCurve::NodeCount()", "cNode::Move(Integer, Integer)", "Polygon::NumberOfPoints()", "Polygon::RightEdge()", "Polygon::LeftEdge()", "Polygon::BottomEdge()", "Polygon::TopEdge()", "goPolygon::MoveTo(Integer, Integer)"}, .prepare = kLazyOwedWithErrorBars},
+        {.caller = "cCurve::ClearAllNodes()", .step = S(h.curve->cCurve::ClearAllNodes()),
+         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()", "cNode::Clone()", "cNode::Close()", "cGraphObject::goInit()"}, .prepare = kLazyOwedWithErrorBars},
+        // The axis's range changed: every place falls due, written when the
+        // curve is drawn or a point's place is read.
+        {.caller = "cCurve::DrawCartesian(Graphics &)", .step = S(h.curve->cCurve::DrawCartesian(h.Surface())),
+         .texts = {"cCurve::NodeCount()", "cNode::IsPlain()", "cGraphObject::goDraw(Graphics *)", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()"}, .prepare = S(h.chart->Xaxis->MaxValue = 50.0; h.curve->SyncWithAxis())},
+        {.caller = "CurveLinkSlot::PlaceDue()", .step = S(Integer left = std::as_const(h.curve->Node)(3)->Left; (void)left),
+         .texts = {"cCurve::NodeCount()"}, .fromLoop = true, .prepare = S(h.chart->Xaxis->MaxValue = 50.0; h.curve->SyncWithAxis())},
+        // The collection's elements handed out (the curve keeps each
+        // element's point): a new collection is taken in again.
+        {.caller = "Array::operator=(const Array<T> &)",
+         .step = S(const Array<Ref<cNode>> other{nullptr, New<cNode>(1.0, 2.0)}; h.curve->Node = other),
+         .texts = {"cCurve::NodeCount()"}, .fromLoop = true, .prepare = S(h.curve->Node.begin())},
+        {.caller = "Array::operator=(Array<T> &&)",
+         .step = S(h.curve->Node = Array<Ref<cNode>>{nullptr, New<cNode>(1.0, 2.0)}),
+         .texts = {"cCurve::NodeCount()"}, .fromLoop = true, .prepare = S(h.curve->Node.begin())},
+        // An element taken and another point put in its slot since: a
+        // point's field written then finds it, a hand-out of the collection
+        // (the points made and placed, the results owed worked out).
+        {.caller = "NodeFields::FieldWritten(NodeFields &, FieldEffect)",
+         .step = S(std::as_const(h.curve->Node)(4)->Highlight = true),
+         .texts = {"cCurve::LinearRegression()", "cCurve::NodeCount()", "cCurve::CalcSums()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = S(kLazyOwed(h); h.curve->Node.At(3) = New<cNode>(30.0, 60.0))},
+        {.caller = "GraphObjectFields::FieldWritten(GraphObjectFields &, FieldEffect)",
+         .step = S(std::as_const(h.curve->Node)(4)->HasShadow = true),
+         .texts = {"cCurve::LinearRegression()", "cCurve::NodeCount()", "cCurve::CalcSums()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = S(kLazyOwed(h); h.curve->Node.At(3) = New<cNode>(30.0, 60.0))},
     };
     return rows;
 }

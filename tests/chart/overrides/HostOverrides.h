@@ -16,6 +16,7 @@
 #include "chart/text/cText.h"
 
 #include "platform/ArrayWatcher.h"
+#include "platform/EditField.h"
 #include "platform/Messages.h"
 
 inline bool& OverridesRaise()
@@ -315,6 +316,13 @@ public:
 protected:
     ORVEX_RAISES(bool, cOrvex, AddsPointsByValue, (), (), "cOrvex::AddsPointsByValue()", const noexcept)
     ORVEX_RAISES_VOID(cOrvex, BoundsChanged, (), (), "Canvas::BoundsChanged()")
+};
+
+// The host's in-place editor for the chart's title (cOrvex::InLineEditField).
+class OverridingEditField : public EditField {
+public:
+    ORVEX_RAISES(Boolean, EditField, Visible, (), (), "Control::Visible()", const)
+    ORVEX_RAISES_VOID(EditField, SetVisible, (Boolean v), (v), "Control::SetVisible(Boolean)")
 };
 
 // The host's own watcher of an array of its own: every call of it raises.

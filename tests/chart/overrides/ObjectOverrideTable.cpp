@@ -40,6 +40,9 @@ const std::vector<OverrideRow>& PointRows()
         {.caller = "cGraphObject::goDraw(Graphics *)", .step = S(h.node->cNode::goDraw(&h.Surface())),
          .texts = {"cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cGraphObject::DrawShadow(Graphics &)"},
          .prepare = S(h.node->HasShadow = true; h.node->HasGradient = true)},
+        // A background of its colour, shaded.
+        {.caller = "cGraphObject::goDraw(Graphics *)", .step = S(h.node->cNode::goDraw(&h.Surface())),
+         .texts = {"cGraphObject::DrawBackGroundGradient(Graphics &, const String &, Integer)", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()"}, .prepare = S(h.node->HasBackgroundColor = true; h.node->HasGradient = true)},
         {.caller = "cGraphObject::goDraw(const Ref<Graphics> &)", .step = S(h.node->goDraw(h.picture->Graphics())),
          .texts = {"cGraphObject::goDraw(Graphics *)", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()"}},
     };
@@ -109,6 +112,11 @@ const std::vector<OverrideRow>& PolygonRows()
          .texts = {"Polygon::NumberOfPoints()", "Polygon::AddPoint(Integer, Integer)"}},
         {.caller = "Polygon::MergeWith(Ref<Polygon>)", .step = S(h.polygon->MergeWith(h.triangle)),
          .texts = {"Polygon::NumberOfPoints()"}},
+        // A triangle on the square's right edge, run the other way: merged.
+        {.caller = "Polygon::MergeWith(Ref<Polygon>)", .step = S(h.polygon->MergeWith(h.triangle)),
+         .texts = {"Polygon::NumberOfPoints()", "Polygon::NextPointAfter(Integer)", "Polygon::PointBefore(Integer)", "Polygon::InsertPoint(Integer, Integer, Integer)", "Polygon::RemovePoint(Integer)"},
+         .prepare = S(h.triangle = New<OverridingPolygon>();
+                      for (const auto& [x, y] : {std::pair{10, 10}, {10, 0}, {20, 5}}) h.triangle->AddPoint(x, y))},
         {.caller = "goPolygon::MoveTo(Integer, Integer)", .step = S(h.polygon->goPolygon::MoveTo(20, 20)),
          .texts = {"Polygon::NumberOfPoints()", "Polygon::TopEdge()", "Polygon::LeftEdge()"}},
         {.caller = "goPolygon::Resize(Double, Double)", .step = S(h.polygon->goPolygon::Resize(20, 30)),
@@ -166,6 +174,12 @@ const std::vector<OverrideRow>& TextRows()
          .prepare = S(h.styled->AddString("a"); h.text->StyledText = h.styled)},
         {.caller = "cText::RenderOwedPicture(Graphics *)", .step = S(h.text->RenderOwedPicture(&h.Surface())),
          .prepare = S(h.styled->AddString("a"); h.text->StyledText = h.styled; h.text->ChangeText("new", nullptr))},
+        // The picture of runs that could not be made (a nil run) is
+        // owed; a caption drawn from runs is measured again from them.
+        {.caller = "cText::RenderOwedPicture(Graphics *)", .step = S(h.text->RenderOwedPicture(&h.Surface())),
+         .texts = {"cText::RenderStyledText()", "Error.  Exception in CopyPrevStyle", "cStyledText::CopyPrevStyle()", "Error.  Exception in ReturnStyleTextPicture", "cStyledText::ReturnStyleTextPicture(Integer, Integer, Integer, Integer)"}, .prepare = S(h.styled->StyleArray.Append(nullptr); h.text->StyledText = h.styled; h.text->RenderStyledText())},
+        {.caller = "cText::MeasureAgain(Graphics *)", .step = S(h.text->MeasureAgain(&h.Surface())),
+         .texts = {"cText::RenderStyledText()", "cStyledText::CopyPrevStyle()", "cStyledText::ReturnStyleTextPicture(Integer, Integer, Integer, Integer)"}, .prepare = S(h.styled->AddString("a"); h.text->StyledText = h.styled; h.text->RenderStyledText())},
         {.caller = "cLegend::Event_TextDraw(Graphics &)", .step = S(h.legend->cLegend::Event_TextDraw(h.Surface())),
          .texts = {"cOrvex::FIreLegendDrawEvent(::Graphics &, const Ref<cLegend> &)", "cCurve::NodeCount()", "cNode::Clone()", "cCurve::CloneLastNode()", "cNode::Move(Integer, Integer)", "cGraphObject::resized(Integer, Integer)", "cGraphObject::goDraw(Graphics *)", "cNode::Event_Draw(Graphics &)"},
          .prepare = S(const auto node = New<OverridingNode>(11.0, 22.0); node->plain = true;

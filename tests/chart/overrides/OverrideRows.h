@@ -18,9 +18,11 @@
 #include "chart/overrides/HostOverrides.h"
 
 #include "chart/control/TimelineSinks.h"
+#include "support/FakeEnvironment.h"
 #include "support/HostStepRun.h"
 
 #include "platform/Picture.h"
+#include "platform/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +97,9 @@ struct HostWorld {
         text = nullptr;
         styled = nullptr;
         legend = nullptr;
+        editor = nullptr;
+        window = nullptr;
+        placed = nullptr;
         array.reset();
         delete was;
     }
@@ -116,6 +122,15 @@ struct HostWorld {
     OverridingWatcher watcher;
     std::unique_ptr<Array<Integer>> array = std::make_unique<Array<Integer>>();
     Ref<Picture> picture = NewPicture(400, 300, 32);
+    // The title's in-place editor of the host's class, the rows that hand it
+    // to the chart.
+    Ref<OverridingEditField> editor = New<OverridingEditField>();
+    // A window of the host's and a chart of the host's class placed in it
+    // (the rows that make them).
+    Ref<Window> window;
+    Ref<OverridingChart> placed;
+    // The keyboard as the rows that hold a modifier key give it.
+    std::optional<ScopedFakeEnvironment> environment;
     bool deleted = false;
     // Whether the sink deleted it while an override of the host's was running
     // (so inside the member that called it).
