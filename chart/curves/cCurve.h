@@ -456,6 +456,16 @@ private:
     // ---- Points appended by value -------------------------------------------------
     // The last append's stores again while points_.appended stands (or False).
     bool RepeatAppend(Double x, Double y, Integer label) noexcept;
+    // After the removal of the first point (`removal`), when the last append
+    // by value's stamp stood before it: the stamp taken again where an append
+    // by value would now find what RepeatAppend rests on, so that a rolling
+    // window by value repeats its appends' stores too.
+    void RestampAfterFirstRemoved(const PointsChange& removal) noexcept;
+    // What the stamp rests on holds of the points as they are, with `m` the
+    // mapping's mirror: it follows them, nothing is loose or watched, no
+    // element may be nil, the look, the values and the finite counts stand
+    // for the points, and points not made yet stand last.
+    bool AppendStampRests(PointMirror* m) noexcept;
     // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
     // are none.)
     // Makes their objects, as AddNode would have, in the places they hold now;

@@ -140,9 +140,7 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
     // at the watched elements and the references' invalidation have nothing
     // to do; the look, the values and the finite counts stand for the
     // points, and the mirror follows them.)
-    assert(!watch_.Loose() && !*watch_.Watching() && !watch_.Look().Kept() && !points_.mayHoldNil);
-    assert(watch_.Look().Current(Node) && points_.values.For(n) && points_.finite.known);
-    assert(m == MirrorToFollow());
+    assert(AppendStampRests(m));
     // The results fall due (the counts of finite values only grow: CanOwe),
     // unless the statistics were switched off, or the curve's visibility
     // since results fell due: those are worked out with it first (the way of
@@ -192,6 +190,29 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
         points_.appended.valid = false;
     }
     return true;
+}
+
+bool cCurve::AppendStampRests(PointMirror* m) noexcept
+{
+    // (What AddCopyOfLast's path of points kept as values found when it took
+    // the stamp, and what RepeatAppend's stores rely on.)
+    const Integer n = Node.UBound();
+    return m && m == MirrorToFollow() && !watch_.Loose() && !*watch_.Watching() && !watch_.Look().Kept() &&
+           !points_.mayHoldNil && watch_.Look().Current(Node) && points_.values.For(n) && points_.finite.known &&
+           points_.lazy.Count() > 0;
+}
+
+void cCurve::RestampAfterFirstRemoved(const PointsChange& removal) noexcept
+{
+    // An append by value now would go AddCopyOfLast's path of points kept as
+    // values and end by taking the stamp when the removal kept the mirror
+    // following and the results owed, what the stamp rests on holds of the
+    // points as they are now, and the results may stay owed across any
+    // append: finite values of both kinds remain (the counts only grow from
+    // here, as RepeatAppend assumes).
+    if (!removal.mirror || !removal.owe || !AppendStampRests(mapping_.mirror.get())) return;
+    if (points_.finite.x <= 0 || points_.finite.y <= 0 || !results_.Owed()) return;
+    points_.appended.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision, edits_.Edits());
 }
 
 bool cCurve::RestartMirror()

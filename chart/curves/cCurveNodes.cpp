@@ -71,6 +71,9 @@ void cCurve::DeleteNode(Integer index)
     try {
         const Integer n = NodeCount();
         if (index < 1 || index > n) return;
+        // (The first point of a rolling window by value: RestampAfterFirstRemoved.)
+        const bool repeating = index == 1 && points_.appended.Stands(Node.Writes(), Node.UBound(), points_.lazy.Count(),
+                                                                     points_.revision, edits_.Edits());
         // The removal relies on the points as they are (what was written
         // through references kept since is taken first), so that everything
         // kept follows it exactly.
@@ -99,6 +102,7 @@ void cCurve::DeleteNode(Integer index)
         } else {
             CalculateAllStats();
         }
+        if (repeating) RestampAfterFirstRemoved(change);
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. Exception"));
     }

@@ -387,6 +387,54 @@ TEST(PointsByValueRepeats, ResultsAfterAppendsWithoutAFiniteValueAreThoseOfAChar
     }
 }
 
+// A rolling window by value (each new point appended, the first one
+// deleted) repeats its appends' stores after each removal: pictures and
+// results match a chart of objects given the same steps, through the
+// removals that leave what a repeated append rests on (the only point
+// going; the last finite X or Y going, after which results may not stay
+// owed; results read; a layout between).
+TEST(PointsByValueRepeats, ARollingWindowShowsWhatAChartOfObjectsShows)
+{
+    const Double nan = std::numeric_limits<Double>::quiet_NaN();
+    using Values = std::vector<std::pair<Double, Double>>;
+    struct Row {
+        const char* name;
+        Values before;  // appended, then a layout
+        Values window;  // each appended after the first point is deleted
+        bool layOutBetween;
+        bool readBetween;
+    };
+    const Row rows[] = {
+        {"the only point goes", {{1, 1}}, {{2, 5}, {3, 2}, {4, 9}, {5, 1}}, false, false},
+        {"the last finite X goes", {{1, 1}, {nan, 2}, {nan, 3}}, {{nan, 4}, {7, 7}, {8, 1}, {9, 5}}, false, false},
+        {"the last finite Y goes", {{1, 1}, {2, nan}, {3, nan}}, {{4, nan}, {6, 6}, {7, 2}, {8, 3}}, false, false},
+        {"results read between", {{1, 4}, {2, 8}, {3, 1}}, {{4, 7}, {5, 2}, {6, 9}, {7, 3}}, false, true},
+        {"a layout between", {{1, 4}, {2, 8}, {3, 1}}, {{4, 7}, {5, 2}, {6, 9}, {7, 3}}, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool line : {true, false}) {
+            Twins t(line);
+            t.Each([&](cOrvex& chart, cCurve&) {
+                for (const auto& [x, y] : row.before) chart.AddNode(kName, x, y);
+                chart.ChartResized();
+            });
+            for (std::size_t k = 0; k < row.window.size(); ++k) {
+                const auto [x, y] = row.window[k];
+                t.Each([&](cOrvex& chart, cCurve& curve) {
+                    curve.DeleteNode(1);
+                    chart.AddNode(kName, x, y);
+                    if (row.layOutBetween) chart.ChartResized();
+                    if (row.readBetween) (void)Double(curve.SumY);
+                });
+                ExpectSameDrawingAndResults(t, "step " + std::to_string(k + 1));
+            }
+            // (Every point finite by then: the check writes each X.)
+            ExpectSamePoints(t, "at the end");
+        }
+    }
+}
+
 // A point appended by value after its curve was given another chart belongs
 // to that chart, as the copy AddNode appends would (cCurve::ChartOfAdded);
 // the ones before it keep theirs.

@@ -1602,8 +1602,8 @@ private:
     // rests on is changed or read: a layout (the next point stands where
     // the last one was put), a result read (the owed results are worked
     // out), the statistics switched off for one append, a point read (the
-    // points are made), the first point deleted, a value written, the
-    // pointer's search, a drawing.
+    // points are made), the first point deleted (often: a rolling window,
+    // after which the appends repeat their stores again), a value written.
     void AppendsEachWayIn(cCurve& c)
     {
         for (Integer k = 0, count = 3 + Pick(9); k < count; ++k) {
@@ -1628,7 +1628,11 @@ private:
                 break;
             }
             case 3: Read(c); break;
-            case 4: Delete(c, 1); break;
+            case 4:
+            case 6:
+            case 7:  // a rolling window: the first point goes as the next comes
+                Delete(c, 1);
+                break;
             case 5:
                 if (model_.back()) {
                     Ref<cNode> last = std::as_const(c.Node)(Integer(model_.size()));
