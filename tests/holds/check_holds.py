@@ -417,7 +417,7 @@ def main():
     parser.add_argument("build")
     parser.add_argument("source")
     parser.add_argument("--list", action="store_true", help="print every exception and its reason")
-    parser.add_argument("-j", type=int, default=min(4, os.cpu_count() or 1))
+    parser.add_argument("-j", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--only", nargs="*", help="parse these files only (with a library file's flags); "
                         "the classes of their folders count as installed")
     parser.add_argument("--expect", action="store_true", help="with --only: pass when the faults are exactly "
