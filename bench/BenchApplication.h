@@ -6,7 +6,11 @@
 #include "chart/control/cOrvex.h"
 
 #include <QApplication>
+#include <benchmark/benchmark.h>
 
+#include "RenderWorkload.h"
+
+#include <algorithm>
 #include <memory>
 
 inline void EnsureBenchApplication()
@@ -27,4 +31,26 @@ inline std::unique_ptr<cOrvex> OpenBenchChart()
     chart->SetSize(800, 600);
     static_cast<Canvas&>(*chart).Open();
     return chart;
+}
+
+// Times building a chart of n points: `open` makes the chart (not timed),
+// `add` adds the points, then the first picture (ChartResized) is drawn; the
+// chart is dropped untimed. Returns the heap growth over the build per point.
+template <class Open, class Add>
+double TimeBuilds(benchmark::State& state, int n, Open open, Add add)
+{
+    double bytes = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<cOrvex> chart = open();
+        const double before = workload::HeapInUse();
+        state.ResumeTiming();
+        add(*chart);
+        chart->ChartResized();
+        state.PauseTiming();
+        bytes = std::max(workload::HeapInUse() - before, 0.0) / double(std::max(1, n));
+        chart.reset();
+        state.ResumeTiming();
+    }
+    return bytes;
 }

@@ -25,7 +25,6 @@
 #include "BenchApplication.h"
 #include "RenderWorkload.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,26 +60,16 @@ void AddPoints(cOrvex& chart, Way way, Integer n)
 void Build(benchmark::State& state, Way way)
 {
     const Integer n = Integer(state.range(0));
-    double bytes = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    const auto open = [] {
         std::unique_ptr<cOrvex> chart = OpenBenchChart();
         chart->TitleChange(QStringLiteral("Orvex"));
         chart->title->Visible = true;
         chart->Legend->Visible = true;
         chart->AddCurve(QStringLiteral("Data"));
         chart->GetCurve(QStringLiteral("Data"))->Join = false;
-        const double before = workload::HeapInUse();
-        state.ResumeTiming();
-        AddPoints(*chart, way, n);
-        chart->ChartResized();
-        state.PauseTiming();
-        const double after = workload::HeapInUse();
-        bytes = std::max(after - before, 0.0) / double(std::max(1, n));
-        chart.reset();
-        state.ResumeTiming();
-    }
-    state.counters["bytes_per_point"] = bytes;
+        return chart;
+    };
+    state.counters["bytes_per_point"] = TimeBuilds(state, n, open, [&](cOrvex& chart) { AddPoints(chart, way, n); });
     state.SetItemsProcessed(Int64(state.iterations()) * n);
 }
 

@@ -34,7 +34,6 @@
 #include "BenchApplication.h"
 #include "RenderWorkload.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -204,21 +203,8 @@ void StreamScatter(benchmark::State& state) { Stream(state, false); }
 void Build(benchmark::State& state, bool line)
 {
     const Integer n = Integer(state.range(0));
-    double bytes = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<cOrvex> chart = OpenChart(line);
-        const double before = workload::HeapInUse();
-        state.ResumeTiming();
-        AddPoints(*chart, n, line);
-        chart->ChartResized();
-        state.PauseTiming();
-        const double after = workload::HeapInUse();
-        bytes = std::max(after - before, 0.0) / double(std::max(1, n));
-        chart.reset();
-        state.ResumeTiming();
-    }
-    state.counters["bytes_per_node"] = bytes;
+    state.counters["bytes_per_node"] =
+        TimeBuilds(state, n, [&] { return OpenChart(line); }, [&](cOrvex& chart) { AddPoints(chart, n, line); });
     state.SetItemsProcessed(Int64(state.iterations()) * n);
 }
 
