@@ -16,6 +16,8 @@
 #include <iterator>
 #include <string>
 
+namespace fast_path_identity_tests {
+
 namespace {
 
 using namespace curvetest;
@@ -948,3 +950,5 @@ TEST(PlacesAfterPan, UnusualValuesReadThePlaceTheFullRuleGives)
 }
 
 }  // namespace
+
+}  // namespace fast_path_identity_tests
