@@ -833,6 +833,41 @@ TEST_P(WriteAfterPan, TheNextDrawingShowsIt)
     }
 }
 
+// After a pan, a host moves a few points out of the plot region, their values
+// left within the ranges: each among points of its own style (the drawing
+// gathers the places of such a run together), above, below, left and right of
+// the region. None of them is drawn, exactly as the plain drawing shows it.
+TEST(WriteAfterPanOutOfTheRegion, PointsAmongTheirStyleAreNotDrawn)
+{
+    for (const CurveKind& kind : WriteKinds()) {
+        SCOPED_TRACE(kind.name);
+        CurveScene scene(20, 15, 200, 140);
+        const Ref<cCurve> twin = WriteScene(scene, kind, 5u);
+        cCurve& curve = *scene.curve;
+        curve.SyncWithAxis();
+        (void)Drawing(scene);
+        scene.xAxis->MinValue = 12.0;
+        scene.xAxis->MaxValue = 112.0;
+        curve.SyncWithAxis();
+        const Ref<Picture> panned = Drawing(scene);
+        // (Fewer writes than the log of single writes holds: the drawing is
+        // worked out from the copy of the places.)
+        for (Integer i = 30; i <= curve.NodeCount(); i += 30) {
+            cNode& p = *curve.Node(i);
+            switch ((i / 30) % 4) {
+            case 0: p.Top = 15 - 1; break;
+            case 1: p.Top = 155 + 1; break;
+            case 2: p.Left = 20 - 1; break;
+            default: p.Left = 220 + 1; break;
+            }
+        }
+        const Ref<Picture> after = Drawing(scene);
+        const Difference d = FirstDifference(after, PlainTwinDrawing(scene, twin));
+        EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+        EXPECT_TRUE(FirstDifference(panned, after).Found()) << "the writes do not show";
+    }
+}
+
 // The drawn fields of a point, each written directly by a host.
 std::vector<PointWrite> PointWrites()
 {
@@ -842,6 +877,9 @@ std::vector<PointWrite> PointWrites()
         PointWrite{"Left", [](cNode& p) { p.Left = p.Left + 9; }},
         PointWrite{"Top", [](cNode& p) { p.Top = p.Top - 9; }},
         PointWrite{"Move", [](cNode& p) { p.Move(60, 40); }},
+        // Out of the region, its values still within the ranges: not drawn.
+        PointWrite{"Top above the region", [](cNode& p) { p.Top = 8; }},
+        PointWrite{"Left past the region's right edge", [](cNode& p) { p.Left = 226; }},
         PointWrite{"Width", [](cNode& p) { p.Width = 15; }},
         PointWrite{"Height", [](cNode& p) { p.Height = 15; }},
         PointWrite{"Shape", [](cNode& p) { p.Shape = "circle"; }},
