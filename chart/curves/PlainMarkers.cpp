@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cassert>
 
 PlainMarkers::PlainMarkers(Graphics& g, bool paint)
     : g_(g), surfaceWidth_(g.Width()), surfaceHeight_(g.Height()), paint_(paint)
@@ -101,6 +102,9 @@ void PlainMarkers::DrawStyledMany(const Style& style, const Integer* lefts, cons
         const Int64 move = moveY * Int64(width) + moveX;
         const Int64 stride = Int64(width);
         for (std::size_t k = 0; k < count; ++k) {
+            // (The caller's word: its bounds hold every place.)
+            assert(within->left <= lefts[k] && lefts[k] <= within->right && within->top <= tops[k] &&
+                   tops[k] <= within->bottom);
             const std::uint64_t bit = std::uint64_t(Int64(tops[k]) * stride + Int64(lefts[k]) + move);
             std::uint64_t& word = seen[bit / 64];
             const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
