@@ -38,6 +38,12 @@ public:
     // The object; nil once it is gone (or for a watch on nothing).
     T* Get() const noexcept { return alive_.expired() ? nullptr : object_; }
     explicit operator bool() const noexcept { return Get() != nullptr; }
+    // A watch on the same object by the same token, which therefore reads
+    // alike now and later, found without asking whether it is still there.
+    bool SameAs(const Watch& other) const noexcept
+    {
+        return object_ == other.object_ && !alive_.owner_before(other.alive_) && !other.alive_.owner_before(alive_);
+    }
 
 private:
     T* object_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -126,7 +127,9 @@ struct ThreadMessages {
 // Invariant: `levels` and `made` are that vector's data and size, the first
 // `open` are open (the innermost last), and message_detail::innermost is the
 // innermost level's count of open batches and loop (a covered level's are in
-// its `saved`).
+// its `saved`). The one level that may be open without being among them is
+// the thread's outermost, while it is `unmade` (then `open` is 0): it has
+// held no text, and no level was opened above it.
 struct LevelStack {
     HeldLevel* levels = nullptr;
     std::uint32_t open = 0;
@@ -199,7 +202,8 @@ ThreadMessages* ThreadState()
 [[gnu::noinline]] void ReleaseIfGone() noexcept
 {
     ThreadMessages* state = t_stack.state;
-    if (!state || t_stack.open > 0 || state->showing || message_detail::work.waiting) return;
+    // (A level open, made or not, is counted in `innermost`.)
+    if (!state || message_detail::innermost.depth > 0 || state->showing || message_detail::work.waiting) return;
     delete state;
     t_stack = {};
     message_detail::innermost = {};
@@ -226,6 +230,21 @@ struct ReleasedIfGone {
     state->levels.emplace_back();
     t_stack.levels = state->levels.data();
     t_stack.made = std::uint32_t(state->levels.size());
+    return true;
+}
+
+// Makes a place among the thread's levels for the outermost one, open and
+// only counted so far (`unmade`), as it comes to hold a text or to be covered
+// by a level of a nested loop; False when there is no memory for it (it goes
+// on only counted, holding nothing, as a batch without a level does).
+[[gnu::noinline]] bool MakeUnmadeLevel()
+{
+    message_detail::InnermostLevel& in = message_detail::innermost;
+    LevelStack& s = t_stack;
+    assert(in.unmade && in.depth > 0 && s.open == 0);
+    if (s.open == s.made && !MakeLevel()) return false;
+    s.levels[s.open++].saved.loopLevel = in.loopLevel;
+    in.unmade = false;
     return true;
 }
 
@@ -467,7 +486,9 @@ void ShowAtProgramEnd(ProgramEnd end) noexcept
 void GiveWhatTheThreadLeaves() noexcept
 {
     const ThreadMessages* state = t_stack.state;
-    if (state && (t_stack.open > 0 || state->showing || work.depth > 0)) ShowAtProgramEnd(ProgramEnd::Exit);
+    // (A level open, made or not, is counted in `innermost`; the thread may
+    // have made no state, its batches having held nothing.)
+    if ((state && state->showing) || innermost.depth > 0 || work.depth > 0) ShowAtProgramEnd(ProgramEnd::Exit);
 }
 
 // The exit hook: registered with std::atexit at the first hand-over, so run
@@ -615,7 +636,9 @@ void HandOnFromWork(const HeldTexts& texts)
 // thread.
 void Raise(bool log, const String& text)
 {
-    if (message_detail::InnermostHolds()) {
+    // (The outermost level is made as it comes to hold its first text; with
+    // no memory for it, the text is not held, as where no batch holds.)
+    if (message_detail::InnermostHolds() && (!innermost.unmade || MakeUnmadeLevel())) {
         t_stack.levels[t_stack.open - 1].held.Add(log, text);
         return;
     }
@@ -660,13 +683,15 @@ bool OpenLevel()
 {
     const int loopLevel = CurrentLoopLevel();
     LevelStack& s = t_stack;
+    // The level this one covers keeps its count in its place among the levels.
+    if (innermost.unmade && !MakeUnmadeLevel()) return false;
     if (s.open == s.made) [[unlikely]] {
         if (!MakeLevel()) return false;
     }
     // The covered level keeps its own count while this one is innermost.
     if (s.open > 0) s.levels[s.open - 1].saved.depth = innermost.depth;
     s.levels[s.open++].saved.loopLevel = loopLevel;
-    innermost = {1, loopLevel};
+    innermost = {1, loopLevel, false};
     return true;
 }
 
@@ -701,11 +726,12 @@ void CloseLevel(MessageBatch::End end)
 
 }  // namespace
 
-void MessageBatch::Begin() { opened_ = OpenLevel(); }
+void MessageBatch::Begin() { how_ = OpenLevel() ? How::Opened : How::NotOpened; }
 
 void MessageBatch::Finish()
 {
-    if (opened_) CloseLevel(end_);
+    // (The outermost batch comes here once its level was made.)
+    if (how_ != How::NotOpened) CloseLevel(end_);
 }
 
 // The outermost piece of work ended with texts waiting: they are handed to the

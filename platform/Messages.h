@@ -109,9 +109,15 @@ namespace message_detail {
 // and the event loop (its level, Qt's count of nested loops on this thread)
 // they were opened in. Trivial and constant-initialised, so that reaching it
 // costs no guard: a million appends open several batches each.
+//
+// The level of the thread's outermost batch is only counted here (`unmade`)
+// until it needs a place to keep texts: the first text raised in it, or a
+// level opened above it by a loop nested inside. A host's loop of calls opens
+// and ends one such level a call, and most of them never hold a text.
 struct InnermostLevel {
     int depth = 0;
     int loopLevel = 0;
+    bool unmade = false;
 };
 extern thread_local constinit InnermostLevel innermost;
 // The event loop under way on this thread (0 outside any).
@@ -152,30 +158,51 @@ public:
 
     explicit MessageBatch(End end = End::Show) : end_(end)
     {
-        if (message_detail::InnermostHolds()) {
-            ++message_detail::innermost.depth;
-            joined_ = true;
+        message_detail::InnermostLevel& in = message_detail::innermost;
+        if (in.depth == 0) [[likely]] {
+            // No batch is open on this thread: this one's level is counted
+            // only (made by the first text raised in it, if any).
+            in = {1, message_detail::LoopLevel(), true};
+            how_ = How::Outermost;
+            return;
+        }
+        if (in.loopLevel == message_detail::LoopLevel()) {
+            ++in.depth;
+            how_ = How::Joined;
             return;
         }
         Begin();
     }
     ~MessageBatch() noexcept(false)
     {
-        if (joined_)
-            --message_detail::innermost.depth;
-        else
-            Finish();
+        message_detail::InnermostLevel& in = message_detail::innermost;
+        if (how_ == How::Joined) {
+            --in.depth;
+            return;
+        }
+        // (Batches end in the reverse order of their beginning: the level
+        // innermost now is this batch's own.)
+        if (how_ == How::Outermost && in.unmade) [[likely]] {
+            in = {};
+            return;
+        }
+        Finish();
     }
     MessageBatch(const MessageBatch&) = delete;
     MessageBatch& operator=(const MessageBatch&) = delete;
 
 private:
+    // How the batch holds: joined to the innermost level; the thread's
+    // outermost, its level made only if needed; the first of a loop nested
+    // inside others, with a level of its own (Opened) or, when there was no
+    // memory for one, none.
+    enum class How : unsigned char { Joined, Outermost, Opened, NotOpened };
+
     void Begin();
     void Finish();
 
     End end_;
-    bool joined_ = false;
-    bool opened_ = false;  // opened a level (False only when there was no memory for one)
+    How how_ = How::NotOpened;
 };
 
 // One piece of the chart's work outside a call for as long as it lives

@@ -83,6 +83,10 @@ public:
     T* Raw() const noexcept { return w_.Get(); }
     void Reset() noexcept { w_ = Watch<T>(); }
 
+    // Made from the same object while it lived: they read alike, now and
+    // later (cheaper than comparing what they read; False says nothing).
+    bool SameAs(const BackRef& other) const noexcept { return w_.SameAs(other.w_); }
+
     // The same live object (any two that are gone are alike: nil).
     friend bool operator==(const BackRef& a, const BackRef& b) noexcept { return a.Raw() == b.Raw(); }
 

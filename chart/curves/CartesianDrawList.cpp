@@ -30,11 +30,25 @@ void JoinSegments::Draw(Graphics& g, const String& pattern)
     for (std::size_t i = 1; i + 3 < v.size(); i += 4) DotLine(g, v[i], v[i + 1], v[i + 2], v[i + 3], pattern);
 }
 
-void MarkerSteps::AddPaint(const PlainMarkers::Painted& p)
+void MarkerSteps::AddPaints(const PlainMarkers::Style& style, const Integer* corners, std::size_t count)
 {
-    if (styles_.empty() || !(styles_.back() == p.style)) styles_.push_back(p.style);
-    steps_.push_back(Step{p.x, p.y, std::uint32_t(styles_.size() - 1)});
+    if (count == 0) return;
+    if (styles_.empty() || !(styles_.back() == style)) styles_.push_back(style);
+    const std::uint32_t code = std::uint32_t(styles_.size() - 1);
+    // (A step counts at most 2^31 shapes: more take another step.)
+    constexpr std::uint32_t kMost = 0x7FFFFFFFu;
+    corners_.insert(corners_.end(), corners, corners + 2 * count);
+    while (count > 0) {
+        if (steps_.empty() || steps_.back().code != code || steps_.back().count == kMost)
+            steps_.push_back(Step{code, 0});
+        const std::uint32_t take = std::uint32_t(std::min<std::size_t>(count, kMost - steps_.back().count));
+        steps_.back().count += take;
+        count -= take;
+    }
 }
 
-void MarkerSteps::AddPoint(Integer index) { steps_.push_back(Step{0, 0, std::uint32_t(index) | kPointBit}); }
-
+void MarkerSteps::AddPoint(Integer index)
+{
+    steps_.push_back(Step{std::uint32_t(index) | kPointBit, 0});
+    ++points_;
+}

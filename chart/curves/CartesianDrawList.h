@@ -100,12 +100,14 @@ private:
 // The point steps of the drawing, in order.
 class ORVEX_PRIVATE_PART("a part of the curve's drawing, called only inside the curve's holds") MarkerSteps {
 public:
-    // A plain marker shape, painted as PlainMarkers paints it.
-    void AddPaint(const PlainMarkers::Painted& p);
+    // Plain marker shapes of one style, painted as PlainMarkers paints them,
+    // the corner of shape k at elements 2k and 2k + 1 of `corners`.
+    void AddPaints(const PlainMarkers::Style& style, const Integer* corners, std::size_t count);
     // A point whose whole turn of the drawing is run again (its own drawing, its
     // error bars).
     void AddPoint(Integer index);
-    std::size_t Count() const noexcept { return steps_.size(); }
+    // The steps: each shape painted and each point.
+    std::size_t Count() const noexcept { return corners_.size() / 2 + points_; }
 
     // Runs the steps: paints the shapes and calls pointTurn for each point
     // step. The shapes of a run of steps in one style are painted together
@@ -114,36 +116,31 @@ public:
     template <class PointTurn>
     void Replay(Graphics& g, PointTurn pointTurn) const
     {
-        std::vector<Integer> corners;
-        for (std::size_t k = 0; k < steps_.size();) {
-            const Step& s = steps_[k];
+        const Integer* corners = corners_.data();
+        for (const Step& s : steps_) {
             if (s.code & kPointBit) {
                 pointTurn(Integer(s.code & ~kPointBit));
-                ++k;
                 continue;
             }
-            std::size_t end = k + 1;
-            while (end < steps_.size() && steps_[end].code == s.code) ++end;
-            corners.clear();
-            corners.reserve(2 * (end - k));
-            for (std::size_t j = k; j < end; ++j) {
-                corners.push_back(steps_[j].x);
-                corners.push_back(steps_[j].y);
-            }
-            PlainMarkers::PaintMany(g, styles_[s.code], corners.data(), end - k);
-            k = end;
+            PlainMarkers::PaintMany(g, styles_[s.code], corners, s.count);
+            corners += 2 * s.count;
         }
     }
 
 private:
     static constexpr std::uint32_t kPointBit = 0x80000000u;
+    // A point (its index with kPointBit), or the next `count` shapes of
+    // corners_ in the style with index `code` (consecutive shapes of one
+    // style are one step).
     struct Step {
-        Integer x = 0, y = 0;
-        // A point's index with kPointBit, or the index of a paint's style.
         std::uint32_t code = 0;
+        std::uint32_t count = 0;
     };
     std::vector<Step> steps_;
+    // The shapes' corners, two Integers each, in drawing order.
+    std::vector<Integer> corners_;
     std::vector<PlainMarkers::Style> styles_;
+    std::size_t points_ = 0;
 };
 
 struct ORVEX_PRIVATE_PART("a part of the curve's drawing, called only inside the curve's holds") CartesianDrawList {

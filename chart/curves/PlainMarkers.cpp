@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cassert>
 
 PlainMarkers::PlainMarkers(Graphics& g, bool paint)
     : g_(g), surfaceWidth_(g.Width()), surfaceHeight_(g.Height()), paint_(paint)
@@ -66,21 +67,78 @@ bool PlainMarkers::Draw(const cNode& node)
     return true;
 }
 
-void PlainMarkers::DrawStyled(const Style& style, Integer left, Integer top)
+void PlainMarkers::DrawStyledMany(const Style& style, const Integer* lefts, const Integer* tops, std::size_t count,
+                                  const Within* within)
 {
-    const Integer x = toInt(Double(left) - Double(style.width) / 2.0);
-    const Integer y = toInt(Double(top) - Double(style.height) / 2.0);
-    if (haveStyle_ && style == style_) {
-        if (Seen(x, y)) return;
-    } else {
+    if (count == 0) return;
+    if (!(haveStyle_ && style == style_)) {
         Forget();
         style_ = style;
         haveStyle_ = true;
     }
-
-    if (paint_) Paint(g_, style, x, y);
-    if (record_) record_(Painted{style, x, y});
-    Remember(x, y);
+    // A corner on the surface is remembered (one bit a pixel); a shape whose
+    // corner was seen under this style would paint the same pixels in the
+    // same colour again, and is left out. Corners off the surface are not
+    // remembered: such shapes are simply drawn. (The corners are worked out
+    // in 64 bits, where they cannot overflow: one on the surface is an
+    // Integer as it is, one off it is saturated as CornerOf saturates.)
+    const std::uint64_t width = std::uint64_t(std::max<Integer>(surfaceWidth_, 0));
+    const std::uint64_t height = std::uint64_t(std::max<Integer>(surfaceHeight_, 0));
+    if (seen_.empty() && width > 0 && height > 0) seen_.assign(std::size_t((width * height + 63) / 64), 0);
+    std::uint64_t* const seen = seen_.data();
+    corners_.resize(2 * count);
+    Integer* const out = corners_.data();
+    const Int64 sideX = style.width, sideY = style.height;
+    std::size_t painted = 0;
+    // A corner is place − side / 2 rounded half away from zero: where twice
+    // that, 2 × place − side, is 0 or more, the place moved by (1 − side) / 2
+    // rounded down (where it is −1, the corner is −1, not that). When the
+    // bounds give every place such a corner, and put every corner on the
+    // surface (the corners grow with the places), the bit of a place is its
+    // row times the surface's width plus its column, moved by one offset.
+    const Int64 moveX = (1 - sideX) >> 1, moveY = (1 - sideY) >> 1;
+    if (within && 2 * within->left - sideX >= 0 && 2 * within->top - sideY >= 0 &&
+        within->right + moveX < Int64(width) && within->bottom + moveY < Int64(height)) {
+        const Int64 move = moveY * Int64(width) + moveX;
+        const Int64 stride = Int64(width);
+        for (std::size_t k = 0; k < count; ++k) {
+            // (The caller's word: its bounds hold every place.)
+            assert(within->left <= lefts[k] && lefts[k] <= within->right && within->top <= tops[k] &&
+                   tops[k] <= within->bottom);
+            const std::uint64_t bit = std::uint64_t(Int64(tops[k]) * stride + Int64(lefts[k]) + move);
+            std::uint64_t& word = seen[bit / 64];
+            const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
+            if (word & mask) continue;
+            if (word == 0) touched_.push_back(std::uint32_t(bit / 64));
+            word |= mask;
+            out[2 * painted] = Integer(lefts[k] + moveX);
+            out[2 * painted + 1] = Integer(tops[k] + moveY);
+            ++painted;
+        }
+        count = 0;
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const Int64 x = TwiceToCorner(2 * Int64(lefts[k]) - sideX);
+        const Int64 y = TwiceToCorner(2 * Int64(tops[k]) - sideY);
+        // (Unsigned: a negative corner is off the surface too.)
+        if (std::uint64_t(x) < width && std::uint64_t(y) < height) [[likely]] {
+            const std::uint64_t bit = std::uint64_t(y) * width + std::uint64_t(x);
+            std::uint64_t& word = seen[bit / 64];
+            const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
+            if (word & mask) continue;
+            if (word == 0) touched_.push_back(std::uint32_t(bit / 64));
+            word |= mask;
+            out[2 * painted] = Integer(x);
+            out[2 * painted + 1] = Integer(y);
+        } else {
+            out[2 * painted] = Saturated(x);
+            out[2 * painted + 1] = Saturated(y);
+        }
+        ++painted;
+    }
+    if (painted == 0) return;
+    if (paint_) PaintMany(g_, style, out, painted);
+    if (record_) record_(style, out, painted);
 }
 
 void PlainMarkers::Paint(Graphics& g, const Style& style, Integer x, Integer y)
@@ -102,24 +160,6 @@ void PlainMarkers::PaintMany(Graphics& g, const Style& style, const Integer* cor
                                                                            : Graphics::Shape::FilledRect);
     g.DrawShapes(shape, style.width, style.height, corners, count);
     g.SetForeColor(saved);
-}
-
-bool PlainMarkers::Seen(Integer x, Integer y) const noexcept
-{
-    if (x < 0 || y < 0 || x >= surfaceWidth_ || y >= surfaceHeight_ || seen_.empty()) return false;
-    const std::size_t bit = std::size_t(y) * std::size_t(surfaceWidth_) + std::size_t(x);
-    return (seen_[bit / 64] >> (bit % 64)) & 1u;
-}
-
-void PlainMarkers::Remember(Integer x, Integer y)
-{
-    // Corners off the surface are not remembered: such shapes are simply drawn.
-    if (x < 0 || y < 0 || x >= surfaceWidth_ || y >= surfaceHeight_) return;
-    if (seen_.empty()) seen_.assign((std::size_t(surfaceWidth_) * std::size_t(surfaceHeight_) + 63) / 64, 0);
-    const std::size_t bit = std::size_t(y) * std::size_t(surfaceWidth_) + std::size_t(x);
-    std::uint64_t& word = seen_[bit / 64];
-    if (word == 0) touched_.push_back(std::uint32_t(bit / 64));
-    word |= std::uint64_t(1) << (bit % 64);
 }
 
 void PlainMarkers::Forget() noexcept

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class Graphics;
@@ -39,11 +40,6 @@ public:
         Color colour;
         bool operator==(const Style&) const = default;
     };
-    // One shape Draw painted: its style and the top-left corner of its box.
-    struct Painted {
-        Style style;
-        Integer x = 0, y = 0;
-    };
 
     // paint: False decides and records only (RecordTo), painting nothing and
     // leaving the surface as it is.
@@ -56,11 +52,32 @@ public:
     // Draws a shape of the style centred on (left, top) as Draw draws a plain
     // point's, skipping it when it would repaint pixels already holding its
     // colour. (Leaves the pen as it was: Draw sets the point's pen first.)
-    void DrawStyled(const Style& style, Integer left, Integer top);
+    void DrawStyled(const Style& style, Integer left, Integer top) { DrawStyledMany(style, &left, &top, 1); }
+    // The columns [left, right] and rows [top, bottom] that every place given
+    // to a DrawStyledMany lies within.
+    struct Within {
+        Int64 left = 0, right = 0, top = 0, bottom = 0;
+    };
+    // DrawStyled for each place in turn (lefts[k], tops[k]), the style
+    // compared and the shapes handed on once for all of them: a pass over
+    // many points of one style costs a few steps a point. `within`, when
+    // given, bounds every place (the caller has checked each): when it keeps
+    // every corner on the surface, the corners are the places moved by one
+    // offset, and no place is checked again.
+    void DrawStyledMany(const Style& style, const Integer* lefts, const Integer* tops, std::size_t count,
+                        const Within* within = nullptr);
+
+    // The top-left corner of a shape `side` pixels wide (or high) centred on
+    // `place`: place − side / 2 rounded half away from zero, saturated to the
+    // range of an Integer (toInt's rule), worked out in whole numbers.
+    static Integer CornerOf(Integer place, Integer side) noexcept { return Saturated(TwiceToCorner(2 * Int64(place) - side)); }
 
     // Every shape painted from now on is also handed to `record` (nothing when
-    // empty), so that the same paints can be repeated with Paint.
-    void RecordTo(std::function<void(const Painted&)> record) { record_ = std::move(record); }
+    // empty), so that the same paints can be repeated with PaintMany: the
+    // shapes of one style a call, the corner of shape k at elements 2k and
+    // 2k + 1 of `corners`.
+    using Record = std::function<void(const Style& style, const Integer* corners, std::size_t count)>;
+    void RecordTo(Record record) { record_ = std::move(record); }
     // Paints a shape as Draw paints it: the pen set to the style's, the colour
     // kept.
     static void Paint(Graphics& g, const Style& style, Integer x, Integer y);
@@ -77,11 +94,18 @@ public:
     void Forget() noexcept;
 
 private:
+    // The corner from twice its exact value `twice` (a whole number): halved,
+    // a half rounded away from zero. (An arithmetic shift halves rounding
+    // down, which is right for an even `twice` and for a negative odd one; a
+    // positive odd one is one short.)
+    static Int64 TwiceToCorner(Int64 twice) noexcept { return (twice + Int64(twice > 0)) >> 1; }
+    static Integer Saturated(Int64 c) noexcept
+    {
+        constexpr Int64 kHigh = std::numeric_limits<Integer>::max(), kLow = std::numeric_limits<Integer>::min();
+        return Integer(c > kHigh ? kHigh : (c < kLow ? kLow : c));
+    }
 
     Kind KindOf(const String& shape);
-    // The shape's box corner seen before under the current style.
-    bool Seen(Integer x, Integer y) const noexcept;
-    void Remember(Integer x, Integer y);
 
     Graphics& g_;
     Integer surfaceWidth_;
@@ -96,6 +120,11 @@ private:
     Style style_;
     std::vector<std::uint64_t> seen_;
     std::vector<std::uint32_t> touched_;
-    std::function<void(const Painted&)> record_;
+    // The corners of the shapes one DrawStyledMany paints: two Integers a
+    // shape, so at most 8 bytes for each place of the largest call (the
+    // curve's drawing gives at most PointMirror::kRun a call: 8 KiB); kept
+    // from call to call.
+    std::vector<Integer> corners_;
+    Record record_;
     bool paint_ = true;
 };

@@ -178,6 +178,79 @@ JoinedEntries JoinEntries(const JoinFrame frame, const JoinedEntries from, const
     return {s, pen, any};
 }
 
+// The plot region's columns [low, high] and rows [top, foot], where a point's
+// marker is drawn.
+struct MarkFrame {
+    Int64 low, high, top, foot;
+};
+
+// The markers' pass over a run of the drawing copy's entries (PointMirror),
+// point first + 1 at entry 0: a point whose code paints something, whose values
+// lie within the ranges and whose place within the region has its own drawing
+// run (ownDrawing) or its shape drawn (decide.DrawStyled), in order. The
+// places of a run of such points in one style are gathered (a batch of at most
+// PointMirror::kRun) and handed over together (DrawStyledMany, which draws
+// them as DrawStyled draws each in turn); the points passed over in between
+// draw nothing, so nothing comes between them.
+template <class OwnDrawing>
+void MarkEntries(const MarkFrame& frame, const std::vector<PlainMarkers::Style>& styles, std::size_t first,
+                 std::size_t count, const Integer* lefts, const Integer* tops, const std::uint32_t* codes,
+                 PlainMarkers& decide, OwnDrawing ownDrawing)
+{
+    // A place lies within the region when its offsets from the region's
+    // corner are at most its width and height (unsigned: a place before the
+    // corner has a huge one). A region with no room holds no place.
+    if (frame.high < frame.low || frame.foot < frame.top) return;
+    const std::uint64_t columns = std::uint64_t(frame.high - frame.low), rows = std::uint64_t(frame.foot - frame.top);
+    const Int64 low = frame.low, top = frame.top;
+    // (Every place gathered lies within it.)
+    const PlainMarkers::Within region{frame.low, frame.high, frame.top, frame.foot};
+    constexpr std::uint32_t kFlags = PointMirror::kFlags, kNothing = PointMirror::kNothing;
+    // Whether the entry's marker shows, if it has one: its values within the
+    // ranges, its place within the region. (Worked out whole, without
+    // branches: the loop below runs it for every point.)
+    const auto shows = [&](std::size_t k) {
+        return ((codes[k] & PointMirror::kInRange) != 0) & (std::uint64_t(Int64(lefts[k]) - low) <= columns) &
+               (std::uint64_t(Int64(tops[k]) - top) <= rows);
+    };
+    Integer batchLefts[PointMirror::kRun], batchTops[PointMirror::kRun];
+    std::size_t k = 0;
+    while (k < count) {
+        const std::uint32_t code = codes[k] & ~kFlags;
+        if (code == kNothing || !shows(k)) {
+            ++k;
+            continue;
+        }
+        if (code == PointMirror::kOwnDrawing) {
+            ownDrawing(Integer(first + k) + 1);
+            ++k;
+            continue;
+        }
+        // The run of this style: up to the next entry that shows another
+        // marker (or its own drawing).
+        const PlainMarkers::Style& style = styles[code - PointMirror::kFirstStyle];
+        // An entry of this style within the ranges: its code less the flags
+        // that do not matter here.
+        constexpr std::uint32_t kMatters = ~kFlags | PointMirror::kInRange;
+        const std::uint32_t wanted = code | PointMirror::kInRange;
+        std::size_t gathered = 0;
+        for (; k < count; ++k) {
+            const Integer left = lefts[k], topEdge = tops[k];
+            const bool take = ((codes[k] & kMatters) == wanted) & (std::uint64_t(Int64(left) - low) <= columns) &
+                              (std::uint64_t(Int64(topEdge) - top) <= rows);
+            batchLefts[gathered] = left;
+            batchTops[gathered] = topEdge;
+            if (!take && (codes[k] & ~kFlags) != kNothing && shows(k)) break;
+            gathered += take ? 1 : 0;
+            if (gathered == PointMirror::kRun) {
+                decide.DrawStyledMany(style, batchLefts, batchTops, gathered, &region);
+                gathered = 0;
+            }
+        }
+        decide.DrawStyledMany(style, batchLefts, batchTops, gathered, &region);
+    }
+}
+
 // The four error bars of a node, each with its cap, in the node's colour and the
 // pen its marker left. A limit is a length in data units from the node's value;
 // a bar whose limit or scaled length is not a finite number cannot be placed and
@@ -424,7 +497,9 @@ void cCurve::DrawCartesian(Graphics& g)
                 list->key = key;
                 list->join = JoinSegments(LinePattern.isEmpty());
                 PlainMarkers decide(g, false);
-                decide.RecordTo([&list](const PlainMarkers::Painted& p) { list->markers.AddPaint(p); });
+                decide.RecordTo([&list](const PlainMarkers::Style& style, const Integer* corners, std::size_t count) {
+                    list->markers.AddPaints(style, corners, count);
+                });
                 const auto ownDrawing = [&](Integer i) {
                     list->markers.AddPoint(i);
                     decide.Forget();
@@ -465,19 +540,10 @@ void cCurve::DrawCartesian(Graphics& g)
                         if (!m.HasTail() || (xs && ys)) anyCode = joined.codes;
                     }
                     if (((anyCode ? *anyCode : m.AnyCode()) & ~PointMirror::kFlags) != PointMirror::kNothing) {
+                        const MarkFrame frame{low, high, top, foot};
                         m.Runs(0, xs, ys, [&](std::size_t first, std::size_t count, const Integer* lefts,
                                               const Integer* tops, const std::uint32_t* codes) {
-                            for (std::size_t k = 0; k < count; ++k) {
-                                const Integer left = lefts[k], topEdge = tops[k];
-                                const std::uint32_t code = codes[k] & ~PointMirror::kFlags;
-                                if (code == PointMirror::kNothing) continue;
-                                const bool inRegion = RL <= left && left <= right && RT <= topEdge && topEdge <= bottom;
-                                if (!(inRegion && (codes[k] & PointMirror::kInRange))) continue;
-                                if (code == PointMirror::kOwnDrawing)
-                                    ownDrawing(Integer(first + k) + 1);
-                                else
-                                    decide.DrawStyled(m.styles[code - PointMirror::kFirstStyle], left, topEdge);
-                            }
+                            MarkEntries(frame, m.styles, first, count, lefts, tops, codes, decide, ownDrawing);
                             return true;
                         });
                     }

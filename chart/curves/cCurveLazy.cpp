@@ -156,8 +156,13 @@ bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
     // the last mapping, which restamps the edits: no place is due to it.)
     const Integer left = points_.lazy.LastLeft(), top = points_.lazy.LastTop();
     assert(LastLazyPlace() == std::make_pair(left, top));
-    const cOrvex* const chart = BaseOX.Raw();
-    if (chart && chart != points_.lazy.LastChart().Raw()) return false;
+    // (Most often the very reference the last one took: alike without
+    // reading whether the chart still stands.)
+    const BackRef<cOrvex>& lastChart = points_.lazy.LastChart();
+    if (!BaseOX.Value().SameAs(lastChart)) {
+        const cOrvex* const chart = BaseOX.Raw();
+        if (chart && chart != lastChart.Raw()) return false;
+    }
     if (!points_.lazy.Continue(left, top, label)) return false;
     try {
         points_.values.Append(x, y);

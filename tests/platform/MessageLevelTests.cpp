@@ -103,6 +103,129 @@ TEST(MessageLevels, ABatchInANestedLoopShowsItsTextsWhenItEnds)
     EXPECT_EQ(Joined(sink->given), Joined(byTheBareTexts) + " | show: outer | show: after the loop");
 }
 
+// The thread's outermost batch is only counted until it holds a text or a
+// nested loop opens a batch of its own: then its level is made. Whichever
+// comes first, and however often, the texts it holds wait for its end, in
+// the order first raised, and a batch of a nested loop still shows its own
+// when it ends. Each case records what the sink was given at each step
+// ("|" between texts, "/" between steps), then after the outer batch ended.
+TEST(MessageLevels, TheOutermostBatchHoldsWhereverItsFirstTextComesFrom)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::function<void()>& step)> run;  // inside the outer batch
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a joined batch raises first",
+         [](const auto& step) {
+             {
+                 const MessageBatch joined;
+                 MsgBox("joined");
+             }
+             step();
+             MsgBox("outer");
+         },
+         " / show: joined | show: outer"},
+        {"a nested loop's batch raises first, the outer one after",
+         [](const auto& step) {
+             InNestedLoop([&] {
+                 {
+                     const MessageBatch inner;
+                     MsgBox("inner");
+                 }
+                 step();
+             });
+             step();
+             MsgBox("outer");
+         },
+         "show: inner / show: inner / show: inner | show: outer"},
+        {"a nested loop's batch raises nothing, a joined one after it does",
+         [](const auto& step) {
+             InNestedLoop([&] {
+                 const MessageBatch inner;
+             });
+             {
+                 const MessageBatch joined;
+                 MsgBox("joined");
+             }
+             step();
+         },
+         " / show: joined"},
+        {"nested loops two deep, each batch raising as it ends",
+         [](const auto& step) {
+             InNestedLoop([&] {
+                 const MessageBatch inner;
+                 InNestedLoop([&] {
+                     {
+                         const MessageBatch innermost;
+                         MsgBox("innermost");
+                     }
+                     step();
+                 });
+                 MsgBox("inner");
+             });
+             step();
+             DebugLog("outer");
+         },
+         "show: innermost / show: innermost | show: inner / show: innermost | show: inner | log: outer"},
+        {"a bare text in a nested loop, then the outer batch's",
+         [](const auto& step) {
+             InNestedLoop([&] {
+                 MsgBox("bare");
+                 step();
+             });
+             MsgBox("outer");
+             step();
+         },
+         "show: bare / show: bare / show: bare | show: outer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sink = std::make_shared<OrderSink>();
+        const ScopedSink installed(sink);
+        QStringList steps;
+        {
+            const MessageBatch outer;
+            c.run([&] { steps.append(sink->given.join(" | ")); });
+        }
+        steps.append(sink->given.join(" | "));
+        EXPECT_EQ(steps.join(" / ").toStdString(), c.expected);
+        // The next outermost batch starts afresh: a text of its own is held
+        // until it ends, and one raised between two batches goes at once.
+        sink->given.clear();
+        MsgBox("between");
+        {
+            const MessageBatch next;
+            MsgBox("next");
+            EXPECT_EQ(Joined(sink->given), "show: between");
+        }
+        EXPECT_EQ(Joined(sink->given), "show: between | show: next");
+    }
+}
+
+// The sink's exception reaches the caller of the member that ends the
+// outermost batch, whose level was made by a joined batch's text: not where
+// the joined batch ends.
+TEST(MessageLevels, TheOutermostBatchMadeByAJoinedTextThrowsAtItsOwnEnd)
+{
+    const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
+    const ScopedSink installed(sink);
+    bool joinedEnded = false;
+    EXPECT_THROW(
+        {
+            const MessageBatch outer;
+            {
+                const MessageBatch joined;
+                MsgBox("Error. Exception");
+            }
+            joinedEnded = true;
+        },
+        SinkFailure);
+    EXPECT_TRUE(joinedEnded);
+    EXPECT_EQ(Joined(sink->given), "Error. Exception");
+}
+
 // Work outside a call covers all it runs, an event loop a host's code turns
 // inside it included: a batch that ends in that loop, a bare text raised there
 // and the loop's own showing of what was handed to it before (a paint's texts)

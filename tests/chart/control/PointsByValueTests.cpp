@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <new>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -457,6 +458,36 @@ TEST(PointsByValueRepeats, APointAppendedAfterTheCurveTookAnotherChartIsThatChar
     ASSERT_EQ(curve->NodeCount(), 14);
     for (Integer i = 1; i <= 14; ++i)
         EXPECT_EQ(curve->Node(i)->BaseOX.Raw(), i == 12 || i == 13 ? &other : &chart) << "point " << i;
+}
+
+// A chart made where the curve's last chart was (at its very address) is
+// another chart: a point appended by value after the curve took it is the new
+// chart's, though both references hold the same address; the points of the
+// chart that is gone read nil.
+TEST(PointsByValueRepeats, APointAppendedAfterTheCurveTookAChartMadeWhereItsOldOneWasIsTheNewOnes)
+{
+    cOrvex chart;
+    Open(chart);
+    chart.AddCurve(kName);
+    const Ref<cCurve> curve = chart.GetCurve(kName);
+    for (int k = 0; k < 10; ++k) chart.AddNode(kName, Double(k), Double(k % 7));
+    chart.ChartResized();
+    alignas(cOrvex) static unsigned char place[sizeof(cOrvex)];
+    cOrvex* const first = new (place) cOrvex;
+    curve->BaseOX = first;
+    chart.AddNode(kName, 10.0, 0.0);
+    chart.AddNode(kName, 11.0, 1.0);
+    first->~cOrvex();
+    cOrvex* const second = new (place) cOrvex;
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    curve->BaseOX = second;
+    chart.AddNode(kName, 12.0, 2.0);
+    chart.AddNode(kName, 13.0, 3.0);
+    ASSERT_EQ(curve->NodeCount(), 14);
+    for (Integer i = 1; i <= 14; ++i)
+        EXPECT_EQ(curve->Node(i)->BaseOX.Raw(), i <= 10 ? &chart : i <= 12 ? nullptr : second) << "point " << i;
+    curve->BaseOX = &chart;
+    second->~cOrvex();
 }
 
 // The chart's short way for an append by value (the curve repeating its last

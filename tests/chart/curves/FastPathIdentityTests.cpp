@@ -632,6 +632,141 @@ INSTANTIATE_TEST_SUITE_P(
                true, true}),
     TestNameOf<Motion>);
 
+// The drawing worked out from the copy of the places (after a pan or a frame
+// of a stream) gathers the places of a run of markers in one style and leaves
+// out a shape whose pixels already hold its colour. Scenes where that must keep
+// every pixel: many points on one pixel in styles that alternate (a shape in
+// one colour, then another over it, then the first again), points that paint
+// nothing or run their own drawing among them, points without a place, and
+// markers whose boxes reach past the picture's edges (odd and even sizes about
+// twice the region's distance from the picture's edge, where a corner rounds
+// to −1 or 0). Every drawing must equal the plain drawing of the same points by
+// a twin curve that keeps nothing.
+struct MarkerMotion {
+    const char* name;
+    Integer left, top, width, height;  // the plot region in the 260 × 180 picture
+    // The look of point i (made as a filled black 5 × 5 circle at its values).
+    void (*look)(cNode& point, Integer i, std::mt19937& rng);
+    bool stream;  // a stream's frames, else pans
+};
+
+void PrintTo(const MarkerMotion& m, std::ostream* os) { *os << m.name; }
+
+class MarkersInMotion : public ::testing::TestWithParam<MarkerMotion> {};
+
+TEST_P(MarkersInMotion, EveryDrawingMatchesThePlainDrawing)
+{
+    const MarkerMotion& motion = GetParam();
+    constexpr Integer kPoints = 3000;
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        CurveScene scene(motion.left, motion.top, motion.width, motion.height);
+        scene.chart->GraphRegion->goForeColor = kGrey;
+        cCurve& curve = *scene.curve;
+        curve.Join = false;
+        // (A curve made for the chart resets the axes: the twin comes first.)
+        const Ref<cCurve> twin = New<cCurve>(scene.chart.get(), "Twin", kRed);
+        twin->HorizontalAxis = scene.xAxis;
+        twin->VerticalAxis = scene.yAxis;
+        for (cAxis* axis : {scene.xAxis.Raw(), scene.yAxis.Raw()}) axis->AutoSizeMin = axis->AutoSizeMax = false;
+        scene.Ranges(0.0, 100.0, 0.0, 100.0);
+        std::mt19937 rng(seed);
+        // Dense columns on a few rows (among them the ranges' ends): many
+        // points share a pixel, and some stand on the region's edges.
+        const auto row = [&rng] {
+            const double rows[] = {0.0, 0.5, 1.0, 37.0, 37.3, 50.0, 99.0, 99.6, 100.0};
+            return rows[rng() % 9];
+        };
+        Double nextX = 0.0;
+        const auto add = [&](Integer i) {
+            const Ref<cNode> point = New<cNode>(nextX, row());
+            nextX += 100.0 / Double(kPoints);
+            point->Shape = "circle";
+            point->Width = point->Height = 5;
+            point->PenSize = 1;
+            point->goForeColor = kBlack;
+            motion.look(*point, i, rng);
+            return point;
+        };
+        for (Integer i = 0; i < kPoints; ++i) curve.AddNode(add(i));
+        curve.SyncWithAxis();
+        (void)Drawing(scene);
+        Integer shown = 0;
+        for (int step = 0; step < 10; ++step) {
+            if (motion.stream) {
+                for (Integer k = 0; k < kPoints / 20; ++k) {
+                    curve.AddNode(add(kPoints + step * (kPoints / 20) + k));
+                    curve.DeleteNode(1);
+                }
+                scene.Ranges(scene.xAxis->MinValue + 5.0, scene.xAxis->MaxValue + 5.0, 0.0, 100.0);
+            } else {
+                // Right by 1 % of the width, now and then back by a little
+                // more than a pixel.
+                const Double shift = step % 3 == 2 ? -0.7 : 1.0;
+                scene.Ranges(scene.xAxis->MinValue + shift, scene.xAxis->MaxValue + shift, 0.0, 100.0);
+            }
+            curve.SyncWithAxis();
+            const Ref<Picture> kept = Drawing(scene);
+            const Difference d = FirstDifference(kept, PlainTwinDrawing(scene, twin));
+            ASSERT_FALSE(d.Found()) << "step " << step << ": first difference at " << d.x << "," << d.y;
+            shown += 260 * 180 - CountIn(kept, kWhite, 0, 0, 259, 179);
+        }
+        EXPECT_GT(shown, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, MarkersInMotion,
+    ::testing::Values(
+        MarkerMotion{"two colours interleaved", 20, 15, 200, 140,
+                     [](cNode& p, Integer, std::mt19937& rng) { p.goForeColor = rng() % 3 ? kBlue : kGreen; }, false},
+        MarkerMotion{"two sizes interleaved", 20, 15, 200, 140,
+                     [](cNode& p, Integer, std::mt19937& rng) {
+                         p.Shape = "square";
+                         p.Width = p.Height = rng() % 2 ? 3 : 6;
+                     },
+                     false},
+        MarkerMotion{"hidden, shapeless and own drawings among them", 20, 15, 200, 140,
+                     [](cNode& p, Integer i, std::mt19937& rng) {
+                         if (i % 7 == 3) p.Visible = false;
+                         if (i % 11 == 5) p.Shape = "none";
+                         if (rng() % 40 == 0) p.Highlight = true;
+                         if (rng() % 13 == 0) {
+                             p.Shape = "ring";
+                             p.Transparent = true;
+                             p.goForeColor = kBlue;
+                         }
+                     },
+                     false},
+        MarkerMotion{"points without a place among them", 20, 15, 200, 140,
+                     [](cNode& p, Integer i, std::mt19937&) {
+                         const Double odd[] = {std::numeric_limits<Double>::quiet_NaN(),
+                                               std::numeric_limits<Double>::infinity(),
+                                               -std::numeric_limits<Double>::infinity()};
+                         if (i % 9 == 4) p.XValue = odd[i % 3];
+                         if (i % 9 == 7) p.YValue = odd[(i + 1) % 3];
+                     },
+                     false},
+        MarkerMotion{"large odd and even markers reaching the picture's edges", 20, 15, 200, 140,
+                     [](cNode& p, Integer, std::mt19937& rng) {
+                         const Integer sides[] = {29, 30, 31, 39, 40, 41, 43};
+                         p.Width = sides[rng() % 7];
+                         p.Height = sides[rng() % 7];
+                         p.goForeColor = rng() % 2 ? kBlue : kBlack;
+                     },
+                     false},
+        MarkerMotion{"a region as large as the picture", 0, 0, 260, 180,
+                     [](cNode& p, Integer, std::mt19937& rng) { p.Width = p.Height = rng() % 2 ? 5 : 6; }, false},
+        MarkerMotion{"a region past the picture's right and bottom edges", 130, 90, 200, 140,
+                     [](cNode& p, Integer, std::mt19937& rng) { p.goForeColor = rng() % 4 ? kBlack : kBlue; },
+                     false},
+        MarkerMotion{"two colours interleaved, streamed", 20, 15, 200, 140,
+                     [](cNode& p, Integer, std::mt19937& rng) { p.goForeColor = rng() % 3 ? kBlue : kGreen; }, true},
+        MarkerMotion{"large markers reaching the picture's edges, streamed", 20, 15, 200, 140,
+                     [](cNode& p, Integer, std::mt19937& rng) { p.Width = p.Height = rng() % 2 ? 41 : 31; },
+                     true}),
+    TestNameOf<MarkerMotion>);
+
 // After a pan, a host writes one drawn field of a point directly: the next
 // drawing shows it exactly as the plain drawing does.
 struct PointWrite {
@@ -700,6 +835,41 @@ TEST_P(WriteAfterPan, TheNextDrawingShowsIt)
     }
 }
 
+// After a pan, a host moves a few points out of the plot region, their values
+// left within the ranges: each among points of its own style (the drawing
+// gathers the places of such a run together), above, below, left and right of
+// the region. None of them is drawn, exactly as the plain drawing shows it.
+TEST(WriteAfterPanOutOfTheRegion, PointsAmongTheirStyleAreNotDrawn)
+{
+    for (const CurveKind& kind : WriteKinds()) {
+        SCOPED_TRACE(kind.name);
+        CurveScene scene(20, 15, 200, 140);
+        const Ref<cCurve> twin = WriteScene(scene, kind, 5u);
+        cCurve& curve = *scene.curve;
+        curve.SyncWithAxis();
+        (void)Drawing(scene);
+        scene.xAxis->MinValue = 12.0;
+        scene.xAxis->MaxValue = 112.0;
+        curve.SyncWithAxis();
+        const Ref<Picture> panned = Drawing(scene);
+        // (Fewer writes than the log of single writes holds: the drawing is
+        // worked out from the copy of the places.)
+        for (Integer i = 30; i <= curve.NodeCount(); i += 30) {
+            cNode& p = *curve.Node(i);
+            switch ((i / 30) % 4) {
+            case 0: p.Top = 15 - 1; break;
+            case 1: p.Top = 155 + 1; break;
+            case 2: p.Left = 20 - 1; break;
+            default: p.Left = 220 + 1; break;
+            }
+        }
+        const Ref<Picture> after = Drawing(scene);
+        const Difference d = FirstDifference(after, PlainTwinDrawing(scene, twin));
+        EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+        EXPECT_TRUE(FirstDifference(panned, after).Found()) << "the writes do not show";
+    }
+}
+
 // The drawn fields of a point, each written directly by a host.
 std::vector<PointWrite> PointWrites()
 {
@@ -709,6 +879,9 @@ std::vector<PointWrite> PointWrites()
         PointWrite{"Left", [](cNode& p) { p.Left = p.Left + 9; }},
         PointWrite{"Top", [](cNode& p) { p.Top = p.Top - 9; }},
         PointWrite{"Move", [](cNode& p) { p.Move(60, 40); }},
+        // Out of the region, its values still within the ranges: not drawn.
+        PointWrite{"Top above the region", [](cNode& p) { p.Top = 8; }},
+        PointWrite{"Left past the region's right edge", [](cNode& p) { p.Left = 226; }},
         PointWrite{"Width", [](cNode& p) { p.Width = 15; }},
         PointWrite{"Height", [](cNode& p) { p.Height = 15; }},
         PointWrite{"Shape", [](cNode& p) { p.Shape = "circle"; }},
