@@ -183,7 +183,7 @@ TEST(MessageLevels, TheOutermostBatchHoldsWhereverItsFirstTextComesFrom)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto sink = std::make_shared<OrderSink>();
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         QStringList steps;
         {
             const MessageBatch outer;
@@ -210,7 +210,7 @@ TEST(MessageLevels, TheOutermostBatchHoldsWhereverItsFirstTextComesFrom)
 TEST(MessageLevels, TheOutermostBatchMadeByAJoinedTextThrowsAtItsOwnEnd)
 {
     const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     bool joinedEnded = false;
     EXPECT_THROW(
         {
