@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace canvas_tests {
+
 namespace {
 
 class RecordingCanvas : public Canvas {
@@ -182,3 +184,5 @@ TEST(CanvasTest, PaintRunsForTheProgramsRefreshAndTheSystemsNeedsOnly)
 }
 
 }  // namespace
+
+}  // namespace canvas_tests

@@ -27,6 +27,8 @@
 
 #include <string>
 
+namespace control_deletion_tests {
+
 namespace {
 
 // What turns the loop after the handler posted the deletion of its control.
@@ -260,3 +262,5 @@ TEST(ListboxDeletionTest, ACommitFromCodeEndsWhenItsHandlerHadTheListDeleted)
     }
     EXPECT_EQ(sink->messages, QStringList({"Committed", "Committed"}));
 }
+
+}  // namespace control_deletion_tests

@@ -11,6 +11,8 @@
 #include <limits>
 #include <string>
 
+namespace date_tests {
+
 namespace {
 
 std::string S(const String& s) { return s.toStdString(); }
@@ -237,3 +239,5 @@ TEST(Date, NowIsTheCurrentLocalTime)
 }
 
 }  // namespace
+
+}  // namespace date_tests

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace event_tests {
+
 namespace {
 
 class Owner {
@@ -137,3 +139,5 @@ TEST(HandlerTest, AReplacedHandlerIsDestroyedOnceNoRaiseRunsIt)
 }
 
 }  // namespace
+
+}  // namespace event_tests

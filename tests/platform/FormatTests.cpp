@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+namespace format_tests {
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -276,3 +278,5 @@ TEST(Format, MalformedPatternsNeverFail)
 }
 
 }  // namespace
+
+}  // namespace format_tests

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace graphics_tests {
+
 namespace {
 
 constexpr Color kRed = Color(0xFF0000);
@@ -853,3 +855,5 @@ TEST_F(GraphicsTest, ManyShapesInOneCallInkWhatOneShapeEachWould)
 }
 
 }  // namespace
+
+}  // namespace graphics_tests

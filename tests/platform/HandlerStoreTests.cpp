@@ -47,6 +47,8 @@
 #include <array>
 #include <vector>
 
+namespace handler_store_tests {
+
 namespace {
 
 // A store of menu handlers (a window's, the application object's or one on its
@@ -73,10 +75,14 @@ struct MenuSlot {
 
 }  // namespace
 
+}  // namespace handler_store_tests
+
 template <>
-struct StoreResult<MenuSlot> {
+struct StoreResult<handler_store_tests::MenuSlot> {
     using type = Boolean;
 };
+
+namespace handler_store_tests {
 
 namespace {
 
@@ -367,3 +373,5 @@ TEST(HandlerFailureTest, AFailingHandlerReachesTheCodeThatRaisedIt)
 }
 
 }  // namespace
+
+}  // namespace handler_store_tests

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWidget>
 
+namespace largest_picture_tests {
+
 namespace {
 
 struct SizeCase {
@@ -132,3 +134,5 @@ TEST(LargestPicture, AWindowPastTheLargestPictureStillMeasuresText)
 }
 
 }  // namespace
+
+}  // namespace largest_picture_tests

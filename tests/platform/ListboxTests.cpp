@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QTest>
 
+namespace listbox_tests {
+
 namespace {
 
 // A shown window holding one list of three columns, the last two editable.
@@ -442,3 +444,5 @@ TEST_F(ListboxTest, RowsAreOneLineOfTheFontHigh)
     list->SetFont("SmallSystem", 0);
     EXPECT_GE(View()->viewport()->height(), 2 * View()->rowHeight(0));
 }
+
+}  // namespace listbox_tests

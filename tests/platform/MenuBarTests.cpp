@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 
+namespace menu_bar_tests {
+
 namespace {
 
 // A click on the action where the widget (a menu bar or a menu) shows it.
@@ -114,3 +116,5 @@ TEST(MenuBarTest, AHandlerMayLetGoOfTheBarItWasChosenFrom)
     }
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
 }
+
+}  // namespace menu_bar_tests

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+namespace message_level_tests {
+
 namespace {
 
 // Records messages and debug-log lines in one list, in the order given.
@@ -44,7 +46,7 @@ void InNestedLoop(const std::function<void()>& inner)
 TEST(MessageLevels, DebugLogLinesAreHeldWithTheMessagesInOneOrder)
 {
     const auto sink = std::make_shared<OrderSink>();
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     {
         const MessageBatch call;
         DebugLog("Exception in goDraw");
@@ -68,7 +70,7 @@ TEST(MessageLevels, DebugLogLinesAreHeldWithTheMessagesInOneOrder)
 TEST(MessageLevels, ABatchInANestedLoopShowsItsTextsWhenItEnds)
 {
     const auto sink = std::make_shared<OrderSink>();
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     QStringList byTheInnerEnd;
     QStringList byTheBareTexts;
     {
@@ -181,7 +183,7 @@ TEST(MessageLevels, TheOutermostBatchHoldsWhereverItsFirstTextComesFrom)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto sink = std::make_shared<OrderSink>();
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         QStringList steps;
         {
             const MessageBatch outer;
@@ -208,7 +210,7 @@ TEST(MessageLevels, TheOutermostBatchHoldsWhereverItsFirstTextComesFrom)
 TEST(MessageLevels, TheOutermostBatchMadeByAJoinedTextThrowsAtItsOwnEnd)
 {
     const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     bool joinedEnded = false;
     EXPECT_THROW(
         {
@@ -234,7 +236,7 @@ TEST(MessageLevels, TheOutermostBatchMadeByAJoinedTextThrowsAtItsOwnEnd)
 TEST(MessageLevels, ALoopTurnedInsideWorkOutsideACallShowsNothingUntilTheWorkHasEnded)
 {
     const auto sink = std::make_shared<OrderSink>();
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     {
         const MessageBatch painted(MessageBatch::End::Later);
         MsgBox("painted");
@@ -274,7 +276,7 @@ TEST(MessageLevels, ALoopTurnedInsideWorkOutsideACallShowsNothingUntilTheWorkHas
 TEST(MessageLevels, NothrowMessagesCoversItsOwnLoopOnly)
 {
     const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     bool thrownInTheNestedLoop = false;
     EXPECT_NO_THROW({
         const NothrowMessages boundary;
@@ -302,7 +304,7 @@ TEST(MessageLevels, ATextRaisedWhileAnExceptionUnwindsIsNeverThrownOn)
         ~RaisesWhenDestroyed() { MsgBox("Error. nilObjectException"); }
     };
     const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     const auto unwind = [] {
         const RaisesWhenDestroyed host;
         throw HostFailure();
@@ -313,3 +315,5 @@ TEST(MessageLevels, ATextRaisedWhileAnExceptionUnwindsIsNeverThrownOn)
 }
 
 }  // namespace
+
+}  // namespace message_level_tests

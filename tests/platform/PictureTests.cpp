@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+namespace picture_tests {
+
 namespace {
 
 constexpr Color kRed = Color(0xFF0000);
@@ -258,3 +260,5 @@ TEST_F(DrawPictureTest, PictureDrawnOntoItselfCopiesItsOldPixels)
 }
 
 }  // namespace
+
+}  // namespace picture_tests

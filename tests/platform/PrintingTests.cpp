@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+namespace printing_tests {
+
 namespace {
 
 Ref<Picture> Chart()
@@ -93,3 +95,5 @@ TEST(ShowURLTest, WebAndMailAddressesGoToTheServiceOthersNever)
               QStringList({"https://www.example.com/", "mailto:info@example.com", "http://example.com/a?b=c"}));
     SetLinkService(old);
 }
+
+}  // namespace printing_tests

@@ -1,10 +1,12 @@
 // The framework layer's runtime: conversions, colours, arrays, handles, messages.
 #include "platform/Array.h"
 #include "platform/BackgroundTask.h"
+#include "platform/Clipboard.h"
 #include "platform/Color.h"
 #include "platform/Environment.h"
 #include "platform/Messages.h"
 #include "platform/Numeric.h"
+#include "platform/Picture.h"
 #include "platform/Random.h"
 #include "platform/Ref.h"
 #include "support/FakeEnvironment.h"
@@ -16,6 +18,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace runtime_tests {
 
 namespace {
 
@@ -377,8 +381,6 @@ TEST(ServicesTest, EnvironmentIsInjectable)
 
 }  // namespace
 
-#include "platform/Clipboard.h"
-#include "platform/Picture.h"
 
 namespace {
 
@@ -392,3 +394,5 @@ TEST(ClipboardTest, TestsGetAMemoryClipboard)
 }
 
 }  // namespace
+
+}  // namespace runtime_tests

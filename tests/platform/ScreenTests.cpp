@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace screen_tests {
+
 namespace {
 
 TEST(Screen, QtReportsAtLeastOneUsableScreen)
@@ -53,3 +55,5 @@ TEST(SystemColors, BevelShadesAreDistinctAndOrdered)
 }
 
 }  // namespace
+
+}  // namespace screen_tests

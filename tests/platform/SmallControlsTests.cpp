@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace small_controls_tests {
+
 namespace {
 
 // One control kind: how to make it with its change handler, two values to set
@@ -199,3 +201,5 @@ TEST(LittleArrowsTest, EachButtonRaisesItsOwnEventAndRepeatsWhileHeld)
     EXPECT_EQ(TestMessages().messages, QStringList({"Unhandled exception: NilObjectException"}));
     ReleaseWindows();
 }
+
+}  // namespace small_controls_tests

@@ -9,6 +9,8 @@
 #include <functional>
 #include <numbers>
 
+namespace string_shape_tests {
+
 namespace {
 
 class StringShapeTest : public ::testing::Test {
@@ -120,3 +122,5 @@ TEST_F(StringShapeTest, EmptyTextOrExtremePlaceDrawsNothing)
 }
 
 }  // namespace
+
+}  // namespace string_shape_tests

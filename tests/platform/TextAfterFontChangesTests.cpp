@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace text_after_font_changes_tests {
+
 namespace {
 
 constexpr Integer kWidth = 260, kHeight = 110;
@@ -258,3 +260,5 @@ TEST(TextAfterFontChanges, ASubstituteNamedAfterTheFirstDrawingIsDrawnAsByAFresh
         }
     }
 }
+
+}  // namespace text_after_font_changes_tests

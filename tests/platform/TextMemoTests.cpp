@@ -28,6 +28,8 @@
 #include <memory>
 #include <vector>
 
+namespace text_memo_tests {
+
 namespace {
 
 // Entries of `bytes(key)` bytes each besides the node.
@@ -386,3 +388,5 @@ TEST(TextMemoBytes, ASurfaceHoldsWhatItsLastTwoDrawingsAskedFor)
     }
     EXPECT_LE(g->MemoBytes(), Graphics::kMemoBudget);
 }
+
+}  // namespace text_memo_tests

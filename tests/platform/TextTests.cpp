@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+namespace text_tests {
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -237,3 +239,5 @@ TEST(Text, CharacterCodes)
 }
 
 }  // namespace
+
+}  // namespace text_tests

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace throwing_sink_tests {
+
 namespace {
 
 struct HostFailure {};
@@ -53,7 +55,7 @@ TEST(ThrowingSinkMessages, AScopesEndThrowsOnTheSinksExceptionAndLogsTheHeldText
     for (const ScopeCase& c : kScopes) {
         SCOPED_TRACE(c.name);
         const auto sink = std::make_shared<ThrowingSink>(1);
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         if (c.byException)
             EXPECT_THROW(HoldAndEnd(c.byException), HostFailure);
         else
@@ -87,7 +89,7 @@ TEST(ThrowingSinkMessages, AWorkingSinkIsShownTheTextsOfAScopeEndedByAnException
 TEST(ThrowingSinkMessages, NothrowMessagesKeepsTheSinksExceptionIn)
 {
     const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     EXPECT_THROW(MsgBox("Error. nilObjectException"), SinkFailure);
     EXPECT_EQ(sink->debugLog, QStringList{"Error. nilObjectException"});
 
@@ -117,7 +119,7 @@ void RecordQtLog(QtMsgType, const QMessageLogContext&, const QString& text) { g_
 TEST(ThrowingSinkMessages, WhenTheDebugLogFailsTooTheTextsGoToQtsLog)
 {
     const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText, true);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     g_qtLog.clear();
     const QtMessageHandler previous = qInstallMessageHandler(RecordQtLog);
     {
@@ -163,7 +165,7 @@ TEST(ThrowingSinkMessages, TextsWithAnEmbeddedNulReachTheSinkAndQtsLogWhole)
         SCOPED_TRACE(c.name);
         g_qtLog.clear();
         {
-            const ScopedSink installed(c.sink);
+            const InstalledSink installed(c.sink);
             const NothrowMessages quiet;
             DebugLog(line);
             MsgBox(message);
@@ -185,7 +187,7 @@ TEST(ThrowingSinkMessages, TextsWithAnEmbeddedNulReachTheSinkAndQtsLogWhole)
 TEST(ThrowingSinkMessages, TheBoundaryReportsThroughAFailingSinkIntoTheDebugLog)
 {
     const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     EXPECT_FALSE(CallFromFramework([] { throw HostFailure(); }));
     EXPECT_EQ(sink->debugLog, QStringList{"Unhandled exception: unknown exception"});
 
@@ -214,7 +216,7 @@ TEST(ThrowingSinkMessages, TheBoundaryReportsThroughAFailingSinkIntoTheDebugLog)
 TEST(ThrowingSinkMessages, TheLoopShowsTheTextsOfWorkOutsideACallWithoutThrowing)
 {
     const auto sink = std::make_shared<ThrowingSink>(1);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     {
         const OutsideWork work;
         MsgBox("first");
@@ -232,3 +234,5 @@ TEST(ThrowingSinkMessages, TheLoopShowsTheTextsOfWorkOutsideACallWithoutThrowing
 }
 
 }  // namespace
+
+}  // namespace throwing_sink_tests

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+namespace timer_tests {
+
 TEST(TimerTest, AOneTickTimerStartedAgainByItsActionTicksAlsoWhenTheActionTurnsTheLoop)
 {
     for (const bool realBox : {false, true}) {
@@ -69,3 +71,5 @@ TEST(TimerTest, TickIsTheOneTickOfAOneTickTimer)
     QTest::qWait(30);
     EXPECT_EQ(ticks, 1);
 }
+
+}  // namespace timer_tests

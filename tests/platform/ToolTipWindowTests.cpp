@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace tool_tip_window_tests {
+
 namespace {
 
 class Tip : public ToolTipWindow {
@@ -57,3 +59,5 @@ TEST(ToolTipWindowTest, APaintMayFailOrLetGoOfItsWindow)
     QTest::qWait(10);
     EXPECT_TRUE(widget.isNull());
 }
+
+}  // namespace tool_tip_window_tests

@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+namespace window_close_tests {
+
 namespace {
 
 // What the handler found after its box.
@@ -158,3 +160,5 @@ TEST(WindowCloseTest, AWindowClosedByANestedHandlerStaysUntilTheOutermostHasRetu
         EXPECT_TRUE(buttonWidget.isNull());
     }
 }
+
+}  // namespace window_close_tests

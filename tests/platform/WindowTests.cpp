@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QWindow>
 
+namespace window_tests {
+
 namespace {
 
 class OrderWindow : public Window {
@@ -304,3 +306,5 @@ TEST(TimerTest, ModesAndPeriod)
     timer.SetMode(0);
     EXPECT_FALSE(timer.Running());
 }
+
+}  // namespace window_tests

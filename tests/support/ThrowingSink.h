@@ -49,12 +49,12 @@ private:
 };
 
 // Installs a sink for as long as it lives, then puts the previous one back.
-class ScopedSink {
+class InstalledSink {
 public:
-    explicit ScopedSink(std::shared_ptr<MessageSink> sink) : previous_(SetMessageSink(std::move(sink))) {}
-    ~ScopedSink() { SetMessageSink(previous_); }
-    ScopedSink(const ScopedSink&) = delete;
-    ScopedSink& operator=(const ScopedSink&) = delete;
+    explicit InstalledSink(std::shared_ptr<MessageSink> sink) : previous_(SetMessageSink(std::move(sink))) {}
+    ~InstalledSink() { SetMessageSink(previous_); }
+    InstalledSink(const InstalledSink&) = delete;
+    InstalledSink& operator=(const InstalledSink&) = delete;
 
 private:
     std::shared_ptr<MessageSink> previous_;

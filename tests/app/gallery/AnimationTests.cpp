@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace animation_tests {
+
 namespace {
 
 class AnimationTest : public GalleryFixture {
@@ -334,3 +336,5 @@ TEST_F(AnimationTest, AMessageBoxInsideATickNeverLetsTheNextTickIn)
     window->WaveTimer->Tick();
     EXPECT_EQ(window->LastComplexNodeNumber, 2);
 }
+
+}  // namespace animation_tests

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+namespace bar_polar_and_axes_model_tests {
+
 namespace {
 
 using Builder = void (MainWindow::*)();
@@ -487,3 +489,5 @@ TEST_F(BarPolarAndAxesTest, TheTitleAfterTheRadarThePolarAndTheTwoAxesGraphs)
     Choose("Voltage Graph");
     EXPECT_TRUE(Chart().title->Visible);
 }
+
+}  // namespace bar_polar_and_axes_model_tests

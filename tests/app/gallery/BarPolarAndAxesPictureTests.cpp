@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace bar_polar_and_axes_picture_tests {
+
 namespace {
 
 using BarPolarAndAxesPictureTest = GalleryFixture;
@@ -217,3 +219,5 @@ TEST_F(BarPolarAndAxesPictureTest, PictureNodesAndTheTwoAxesCircles)
     }
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
 }
+
+}  // namespace bar_polar_and_axes_picture_tests

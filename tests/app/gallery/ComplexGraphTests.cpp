@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace complex_graph_tests {
+
 namespace {
 
 using ComplexTest = GalleryFixture;
@@ -225,3 +227,5 @@ TEST_F(ComplexTest, ThePictureAtPlacesComputedFromTheModel)
         EXPECT_EQ(Pixel(n->Left - 10 + 1, n->Top - 15 + 1), RGB(0, 0, 0));
     }
 }
+
+}  // namespace complex_graph_tests

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <set>
 
+namespace graph_type_selection_tests {
+
 namespace {
 
 using GraphTypeSelectionTest = GalleryFixture;
@@ -223,3 +225,5 @@ TEST_F(GraphTypeSelectionTest, SteppingThroughEveryDemonstrationTwiceEachWayDraw
         }
     }
 }
+
+}  // namespace graph_type_selection_tests

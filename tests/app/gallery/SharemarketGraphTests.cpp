@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace sharemarket_graph_tests {
+
 namespace {
 
 class SharemarketTest : public GalleryFixture {
@@ -164,3 +166,5 @@ TEST_F(SharemarketTest, TheTextNeedsAHeadingAndOneHundredSixtyLines)
         QApplication::processEvents();
     }
 }
+
+}  // namespace sharemarket_graph_tests

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace simple_bars_reversals_carry_over_tests {
+
 namespace {
 
 constexpr Double kTilt = -0.39269908169872414;  // minus pi/8
@@ -248,3 +250,5 @@ TEST_F(SimpleBarsReversalsCarryOverTest, ZoomUndoRecordsSurviveAChangeOfDemonstr
     EXPECT_EQ(Chart().Curve(3)->Text, "Overall");
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
 }
+
+}  // namespace simple_bars_reversals_carry_over_tests

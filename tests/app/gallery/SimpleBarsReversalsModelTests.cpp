@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+namespace simple_bars_reversals_model_tests {
+
 namespace {
 
 constexpr Double kTilt = -0.39269908169872414;  // minus pi/8
@@ -518,3 +520,5 @@ TEST_F(SimpleBarsReversalsModelTest, EachDemonstrationLeavesItsCurvesAxesAndStyl
     }
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("|").toStdString();
 }
+
+}  // namespace simple_bars_reversals_model_tests

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace simple_bars_reversals_picture_tests {
+
 namespace {
 
 const Color kWhite = RGB(0xFF, 0xFF, 0xFF);
@@ -368,3 +370,5 @@ TEST_F(SimpleBarsReversalsPictureTest, ABASeparatorsWithTheirTexts)
         EXPECT_EQ(CountDark(x - 3, sep.Top - 3, 7, 3), 0);  // the text ends above the line
     }
 }
+
+}  // namespace simple_bars_reversals_picture_tests

@@ -20,6 +20,8 @@
 #include <functional>
 #include <limits>
 
+namespace axis_page_tests {
+
 namespace {
 
 // What the page's handlers can change on an axis and its label.
@@ -807,3 +809,5 @@ TEST_F(AxisPageTest, AFailureUnderTheGuardNeverLeavesItSet)
         EXPECT_EQ(Axis(w.AxisPopupMenu->Text()).NumberMajorTicks, 5);
     }
 }
+
+}  // namespace axis_page_tests

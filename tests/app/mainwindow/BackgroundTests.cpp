@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+namespace background_tests {
+
 namespace {
 
 class BackgroundTest : public GalleryFixture {
@@ -124,3 +126,5 @@ TEST_F(BackgroundTest, SteepnessShapesTheGradientAndStaysWithinTheChannel)
     EXPECT_EQ(Chart().GraphRegion->SteepnessFactor, 150);
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
+
+}  // namespace background_tests

@@ -9,6 +9,8 @@
 
 #include <typeinfo>
 
+namespace control_table_tests {
+
 namespace {
 
 enum : unsigned { H = 1, D = 2, T = 4 };  // hidden, disabled, ticked
@@ -369,3 +371,5 @@ TEST_F(ControlTableTest, EveryCaptionFitsItsControl)
     }
     EXPECT_GT(checked, 30);
 }
+
+}  // namespace control_table_tests

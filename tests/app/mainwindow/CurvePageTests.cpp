@@ -5,6 +5,8 @@
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
 
+namespace curve_page_tests {
+
 namespace {
 
 class CurvePageTest : public MainWindowFixture {
@@ -185,3 +187,5 @@ TEST_F(CurvePageTest, NothingChangesWhileTheGuardIsSetOrWhenNoCurveHasTheName)
     EXPECT_NE(curve->Node(1)->Width, 41);
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
+
+}  // namespace curve_page_tests

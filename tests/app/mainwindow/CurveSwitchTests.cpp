@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+namespace curve_switch_tests {
+
 namespace {
 
 const Color kRed = RGB(0xFF, 0, 0);
@@ -385,3 +387,5 @@ TEST_F(CurveSwitchTest, BestFitKeepsTheFlagOfAHiddenCurveAndDrawsNoLineOnColumns
     EXPECT_EQ(CountAll(RGB(0, 160, 0)), 0);
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
+
+}  // namespace curve_switch_tests

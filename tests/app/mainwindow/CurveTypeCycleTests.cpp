@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace curve_type_cycle_tests {
+
 namespace {
 
 // The colour of the "Simple" demonstration's markers.
@@ -323,3 +325,5 @@ INSTANTIATE_TEST_SUITE_P(
         RadarCycle{"ColumnsThenCartesian", {"Column", "Horizontal Column", "Cartesian", "Polar Graph"}, {3, 5, 1, 6},
                    kJet}),
     [](const ::testing::TestParamInfo<RadarCycle>& info) { return std::string(info.param.name); });
+
+}  // namespace curve_type_cycle_tests

@@ -3,6 +3,8 @@
 // small charts for the cases no demonstration has.
 #include "CurveControlsFixture.h"
 
+namespace draw_order_tests {
+
 namespace {
 
 class DrawOrderTest : public CurveControlsFixture {};
@@ -124,3 +126,5 @@ TEST_F(DrawOrderTest, SingleCurveOutOfStepOrderSharedNamesAndUnknownNames)
     EXPECT_TRUE(Redrawn());
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
+
+}  // namespace draw_order_tests

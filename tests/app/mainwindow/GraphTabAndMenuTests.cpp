@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace graph_tab_and_menu_tests {
+
 namespace {
 
 class GraphTabTest : public MainWindowFixture {
@@ -153,3 +155,5 @@ TEST_F(GraphTabTest, CommandsAreReachedThroughTheMenuBarAndTheButtonOpensThePurc
     window->PushButton1->Push();
     EXPECT_EQ(links->opened, QStringList({MakerAddresses().PurchasePageURL}));
 }
+
+}  // namespace graph_tab_and_menu_tests

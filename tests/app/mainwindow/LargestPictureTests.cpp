@@ -14,6 +14,8 @@
 
 #include <QMouseEvent>
 
+namespace largest_picture_tests {
+
 namespace {
 
 struct Case {
@@ -125,3 +127,5 @@ INSTANTIATE_TEST_SUITE_P(
         // As the real 8218 × 8477 window: the chart exactly the largest, the window past it.
         Case{"ChartExactlyTheLargestPictureWindowPastIt", kChartPixels, true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace largest_picture_tests

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace legend_and_double_click_tests {
+
 namespace {
 
 const Color kGrey = RGB(128, 128, 128);
@@ -238,3 +240,5 @@ TEST_F(LegendTest, ANodeDoubleClickOpensTheNodeEditorWhoseOkRedrawsThisChart)
     EXPECT_FALSE(Chart().CachePicture.IsNil());
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
+
+}  // namespace legend_and_double_click_tests

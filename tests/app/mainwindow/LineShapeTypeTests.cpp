@@ -19,6 +19,8 @@
 #include <set>
 #include <vector>
 
+namespace line_shape_type_tests {
+
 namespace {
 
 class CurveControlsTest : public GalleryFixture {
@@ -677,3 +679,5 @@ TEST_F(CurveControlsTest, EventsFromCodePerControl)
     EXPECT_EQ(pie->DepthOffSet, 5);
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
+
+}  // namespace line_shape_type_tests

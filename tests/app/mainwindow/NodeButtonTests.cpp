@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace node_button_tests {
+
 namespace {
 
 class NodeButtonTest : public CurveControlsFixture {
@@ -272,3 +274,5 @@ TEST_F(NodeButtonTest, DeletingEveryPointOfACaptionedCurveShowsNothing)
     EXPECT_GT(moves, 3 * 50);
     EXPECT_TRUE(TestMessages().messages.isEmpty()) << TestMessages().messages.join("; ").toStdString();
 }
+
+}  // namespace node_button_tests

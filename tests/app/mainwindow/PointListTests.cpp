@@ -16,6 +16,8 @@
 
 #include <functional>
 
+namespace point_list_tests {
+
 namespace {
 
 class PointListTest : public MainWindowFixture {
@@ -581,3 +583,5 @@ TEST_F(PointListTest, TheCurvePageButtonsKeepTheListOnTheCurvesPoints)
     TypeInto(2, 5, "12");
     EXPECT_EQ(curve->Node(3)->YValue, 12.0);
 }
+
+}  // namespace point_list_tests

@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace resize_tests {
+
 namespace {
 
 class ResizeTest : public MainWindowFixture {
@@ -226,3 +228,5 @@ TEST_F(ResizeTest, BelowTheMinimumADemonstrationIsPickedFromTheScrolledPopup)
     EXPECT_EQ(QSize(Chart().Width(), Chart().Height()), QSize(583, window->Height() - 285));
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
+
+}  // namespace resize_tests

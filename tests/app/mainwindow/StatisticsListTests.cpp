@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace statistics_list_tests {
+
 namespace {
 
 const QStringList kCaptions = {"Name", "Number of Nodes", "Maximium X Value", "Minimum X Value", "Maximium Y Value",
@@ -124,3 +126,5 @@ TEST_F(StatisticsListTest, EmptyCurvesAndBadIndexes)
     EXPECT_EQ(window->StatsListBox->ListCount(), 15);
     EXPECT_TRUE(window->StatsListBox->Enabled());
 }
+
+}  // namespace statistics_list_tests

@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+namespace tick_format_tests {
+
 namespace {
 
 class TickFormatTest : public GalleryFixture {
@@ -382,3 +384,5 @@ TEST_F(TickFormatTest, ShowQuartersWithNoAxisChosenChangesNoAxis)
     }
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
+
+}  // namespace tick_format_tests

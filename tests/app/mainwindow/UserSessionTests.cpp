@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+namespace user_session_tests {
+
 namespace {
 
 class UserSessionTest : public GalleryFixture {
@@ -162,3 +164,5 @@ TEST_F(UserSessionTest, BarGraphGroupedEditedThroughTheInspector)
     EXPECT_NEAR(Double(top), expected, 3.0);
     EXPECT_GT(Double(top), region.Top + region.Height * 0.3);
 }
+
+}  // namespace user_session_tests

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace controls_tests {
+
 namespace {
 
 // Pixels of the smoothed text that lean to the colour: that channel clearly above
@@ -412,3 +414,5 @@ TEST(PopupHelpers, FailureShowsTheMethodsMessageAndKeepsTheSelection)
     ASSERT_EQ(TestMessages().messages.size(), 1);
     EXPECT_EQ(TestMessages().messages[0], "exception in cPopMenu::SelectText");
 }
+
+}  // namespace controls_tests

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace menu_tests {
+
 namespace {
 
 struct ItemRow {
@@ -172,3 +174,5 @@ TEST_F(MenuTest, ChosenItemGoesToTheHandlerOfItsName)
     EXPECT_EQ(copies, 1);
     window->Close();
 }
+
+}  // namespace menu_tests

@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+namespace node_editor_tests {
+
 using NodeEditorTest = ShellFixture;
 
 TEST_F(NodeEditorTest, LoadingShowsTheValuesAndTheCloseBoxKeepsThemExact)
@@ -97,3 +99,5 @@ TEST_F(NodeEditorTest, OkWithoutTheMainWindowIsReported)
     ASSERT_EQ(TestMessages().messages.size(), 1);
     EXPECT_EQ(TestMessages().messages[0], "Unhandled exception: NilObjectException");
 }
+
+}  // namespace node_editor_tests

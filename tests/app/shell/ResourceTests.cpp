@@ -8,6 +8,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
 
+namespace resource_tests {
+
 using ResourceTest = ShellFixture;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(CompiledResources, AreFoundByKindAndNumber)
     ASSERT_FALSE(cursor.IsNil());
     EXPECT_TRUE(reader.GetCursor(169).IsNil());
 }
+
+}  // namespace resource_tests

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace startup_tests {
+
 namespace {
 
 // The action of the bar's menus (or their entries) with this text.
@@ -158,3 +160,5 @@ TEST_F(StartupTest, FailureWhileTheFirstWindowIsMadeIsReportedAndEndsStartUp)
     EXPECT_EQ(OpenWindowCount(), 0);
     EXPECT_TRUE(FindOpenWindow("FailingStartWindow.FailingStartWindow").IsNil());
 }
+
+}  // namespace startup_tests

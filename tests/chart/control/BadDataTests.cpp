@@ -14,6 +14,8 @@
 #include <limits>
 #include <ostream>
 
+namespace bad_data_tests {
+
 namespace {
 
 constexpr Double kNaN = std::numeric_limits<Double>::quiet_NaN();
@@ -265,3 +267,5 @@ TEST_F(ChartTest, ColumnWithoutAFiniteValueHasNoBar)
 }
 
 }  // namespace
+
+}  // namespace bad_data_tests

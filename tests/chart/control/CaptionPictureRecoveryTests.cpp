@@ -20,6 +20,8 @@
 #include <memory>
 #include <ostream>
 
+namespace caption_picture_recovery_tests {
+
 namespace {
 
 // Too small for any caption's picture and for the chart's own.
@@ -120,3 +122,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RecoveryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace caption_picture_recovery_tests

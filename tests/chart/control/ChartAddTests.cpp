@@ -12,6 +12,8 @@
 #include <limits>
 #include <vector>
 
+namespace chart_add_tests {
+
 namespace {
 
 const Color kRed = RGB(255, 0, 0);
@@ -367,3 +369,5 @@ TEST_F(ChartAddTest, NotANumberAndInfiniteValuesAreStoredAndLaidOutWithoutFailur
 }
 
 }  // namespace
+
+}  // namespace chart_add_tests

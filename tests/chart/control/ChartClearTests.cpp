@@ -11,6 +11,8 @@
 
 #include "support/Pixels.h"
 
+namespace chart_clear_tests {
+
 namespace {
 
 const Color kGreen = RGB(0, 160, 0);
@@ -233,3 +235,5 @@ TEST_F(ChartClearTest, CurveClearAllNodesKeepsTheCurveAndForgetsItsTemplate)
 }
 
 }  // namespace
+
+}  // namespace chart_clear_tests

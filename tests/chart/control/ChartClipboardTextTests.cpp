@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace chart_clipboard_text_tests {
+
 namespace {
 
 const QString kSentinel = "clipboard before";
@@ -209,3 +211,5 @@ TEST_F(ChartClipboardTextTest, AVeryLargeCurveIsRefusedOnce)
 }
 
 }  // namespace
+
+}  // namespace chart_clipboard_text_tests

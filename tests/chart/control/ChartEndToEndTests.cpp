@@ -11,6 +11,8 @@
 #include "platform/RGBSurface.h"
 #include "support/Pixels.h"
 
+namespace chart_end_to_end_tests {
+
 namespace {
 
 const Color kGrey = RGB(230, 230, 230);
@@ -164,3 +166,5 @@ TEST_F(ChartEndToEndTest, TitleAndLegendAreDrawn)
 }
 
 }  // namespace
+
+}  // namespace chart_end_to_end_tests

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace chart_find_tests {
+
 namespace {
 
 using ChartFindTest = ChartTest;
@@ -433,3 +435,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace chart_find_tests

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace chart_layout_tests {
+
 namespace {
 
 constexpr Integer W = 600;
@@ -369,3 +371,5 @@ TEST_F(ChartLayoutTest, AxesAutoSizeSwitchesEveryAxisAndLetsAnEmptyEntryFail)
 }
 
 }  // namespace
+
+}  // namespace chart_layout_tests

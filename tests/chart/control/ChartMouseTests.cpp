@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace chart_mouse_tests {
+
 namespace {
 
 class ChartMouseTest : public TitledChartFixture {};
@@ -394,3 +396,5 @@ TEST_F(ChartMouseTest, ReleaseFailureKeepsTheGesture)
 }
 
 }  // namespace
+
+}  // namespace chart_mouse_tests

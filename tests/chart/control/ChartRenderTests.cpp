@@ -23,6 +23,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace chart_render_tests {
+
 namespace {
 
 constexpr Integer W = 300;
@@ -308,3 +310,5 @@ TEST_F(ChartRenderTest, FailureWhilePaintingIsShownOnceAfterThePaint)
 }
 
 }  // namespace
+
+}  // namespace chart_render_tests

@@ -10,6 +10,8 @@
 #include <functional>
 #include <limits>
 
+namespace chart_settings_tests {
+
 namespace {
 
 const Color kGreen = RGB(0, 160, 0);
@@ -383,3 +385,5 @@ TEST_F(ChartCurveSettingsTest, AnEmptyCurveAcceptsEveryMember)
 }
 
 }  // namespace
+
+}  // namespace chart_settings_tests

@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+namespace chart_sort_tests {
+
 namespace {
 
 using ChartSortTest = ChartTest;
@@ -67,3 +69,5 @@ TEST_F(ChartSortTest, CurveSortPutsNotANumberLastWithoutAMessage)
 }
 
 }  // namespace
+
+}  // namespace chart_sort_tests

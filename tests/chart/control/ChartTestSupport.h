@@ -20,7 +20,7 @@
 #include <memory>
 
 // Counts the redraws and layouts the pointer handling asks for.
-class CountingChart : public cOrvex {
+class PointerCountingChart : public cOrvex {
 public:
     using cOrvex::DrawGraph;
     void DrawGraph() override
@@ -43,7 +43,7 @@ protected:
     {
         env->AdvanceTicks(6000);  // well past any double-click interval from tick 0
         env->doubleClickTicks = 30;
-        chart = std::make_unique<CountingChart>();
+        chart = std::make_unique<PointerCountingChart>();
         chart->SetSize(400, 300);
         static_cast<Canvas&>(*chart).Open();
         widget()->show();
@@ -97,7 +97,7 @@ protected:
 
     ScopedFakeEnvironment env;
     ScopedFakeScreens screens{{ScreenInfo(0, 0, 1024, 768, 0, 0, 1024, 768, 32)}};
-    std::unique_ptr<CountingChart> chart;
+    std::unique_ptr<PointerCountingChart> chart;
 };
 
 // A chart whose title and legend are shown, drawn once: the draggable objects

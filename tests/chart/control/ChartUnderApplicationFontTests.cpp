@@ -29,6 +29,8 @@
 #include <functional>
 #include <vector>
 
+namespace chart_under_application_font_tests {
+
 namespace {
 
 void Build(cOrvex& chart)
@@ -323,3 +325,5 @@ TEST(ChartUnderApplicationFont, WhatTheHostDidAfterGivingATextStaysWhenTheFontCh
         EXPECT_TRUE(SamePixels(kept.CachePicture, fresh.CachePicture)) << each.name;
     }
 }
+
+}  // namespace chart_under_application_font_tests

@@ -13,6 +13,8 @@
 
 #include <limits>
 
+namespace chart_zoom_tests {
+
 namespace {
 
 struct Ranges {
@@ -268,3 +270,5 @@ TEST(UndoRecordTest, StoresItsFourValuesAndNothingElse)
 }
 
 }  // namespace
+
+}  // namespace chart_zoom_tests

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace declared_members_tests {
+
 namespace {
 
 TEST(DeclaredMembers, ReadsExactFactsOfTheInstalledHeaders)
@@ -63,3 +65,5 @@ TEST(DeclaredMembers, TheTablesClassesAreDeclaredEachInOneTable)
 }
 
 }  // namespace
+
+}  // namespace declared_members_tests

@@ -10,6 +10,8 @@
 
 #include "platform/MouseCursor.h"
 
+namespace drag_cursor_tests {
+
 namespace {
 
 class DragCursorTest : public TitledChartFixture {
@@ -97,3 +99,5 @@ TEST_F(DragCursorTest, AReleaseTheHostStopsKeepsTheCursor)
 }
 
 }  // namespace
+
+}  // namespace drag_cursor_tests

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace event_handler_tests {
+
 namespace {
 
 class EventHandlerTest : public TwoPointChartFixture {
@@ -146,3 +148,5 @@ TEST(EventHandlerOpenTest, TheOpenHandlerIsNotCopiedAndMayChangeItselfWhileTheCh
 }
 
 }  // namespace
+
+}  // namespace event_handler_tests

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+namespace every_chart_member_tests {
+
 using namespace chart_members;
 
 namespace {
@@ -112,7 +114,7 @@ TEST(EveryChartMember, AThrowingSinksExceptionReachesTheHostsStepAfterTheMember)
         Host h;
         if (row.prepare) row.prepare(h);
         const auto sink = std::make_shared<ThrowingSink>(1);
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         EXPECT_THROW(row.step(h), SinkFailure);
         const QStringList logged = GivenTexts(row.texts);
         EXPECT_EQ(Joined(sink->given), Joined({logged.front()}));
@@ -123,3 +125,5 @@ TEST(EveryChartMember, AThrowingSinksExceptionReachesTheHostsStepAfterTheMember)
 }
 
 }  // namespace
+
+}  // namespace every_chart_member_tests

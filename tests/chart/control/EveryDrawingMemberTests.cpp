@@ -35,6 +35,8 @@
 #include <map>
 #include <utility>
 
+namespace every_drawing_member_tests {
+
 namespace {
 
 // The host's chart (HostChart.h) with curves H and K, a separator between
@@ -126,3 +128,5 @@ TEST(EveryDrawingMember, TextsReachTheSinkOnceTheMemberHasReturnedAndTheSinkMayD
 }
 
 }  // namespace
+
+}  // namespace every_drawing_member_tests

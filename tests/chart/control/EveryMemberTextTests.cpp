@@ -33,6 +33,8 @@
 #include <utility>
 #include <vector>
 
+namespace every_member_text_tests {
+
 namespace {
 
 // What the raising curve H shows when its owed statistics are worked out.
@@ -554,3 +556,5 @@ TEST(EveryMember, ACurvePointsDrawingShowsWhatItsPartsReportOnceItHasFinished)
 }
 
 }  // namespace
+
+}  // namespace every_member_text_tests

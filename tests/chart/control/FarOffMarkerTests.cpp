@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace far_off_marker_tests {
+
 namespace {
 
 constexpr Integer kMax = std::numeric_limits<Integer>::max();
@@ -242,3 +244,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace far_off_marker_tests

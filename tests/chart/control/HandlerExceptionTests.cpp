@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace handler_exception_tests {
+
 namespace {
 
 struct NotStandard {};
@@ -102,3 +104,5 @@ TEST_F(HandlerExceptionTest, PointerEvents)
 }
 
 }  // namespace
+
+}  // namespace handler_exception_tests

@@ -34,6 +34,8 @@
 #include <memory>
 #include <utility>
 
+namespace held_drawing_tests {
+
 namespace {
 
 // What the reading sink reads: the first curve's sum as it stands (a read
@@ -133,7 +135,7 @@ TEST(HeldDrawing, AThrowingSinksExceptionReachesTheHostAfterTheMember)
         SCOPED_TRACE(row.name);
         HostChart h(row.curves);
         const auto sink = std::make_shared<ThrowingSink>(1);
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         EXPECT_THROW(row.step(h), SinkFailure);
         const QStringList logged = GivenTexts(row.texts);
         EXPECT_EQ(Joined(sink->given), Joined({logged.front()}));
@@ -190,7 +192,7 @@ TEST(HeldDrawing, AfterTheApplicationsLoopHasReturnedWorksTextsReachTheSinkWhere
         std::vector<Ref<cNode>> points;
         for (Integer k = 1; k <= 5; ++k) points.push_back(std::as_const(h.curves.front()->Node)(k));
         const auto sink = std::make_shared<ThrowingSink>(1);
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         RunAndQuitTheLoop();
         for (const Ref<cNode>& point : points) EXPECT_NO_THROW(point->YValue = 101.0);
         EXPECT_EQ(Joined(sink->given), Joined({"box H"}));
@@ -213,3 +215,5 @@ TEST(HeldDrawing, AfterTheApplicationsLoopHasReturnedWorksTextsReachTheSinkWhere
 }
 
 }  // namespace
+
+}  // namespace held_drawing_tests

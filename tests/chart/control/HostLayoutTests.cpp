@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+namespace host_layout_tests {
+
 namespace {
 
 // `x.Open()` compiles for T.
@@ -101,3 +103,5 @@ TEST(ChartInAHostLayoutTest, AChartUsedBeforeItIsOpenedReportsAndGoesOn)
 }
 
 }  // namespace
+
+}  // namespace host_layout_tests

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace host_override_hold_tests {
+
 namespace {
 
 // The host's chart, whose count of axes reports itself once asked.
@@ -192,7 +194,7 @@ TEST(HostOverrideHold, AThrowingSinksExceptionReachesTheHostOnceTheMemberHasFini
         const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
         bool caught = false;
         {
-            const ScopedSink scoped(sink);
+            const InstalledSink scoped(sink);
             try {
                 c.step(h);
             } catch (const SinkFailure&) {
@@ -213,3 +215,5 @@ TEST(HostOverrideHold, AThrowingSinksExceptionReachesTheHostOnceTheMemberHasFini
 }
 
 }  // namespace
+
+}  // namespace host_override_hold_tests

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+namespace host_resize_tests {
+
 namespace {
 
 constexpr Color kPlot = RGB(255, 0, 0);
@@ -106,3 +108,5 @@ TEST(ChartInAHostLayoutTest, LayOutWhenResizedWaitsForTheOpening)
 }
 
 }  // namespace
+
+}  // namespace host_resize_tests

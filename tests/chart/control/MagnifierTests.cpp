@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace magnifier_tests {
+
 namespace {
 
 class MagnifierTest : public ChartFixture {
@@ -145,3 +147,5 @@ TEST_F(MagnifierTest, SwitchedOffItDrawsNothing)
 }
 
 }  // namespace
+
+}  // namespace magnifier_tests

@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+namespace message_loop_tests {
+
 namespace {
 
 // An opened, shown chart whose curve "A" holds 20 points (y = i) and a nil at
@@ -380,3 +382,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace message_loop_tests

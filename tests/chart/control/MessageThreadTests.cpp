@@ -19,6 +19,8 @@
 #include <memory>
 #include <thread>
 
+namespace message_thread_tests {
+
 namespace {
 
 const QStringList kLayoutTexts{"Error. Exception in cCurve::CalcMaxMinValues",
@@ -228,7 +230,7 @@ TEST(TextsWhileAnExceptionUnwinds, ALookupInADestructorWritesTheDebugLog)
         ASSERT_EQ(texts.size(), 1);
 
         const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         struct LooksUpWhenDestroyed {
             const Lookup& k;
             cOrvex& chart;
@@ -250,3 +252,5 @@ TEST(TextsWhileAnExceptionUnwinds, ALookupInADestructorWritesTheDebugLog)
 }
 
 }  // namespace
+
+}  // namespace message_thread_tests

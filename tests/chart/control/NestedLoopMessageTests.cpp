@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace nested_loop_message_tests {
+
 namespace {
 
 // Chart B: an opened 400 × 300 chart whose curve "A" holds 20 points (y = i),
@@ -232,7 +234,7 @@ TEST_F(NestedLoopMessages, ARecordingSinkGetsEachTextOnceAfterTheInnerCall)
     ForEachCase(kOuters, [&](Outer outer, Loop loop, const InnerCall& inner) {
         ChartB b;
         const auto sink = std::make_shared<RecordingSink>();
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         bool ran = false;
         QStringList shownBefore;
         RunOuter(outer, b, [&] {
@@ -274,7 +276,7 @@ TEST_F(NestedLoopMessages, ASinkThatDeletesTheChartAtItsFirstText)
     ForEachCase(kOthersOnly, [&](Outer outer, Loop loop, const InnerCall& inner) {
         ChartB b;
         const auto sink = std::make_shared<ActingSink>([&] { b.Delete(); });
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         RunOuter(outer, b, [&] { RunNestedLoop(loop, [&] { inner.call(*b.chart); }); });
         QApplication::processEvents();
         EXPECT_TRUE(b.deleted);
@@ -348,7 +350,7 @@ TEST_F(NestedLoopMessages, ASinkWhoseDebugLogDeletesTheChartDuringADrawingAndADr
             ChartB b;
             k.prepare(b);
             const auto sink = std::make_shared<ActingSink>([&] { b.Delete(); }, true);
-            const ScopedSink installed(sink);
+            const InstalledSink installed(sink);
             OtherChart other;
             other.chart.Resized = [&] { RunNestedLoop(loop, [&] { k.inner(b); }); };
             other.chart.ChartResized();
@@ -385,7 +387,7 @@ TEST_F(NestedLoopMessages, ASinkThatWritesThroughAKeptReferenceReadsFreshResults
                 a->CalculateAllStats();
                 inside = Read{a->MaxYValue, a->SumY};
             });
-            const ScopedSink installed(sink);
+            const InstalledSink installed(sink);
             OtherChart other;
             other.chart.Resized = [&] {
                 RunNestedLoop(loop, [&] {
@@ -411,7 +413,7 @@ TEST_F(NestedLoopMessages, AThrowingSinksExceptionReachesTheCodeThatCalledTheCha
     ForEachCase(kOthersOnly, [&](Outer outer, Loop loop, const InnerCall& inner) {
         ChartB b;
         const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         bool caught = false;
         bool outerWentOn = false;
         RunOuter(outer, b, [&] {
@@ -432,3 +434,5 @@ TEST_F(NestedLoopMessages, AThrowingSinksExceptionReachesTheCodeThatCalledTheCha
 }
 
 }  // namespace
+
+}  // namespace nested_loop_message_tests

@@ -2,6 +2,10 @@
 // the pointer inside a small fake screen, and its painting.
 #include "chart/control/NodeTip.h"
 
+#include "ChartTestSupport.h"
+#include "chart/curves/cCurve.h"
+#include "chart/objects/cNode.h"
+
 #include "support/FakeEnvironment.h"
 #include "support/FakeScreens.h"
 #include "support/Pixels.h"
@@ -15,6 +19,8 @@
 
 #include <algorithm>
 #include <limits>
+
+namespace node_tip_tests {
 
 namespace {
 
@@ -207,11 +213,6 @@ TEST(NodeTipTest, PaintsTheTextOnItsPaleBackground)
 
 // ---- The chart's node tip ---------------------------------------------------
 
-#include "ChartTestSupport.h"
-
-#include "chart/curves/cCurve.h"
-#include "chart/objects/cNode.h"
-
 namespace {
 
 class ChartTipTest : public ChartFixture {
@@ -391,3 +392,5 @@ TEST_F(ChartTipTest, PointWithoutAFinitePlaceGetsNoTip)
 }
 
 }  // namespace
+
+}  // namespace node_tip_tests

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+namespace points_by_value_tests {
+
 namespace {
 
 // Appends every point as an object (its class is not the chart's own).
@@ -686,3 +688,5 @@ TEST(LazyPointsRuns, GiveEachPointItsTitlePlaceAndChart)
 }
 
 }  // namespace
+
+}  // namespace points_by_value_tests

@@ -23,6 +23,8 @@
 
 #include <functional>
 
+namespace quitting_message_tests {
+
 namespace {
 
 const QStringList kLayoutTexts{"Error. Exception in cCurve::CalcMaxMinValues",
@@ -157,3 +159,5 @@ TEST(TextsWhileTheApplicationQuits, AreShownWhereABoxCanBeOrGivenWhenTheCallHasF
 }
 
 }  // namespace
+
+}  // namespace quitting_message_tests

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace rolling_write_tests {
+
 namespace {
 
 // A chart and a curve of classes of their own: every point is appended as an
@@ -174,3 +176,5 @@ TEST(RollingWriteReplaced, OwedResultsAreThoseOfThePointsHeldAtTheRemoval)
 }
 
 }  // namespace
+
+}  // namespace rolling_write_tests

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+namespace throwing_sink_tests {
+
 namespace {
 
 struct HostFailure {};
@@ -71,7 +73,7 @@ TEST(ThrowingSinkChart, TheSinksExceptionReachesTheCallerAndTheHeldTextsAreLogge
 
         ChartWithNilPoint failing;
         const auto sink = std::make_shared<ThrowingSink>(1);
-        const ScopedSink installed(sink);
+        const InstalledSink installed(sink);
         EXPECT_THROW(c.command(failing.chart), SinkFailure);
         EXPECT_EQ(sink->given, QStringList{shown.first()}) << "the sink is not asked again once it failed";
         EXPECT_EQ(sink->debugLog, shown);
@@ -102,7 +104,7 @@ TEST(ThrowingSinkChart, ACommandEndedByAnotherExceptionStillAccountsForItsTexts)
     ChartWithNilPoint failing;
     failing.chart.Resized = [] { throw HostFailure(); };
     const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     EXPECT_THROW(failing.chart.ChartResized(), HostFailure);
     EXPECT_EQ(sink->given, QStringList{shown.first()});
     EXPECT_EQ(sink->debugLog, shown);
@@ -121,7 +123,7 @@ TEST(ThrowingSinkChart, APaintAskedForByQtWithAFailingSinkEndsNothing)
     QApplication::processEvents();
 
     const auto sink = std::make_shared<ThrowingSink>(ThrowingSink::kEveryText);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     failing.chart.Refresh();
     widget->repaint();
     QApplication::processEvents();
@@ -135,3 +137,5 @@ TEST(ThrowingSinkChart, APaintAskedForByQtWithAFailingSinkEndsNothing)
 }
 
 }  // namespace
+
+}  // namespace throwing_sink_tests

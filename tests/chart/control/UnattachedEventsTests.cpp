@@ -16,6 +16,8 @@
 
 #include <functional>
 
+namespace unattached_events_tests {
+
 namespace {
 
 class UnattachedEventsTest : public TwoPointChartFixture {
@@ -103,3 +105,5 @@ TEST_F(UnattachedEventsTest, EachKindDoesNothingAndGivesTheNeutralResult)
 }
 
 }  // namespace
+
+}  // namespace unattached_events_tests

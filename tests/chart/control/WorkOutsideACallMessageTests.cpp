@@ -23,6 +23,8 @@
 #include <functional>
 #include <utility>
 
+namespace work_outside_a_call_message_tests {
+
 namespace {
 
 const QString kLine = QStringLiteral("Weighted sums worked out");
@@ -348,3 +350,5 @@ TEST(WorkOutsideACall, APlaceReadThatWritesThePlacesDueShowsItsTextsFromTheLoop)
 }
 
 }  // namespace
+
+}  // namespace work_outside_a_call_message_tests

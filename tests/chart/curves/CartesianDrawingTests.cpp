@@ -14,6 +14,8 @@
 #include <cmath>
 #include <random>
 
+namespace cartesian_drawing_tests {
+
 using namespace curvetest;
 
 namespace {
@@ -428,3 +430,5 @@ TEST_F(Cartesian, NilNodeIsSkippedByTheJoinPassAndReportedByTheNodePass)
     EXPECT_EQ(At(p, 120, 49), kWhite);  // none across it
     EXPECT_EQ(TestMessages().messages, QStringList{"An exception has occurred in the Orvex::DrawCartesian"});
 }
+
+}  // namespace cartesian_drawing_tests

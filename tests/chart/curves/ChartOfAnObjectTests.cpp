@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace chart_of_an_object_tests {
+
 namespace {
 
 using namespace curvetest;
@@ -305,3 +307,5 @@ INSTANTIATE_TEST_SUITE_P(EveryOrder, ThreeCharts,
                          });
 
 }  // namespace
+
+}  // namespace chart_of_an_object_tests

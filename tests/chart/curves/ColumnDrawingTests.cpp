@@ -13,6 +13,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace column_drawing_tests {
+
 using namespace curvetest;
 
 namespace {
@@ -426,3 +428,5 @@ TEST_F(Columns, HorizontalLabelStartsFivePixelsRightOfTheBarAndColumnTextEndsLef
     const Difference diff = FirstDifference(scene.picture, expected);
     EXPECT_FALSE(diff.Found()) << "differs at " << diff.x << "," << diff.y;
 }
+
+}  // namespace column_drawing_tests

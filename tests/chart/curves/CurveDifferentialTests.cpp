@@ -64,6 +64,8 @@
 #include <utility>
 #include <vector>
 
+namespace curve_differential_tests {
+
 namespace {
 
 using namespace curvetest;
@@ -2147,3 +2149,5 @@ TEST(CurveDifferentialCharts, ALookOfADeletedChartNeverStandsForOneMadeAtItsAddr
 }
 
 }  // namespace
+
+}  // namespace curve_differential_tests

@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace curve_result_copy_tests {
+
 TEST(CurveResultCopies, ACopyIsTheSettledValueDetachedFromItsCurve)
 {
     Ref<cCurve> curve = New<cCurve>();
@@ -35,3 +37,5 @@ TEST(CurveResultCopies, ACopyIsTheSettledValueDetachedFromItsCurve)
     sum += 1.0;
     EXPECT_EQ(sum.Value(), 6.0);
 }
+
+}  // namespace curve_result_copy_tests

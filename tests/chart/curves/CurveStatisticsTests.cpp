@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace curve_statistics_tests {
+
 namespace {
 
 Ref<cCurve> PlainCurve(Points points)
@@ -595,3 +597,5 @@ TEST(CurveStatistics, AppendingInBatchesEqualsOnePassBitForBit)
     }
     EXPECT_EQ(next, data.size());
 }
+
+}  // namespace curve_statistics_tests

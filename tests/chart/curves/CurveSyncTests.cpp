@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace curve_sync_tests {
+
 namespace {
 
 // Where the mapping puts a value, worked out independently.
@@ -376,3 +378,5 @@ TEST_F(CurveChartTest, ChartLayoutMapsEveryCurveToTheFinalRanges)
     EXPECT_LT(chart.Xaxis->MinValue, -30.0);
     EXPECT_GT(chart.Xaxis->MaxValue, 68.0);
 }
+
+}  // namespace curve_sync_tests

@@ -11,6 +11,8 @@
 
 #include <numbers>
 
+namespace curve_tests {
+
 namespace {
 
 // Records which drawing Event_Draw chose.
@@ -320,3 +322,5 @@ TEST(CurveNodeSettings, ChangeShapeByNameOrPolygon)
     EXPECT_NEAR((p.LeftEdge() + p.RightEdge()) / 2.0, 49, 1.0);
     EXPECT_NEAR((p.TopEdge() + p.BottomEdge()) / 2.0, 59, 1.0);
 }
+
+}  // namespace curve_tests

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace edit_log_tests {
+
 namespace {
 
 // Stand-ins for points: the log keeps their addresses only.
@@ -62,3 +64,5 @@ TEST(EditLog, FullItKeepsTheWritesAfterItsLastStart)
 }
 
 }  // namespace
+
+}  // namespace edit_log_tests

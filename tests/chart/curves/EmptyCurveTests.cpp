@@ -17,6 +17,8 @@
 #include <ostream>
 #include <string>
 
+namespace empty_curve_tests {
+
 namespace {
 
 const Color kEmptyColour = RGB(0, 170, 0);
@@ -180,3 +182,5 @@ TEST_F(EmptyCurve, PointerFindsNoPointOfIt)
 }
 
 }  // namespace
+
+}  // namespace empty_curve_tests

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <string>
 
+namespace far_apart_axis_ends_tests {
+
 namespace {
 
 const Color kMarker = RGB(220, 0, 0);
@@ -76,3 +78,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace far_apart_axis_ends_tests

@@ -16,6 +16,8 @@
 #include <iterator>
 #include <string>
 
+namespace fast_path_identity_tests {
+
 namespace {
 
 using namespace curvetest;
@@ -1121,3 +1123,5 @@ TEST(PlacesAfterPan, UnusualValuesReadThePlaceTheFullRuleGives)
 }
 
 }  // namespace
+
+}  // namespace fast_path_identity_tests

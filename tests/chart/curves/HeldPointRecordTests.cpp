@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace held_point_record_tests {
+
 namespace {
 
 using namespace curvetest;
@@ -598,3 +600,5 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, HeldPointTable, ::testing::ValuesIn(TableCase
                          [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
+
+}  // namespace held_point_record_tests

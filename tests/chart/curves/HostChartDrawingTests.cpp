@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace host_chart_drawing_tests {
+
 namespace {
 
 const Color kCurveColour = RGB(200, 30, 140);
@@ -87,3 +89,5 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_NEAR(last.Left, curve.BaseOX->CentreX, 1);
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace host_chart_drawing_tests

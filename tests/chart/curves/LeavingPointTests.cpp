@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace leaving_point_tests {
+
 namespace {
 
 using namespace curvetest;
@@ -532,3 +534,5 @@ TEST(LeavingPointRows, ObjectsThatOutliveTheirChartReadItAsNil)
 }
 
 }  // namespace
+
+}  // namespace leaving_point_tests

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace loose_places_tests {
+
 namespace {
 
 using namespace curvetest;
@@ -264,3 +266,5 @@ TEST(LoosePlacesPointer, FindsThePointAtItsDrawnPlaceWithNothingDue)
 }
 
 }  // namespace
+
+}  // namespace loose_places_tests

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace loose_reference_tests {
+
 namespace {
 
 const String kName = QStringLiteral("Data");
@@ -229,3 +231,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace loose_reference_tests

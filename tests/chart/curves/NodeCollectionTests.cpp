@@ -10,6 +10,8 @@
 #include <string>
 #include <unordered_map>
 
+namespace node_collection_tests {
+
 namespace {
 
 constexpr Double kNaN = std::numeric_limits<Double>::quiet_NaN();
@@ -416,3 +418,5 @@ TEST(NodeCollection, SwapOutsideTheCollectionIsReported)
     c->Swap(1, 2);
     EXPECT_EQ(XValues(*c), (std::vector<Double>{2, 1}));
 }
+
+}  // namespace node_collection_tests

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace pie_awkward_values_tests {
+
 using namespace curvetest;
 
 namespace {
@@ -115,3 +117,5 @@ TEST(PieOfAwkwardValuesOnly, NothingFiniteDrawsNothing)
         for (Integer i = 1; i <= scene.curve->NodeCount(); ++i) EXPECT_EQ(scene.curve->Node(i)->piePercentage, 0.0);
     }
 }
+
+}  // namespace pie_awkward_values_tests

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace pie_drawing_tests {
+
 using namespace curvetest;
 
 namespace {
@@ -281,3 +283,5 @@ TEST_F(Pie, NilNodeEndsTheSlicesWithoutAFailure)
     EXPECT_EQ(AtAngle(45, 30), kRed);
     EXPECT_TRUE(TestMessages().messages.isEmpty());
 }
+
+}  // namespace pie_drawing_tests

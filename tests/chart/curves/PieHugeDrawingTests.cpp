@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace pie_huge_drawing_tests {
+
 using namespace curvetest;
 
 namespace {
@@ -345,3 +347,5 @@ TEST(PieSlice, HugeStartAnglesStayBounded)
     scene.curve->DrawPie(scene.G());
     for (Integer i = 1; i <= 3; ++i) EXPECT_LE(scene.curve->Node(i)->thePolygon->NumberOfPoints(), 2000) << i;
 }
+
+}  // namespace pie_huge_drawing_tests

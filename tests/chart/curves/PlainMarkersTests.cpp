@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace plain_markers_tests {
+
 namespace {
 
 constexpr Integer kMost = std::numeric_limits<Integer>::max();
@@ -111,3 +113,5 @@ TEST(PlainMarkerBatch, PaintsWhatOnePlaceAtATimePaints)
 }
 
 }  // namespace
+
+}  // namespace plain_markers_tests

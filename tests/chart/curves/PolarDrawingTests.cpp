@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace polar_drawing_tests {
+
 using namespace curvetest;
 
 namespace {
@@ -239,3 +241,5 @@ TEST_F(Polar, MissingChartIsReported)
     Draw();
     EXPECT_EQ(TestMessages().messages, QStringList{"Exception error in DrawPolar"});
 }
+
+}  // namespace polar_drawing_tests

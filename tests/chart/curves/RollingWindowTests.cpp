@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 
+namespace rolling_window_tests {
+
 namespace {
 
 // Works every result out at each deletion (a curve of a class of its own
@@ -331,3 +333,5 @@ TEST(RollingWindow, PointsHeldElsewhereLeaveForTheCostOfPointsNobodyHolds)
 }
 
 }  // namespace
+
+}  // namespace rolling_window_tests

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace shared_point_tests {
+
 namespace {
 
 using namespace curvetest;
@@ -350,3 +352,5 @@ TEST(SharedPoint, OwedWorkOnAnotherChartKeepsThePointsTakenByValue)
     EXPECT_EQ(ValuesOf(curve), (Values{{17.0, -18.0}, {0.5, 2.5}}));
     ExpectFresh(curve, {{17.0, -18.0}, {0.5, 2.5}});
 }
+
+}  // namespace shared_point_tests

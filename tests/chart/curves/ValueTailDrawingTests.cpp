@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace value_tail_drawing_tests {
+
 namespace {
 
 using namespace curvetest;
@@ -186,3 +188,5 @@ INSTANTIATE_TEST_SUITE_P(Lines, ValueTailDrawing,
                          [](const ::testing::TestParamInfo<LineKind>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace value_tail_drawing_tests

@@ -161,7 +161,7 @@ TEST(IdleLoopMessages, AFailingSinkThrowsNothingIntoTheWrite)
     FreshApplication program;
     PointsHost h;
     const auto sink = std::make_shared<ThrowingSink>(1);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     for (const Ref<cNode>& point : h.points) EXPECT_NO_THROW(point->YValue = 101.0);
     EXPECT_EQ(Joined(sink->given), Joined({"box H"}));
     EXPECT_EQ(Joined(sink->debugLog), Joined({"box H", "sums H"}));

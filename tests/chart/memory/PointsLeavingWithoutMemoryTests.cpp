@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace points_leaving_without_memory_tests {
+
 namespace {
 
 const String kName = QStringLiteral("A");
@@ -199,3 +201,5 @@ TEST(PointsLeavingWithoutMemory, APointHeldOnceMoreWithoutRoomIsCountedAtTheNext
 }
 
 }  // namespace
+
+}  // namespace points_leaving_without_memory_tests

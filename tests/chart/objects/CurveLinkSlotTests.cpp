@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace curve_link_slot_tests {
+
 namespace {
 
 class CurveLinkSlotTest : public ::testing::Test {
@@ -119,3 +121,5 @@ TEST_F(CurveLinkSlotTest, AWalkCallsEveryCurveHeldWhenItBeganOnce)
 }
 
 }  // namespace
+
+}  // namespace curve_link_slot_tests

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace dot_line_tests {
+
 namespace {
 
 using Pixel = std::pair<Integer, Integer>;
@@ -257,3 +259,5 @@ TEST(DotLine, NoSurfaceFailsOnlyWhenAMarkIsDue)
 }
 
 }  // namespace
+
+}  // namespace dot_line_tests

@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+namespace every_object_member_tests {
+
 using namespace object_members;
 
 namespace {
@@ -151,7 +153,7 @@ TEST(EveryObjectMember, AThrowingSinksExceptionReachesTheHostOnceTheMemberHasFin
         const auto sink = std::make_shared<ThrowingSink>(1);
         bool caught = false;
         {
-            const ScopedSink scoped(sink);
+            const InstalledSink scoped(sink);
             try {
                 c.step(h);
             } catch (const SinkFailure&) {
@@ -163,3 +165,5 @@ TEST(EveryObjectMember, AThrowingSinksExceptionReachesTheHostOnceTheMemberHasFin
         EXPECT_EQ(c.left(h).toStdString(), c.leftExpected.toStdString());
     }
 }
+
+}  // namespace every_object_member_tests

@@ -14,6 +14,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace field_copy_tests {
+
 namespace {
 
 // A field that only its block can make, copy or move.
@@ -155,3 +157,5 @@ TEST(FieldCopies, AReferenceToAFieldIsTheObjectsOwnField)
     EXPECT_EQ(other->PenSize, 5);
     EXPECT_EQ(other->Left, 17);
 }
+
+}  // namespace field_copy_tests

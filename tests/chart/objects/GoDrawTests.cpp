@@ -17,6 +17,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace go_draw_tests {
+
 namespace {
 
 const Color kWhite = RGB(255, 255, 255);
@@ -459,3 +461,5 @@ TEST(RotatePicture, NilGivesNil)
 }
 
 }  // namespace
+
+}  // namespace go_draw_tests

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <stdexcept>
 
+namespace graph_object_tests {
+
 namespace {
 
 constexpr Integer kMax = std::numeric_limits<Integer>::max();
@@ -322,3 +324,5 @@ TEST(GraphObjectNeighbours, LegendDrawEventReturnsHostAnswer)
 }
 
 }  // namespace
+
+}  // namespace graph_object_tests

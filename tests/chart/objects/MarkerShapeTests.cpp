@@ -21,6 +21,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+namespace marker_shape_tests {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -425,3 +427,5 @@ TEST(MarkerDrawing, OutlinedTriangleInksItsEdgesOnly)
 }
 
 }  // namespace
+
+}  // namespace marker_shape_tests

@@ -14,6 +14,8 @@
 
 #include <ostream>
 
+namespace node_drawing_tests {
+
 namespace {
 
 const Color kWhite = RGB(255, 255, 255);
@@ -506,3 +508,5 @@ TEST(NodeRotate, ACloneCarriesItsTurn)
     EXPECT_EQ(c->NodePict->Width(), 30);
     EXPECT_EQ(At(c->NodePict, 29, 9), kRed);
 }
+
+}  // namespace node_drawing_tests

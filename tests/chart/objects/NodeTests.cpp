@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace node_tests {
+
 namespace {
 
 const Color kRed = RGB(255, 0, 0);
@@ -332,3 +334,5 @@ TEST(NodeClose, DestructorReleasesPolygonChartAndBackgroundPicture)
     EXPECT_TRUE(n->BaseOX.IsNil());
     EXPECT_TRUE(n->BackGroundPicture.IsNil());
 }
+
+}  // namespace node_tests

@@ -11,6 +11,8 @@
 #include <limits>
 #include <string>
 
+namespace polygon_offset_tests {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -406,3 +408,5 @@ TEST(PolygonMergeWith, AllEqualPointsKeepOnePoint)
 }
 
 }  // namespace
+
+}  // namespace polygon_offset_tests

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+namespace polygon_override_hold_tests {
+
 namespace {
 
 class ReportingPolygon : public goPolygon {
@@ -147,3 +149,5 @@ TEST(PolygonOverrideHold, EveryMembersOverridesTextsComeOnceItHasFinishedAndTheS
 }
 
 }  // namespace
+
+}  // namespace polygon_override_hold_tests

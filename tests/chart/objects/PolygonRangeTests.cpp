@@ -17,6 +17,8 @@
 #include <ostream>
 #include <string>
 
+namespace polygon_range_tests {
+
 namespace {
 
 constexpr Integer kMax = std::numeric_limits<Integer>::max();
@@ -168,3 +170,5 @@ TEST(PolygonRange, ATurnAboutTheCentreThatCannotFitShowsItsMessage)
 }
 
 }  // namespace
+
+}  // namespace polygon_range_tests

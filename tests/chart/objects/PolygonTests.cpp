@@ -12,6 +12,8 @@
 #include <string>
 #include <typeinfo>
 
+namespace polygon_tests {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -342,3 +344,5 @@ TEST(Polygon, LoopsCallTheBackgroundTaskHook)
 }
 
 }  // namespace
+
+}  // namespace polygon_tests

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rotate_modules_tests {
+
 namespace {
 
 constexpr Color kRed = RGB(255, 0, 0);
@@ -405,3 +407,5 @@ TEST(OrvexGetWindowScreenNumber, FindsTheFirstScreenHoldingTheCorner)
 }
 
 }  // namespace
+
+}  // namespace rotate_modules_tests

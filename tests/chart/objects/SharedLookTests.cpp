@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace shared_look_tests {
+
 // A chart may hold a million points: a point must stay small.
 static_assert(sizeof(cNode) <= 104, "a data point grew");
 
@@ -277,3 +279,5 @@ TEST(CompactText, ALabelReadsAndWritesLikeAString)
     node.Text = String();
     EXPECT_TRUE(node.Text.isEmpty());
 }
+
+}  // namespace shared_look_tests

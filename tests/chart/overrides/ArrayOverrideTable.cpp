@@ -4,6 +4,8 @@
 // asserts.
 #include "chart/overrides/OverrideRows.h"
 
+namespace array_override_table {
+
 namespace {
 
 #define S OVERRIDE_STEP
@@ -66,3 +68,5 @@ TEST(ArrayOverrides, EveryWatchersTextComesOnceTheArraysMemberHasFinishedAndTheS
 }
 
 }  // namespace
+
+}  // namespace array_override_table

@@ -9,6 +9,8 @@
 
 #include <QFont>
 
+namespace chart_override_table {
+
 namespace {
 
 #define S OVERRIDE_STEP
@@ -390,3 +392,5 @@ TEST(ChartOverrides, EveryOverrideATextComesOnceTheChartsMemberHasFinishedAndThe
 }
 
 }  // namespace
+
+}  // namespace chart_override_table

@@ -4,6 +4,8 @@
 // work: OverrideRows.h says what each row asserts.
 #include "chart/overrides/OverrideRows.h"
 
+namespace curve_override_table {
+
 namespace {
 
 #define S OVERRIDE_STEP
@@ -281,3 +283,5 @@ TEST(CurveOverrides, EveryOverrideATextComesOnceTheCurvesMemberHasFinishedAndThe
 }
 
 }  // namespace
+
+}  // namespace curve_override_table

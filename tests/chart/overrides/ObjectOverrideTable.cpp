@@ -6,6 +6,8 @@
 
 #include "platform/Picture.h"
 
+namespace object_override_table {
+
 namespace {
 
 #define S OVERRIDE_STEP
@@ -213,3 +215,5 @@ TEST(PolygonOverrides, EveryOverrideATextComesOnceThePolygonsMemberHasFinishedAn
 TEST(TextOverrides, EveryOverrideATextComesOnceTheTextsMemberHasFinishedAndTheSinkMayDropIt) { RunOverrideRows(TextRows()); }
 
 }  // namespace
+
+}  // namespace object_override_table

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace axis_date_format_tests {
+
 namespace {
 
 class AxisDateFormat : public ::testing::Test {
@@ -94,3 +96,5 @@ TEST_F(AxisDateFormat, ReadsTheDateAsTotalSecondsSetByTheDrawing)
 }
 
 }  // namespace
+
+}  // namespace axis_date_format_tests

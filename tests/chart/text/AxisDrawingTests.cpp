@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace axis_drawing_tests {
+
 namespace {
 
 const Color kRed = RGB(255, 0, 0);
@@ -658,3 +660,5 @@ TEST_F(AxisDrawing, ChartWithoutPlotRegionFailsOnlyWhenAGridLineIsDue)
 }
 
 }  // namespace
+
+}  // namespace axis_drawing_tests

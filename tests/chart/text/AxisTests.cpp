@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace axis_tests {
+
 namespace {
 
 const Color kRed = RGB(255, 0, 0);
@@ -349,3 +351,5 @@ TEST_F(AxisTest, DestructorReleasesTheTitleAndTheChart)
 }
 
 }  // namespace
+
+}  // namespace axis_tests

@@ -18,6 +18,8 @@
 
 #include <stdexcept>
 
+namespace legend_tests {
+
 namespace {
 
 constexpr Color kRed = RGB(255, 0, 0);
@@ -345,3 +347,5 @@ TEST_F(LegendTest, AFailureStopsTheRowsWithOneMessageOncePerPaint)
 }
 
 }  // namespace
+
+}  // namespace legend_tests

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace separator_tests {
+
 namespace {
 
 constexpr Color kBlack = RGB(0, 0, 0);
@@ -260,3 +262,5 @@ TEST_F(SeparatorTest, DestructorReleasesTheCurves)
 }
 
 }  // namespace
+
+}  // namespace separator_tests

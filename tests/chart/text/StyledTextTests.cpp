@@ -17,6 +17,8 @@
 #include <limits>
 #include <memory>
 
+namespace styled_text_tests {
+
 namespace {
 
 constexpr Color kRed = RGB(255, 0, 0);
@@ -533,3 +535,5 @@ TEST(StyledTextRendering, APlainRunTallerThanTheScratchIsCutToTheScratch)
 }
 
 }  // namespace
+
+}  // namespace styled_text_tests

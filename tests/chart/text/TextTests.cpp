@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace text_tests {
+
 namespace {
 
 constexpr Color kRed = RGB(255, 0, 0);
@@ -348,3 +350,5 @@ TEST(TextObject, TextDrawFollowsEveryPlainDrawAlsoForAnEmptyCaption)
 }
 
 }  // namespace
+
+}  // namespace text_tests

@@ -68,7 +68,7 @@ TEST(TextsWithoutAnApplication, AThreadsTextsAfterItsOwnStateReachTheSink)
 {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
     const auto sink = std::make_shared<LockedRecordingSink>();
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     std::thread worker([] {
         static thread_local RaisesAtTheThreadsEnd host;
         const MessageBatch first;
@@ -87,7 +87,7 @@ TEST(TextsWithoutAnApplication, AThreadsTextsAfterItsOwnStateReachTheSink)
 bool WorkEndsWithoutThrowing()
 {
     const auto sink = std::make_shared<ThrowingSink>(1);
-    const ScopedSink installed(sink);
+    const InstalledSink installed(sink);
     {
         const OutsideWork work;
         {
