@@ -120,9 +120,10 @@ public:
     // The bytes this surface's memos of measured and drawn text (its fonts,
     // widths and lines, shaped texts and text pictures) may hold, and hold
     // now. A fill of the whole surface begins a new drawing on it, and each
-    // memo lets go of what the two drawings before the new one did not ask
-    // for (Memo.h): a surface drawn again and again, as a chart's picture is
-    // at every redraw, holds what a drawing asks for, not what scrolled away.
+    // memo lets go of what the drawings of its last two turns (each at least
+    // a few hundred looks, Memo.h) did not ask for: a surface drawn again and
+    // again, as a chart's picture is at every redraw, holds what its recent
+    // drawings asked for, not everything that scrolled away.
     static constexpr std::size_t kMemoBudget = SurfaceFonts::kBudget + TextWidths::kWidthsBudget +
                                                TextWidths::kLinesBudget + TextLayouts::kKeptBudget +
                                                TextLayouts::kSeenBudget + TextPictures::kBudget;

@@ -12,8 +12,17 @@
 // making the recent one the older, if it was looked in at least MinLooks
 // times since the last turn (looks that found their entry in the recent
 // generation not counted). So a redraw finds everything the redraw before it
-// asked for, however much that is, while entries no longer asked for (tick
-// labels that scrolled away) are let go two redraws later.
+// asked for, however much that is, and an entry no longer asked for (a tick
+// label that scrolled away) is let go after two turns: at least MinLooks
+// looks and two redraws later.
+//
+// Every entry of a generation came in by a look that counted, so the memo
+// holds at most 2 · (MinLooks − 1 + what one round asks for) entries. The
+// default, 256, keeps what comes back a few dozen redraws later: a panned
+// axis whose tick spacing is 20 steps of the pan draws each label again
+// every 20 redraws, each redraw asking for some 6 labels not drawn by the
+// one before; with a turn at every redraw each of them was measured and
+// shaped anew every time (a redraw of a 10^4-point line pan cost 7 % more).
 //
 // A new entry that would take it past its budget lets the older generation go
 // first, and then, if the recent one alone is full, everything: it never holds
@@ -36,7 +45,7 @@
 #include <unordered_map>
 #include <utility>
 
-template <class Key, class Value, class Hash, class EntryBytes, std::size_t Budget, std::size_t MinLooks = 16>
+template <class Key, class Value, class Hash, class EntryBytes, std::size_t Budget, std::size_t MinLooks = 256>
 class ORVEX_SILENT("values kept by key: what it makes is its caller's own code") Memo {
     using Map = std::unordered_map<Key, Value, Hash>;
 

@@ -53,8 +53,10 @@
 // texts: its picture's surface at most Graphics::kMemoBudget bytes (10,656
 // KiB: fonts, widths, lines, shaped texts, text pictures; Graphics.h) and
 // each axis at most cAxis::kTickTextsBudget bytes (512 KB) of tick labels
-// formatted. Each drawing lets go of what the two drawings before it did not
-// ask for, so a chart whose tick labels scroll holds what a drawing draws.
+// formatted. Each memo lets go of what its last two turns did not ask for
+// (a turn comes at a drawing, once a few hundred texts were looked for since
+// the last; Memo.h), so a chart whose tick labels scroll holds what its
+// recent drawings draw.
 //
 // A class of the host's own. The members are virtual; an override runs inside
 // the member of the chart or a curve that calls it (a layout calls

@@ -23,9 +23,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace text_memo_tests {
@@ -36,7 +38,10 @@ namespace {
 struct KeyAsBytes {
     std::size_t operator()(int key, int) const noexcept { return std::size_t(key >= 0 ? 0 : -key); }
 };
-using IntMemo = Memo<int, int, std::hash<int>, KeyAsBytes, std::size_t(1) << 20>;
+// The turning is shown on a memo that turns after 16 looks; the surface's
+// memos take the default (PanMemo below).
+using IntMemo = Memo<int, int, std::hash<int>, KeyAsBytes, std::size_t(1) << 20, 16>;
+using PanMemo = Memo<int, int, std::hash<int>, KeyAsBytes, std::size_t(1) << 20>;
 
 }  // namespace
 
@@ -84,6 +89,40 @@ TEST(MemoTest, ARedrawFindsWhatTheOneBeforeAskedForAndLetsGoWhatNoneAskedFor)
     memo.NewRound();
     EXPECT_EQ(memo.Held(), 16u);
     EXPECT_EQ(made, 5060 + 16);
+}
+
+// A panned axis: at each redraw 11 labels that stay (the other axis, the
+// titles) and 6 that moved, each of which comes back 20 redraws later, five
+// times over (the tick spacing is 20 steps of the pan). A memo with the
+// default turning finds every label drawn before, and holds no more than
+// two turns' worth, 2 · (MinLooks − 1 + 17) entries; one that turned at
+// every redraw (IntMemo) makes each label again at each coming back.
+TEST(MemoTest, LabelsThatComeBackAFewDozenRedrawsLaterAreFound)
+{
+    const auto pan = [](auto& memo) {
+        int made = 0;
+        const auto ask = [&](int key) {
+            EXPECT_EQ(memo.HeldOrMade(key, [&] {
+                ++made;
+                return 3 * key;
+            }),
+                      3 * key);
+        };
+        std::size_t most = 0;
+        for (int redraw = 0; redraw < 400; ++redraw) {
+            memo.NewRound();
+            for (int key = -11; key < 0; ++key) ask(key);
+            for (int k = 0; k < 6; ++k) ask(redraw + 20 * k);
+            most = std::max(most, memo.Held());
+        }
+        return std::pair{made, most};
+    };
+    PanMemo kept;
+    const auto [made, most] = pan(kept);
+    EXPECT_EQ(made, 11 + 400 + 100);  // each label once: the keys 0 … 499
+    EXPECT_LE(most, 2 * (255u + 17u));
+    IntMemo turning;
+    EXPECT_GT(pan(turning).first, 2000);
 }
 
 // A memo never holds more than its budget: a new entry that would take it
@@ -355,21 +394,26 @@ void Drawing(Graphics& g, int number, int stable, int fresh)
 }  // namespace
 
 // A surface drawn again and again (a chart's picture at every redraw) holds
-// what one drawing asks for and what the drawing before asked for that it did
-// not: the same bytes at the 20th drawing as at the 60th, and the pixels of a
-// fresh surface. A surface drawing ever new texts, each twice, in twenty
-// fonts and in many, never holds more than its stated budget.
-TEST(TextMemoBytes, ASurfaceHoldsWhatItsLastTwoDrawingsAskedFor)
+// what the drawings of its memos' last two turns asked for (Memo.h): with 8
+// new texts a drawing, a turn comes every few dozen drawings, and the bytes
+// held over the drawings 61–120 never pass the most held over the first 60;
+// it draws the pixels of a fresh surface. A surface drawing ever new texts,
+// each twice, in twenty fonts and in many, never holds more than its stated
+// budget.
+TEST(TextMemoBytes, ASurfaceHoldsWhatItsLastTwoTurnsAskedFor)
 {
     const Ref<Picture> kept = NewPicture(200, 100, 32);
-    std::size_t atTwenty = 0;
-    for (int number = 1; number <= 60; ++number) {
+    std::size_t mostEarly = 0;
+    std::size_t mostLate = 0;
+    for (int number = 1; number <= 120; ++number) {
         Drawing(*kept->Graphics(), number, 40, 8);
-        if (number == 20) atTwenty = kept->Graphics()->MemoBytes();
+        std::size_t& most = number <= 60 ? mostEarly : mostLate;
+        most = std::max(most, kept->Graphics()->MemoBytes());
     }
-    EXPECT_EQ(kept->Graphics()->MemoBytes(), atTwenty);
+    EXPECT_LE(mostLate, mostEarly);
+    EXPECT_GT(mostLate, 0u);
     const Ref<Picture> fresh = NewPicture(200, 100, 32);
-    Drawing(*fresh->Graphics(), 60, 40, 8);
+    Drawing(*fresh->Graphics(), 120, 40, 8);
     EXPECT_TRUE(SamePixels(kept, fresh));
 
     const Ref<Graphics> g = NewPicture(300, 200, 32)->Graphics();

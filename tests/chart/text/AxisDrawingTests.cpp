@@ -198,11 +198,11 @@ TEST_F(AxisDrawing, LabelsDrawnAgainAreThoseOfAFirstDrawing)
     }
 }
 
-// The texts an axis keeps are those of its last two drawings: an axis
-// labelling a tick per pixel at ever other ranges holds the labels of the
-// range it drew and the one before (those of one drawing, once it draws the
-// same range again), within its budget, and draws what a fresh axis draws.
-TEST_F(AxisDrawing, KeptLabelsAreThoseOfTheLastTwoDrawings)
+// The texts an axis keeps are those its memo's last two turns asked for
+// (Memo.h): an axis labelling a tick per pixel at ever other ranges, some 200
+// labels a drawing, holds no more than 2 · (MinLooks − 1 + the labels of a
+// drawing), within its budget, and draws what a fresh axis draws.
+TEST_F(AxisDrawing, KeptLabelsAreThoseOfTheLastTwoTurns)
 {
     const auto axis = [&](double max) {
         const Ref<cAxis> a = MakeAxis("below");
@@ -215,17 +215,19 @@ TEST_F(AxisDrawing, KeptLabelsAreThoseOfTheLastTwoDrawings)
         Draw(once);
         return once->TickTextsHeld();
     };
+    const std::size_t minLooks = 256;  // a memo's default MinLooks (Memo.h)
     const Ref<cAxis> kept = axis(1000);
+    std::size_t most = 0;
     for (Integer k = 0; k < 40; ++k) {
         kept->MaxValue = 1000 + k * 0.37;
         Draw(kept);
         EXPECT_LE(kept->TickTextsBytes(), cAxis::kTickTextsBudget);
-        if (k > 0) {
-            EXPECT_LE(kept->TickTextsHeld(), held(1000 + k * 0.37) + held(1000 + (k - 1) * 0.37));
-        }
+        most = std::max(most, held(1000 + k * 0.37));
+        EXPECT_LE(kept->TickTextsHeld(), 2 * (minLooks - 1 + most)) << k;
+        EXPECT_GT(kept->TickTextsHeld(), 0u);
     }
     Draw(kept);
-    EXPECT_EQ(kept->TickTextsHeld(), held(1000 + 39 * 0.37));
+    EXPECT_LE(kept->TickTextsHeld(), 2 * (minLooks - 1 + most));
     EXPECT_TRUE(SamePixels(Draw(kept), Draw(axis(1000 + 39 * 0.37))));
 }
 
