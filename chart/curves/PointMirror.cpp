@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <exception>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 PointMirror::Ranges PointMirror::Ranges::Of(const cAxis& h, const cAxis& v) noexcept
 {
     return {h.MinValue, h.MaxValue, v.MinValue, v.MaxValue};
@@ -110,6 +114,40 @@ inline std::uint32_t GapOf(Double x, Double y) noexcept
     return (x - x) + (y - y) == 0.0 ? 0u : PointMirror::kGap;
 }
 
+#if defined(__SSE2__)
+// TailCodes' loops two entries at a time, the same tests on each (the
+// comparisons are the ordered ones: false where a value is not a number), so
+// the same codes: entries k … of xs, ys into codes[k - first] while two are
+// left before `end`; returns the entry it stopped at. With `ranges`, the
+// range marks too.
+std::size_t CodesTwoAtATime(const Double* xs, const Double* ys, std::size_t first, std::size_t k, std::size_t end,
+                            std::uint32_t base, const PointMirror::Ranges* ranges, std::uint32_t* codes) noexcept
+{
+    const __m128d zero = _mm_setzero_pd();
+    const __m128i vbase = _mm_set1_epi32(int(base)), gapBit = _mm_set1_epi32(int(PointMirror::kGap));
+    const __m128i rangeBit = _mm_set1_epi32(int(PointMirror::kInRange));
+    const PointMirror::Ranges r = ranges ? *ranges : PointMirror::Ranges{};
+    const __m128d hMin = _mm_set1_pd(r.hMin), hMax = _mm_set1_pd(r.hMax);
+    const __m128d vMin = _mm_set1_pd(r.vMin), vMax = _mm_set1_pd(r.vMax);
+    for (; k + 2 <= end; k += 2) {
+        const __m128d x = _mm_loadu_pd(xs + k), y = _mm_loadu_pd(ys + k);
+        // GapOf: both finite where (x − x) + (y − y) is 0.
+        const __m128d finite = _mm_cmpeq_pd(_mm_add_pd(_mm_sub_pd(x, x), _mm_sub_pd(y, y)), zero);
+        // Each lane's mask in its low 32 bits, the two side by side.
+        const __m128i finite32 = _mm_shuffle_epi32(_mm_castpd_si128(finite), _MM_SHUFFLE(3, 1, 2, 0));
+        __m128i code = _mm_or_si128(vbase, _mm_andnot_si128(finite32, gapBit));
+        if (ranges) {
+            const __m128d in = _mm_and_pd(_mm_and_pd(finite, _mm_and_pd(_mm_cmple_pd(vMin, y), _mm_cmple_pd(y, vMax))),
+                                          _mm_and_pd(_mm_cmple_pd(hMin, x), _mm_cmple_pd(x, hMax)));
+            const __m128i in32 = _mm_shuffle_epi32(_mm_castpd_si128(in), _MM_SHUFFLE(3, 1, 2, 0));
+            code = _mm_or_si128(code, _mm_and_si128(in32, rangeBit));
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(codes + (k - first)), code);
+    }
+    return k;
+}
+#endif
+
 }  // namespace
 
 void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, const Double* ys,
@@ -121,20 +159,32 @@ void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, 
     const std::size_t read = std::clamp(tail_.readEnd, first, end);
     const std::uint32_t base = tail_.base;
     const std::uint32_t unread = kOwnDrawing | kUnread;
+    // (The loops below finish what the two-at-a-time ones leave.)
+    std::size_t from = first;
     if (gapsOnly || base == kNothing) {
         // The codes without their range marks (an entry that paints nothing
         // has none).
-        for (std::size_t k = first; k < read; ++k) codes[k - first] = base | GapOf(xs[k], ys[k]);
+#if defined(__SSE2__)
+        from = CodesTwoAtATime(xs, ys, first, from, read, base, nullptr, codes);
+#endif
+        for (std::size_t k = from; k < read; ++k) codes[k - first] = base | GapOf(xs[k], ys[k]);
     } else {
         const Ranges r = markRanges;
-        for (std::size_t k = first; k < read; ++k) {
+#if defined(__SSE2__)
+        from = CodesTwoAtATime(xs, ys, first, from, read, base, &r, codes);
+#endif
+        for (std::size_t k = from; k < read; ++k) {
             const Double x = xs[k], y = ys[k];
             const std::uint32_t gap = GapOf(x, y);
             const bool inRange = (gap == 0u) & (r.vMin <= y) & (y <= r.vMax) & (r.hMin <= x) & (x <= r.hMax);
             codes[k - first] = base | gap | (inRange ? kInRange : 0u);
         }
     }
-    for (std::size_t k = read; k < end; ++k) codes[k - first] = unread | GapOf(xs[k], ys[k]);
+    from = read;
+#if defined(__SSE2__)
+    from = CodesTwoAtATime(xs, ys, first, from, end, unread, nullptr, codes);
+#endif
+    for (std::size_t k = from; k < end; ++k) codes[k - first] = unread | GapOf(xs[k], ys[k]);
 }
 
 Integer PointMirror::LeftAt(std::size_t k, const Double* xs) const noexcept
