@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/VectorUnits.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ORVEX_FOUR_WIDE 1
 #endif
 
 PointMirror::Ranges PointMirror::Ranges::Of(const cAxis& h, const cAxis& v) noexcept
@@ -148,6 +154,57 @@ std::size_t CodesTwoAtATime(const Double* xs, const Double* ys, std::size_t firs
 }
 #endif
 
+#if defined(ORVEX_FOUR_WIDE)
+// CodesTwoAtATime four entries at a time, on processors with AVX2 (the same
+// tests on each, so the same codes).
+__attribute__((target("avx2"))) std::size_t CodesFourAtATime(const Double* xs, const Double* ys, std::size_t first,
+                                                             std::size_t k, std::size_t end, std::uint32_t base,
+                                                             const PointMirror::Ranges* ranges,
+                                                             std::uint32_t* codes) noexcept
+{
+    const __m256d zero = _mm256_setzero_pd();
+    const __m128i vbase = _mm_set1_epi32(int(base)), gapBit = _mm_set1_epi32(int(PointMirror::kGap));
+    const __m128i rangeBit = _mm_set1_epi32(int(PointMirror::kInRange));
+    // The low 32 bits of each 64-bit lane, side by side in the low half.
+    const __m256i lows = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+    const PointMirror::Ranges r = ranges ? *ranges : PointMirror::Ranges{};
+    const __m256d hMin = _mm256_set1_pd(r.hMin), hMax = _mm256_set1_pd(r.hMax);
+    const __m256d vMin = _mm256_set1_pd(r.vMin), vMax = _mm256_set1_pd(r.vMax);
+    for (; k + 4 <= end; k += 4) {
+        const __m256d x = _mm256_loadu_pd(xs + k), y = _mm256_loadu_pd(ys + k);
+        const __m256d finite =
+            _mm256_cmp_pd(_mm256_add_pd(_mm256_sub_pd(x, x), _mm256_sub_pd(y, y)), zero, _CMP_EQ_OQ);
+        const __m128i finite32 =
+            _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(finite), lows));
+        __m128i code = _mm_or_si128(vbase, _mm_andnot_si128(finite32, gapBit));
+        if (ranges) {
+            const __m256d inY = _mm256_and_pd(_mm256_cmp_pd(vMin, y, _CMP_LE_OQ), _mm256_cmp_pd(y, vMax, _CMP_LE_OQ));
+            const __m256d inX = _mm256_and_pd(_mm256_cmp_pd(hMin, x, _CMP_LE_OQ), _mm256_cmp_pd(x, hMax, _CMP_LE_OQ));
+            const __m256d in = _mm256_and_pd(finite, _mm256_and_pd(inY, inX));
+            const __m128i in32 = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(in), lows));
+            code = _mm_or_si128(code, _mm_and_si128(in32, rangeBit));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(codes + (k - first)), code);
+    }
+    return k;
+}
+#endif
+
+// The codes of entries k … end − 1 as TailCodes works them out (see there),
+// as many as the processor's vectors take at once; returns the entry it
+// stopped at (the rest are left to the caller's loop).
+std::size_t CodesAtOnce(const Double* xs, const Double* ys, std::size_t first, std::size_t k, std::size_t end,
+                        std::uint32_t base, const PointMirror::Ranges* ranges, std::uint32_t* codes) noexcept
+{
+#if defined(ORVEX_FOUR_WIDE)
+    if (__builtin_cpu_supports("avx2")) k = CodesFourAtATime(xs, ys, first, k, end, base, ranges, codes);
+#endif
+#if defined(__SSE2__)
+    k = CodesTwoAtATime(xs, ys, first, k, end, base, ranges, codes);
+#endif
+    return k;
+}
+
 }  // namespace
 
 void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, const Double* ys,
@@ -159,20 +216,17 @@ void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, 
     const std::size_t read = std::clamp(tail_.readEnd, first, end);
     const std::uint32_t base = tail_.base;
     const std::uint32_t unread = kOwnDrawing | kUnread;
-    // (The loops below finish what the two-at-a-time ones leave.)
+    // (The loops below finish what CodesAtOnce leaves.)
+    SettleVectorUnits();
     std::size_t from = first;
     if (gapsOnly || base == kNothing) {
         // The codes without their range marks (an entry that paints nothing
         // has none).
-#if defined(__SSE2__)
-        from = CodesTwoAtATime(xs, ys, first, from, read, base, nullptr, codes);
-#endif
+        from = CodesAtOnce(xs, ys, first, from, read, base, nullptr, codes);
         for (std::size_t k = from; k < read; ++k) codes[k - first] = base | GapOf(xs[k], ys[k]);
     } else {
         const Ranges r = markRanges;
-#if defined(__SSE2__)
-        from = CodesTwoAtATime(xs, ys, first, from, read, base, &r, codes);
-#endif
+        from = CodesAtOnce(xs, ys, first, from, read, base, &r, codes);
         for (std::size_t k = from; k < read; ++k) {
             const Double x = xs[k], y = ys[k];
             const std::uint32_t gap = GapOf(x, y);
@@ -180,10 +234,7 @@ void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, 
             codes[k - first] = base | gap | (inRange ? kInRange : 0u);
         }
     }
-    from = read;
-#if defined(__SSE2__)
-    from = CodesTwoAtATime(xs, ys, first, from, end, unread, nullptr, codes);
-#endif
+    from = CodesAtOnce(xs, ys, first, read, end, unread, nullptr, codes);
     for (std::size_t k = from; k < end; ++k) codes[k - first] = unread | GapOf(xs[k], ys[k]);
 }
 
