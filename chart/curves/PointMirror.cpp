@@ -5,6 +5,16 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/VectorUnits.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ORVEX_FOUR_WIDE 1
+#endif
+
 PointMirror::Ranges PointMirror::Ranges::Of(const cAxis& h, const cAxis& v) noexcept
 {
     return {h.MinValue, h.MaxValue, v.MinValue, v.MaxValue};
@@ -110,6 +120,91 @@ inline std::uint32_t GapOf(Double x, Double y) noexcept
     return (x - x) + (y - y) == 0.0 ? 0u : PointMirror::kGap;
 }
 
+#if defined(__SSE2__)
+// TailCodes' loops two entries at a time, the same tests on each (the
+// comparisons are the ordered ones: false where a value is not a number), so
+// the same codes: entries k … of xs, ys into codes[k - first] while two are
+// left before `end`; returns the entry it stopped at. With `ranges`, the
+// range marks too.
+std::size_t CodesTwoAtATime(const Double* xs, const Double* ys, std::size_t first, std::size_t k, std::size_t end,
+                            std::uint32_t base, const PointMirror::Ranges* ranges, std::uint32_t* codes) noexcept
+{
+    const __m128d zero = _mm_setzero_pd();
+    const __m128i vbase = _mm_set1_epi32(int(base)), gapBit = _mm_set1_epi32(int(PointMirror::kGap));
+    const __m128i rangeBit = _mm_set1_epi32(int(PointMirror::kInRange));
+    const PointMirror::Ranges r = ranges ? *ranges : PointMirror::Ranges{};
+    const __m128d hMin = _mm_set1_pd(r.hMin), hMax = _mm_set1_pd(r.hMax);
+    const __m128d vMin = _mm_set1_pd(r.vMin), vMax = _mm_set1_pd(r.vMax);
+    for (; k + 2 <= end; k += 2) {
+        const __m128d x = _mm_loadu_pd(xs + k), y = _mm_loadu_pd(ys + k);
+        // GapOf: both finite where (x − x) + (y − y) is 0.
+        const __m128d finite = _mm_cmpeq_pd(_mm_add_pd(_mm_sub_pd(x, x), _mm_sub_pd(y, y)), zero);
+        // Each lane's mask in its low 32 bits, the two side by side.
+        const __m128i finite32 = _mm_shuffle_epi32(_mm_castpd_si128(finite), _MM_SHUFFLE(3, 1, 2, 0));
+        __m128i code = _mm_or_si128(vbase, _mm_andnot_si128(finite32, gapBit));
+        if (ranges) {
+            const __m128d in = _mm_and_pd(_mm_and_pd(finite, _mm_and_pd(_mm_cmple_pd(vMin, y), _mm_cmple_pd(y, vMax))),
+                                          _mm_and_pd(_mm_cmple_pd(hMin, x), _mm_cmple_pd(x, hMax)));
+            const __m128i in32 = _mm_shuffle_epi32(_mm_castpd_si128(in), _MM_SHUFFLE(3, 1, 2, 0));
+            code = _mm_or_si128(code, _mm_and_si128(in32, rangeBit));
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(codes + (k - first)), code);
+    }
+    return k;
+}
+#endif
+
+#if defined(ORVEX_FOUR_WIDE)
+// CodesTwoAtATime four entries at a time, on processors with AVX2 (the same
+// tests on each, so the same codes).
+__attribute__((target("avx2"))) std::size_t CodesFourAtATime(const Double* xs, const Double* ys, std::size_t first,
+                                                             std::size_t k, std::size_t end, std::uint32_t base,
+                                                             const PointMirror::Ranges* ranges,
+                                                             std::uint32_t* codes) noexcept
+{
+    const __m256d zero = _mm256_setzero_pd();
+    const __m128i vbase = _mm_set1_epi32(int(base)), gapBit = _mm_set1_epi32(int(PointMirror::kGap));
+    const __m128i rangeBit = _mm_set1_epi32(int(PointMirror::kInRange));
+    // The low 32 bits of each 64-bit lane, side by side in the low half.
+    const __m256i lows = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+    const PointMirror::Ranges r = ranges ? *ranges : PointMirror::Ranges{};
+    const __m256d hMin = _mm256_set1_pd(r.hMin), hMax = _mm256_set1_pd(r.hMax);
+    const __m256d vMin = _mm256_set1_pd(r.vMin), vMax = _mm256_set1_pd(r.vMax);
+    for (; k + 4 <= end; k += 4) {
+        const __m256d x = _mm256_loadu_pd(xs + k), y = _mm256_loadu_pd(ys + k);
+        const __m256d finite =
+            _mm256_cmp_pd(_mm256_add_pd(_mm256_sub_pd(x, x), _mm256_sub_pd(y, y)), zero, _CMP_EQ_OQ);
+        const __m128i finite32 =
+            _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(finite), lows));
+        __m128i code = _mm_or_si128(vbase, _mm_andnot_si128(finite32, gapBit));
+        if (ranges) {
+            const __m256d inY = _mm256_and_pd(_mm256_cmp_pd(vMin, y, _CMP_LE_OQ), _mm256_cmp_pd(y, vMax, _CMP_LE_OQ));
+            const __m256d inX = _mm256_and_pd(_mm256_cmp_pd(hMin, x, _CMP_LE_OQ), _mm256_cmp_pd(x, hMax, _CMP_LE_OQ));
+            const __m256d in = _mm256_and_pd(finite, _mm256_and_pd(inY, inX));
+            const __m128i in32 = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(in), lows));
+            code = _mm_or_si128(code, _mm_and_si128(in32, rangeBit));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(codes + (k - first)), code);
+    }
+    return k;
+}
+#endif
+
+// The codes of entries k … end − 1 as TailCodes works them out (see there),
+// as many as the processor's vectors take at once; returns the entry it
+// stopped at (the rest are left to the caller's loop).
+std::size_t CodesAtOnce(const Double* xs, const Double* ys, std::size_t first, std::size_t k, std::size_t end,
+                        std::uint32_t base, const PointMirror::Ranges* ranges, std::uint32_t* codes) noexcept
+{
+#if defined(ORVEX_FOUR_WIDE)
+    if (__builtin_cpu_supports("avx2")) k = CodesFourAtATime(xs, ys, first, k, end, base, ranges, codes);
+#endif
+#if defined(__SSE2__)
+    k = CodesTwoAtATime(xs, ys, first, k, end, base, ranges, codes);
+#endif
+    return k;
+}
+
 }  // namespace
 
 void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, const Double* ys,
@@ -121,20 +216,26 @@ void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, 
     const std::size_t read = std::clamp(tail_.readEnd, first, end);
     const std::uint32_t base = tail_.base;
     const std::uint32_t unread = kOwnDrawing | kUnread;
+    // (The loops below finish what CodesAtOnce leaves.)
+    SettleVectorUnits();
+    std::size_t from = first;
     if (gapsOnly || base == kNothing) {
         // The codes without their range marks (an entry that paints nothing
         // has none).
-        for (std::size_t k = first; k < read; ++k) codes[k - first] = base | GapOf(xs[k], ys[k]);
+        from = CodesAtOnce(xs, ys, first, from, read, base, nullptr, codes);
+        for (std::size_t k = from; k < read; ++k) codes[k - first] = base | GapOf(xs[k], ys[k]);
     } else {
         const Ranges r = markRanges;
-        for (std::size_t k = first; k < read; ++k) {
+        from = CodesAtOnce(xs, ys, first, from, read, base, &r, codes);
+        for (std::size_t k = from; k < read; ++k) {
             const Double x = xs[k], y = ys[k];
             const std::uint32_t gap = GapOf(x, y);
             const bool inRange = (gap == 0u) & (r.vMin <= y) & (y <= r.vMax) & (r.hMin <= x) & (x <= r.hMax);
             codes[k - first] = base | gap | (inRange ? kInRange : 0u);
         }
     }
-    for (std::size_t k = read; k < end; ++k) codes[k - first] = unread | GapOf(xs[k], ys[k]);
+    from = CodesAtOnce(xs, ys, first, read, end, unread, nullptr, codes);
+    for (std::size_t k = from; k < end; ++k) codes[k - first] = unread | GapOf(xs[k], ys[k]);
 }
 
 Integer PointMirror::LeftAt(std::size_t k, const Double* xs) const noexcept

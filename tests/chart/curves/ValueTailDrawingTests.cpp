@@ -7,7 +7,9 @@
 // tail; a pan, every point stored; points appended after a stored copy, a
 // stored part and a tail; a stream), with gaps and columns on either side of
 // them and pressed onto the region's edges, the picture must be the one a new
-// chart of the same points as objects draws from its points.
+// chart of the same points as objects draws from its points. A scatter's
+// markers show where the copy's range marks say the values lie within the
+// axis ranges (values past them, exactly at them, infinite or not numbers).
 #include "CurveScene.h"
 
 #include "chart/control/cOrvex.h"
@@ -45,6 +47,8 @@ struct LineKind {
     const char* name;
     Integer width;
     bool pattern;  // a patterned line: the join takes no column in one step
+    // The points' marker ("none": a line alone; else a scatter, no join).
+    const char* shape = "none";
 };
 
 void PrintTo(const LineKind& kind, std::ostream* os) { *os << kind.name; }
@@ -56,7 +60,7 @@ void MakeLine(cOrvex& chart, const LineKind& kind)
     static_cast<Canvas&>(chart).Open();
     chart.AddCurve(kName);
     cCurve& curve = *chart.GetCurve(kName);
-    curve.Join = true;
+    curve.Join = String(kind.shape) == QStringLiteral("none");
     curve.goForeColor = kRed;
     curve.JoinLineWidth = kind.width;
     curve.LinePattern = kind.pattern ? QStringLiteral("1100") : String();
@@ -71,11 +75,14 @@ void Ranges(cOrvex& chart, Double xMin, Double xMax, Double yMin, Double yMax)
     chart.Yaxis->MaxValue = yMax;
 }
 
-void Append(cOrvex& chart, const Point& p, bool first)
+void Append(cOrvex& chart, const LineKind& kind, const Point& p, bool first)
 {
     chart.AddNode(kName, p.x, p.y);
-    // A line shows no markers: every later point copies the first.
-    if (first) chart.GetNode(kName, 1)->Shape = QStringLiteral("none");
+    // Every later point copies the first's marker.
+    if (!first) return;
+    const Ref<cNode> node = chart.GetNode(kName, 1);
+    node->Shape = String(kind.shape);
+    node->goForeColor = kRed;
 }
 
 // The points of the steps: k = `from` on, `count` of them. Dense columns (about
@@ -107,6 +114,14 @@ std::vector<Point> Points(Integer from, Integer count, const std::set<Integer>& 
         if ((nearRun || nearSplit) && k % 3 == 0) p.y = nan;
         if (block % 2 == 1 && (k % 40) == 3 + (k / 40) % 7 && (k / 40) % 3 == 0) p.y = (k % 2) ? nan : inf;
         if (k % 997 == 500) p.x = nan;
+        // Values exactly at the ends of the first picture's ranges (x from
+        // 10 to 230, y from 0 to 100), past them and infinite.
+        if (k % 211 == 7) p.y = 100.0;
+        if (k % 211 == 8) p.y = 0.0;
+        if (k % 223 == 5) p.x = 10.0;
+        if (k % 223 == 6) p.x = 230.0;
+        if (k % 229 == 9) p.x = -inf;
+        if (k % 229 == 10) p.y = -inf;
         points.push_back(p);
     }
     return points;
@@ -118,7 +133,7 @@ Ref<Picture> FreshPicture(const LineKind& kind, const std::vector<Point>& points
 {
     ObjectChart chart;
     MakeLine(chart, kind);
-    for (std::size_t k = 0; k < points.size(); ++k) Append(chart, points[k], k == 0);
+    for (std::size_t k = 0; k < points.size(); ++k) Append(chart, kind, points[k], k == 0);
     Ranges(chart, shown.Xaxis->MinValue, shown.Xaxis->MaxValue, shown.Yaxis->MinValue, shown.Yaxis->MaxValue);
     chart.ChartResized();
     return chart.CachePicture;
@@ -137,7 +152,7 @@ TEST_P(ValueTailDrawing, EveryPictureIsThatOfANewChartOfThePoints)
     Integer next = 0;  // the next point's k (Points)
     const auto append = [&](Integer count) {
         for (const Point& p : Points(next, count, splits)) {
-            Append(chart, p, model.empty());
+            Append(chart, kind, p, model.empty());
             model.push_back(p);
         }
         next += count;
@@ -172,7 +187,7 @@ TEST_P(ValueTailDrawing, EveryPictureIsThatOfANewChartOfThePoints)
         const std::vector<Point> arriving = Points(next, stream, splits);
         next += stream;
         for (const Point& p : arriving) {
-            Append(chart, p, false);
+            Append(chart, kind, p, false);
             model.push_back(p);
             chart.GetCurve(kName)->DeleteNode(1);
             model.erase(model.begin());
@@ -184,7 +199,8 @@ TEST_P(ValueTailDrawing, EveryPictureIsThatOfANewChartOfThePoints)
 
 INSTANTIATE_TEST_SUITE_P(Lines, ValueTailDrawing,
                          ::testing::Values(LineKind{"thin", 1, false}, LineKind{"wide", 3, false},
-                                           LineKind{"patterned", 2, true}),
+                                           LineKind{"patterned", 2, true}, LineKind{"scatter", 1, false, "square"},
+                                           LineKind{"circles", 1, false, "circle"}),
                          [](const ::testing::TestParamInfo<LineKind>& info) { return std::string(info.param.name); });
 
 }  // namespace
