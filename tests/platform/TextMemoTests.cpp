@@ -43,6 +43,20 @@ struct KeyAsBytes {
 using IntMemo = Memo<int, int, std::hash<int>, KeyAsBytes, std::size_t(1) << 20, 16>;
 using PanMemo = Memo<int, int, std::hash<int>, KeyAsBytes, std::size_t(1) << 20>;
 
+// Asks a memo of ints for a key's value (three times the key), counting in
+// `made` each value the memo had to make.
+template <class IntKeyedMemo>
+auto CountingAsk(IntKeyedMemo& memo, int& made)
+{
+    return [&memo, &made](int key) {
+        EXPECT_EQ(memo.HeldOrMade(key, [&] {
+            ++made;
+            return 3 * key;
+        }),
+                  3 * key);
+    };
+}
+
 }  // namespace
 
 // A redraw finds everything the redraw before asked for, however much and
@@ -52,13 +66,7 @@ TEST(MemoTest, ARedrawFindsWhatTheOneBeforeAskedForAndLetsGoWhatNoneAskedFor)
 {
     IntMemo memo;
     int made = 0;
-    const auto ask = [&](int key) {
-        EXPECT_EQ(memo.HeldOrMade(key, [&] {
-            ++made;
-            return 3 * key;
-        }),
-                  3 * key);
-    };
+    const auto ask = CountingAsk(memo, made);
     for (int round = 0; round < 4; ++round) {
         memo.NewRound();
         for (int key = 0; key < 5000; ++key)
@@ -101,13 +109,7 @@ TEST(MemoTest, LabelsThatComeBackAFewDozenRedrawsLaterAreFound)
 {
     const auto pan = [](auto& memo) {
         int made = 0;
-        const auto ask = [&](int key) {
-            EXPECT_EQ(memo.HeldOrMade(key, [&] {
-                ++made;
-                return 3 * key;
-            }),
-                      3 * key);
-        };
+        const auto ask = CountingAsk(memo, made);
         std::size_t most = 0;
         for (int redraw = 0; redraw < 400; ++redraw) {
             memo.NewRound();
