@@ -86,6 +86,15 @@ void PlainMarkers::DrawStyledMany(const Style& style, const Integer* lefts, cons
     const std::uint64_t height = std::uint64_t(std::max<Integer>(surfaceHeight_, 0));
     if (seen_.empty() && width > 0 && height > 0) seen_.assign(std::size_t((width * height + 63) / 64), 0);
     std::uint64_t* const seen = seen_.data();
+    // Marks a corner's bit seen; False when it already was.
+    const auto firstSeen = [seen, this](std::uint64_t bit) {
+        std::uint64_t& word = seen[bit / 64];
+        const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
+        if (word & mask) return false;
+        if (word == 0) touched_.push_back(std::uint32_t(bit / 64));
+        word |= mask;
+        return true;
+    };
     corners_.resize(2 * count);
     Integer* const out = corners_.data();
     const Int64 sideX = style.width, sideY = style.height;
@@ -105,12 +114,7 @@ void PlainMarkers::DrawStyledMany(const Style& style, const Integer* lefts, cons
             // (The caller's word: its bounds hold every place.)
             assert(within->left <= lefts[k] && lefts[k] <= within->right && within->top <= tops[k] &&
                    tops[k] <= within->bottom);
-            const std::uint64_t bit = std::uint64_t(Int64(tops[k]) * stride + Int64(lefts[k]) + move);
-            std::uint64_t& word = seen[bit / 64];
-            const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
-            if (word & mask) continue;
-            if (word == 0) touched_.push_back(std::uint32_t(bit / 64));
-            word |= mask;
+            if (!firstSeen(std::uint64_t(Int64(tops[k]) * stride + Int64(lefts[k]) + move))) continue;
             out[2 * painted] = Integer(lefts[k] + moveX);
             out[2 * painted + 1] = Integer(tops[k] + moveY);
             ++painted;
@@ -122,12 +126,7 @@ void PlainMarkers::DrawStyledMany(const Style& style, const Integer* lefts, cons
         const Int64 y = TwiceToCorner(2 * Int64(tops[k]) - sideY);
         // (Unsigned: a negative corner is off the surface too.)
         if (std::uint64_t(x) < width && std::uint64_t(y) < height) [[likely]] {
-            const std::uint64_t bit = std::uint64_t(y) * width + std::uint64_t(x);
-            std::uint64_t& word = seen[bit / 64];
-            const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
-            if (word & mask) continue;
-            if (word == 0) touched_.push_back(std::uint32_t(bit / 64));
-            word |= mask;
+            if (!firstSeen(std::uint64_t(y) * width + std::uint64_t(x))) continue;
             out[2 * painted] = Integer(x);
             out[2 * painted + 1] = Integer(y);
         } else {
