@@ -26,27 +26,9 @@ bool CurveNames::Stand(const Array<Ref<cCurve>>& curves, Integer upTo) const noe
     const Seen* names = names_.data();
     for (Integer k = 0; k < upTo; ++k) {
         const cCurve* curve = v[k].Raw();
-        if (curve ? names[k].nil || !(curve->Text.Identify() == names[k].identity) : !names[k].nil) return false;
+        if (curve ? names[k].nil || !curve->Text.Is(names[k].identity) : !names[k].nil) return false;
     }
     return true;
-}
-
-std::optional<Integer> CurveNames::Find(const Array<Ref<cCurve>>& curves, const String& name) noexcept
-{
-    // (Curves not made yet are the host's own doing: asked anew each time.)
-    if (curves.Made() != curves.Count()) return std::nullopt;
-    // The name asked last, the very same text: its characters are kept with it.
-    if (haveLast_ && name.constData() == lastName_.constData() && name.size() == lastName_.size()) {
-        // (The first curve, the usual answer, looked at without the loop.)
-        if (lastAnswer_ == 1 && !names_.empty() && curves.Made() >= 2) {
-            const cCurve* curve = curves.RawData()[1].Raw();
-            return curve && !names_[0].nil && curve->Text.Identify() == names_[0].identity
-                       ? std::optional<Integer>(1)
-                       : std::nullopt;
-        }
-        return Stand(curves, lastAnswer_) ? std::optional<Integer>(lastAnswer_) : std::nullopt;
-    }
-    return FindAsked(curves, name);
 }
 
 std::optional<Integer> CurveNames::FindAsked(const Array<Ref<cCurve>>& curves, const String& name) noexcept

@@ -55,7 +55,27 @@ public:
 
     // The answer for `name` (an index 1 …, or -1) when it is known and still
     // stands among `curves`; nothing when it must be found by comparing.
-    std::optional<Integer> Find(const Array<Ref<cCurve>>& curves, const String& name) noexcept;
+    // (A template only so that the name asked last, a million times when
+    // points are loaded one by one, is checked here, where a curve is only
+    // declared, and compiled into the chart's call.)
+    template <class Curves = Array<Ref<cCurve>>>
+    std::optional<Integer> Find(const Curves& curves, const String& name) noexcept
+    {
+        // (Curves not made yet are the host's own doing: asked anew each time.)
+        if (curves.Made() != curves.Count()) return std::nullopt;
+        // The name asked last, the very same text: its characters are kept with it.
+        if (haveLast_ && name.constData() == lastName_.constData() && name.size() == lastName_.size()) [[likely]] {
+            // (The first curve, the usual answer, looked at without the loop.)
+            if (lastAnswer_ == 1 && !names_.empty() && curves.Made() >= 2) {
+                const auto* curve = curves.RawData()[1].Raw();
+                return curve && !names_[0].nil && curve->Text.Is(names_[0].identity)
+                           ? std::optional<Integer>(1)
+                           : std::nullopt;
+            }
+            return Stand(curves, lastAnswer_) ? std::optional<Integer>(lastAnswer_) : std::nullopt;
+        }
+        return FindAsked(curves, name);
+    }
     // The answer for `name` just found by comparing among `curves` as they
     // are: every curve up to it (every one, for -1) is there.
     void Keep(const Array<Ref<cCurve>>& curves, const String& name, Integer answer) noexcept;

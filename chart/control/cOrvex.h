@@ -763,5 +763,6 @@ private:
     // The append by value of AddNode(curve, x, y) made without the calls it
     // makes in between, when they are this class's own and the curve repeats
     // its last append (cCurve::RepeatAppend): False, nothing done, otherwise.
+    // (The caller has found the chart of this class itself.)
     bool RepeatAppendTo(Integer curveIndex, Double x, Double y) noexcept;
 };

@@ -16,6 +16,7 @@
 #include "chart/control/cOrvex.h"
 
 #include "chart/curves/InterfaceCall.h"
+#include "chart/curves/RepeatAppend.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
 #include "chart/text/cCurveSeparator.h"
@@ -129,7 +130,7 @@ bool cOrvex::AddsPointsByValue() const noexcept { return OfClass<cOrvex>(*this);
 {
     // (NumberOfCurves, AddsPointsByValue and the curve's NodeCount and
     // DeleteNode are this class's own: the chart's and the curve's.)
-    if (!OfClass<cOrvex>(*this) || curveIndex < 1 || curveIndex >= Curve.Made()) return false;
+    if (curveIndex < 1 || curveIndex >= Curve.Made()) return false;
     cCurve* const curve = Curve.RawData()[curveIndex].Raw();
     if (!curve || !OfClass<cCurve>(*curve)) return false;
     if (!curve->RepeatAppend(x, y, AddSat(std::max<Integer>(curve->Node.UBound(), 0), 1))) return false;
@@ -143,7 +144,7 @@ bool cOrvex::AddsPointsByValue() const noexcept { return OfClass<cOrvex>(*this);
 void cOrvex::AddNode(Integer curveIndex, Double x, Double y)
 {
     const InterfaceCall call;
-    if (RepeatAppendTo(curveIndex, x, y)) return;
+    if (OfClass<cOrvex>(*this) && RepeatAppendTo(curveIndex, x, y)) return;
     BoundsAndNil([&] {
         if (AddsPointsByValue() && ValidCurve(curveIndex, NumberOfCurves())) {
             // The curve appends the copy itself (making its object only when

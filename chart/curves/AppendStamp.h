@@ -52,4 +52,12 @@ struct ORVEX_SILENT("a value: what the curve's last append by value found") Appe
     {
         *this = AppendStamp{true, w, c, u, r, e};
     }
+    // The stamp of one more append of the same kind: one more write, point
+    // and point not made yet; the revision and the edits as they were.
+    void Advance() noexcept
+    {
+        ++writes;
+        ++count;
+        ++unmade;
+    }
 };

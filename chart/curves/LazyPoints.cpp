@@ -6,7 +6,7 @@ void LazyPoints::Append(Integer left, Integer top, Integer label, const BackRef<
     // The point continues the last run when it stands at the run's place, of
     // the run's chart, and its title follows the run's step.
     if (last_ && last_->chart == chart && Continue(left, top, label)) return;
-    runs_.push_back(Run{p, left, top, label, 0, chart});
+    runs_.push_back(Run{p, left, top, label, 0, 0, chart});
     last_ = &runs_.back();
     ++end_;
 }
@@ -24,9 +24,13 @@ void LazyPoints::DropBack() noexcept
 {
     if (Count() == 0) return;
     --end_;
-    if (runs_.back().from == end_) {
+    Run& last = runs_.back();
+    if (last.from == end_) {
         runs_.pop_back();
         last_ = runs_.empty() ? nullptr : &runs_.back();
+    } else if (end_ - last.from >= 2) {
+        // (A run of one takes its step from the next point.)
+        last.next -= last.step;
     }
     if (Count() == 0) Clear();
 }

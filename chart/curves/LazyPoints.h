@@ -45,10 +45,12 @@ public:
     {
         if (!last_) return false;
         Run& run = *last_;
-        if (run.left != left || run.top != top || !run.Continued(end_, label)) return false;
-        ++end_;
-        return true;
+        if (run.left != left || run.top != top) return false;
+        return ContinueRun(run, label);
     }
+    // Continue at the last point's own place (LastLeft, LastTop): there is
+    // a last point.
+    bool ContinueInPlace(Integer label) noexcept { return ContinueRun(*last_, label); }
     // Forgets the first point, or the last.
     void DropFront() noexcept;
     void DropBack() noexcept;
@@ -73,25 +75,33 @@ private:
         std::uint64_t from = 0;  // the number of its first point
         Integer left = 0, top = 0;
         Integer label = 0, step = 0;
+        // The title of the point after the run's last, once the run has two
+        // points or more: label + step · length, worked out wide (a title
+        // equals it only while it is an Integer, so every point of the run
+        // has one and LabelAt's product stays below 2^32 in size).
+        std::int64_t next = 0;
         BackRef<cOrvex> chart;
-        Integer LabelAt(std::uint64_t p) const noexcept { return label + step * Integer(p - from); }
-        // Point p (the next after the run's last) with this title continues
-        // the run's titles (a run of one takes its step from it).
-        bool Continued(std::uint64_t p, Integer next) noexcept
+        Integer LabelAt(std::uint64_t p) const noexcept
         {
-            const std::uint64_t length = p - from;
-            if (length == 1) {
-                Integer d = 0;
-                if (__builtin_sub_overflow(next, label, &d)) return false;
-                step = d;
-                return true;
-            }
-            if (length >= std::uint64_t(1) << 31) return false;
-            Integer offset = 0, expected = 0;
-            return !__builtin_mul_overflow(step, Integer(length), &offset) &&
-                   !__builtin_add_overflow(label, offset, &expected) && expected == next;
+            return Integer(std::int64_t(label) + std::int64_t(step) * std::int64_t(p - from));
         }
     };
+    // Point end_ with title `next` continues `run` (the last): a run of one
+    // takes its step from it; a longer one wants its next title.
+    bool ContinueRun(Run& run, Integer next) noexcept
+    {
+        if (end_ - run.from == 1) {
+            Integer d = 0;
+            if (__builtin_sub_overflow(next, run.label, &d)) return false;
+            run.step = d;
+            run.next = std::int64_t(next) + d;
+        } else {
+            if (run.next != next) return false;
+            run.next += run.step;
+        }
+        ++end_;
+        return true;
+    }
     // The points are numbered in the order they came: begin_ … end_ - 1.
     std::uint64_t begin_ = 0, end_ = 0;
     std::deque<Run> runs_;

@@ -455,7 +455,11 @@ private:
 
     // ---- Points appended by value -------------------------------------------------
     // The last append's stores again while points_.appended stands (or False).
+    // (Inline: RepeatAppend.h.)
     bool RepeatAppend(Double x, Double y, Integer label) noexcept;
+    // RepeatAppend's point `count` (appended) when it cannot join the
+    // mirror's tail: an entry of its own, or the mirror and the stamp dropped.
+    [[gnu::noinline, gnu::cold]] void MirrorAppendAfterTail(PointMirror& m, Integer count) noexcept;
     // After the removal of the first point (`removal`), when the last append
     // by value's stamp stood before it: the stamp taken again where an append
     // by value would now find what RepeatAppend rests on, so that a rolling

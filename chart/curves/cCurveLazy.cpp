@@ -11,6 +11,7 @@
 // first point; then every one is made, as AddNode would have appended it.
 #include "chart/curves/CartesianDrawList.h"
 #include "chart/curves/PointMirror.h"
+#include "chart/curves/RepeatAppend.h"
 #include "chart/curves/cCurve.h"
 #include "chart/curves/InterfaceCall.h"
 
@@ -123,78 +124,26 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
     return true;
 }
 
-bool cCurve::RepeatAppend(Double x, Double y, Integer label) noexcept
+void cCurve::MirrorAppendAfterTail(PointMirror& m, Integer count) noexcept
 {
-    // What the last append by value found stands (AppendStamp.h), and so does
-    // the rest of what it decided on: exactly what it did then is done now,
-    // its stores alone, as AddCopyOfLast's path of points kept as values and
-    // the door (PointsChanging, PointsChanged) would do them. (The caller
-    // knows the curve takes its fast paths: TakesFastPaths.)
-    const Integer n = Node.UBound();
-    if (!points_.appended.Stands(Node.Writes(), n, points_.lazy.Count(), points_.revision, edits_.Edits()))
-        return false;
-    // The mirror (a drawing may have made it anew, as the points stand).
-    PointMirror* const m = mapping_.mirror.get();
-    if (!m) return false;
-    // (What the stamp implies: nothing loose or watched, so the door's look
-    // at the watched elements and the references' invalidation have nothing
-    // to do; the look, the values and the finite counts stand for the
-    // points, and the mirror follows them.)
-    assert(AppendStampRests(m));
-    // The results fall due (the counts of finite values only grow: CanOwe),
-    // unless the statistics were switched off, or the curve's visibility
-    // since results fell due: those are worked out with it first (the way of
-    // every append). (Error bars switched since change no result owed
-    // across an append: the extremes are worked out with the switch as it
-    // stands when they are.)
-    const CurveResultsDebt& sums = results_.sums;
-    const CurveResultsDebt& extremes = results_.extremes;
-    if (!autoCalculateStats || (sums.owed && sums.visible != Visible) || (extremes.owed && extremes.visible != Visible))
-        return false;
-    // The point stands where the last one does, of the chart the last one
-    // took, and continues its run of titles. (The last one was appended after
-    // the last mapping, which restamps the edits: no place is due to it.)
+    // The point stands elsewhere than the tail's: an entry of its own, which
+    // the drawing reads; without room for it the mirror is dropped (the next
+    // drawing makes it anew) and so is the stamp.
     const Integer left = points_.lazy.LastLeft(), top = points_.lazy.LastTop();
-    assert(LastLazyPlace() == std::make_pair(left, top));
-    // (Most often the very reference the last one took: alike without
-    // reading whether the chart still stands.)
-    const BackRef<cOrvex>& lastChart = points_.lazy.LastChart();
-    if (!BaseOX.Value().SameAs(lastChart)) {
-        const cOrvex* const chart = BaseOX.Raw();
-        if (chart && chart != lastChart.Raw()) return false;
-    }
-    if (!points_.lazy.Continue(left, top, label)) return false;
+    const Double x = points_.values.X()[count - 1], y = points_.values.Y()[count - 1];
+    bool mirrored = false;
     try {
-        points_.values.Append(x, y);
+        mirrored = m.AppendUnread(left, top, IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap, points_.values.X(),
+                                  points_.values.Y());
     } catch (const std::exception&) {
-        points_.lazy.DropBack();
-        return false;
     }
-    Node.AppendUnmadeByOwner();
-    results_.ForgetWritten();
-    points_.finite = points_.finite.With(x, y, 1);
-    watch_.Look().Carried(Node);
-    bool mirrored = m->AppendToTail(left, top);
-    if (!mirrored) {
-        try {
-            mirrored = m->AppendUnread(left, top, IsFinite(x) && IsFinite(y) ? 0u : PointMirror::kGap,
-                                       points_.values.X(), points_.values.Y());
-        } catch (const std::exception&) {
-        }
-    }
-    SumsCached.Stored() = false;
-    barGraphGap = -1;
-    // (OweResults.)
-    results_.Owe(Visible, NodesShowErrorBars);
-    piePercentagesCalculated = false;
     if (mirrored) {
-        m->count = n + 1;
-        points_.appended.Take(Node.Writes(), n + 1, points_.lazy.Count(), points_.revision, edits_.Edits());
+        m.count = count;
+        points_.appended.Take(Node.Writes(), count, points_.lazy.Count(), points_.revision, edits_.Edits());
     } else {
         mapping_.mirror.reset();
         points_.appended.valid = false;
     }
-    return true;
 }
 
 bool cCurve::AppendStampRests(PointMirror* m) noexcept

@@ -94,6 +94,15 @@ public:
         if (!IsHeld()) return {bits_, nullptr, 0};
         return {bits_, Held()->constData(), Held()->size()};
     }
+    // Identify() == id, reading the heap's text only for a text held there.
+    bool Is(const Identity& id) const noexcept
+    {
+        // (The same bits of a text not on the heap are the same text, and
+        // an identity with them was taken of such a text.)
+        if (bits_ != id.bits) return false;
+        if (!IsHeld()) return true;
+        return Held()->constData() == id.chars && Held()->size() == id.size;
+    }
 
 private:
     // 0: empty; low bit set: inline (length in bits 1–3, characters in bytes 1–7);

@@ -23,6 +23,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -682,6 +683,25 @@ TEST(LazyPointsRuns, GiveEachPointItsTitlePlaceAndChart)
                     EXPECT_EQ(lazy.LastLabel(), points[points.size() - 2].label);
                     EXPECT_EQ(lazy.LastChart().Raw(), chartOf(points[points.size() - 2].chart).Raw());
                 }
+                // A point after the drop, with the title the one dropped would
+                // have been followed by (or after it, the dropped one's own):
+                // each reads as it came.
+                std::vector<Point> after(points.begin() + std::ptrdiff_t(dropped), points.end() - 1);
+                const Point& gone = points.back();
+                const Integer nextOfGone = gone.label == big ? -big : gone.label + 1;
+                for (const Integer label : {nextOfGone, gone.label}) {
+                    after.push_back({gone.left, gone.top, label, gone.chart});
+                    lazy.Append(gone.left, gone.top, label, chartOf(gone.chart));
+                }
+                std::size_t j = 0;
+                lazy.ForEach([&](Integer label, Integer left, Integer top, const BackRef<cOrvex>&) {
+                    ASSERT_LT(j, after.size());
+                    EXPECT_EQ(std::make_tuple(label, left, top),
+                              std::make_tuple(after[j].label, after[j].left, after[j].top))
+                        << "point " << j << " after the drop";
+                    ++j;
+                });
+                EXPECT_EQ(j, after.size());
             }
         }
     }
