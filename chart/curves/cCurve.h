@@ -455,7 +455,7 @@ private:
 
     // ---- Points appended by value -------------------------------------------------
     // The last append's stores again while points_.appended stands (or False).
-    // (Inline: RepeatAppend.h.)
+    // (Inline, where the chart's appends by value call it.)
     bool RepeatAppend(Double x, Double y, Integer label) noexcept;
     // RepeatAppend's point `count` (appended) when it cannot join the
     // mirror's tail: an entry of its own, or the mirror and the stamp dropped.
