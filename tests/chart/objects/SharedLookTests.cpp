@@ -267,6 +267,38 @@ TEST(CompactText, KeepsEveryTextAsWritten)
     }
 }
 
+// A text is its own identity and no other's: another text's, or one with its
+// representation whose characters lie elsewhere or number otherwise (a text
+// given back and another made at its address).
+TEST(CompactText, IsOnlyItsOwnIdentity)
+{
+    const String cases[] = {String(), "1", "1234567", "12345678", "a longer label than fits inside",
+                            "another label too long to fit"};
+    for (const String& s : cases) {
+        CompactText t;
+        t = s;
+        const CompactText::Identity id = t.Identify();
+        EXPECT_TRUE(t.Is(id)) << s.toStdString();
+        for (const String& other : cases) {
+            CompactText o;
+            o = other;
+            EXPECT_EQ(o.Is(id), o.Identify() == id) << s.toStdString() << " / " << other.toStdString();
+            // (Two texts on the heap are two.)
+            if (&other != &s) {
+                EXPECT_FALSE(o.Is(id)) << s.toStdString() << " / " << other.toStdString();
+            }
+        }
+        if (s.size() > 7) {
+            CompactText::Identity elsewhere = id;
+            elsewhere.chars = nullptr;
+            EXPECT_FALSE(t.Is(elsewhere)) << s.toStdString();
+            CompactText::Identity longer = id;
+            ++longer.size;
+            EXPECT_FALSE(t.Is(longer)) << s.toStdString();
+        }
+    }
+}
+
 TEST(CompactText, ALabelReadsAndWritesLikeAString)
 {
     cNode node(1.0, 2.0);
