@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -190,9 +189,11 @@ HeldSpan SpanOfValues(const Double* values, Integer n, SpanTies ties, SpanLanes 
     (void)lanes;
 #endif
     const Integer blocks = (n + kBlock - 1) / kBlock;
-    // Each block's extremes (±infinity for a block without a finite value).
-    std::vector<Double> blockMax(std::size_t(blocks), -kInfinity), blockMin(std::size_t(blocks), kInfinity);
+    // The extremes so far and the first (last) block whose own extreme equals
+    // each: a fold over the blocks with the values' rule for ties.
+    const bool last = ties == SpanTies::Last;
     Double max = -kInfinity, min = kInfinity;
+    Integer maxBlock = -1, minBlock = -1;
     for (Integer b = 0; b < blocks; ++b) {
         const Double* const first = values + b * kBlock;
         const Integer size = std::min(kBlock, n - b * kBlock);
@@ -209,29 +210,26 @@ HeldSpan SpanOfValues(const Double* values, Integer n, SpanTies ties, SpanLanes 
             low = span.min;
             count = span.count;
         }
-        blockMax[std::size_t(b)] = high;
-        blockMin[std::size_t(b)] = low;
+        if (count == 0) continue;
         result.count += count;
-        if (max < high) max = high;
-        if (low < min) min = low;
+        if (maxBlock < 0 || (last ? max <= high : max < high)) {
+            max = high;
+            maxBlock = b;
+        }
+        if (minBlock < 0 || (last ? low <= min : low < min)) {
+            min = low;
+            minBlock = b;
+        }
     }
     if (result.count == 0) return result;
-    // The holder of an extreme lies in the first (last) block whose own
-    // extreme equals it.
-    const auto holder = [&](const std::vector<Double>& extremes, Double target) {
-        Integer b = 0;
-        if (ties == SpanTies::First) {
-            while (extremes[std::size_t(b)] != target) ++b;
-        } else {
-            b = blocks - 1;
-            while (extremes[std::size_t(b)] != target) --b;
-        }
+    // The holder of an extreme is the first (last) value equal to it in its block.
+    const auto holder = [&](Integer b, Double target) {
         const Double* const first = values + b * kBlock;
         const Integer size = std::min(kBlock, n - b * kBlock);
-        return b * kBlock + (ties == SpanTies::First ? FirstEqual : LastEqual)(first, size, target);
+        return b * kBlock + (last ? LastEqual : FirstEqual)(first, size, target);
     };
-    result.maxAt = holder(blockMax, max);
-    result.minAt = holder(blockMin, min);
+    result.maxAt = holder(maxBlock, max);
+    result.minAt = holder(minBlock, min);
     result.max = values[result.maxAt];
     result.min = values[result.minAt];
     return result;
