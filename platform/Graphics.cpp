@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Numeric.h"
 #include "PixelStore.h"
+#include "StampCover.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -489,22 +490,26 @@ void Graphics::DrawShapes(Shape shape, Integer width, Integer height, const Inte
         return;
     }
     // The shape's boxes once (a stamp), then each placed and cut to the
-    // surface: for an opaque colour, exactly what filling them one by one gives.
-    struct Box {
-        Int64 dx, dy, w, h;
-    };
-    std::vector<Box> stamp;
+    // surface: for an opaque colour, exactly what filling them one by one gives
+    // (each copy in turn, or the union of all of them at once: StampCover.h).
+    std::vector<StampBox> stamp;
     ShapeBoxes(shape, width, height, penWidth_, penHeight_, 0, height,
-               [&stamp](Int64 dx, Int64 dy, Int64 w, Int64 h) { stamp.push_back(Box{dx, dy, w, h}); });
+               [&stamp](Int64 dx, Int64 dy, Int64 w, Int64 h) { stamp.push_back(StampBox{dx, dy, w, h}); });
     if (stamp.empty()) return;
     QImage& image = store_->ImageForWriting();
     const QRgb ink = ToQColor(foreColor_).rgb();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const Int64 surfaceWidth = Width(), surfaceHeight = Height();
+    if (StampCoverCost(stamp.data(), stamp.size(), width, height, count, surfaceWidth, surfaceHeight) <
+        StampEachCost(stamp.data(), stamp.size(), count)) {
+        PaintStampCover(stamp.data(), stamp.size(), width, height, corners, count, reinterpret_cast<QRgb*>(bits),
+                        stride / qsizetype(sizeof(QRgb)), surfaceWidth, surfaceHeight, ink);
+        return;
+    }
     for (std::size_t k = 0; k < count; ++k) {
         const Int64 x = corners[2 * k], y = corners[2 * k + 1];
-        for (const Box& b : stamp) {
+        for (const StampBox& b : stamp) {
             const Int64 left = std::max<Int64>(x + b.dx, 0), right = std::min<Int64>(x + b.dx + b.w, surfaceWidth);
             const Int64 top = std::max<Int64>(y + b.dy, 0), bottom = std::min<Int64>(y + b.dy + b.h, surfaceHeight);
             for (Int64 row = top; row < bottom; ++row) {

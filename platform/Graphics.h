@@ -77,7 +77,8 @@ public:
     // corner k (from 0) at elements 2k and 2k + 1 of `corners` as the box's
     // x and y. The pixels are exactly those of FillOval, DrawOval, FillRect
     // or DrawRect at each corner in turn; many of them are worked out once
-    // and written straight into the pixels.
+    // and written straight into the pixels (where they crowd, each pixel
+    // they cover together once).
     enum class Shape : std::uint8_t { FilledOval, OutlinedOval, FilledRect, OutlinedRect };
     void DrawShapes(Shape shape, Integer width, Integer height, const Integer* corners, std::size_t count);
     // Point k at elements 2k−1 and 2k; element 0 and an unpaired last element are

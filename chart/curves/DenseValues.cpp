@@ -10,7 +10,9 @@ void DenseValues::Drop() noexcept
     x_.clear();
     y_.clear();
     head_ = 0;
-    ascending_ = -1;
+    // No values: every one (none) is finite and not less than the one before,
+    // and the appends that follow keep knowing it.
+    ascending_ = 1;
 }
 
 void DenseValues::Remove(Integer index) noexcept
@@ -52,5 +54,7 @@ bool DenseValues::Refill(Integer n) noexcept
         Drop();
         return false;
     }
+    // Written by Set, which does not look at the order.
+    ascending_ = -1;
     return true;
 }

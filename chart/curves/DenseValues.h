@@ -9,7 +9,8 @@
 // | X and Y of points 1 … Count()  | a point's value written; the collection changed  | a pass that reads every point       |
 // |                                | by anyone but the curve; a point taken over by   | (Refill, Set, Keep); the curve's    |
 // |                                | another curve or not reporting to this one       | appends and removals keep it        |
-// | whether X never falls          | kept with the values                             | worked out on first ask             |
+// | whether X never falls          | kept with the values                             | the appends (from none), or worked  |
+// |                                |                                                  | out on first ask after a refill     |
 //
 // Removing the first point costs constant time: the entries before the head
 // are free, and compacted once they outnumber the others.
@@ -60,6 +61,9 @@ public:
     void Remove(Integer index) noexcept;
     // Every X is a finite number and none is less than the one before.
     bool AscendingX() noexcept;
+    // The same when already known (no pass to find out): False also when
+    // not known.
+    bool KnownAscendingX() const noexcept { return ascending_ == 1; }
 
     // Made anew by a pass over n points: Refill drops the values and makes
     // room for n (False when there is none), Set writes point k + 1's, and
@@ -77,6 +81,7 @@ private:
     PodVector<Double> x_, y_;
     // The entry of point 1; the ones before it are free.
     std::size_t head_ = 0;
-    // 1, 0, or -1 while not known.
-    int ascending_ = -1;
+    // 1, 0, or -1 while not known (after a refill). An empty copy ascends,
+    // and each append keeps what is known.
+    int ascending_ = 1;
 };

@@ -4,6 +4,7 @@
 // (KeptResults.h) while the points before it are unchanged.
 #include "chart/curves/cCurve.h"
 #include "chart/curves/InterfaceCall.h"
+#include "chart/curves/ValueSpan.h"
 
 #include "platform/BackgroundTask.h"
 #include "platform/Messages.h"
@@ -14,89 +15,6 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-namespace {
-
-// The greatest and least finite values of values[0 … n − 1] and how many are
-// finite (extremes of ±infinity when none is).
-struct FiniteSpan {
-    Double max = -std::numeric_limits<Double>::infinity();
-    Double min = std::numeric_limits<Double>::infinity();
-    Integer count = 0;
-};
-
-FiniteSpan SpanOf(const Double* values, Integer n) noexcept
-{
-    SettleVectorUnits();
-    FiniteSpan span;
-    Integer k = 0;
-#if defined(__SSE2__)
-    {
-        const __m128d zero = _mm_setzero_pd();
-        const __m128d low = _mm_set1_pd(-std::numeric_limits<Double>::infinity());
-        const __m128d high = _mm_set1_pd(std::numeric_limits<Double>::infinity());
-        __m128d mx = low, mn = high;
-        Integer count = 0;
-        for (; k + 2 <= n; k += 2) {
-            const __m128d v = _mm_loadu_pd(values + k);
-            // v − v is 0 for a finite value and not a number otherwise.
-            const __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(v, v), zero);
-            const int bits = _mm_movemask_pd(finite);
-            count += (bits & 1) + (bits >> 1);
-            mx = _mm_max_pd(mx, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, low)));
-            mn = _mm_min_pd(mn, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, high)));
-        }
-        alignas(16) Double a[2], b[2];
-        _mm_store_pd(a, mx);
-        _mm_store_pd(b, mn);
-        span.max = std::max(a[0], a[1]);
-        span.min = std::min(b[0], b[1]);
-        span.count = count;
-    }
-#endif
-    for (; k < n; ++k) {
-        const Double v = values[k];
-        if (!IsFinite(v)) continue;
-        ++span.count;
-        if (span.max < v) span.max = v;
-        if (v < span.min) span.min = v;
-    }
-    return span;
-}
-
-// The first (last) k with values[k] == target; −1 when there is none.
-Integer FirstEqual(const Double* values, Integer n, Double target) noexcept
-{
-    Integer k = 0;
-#if defined(__SSE2__)
-    const __m128d t = _mm_set1_pd(target);
-    for (; k + 2 <= n; k += 2)
-        if (const int bits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + k), t))) return k + ((bits & 1) ? 0 : 1);
-#endif
-    for (; k < n; ++k)
-        if (values[k] == target) return k;
-    return -1;
-}
-
-Integer LastEqual(const Double* values, Integer n, Double target) noexcept
-{
-    Integer k = n;
-#if defined(__SSE2__)
-    const __m128d t = _mm_set1_pd(target);
-    for (; k - 2 >= 0; k -= 2)
-        if (const int bits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + k - 2), t)))
-            return k - 2 + ((bits & 2) ? 1 : 0);
-#endif
-    while (--k >= 0)
-        if (values[k] == target) return k;
-    return -1;
-}
-
-}  // namespace
 
 void cCurve::CalcMaxMinValues()
 {
@@ -273,23 +191,23 @@ void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& 
     if (copy && !bars && start == 1 && !seededX && !seededY) {
         // A pass over all points in the copy: without error bars each extreme
         // is the greatest (least) finite value, held by the last (X) or first
-        // (Y) point that has it, so the values are found first, many at a
-        // time, and then the point that holds each; the value is that point's
-        // own (of 0 and -0, the one the fold would keep).
-        const auto axis = [n](const Double* values, bool lastHolds, Integer& finite, bool& seeded, Double& max,
-                              Double& min, Integer& maxPos, Integer& minPos) {
-            const FiniteSpan span = SpanOf(values, n);
+        // (Y) point that has it, and the value is that point's own (of 0 and
+        // -0, the one the fold would keep): ValueSpan.h. X values known to
+        // ascend have theirs at the ends.
+        const auto axis = [n](const Double* values, bool lastHolds, bool ascending, Integer& finite, bool& seeded,
+                              Double& max, Double& min, Integer& maxPos, Integer& minPos) {
+            const SpanTies ties = lastHolds ? SpanTies::Last : SpanTies::First;
+            const HeldSpan span = ascending ? SpanOfAscending(values, n, ties) : SpanOfValues(values, n, ties);
             finite += span.count;
             if (span.count == 0) return;
             seeded = true;
-            const auto holder = [&](Double v) { return (lastHolds ? LastEqual : FirstEqual)(values, n, v) + 1; };
-            maxPos = holder(span.max);
-            minPos = holder(span.min);
-            max = values[maxPos - 1];
-            min = values[minPos - 1];
+            maxPos = span.maxAt + 1;
+            minPos = span.minAt + 1;
+            max = span.max;
+            min = span.min;
         };
-        axis(copy->X(), true, finiteX, seededX, maxX, minX, maxXPos, minXPos);
-        axis(copy->Y(), false, finiteY, seededY, maxY, minY, maxYPos, minYPos);
+        axis(copy->X(), true, copy->KnownAscendingX(), finiteX, seededX, maxX, minX, maxXPos, minXPos);
+        axis(copy->Y(), false, false, finiteY, seededY, maxY, minY, maxYPos, minYPos);
         BackgroundTasks(std::uint64_t(n));
     } else if (copy && !bars) {
         // Every point is the curve's and its values are in the copy.

@@ -13,7 +13,9 @@
 
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <set>
 #include <utility>
@@ -802,31 +804,25 @@ TEST_F(GraphicsTest, ManyUprightSegmentsInOneCallInkWhatOneLineEachWould)
     }
 }
 
-TEST_F(GraphicsTest, ManyShapesInOneCallInkWhatOneShapeEachWould)
+// Every shape, size and pen of `sizes` drawn at `corners` on a surface of
+// width × height by one DrawShapes and by one call a shape: the same pixels,
+// and drawing goes on as before after them.
+void ExpectShapesInOneCallInkWhatOneShapeEachWould(Integer width, Integer height, const std::vector<Integer>& corners,
+                                                   std::initializer_list<std::pair<Integer, Integer>> sizes)
 {
     using Shape = Graphics::Shape;
-    struct Size {
-        Integer width, height;
-    };
     struct PenCase {
         Integer width, height;
     };
-    // Corners inside, across every edge and far off the surface; some repeat.
-    std::vector<Integer> corners;
-    for (Integer y = -7; y < 52; y += 5)
-        for (Integer x = -9; x < 64; x += 6) corners.insert(corners.end(), {x + (y & 3), y});
-    corners.insert(corners.end(), {3, 3, 3, 3, -2000000000, 10, 10, 2000000000, 5000, -5000, 2147483000, 2147483000});
     const std::size_t count = corners.size() / 2;
-    ASSERT_GT(count, 100u);
     for (const Shape shape : {Shape::FilledOval, Shape::OutlinedOval, Shape::FilledRect, Shape::OutlinedRect})
-        for (const Size size : {Size{1, 1}, Size{2, 3}, Size{5, 5}, Size{7, 4}, Size{12, 9}, Size{0, 5}, Size{5, -1},
-                                Size{256, 3}, Size{257, 2}})
+        for (const auto& [sizeWidth, sizeHeight] : sizes)
             for (const PenCase pen : {PenCase{1, 1}, PenCase{2, 1}, PenCase{1, 3}, PenCase{3, 3}, PenCase{0, 1}}) {
-                SCOPED_TRACE("shape " + std::to_string(int(shape)) + " size " + std::to_string(size.width) + "x" +
-                             std::to_string(size.height) + " pen " + std::to_string(pen.width) + "x" +
+                SCOPED_TRACE("shape " + std::to_string(int(shape)) + " size " + std::to_string(sizeWidth) + "x" +
+                             std::to_string(sizeHeight) + " pen " + std::to_string(pen.width) + "x" +
                              std::to_string(pen.height));
-                const Ref<Picture> stamped = NewPicture(60, 50, 32);
-                const Ref<Picture> single = NewPicture(60, 50, 32);
+                const Ref<Picture> stamped = NewPicture(width, height, 32);
+                const Ref<Picture> single = NewPicture(width, height, 32);
                 for (const Ref<Picture>& p : {stamped, single}) {
                     p->Graphics()->SetForeColor(RGB(0, 160, 0));
                     p->Graphics()->FillRect(20, 20, 9, 9);  // drawn before, through the painter
@@ -834,24 +830,64 @@ TEST_F(GraphicsTest, ManyShapesInOneCallInkWhatOneShapeEachWould)
                     p->Graphics()->SetPenWidth(pen.width);
                     p->Graphics()->SetPenHeight(pen.height);
                 }
-                stamped->Graphics()->DrawShapes(shape, size.width, size.height, corners.data(), count);
+                stamped->Graphics()->DrawShapes(shape, sizeWidth, sizeHeight, corners.data(), count);
                 Graphics& g1 = *single->Graphics();
                 for (std::size_t k = 0; k < count; ++k) {
                     const Integer x = corners[2 * k], y = corners[2 * k + 1];
                     switch (shape) {
-                    case Shape::FilledOval: g1.FillOval(x, y, size.width, size.height); break;
-                    case Shape::OutlinedOval: g1.DrawOval(x, y, size.width, size.height); break;
-                    case Shape::FilledRect: g1.FillRect(x, y, size.width, size.height); break;
-                    case Shape::OutlinedRect: g1.DrawRect(x, y, size.width, size.height); break;
+                    case Shape::FilledOval: g1.FillOval(x, y, sizeWidth, sizeHeight); break;
+                    case Shape::OutlinedOval: g1.DrawOval(x, y, sizeWidth, sizeHeight); break;
+                    case Shape::FilledRect: g1.FillRect(x, y, sizeWidth, sizeHeight); break;
+                    case Shape::OutlinedRect: g1.DrawRect(x, y, sizeWidth, sizeHeight); break;
                     }
                 }
                 // Drawing goes on after the pixels were written directly.
                 for (const Ref<Picture>& p : {stamped, single}) {
                     p->Graphics()->SetForeColor(RGB(0, 0, 255));
-                    p->Graphics()->DrawLine(0, 0, 59, 49);
+                    p->Graphics()->DrawLine(0, 0, width - 1, height - 1);
                 }
                 EXPECT_TRUE(SamePixels(stamped, single));
             }
+}
+
+TEST_F(GraphicsTest, ManyShapesInOneCallInkWhatOneShapeEachWould)
+{
+    // Corners inside, across every edge and far off the surface; some repeat.
+    std::vector<Integer> corners;
+    for (Integer y = -7; y < 52; y += 5)
+        for (Integer x = -9; x < 64; x += 6) corners.insert(corners.end(), {x + (y & 3), y});
+    corners.insert(corners.end(), {3, 3, 3, 3, -2000000000, 10, 10, 2000000000, 5000, -5000, 2147483000, 2147483000});
+    ASSERT_GT(corners.size() / 2, 100u);
+    ExpectShapesInOneCallInkWhatOneShapeEachWould(
+        60, 50, corners, {{1, 1}, {2, 3}, {5, 5}, {7, 4}, {12, 9}, {0, 5}, {5, -1}, {256, 3}, {257, 2}});
+}
+
+// Crowded shapes (their union worked out at once, StampCover.h): corners on
+// every side of the surface and just off it, repeated, on a surface wider than
+// a word of bits and for shapes as wide as one, one more, and the widest.
+TEST_F(GraphicsTest, CrowdedShapesInOneCallInkWhatOneShapeEachWould)
+{
+    std::vector<Integer> corners;
+    std::uint32_t s = 7;
+    const auto next = [&s](Integer spread) {
+        s = s * 1103515245u + 12345u;
+        return Integer((s >> 8) % std::uint32_t(spread));
+    };
+    for (int k = 0; k < 400; ++k) corners.insert(corners.end(), {next(100) - 20, next(70) - 15});
+    for (const Integer edge : {-256, -65, -64, -5, -1, 0, 69, 70, 129, 130})
+        corners.insert(corners.end(), {edge, edge / 2, edge / 2, edge, 69, edge, edge, 44});
+    corners.insert(corners.end(), {-2000000000, 10, 10, 2000000000, 2147483000, 2147483000, 30, 30, 30, 30});
+    ExpectShapesInOneCallInkWhatOneShapeEachWould(130, 45, corners,
+                                                  {{1, 1}, {5, 5}, {7, 4}, {2, 9}, {64, 3}, {65, 66}, {256, 2}});
+}
+
+// Few shapes on a large surface (each painted on its own in turn).
+TEST_F(GraphicsTest, SparseShapesInOneCallInkWhatOneShapeEachWould)
+{
+    std::vector<Integer> corners;
+    for (Integer k = 0; k < 20; ++k) corners.insert(corners.end(), {-3 + 47 * k, 700 - 37 * k});
+    corners.insert(corners.end(), {-2000000000, 10, 895, 695, 895, 695});
+    ExpectShapesInOneCallInkWhatOneShapeEachWould(900, 700, corners, {{5, 5}, {12, 9}, {256, 3}});
 }
 
 }  // namespace
