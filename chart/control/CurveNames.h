@@ -4,7 +4,8 @@
 // GetCurveIndexFromCurveName, which every call by curve name goes through.
 //
 // The answer for a name is found by comparing, once; kept here are the answers
-// for the names asked (each as asked, letter for letter) and what they were
+// for the names asked (each as asked, letter for letter; a name in characters
+// it does not own, lent for the call, as a copy) and what they were
 // found among: each curve's name by the identity of its text (CompactText's
 // Identity: its representation or, for a text on the heap, where its
 // characters lie), with that text itself, which keeps those characters from
@@ -73,6 +74,10 @@ private:
     [[gnu::noinline]] std::optional<Integer> FindAsked(const Array<Ref<cCurve>>& curves, const String& name) noexcept;
     // Takes every curve's name anew and forgets the answers.
     void Retake(const Array<Ref<cCurve>>& curves);
+    // The name's characters are not its own (lent for the call).
+    static bool Lent(const String& name) noexcept;
+    // `name` was asked last, its answer kept under `key` (the same text).
+    void Remember(const String& name, const String& key, Integer answer) noexcept;
 
     struct Hash {
         std::size_t operator()(const String& s) const noexcept { return std::size_t(qHash(s)); }
@@ -82,6 +87,9 @@ private:
     std::vector<String> held_;
     std::unordered_map<String, Integer, Hash> answers_;
     bool haveLast_ = false;
+    // The last name (held, or a copy when lent), where its characters lay.
     String lastName_;
+    const QChar* lastChars_ = nullptr;
+    bool lastLent_ = false;
     Integer lastAnswer_ = -1;
 };
