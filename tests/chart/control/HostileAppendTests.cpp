@@ -48,7 +48,7 @@ constexpr Integer kNameCount = Integer(sizeof kNames / sizeof kNames[0]);
 
 class RandomHost {
 public:
-    explicit RandomHost(unsigned seed) : rng_(seed)
+    explicit RandomHost(unsigned seed) : seed_(seed)
     {
         for (cOrvex* chart : Both()) {
             chart->SetSize(240, 160);
@@ -56,8 +56,11 @@ public:
         }
     }
 
-    void Step()
+    // Step `index` of the run (each step draws from its own generator, so that
+    // a run with some steps left out takes the same others).
+    void Step(unsigned index)
     {
+        rng_.seed(seed_ * 7919u + index * 2u);
         const Integer curves = lazy_.NumberOfCurves();
         const String& name = kNames[Pick(kNameCount)];
         const Double x = Value(), y = Value();
@@ -184,6 +187,7 @@ public:
     // and (rarely, as reading them makes the points) the points.
     void Check(unsigned step)
     {
+        rng_.seed(seed_ * 7919u + step * 2u + 1u);
         SCOPED_TRACE("step " + std::to_string(step));
         ASSERT_EQ(lazy_.NumberOfCurves(), eager_.NumberOfCurves());
         for (Integer i = 1; i <= lazy_.NumberOfCurves(); ++i) {
@@ -318,6 +322,7 @@ private:
         }
     }
 
+    unsigned seed_;
     std::mt19937 rng_;
     cOrvex lazy_;
     EagerChart eager_;
@@ -392,8 +397,11 @@ TEST(HostileAppends, AChartOfItsOwnClassAndOneOfObjectsGiveTheSameAfterEveryStep
     for (unsigned run = 0; run < count; ++run) {
         SCOPED_TRACE("run " + std::to_string(run) + ", seed " + std::to_string(seed + run));
         RandomHost host(seed + run);
+        // (Steps left out, to narrow down a failing run: "3,7,...".)
+        const std::string skip = std::string(",") + (std::getenv("ORVEX_HOSTILE_SKIP") ? std::getenv("ORVEX_HOSTILE_SKIP") : "") + ",";
         for (unsigned step = 0; step < kSteps; ++step) {
-            host.Step();
+            if (skip.find("," + std::to_string(step) + ",") != std::string::npos) continue;
+            host.Step(step);
             host.Check(step);
             if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return;
         }
