@@ -201,7 +201,8 @@ public:
                 ASSERT_EQ(chart->GetCurveIndexFromCurveName(name), Scan(*chart, name)) << name.toStdString();
         ASSERT_EQ(messages_[0], messages_[1]);
         const bool r = Pick(4) == 0, pic = Pick(6) == 0, pts = Pick(10) == 0;
-        if (std::getenv("ORVEX_HOSTILE_TRACE")) std::fprintf(stderr, "check results %d picture %d points %d\n", r, pic, pts);
+        if (std::getenv("ORVEX_HOSTILE_TRACE"))
+            std::fprintf(stderr, "check results %d picture %d points %d\n", r, pic, pts);
         if (r) ExpectSameResults();
         if (pic) ExpectSamePicture();
         if (pts) ExpectSamePoints();
@@ -385,6 +386,44 @@ TEST(HostileAppendsFocused, ARollingWindowWithErrorBarsThenAWriteOrALayoutPlaces
     }
 }
 
+// A point without a place (Y infinite) and points appended by value after it
+// (standing where it stands), laid out: the places due from that layout are
+// worked out from the copy of the values. With error bars shown, the removal
+// of the first point works the extremes out over the points as objects
+// (error bars need them), which must leave that copy as it is: every point
+// then stands where a chart of objects puts it (also after another append,
+// whether the points were read before).
+TEST(HostileAppendsFocused, AnExtremesPassOverObjectsKeepsThePlacesDueFromALayout)
+{
+    for (int variant = 0; variant < 8; ++variant) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        Twins t;
+        t.Each([&](cOrvex& chart, cCurve& curve) {
+            chart.AddNode(QStringLiteral("Data"), 92.0, 48.0);
+            std::as_const(curve.Node)(1)->YValue = std::numeric_limits<Double>::infinity();
+            chart.ChartResized();
+            if (variant & 1)
+                for (Integer i = 0; i <= curve.NodeCount(); ++i) (void)std::as_const(curve.Node)(i);
+            chart.AddNode(QStringLiteral("Data"), 99.0, 16.0);
+            chart.AddNode(QStringLiteral("Data"), 2.0, 75.0);
+            chart.ChartResized();
+            if (variant & 2) curve.NodesShowErrorBars = true;
+            curve.DeleteNode(1);
+            if (variant & 4) chart.AddNode(QStringLiteral("Data"), 40.0, 80.0);
+            (void)Double(curve.SumY);
+            (void)Double(curve.MaxYValue);
+        });
+        cCurve& p = *t.lazy.GetCurve(QStringLiteral("Data"));
+        cCurve& q = *t.eager.GetCurve(QStringLiteral("Data"));
+        ASSERT_EQ(p.NodeCount(), q.NodeCount());
+        for (Integer i = 1; i <= p.NodeCount(); ++i) {
+            const Ref<cNode> a = std::as_const(p.Node)(i), b = std::as_const(q.Node)(i);
+            EXPECT_EQ(Integer(a->Left), Integer(b->Left)) << "point " << i;
+            EXPECT_EQ(Integer(a->Top), Integer(b->Top)) << "point " << i;
+        }
+    }
+}
+
 constexpr unsigned kRuns = 40;
 constexpr unsigned kSteps = 120;
 
@@ -398,7 +437,8 @@ TEST(HostileAppends, AChartOfItsOwnClassAndOneOfObjectsGiveTheSameAfterEveryStep
         SCOPED_TRACE("run " + std::to_string(run) + ", seed " + std::to_string(seed + run));
         RandomHost host(seed + run);
         // (Steps left out, to narrow down a failing run: "3,7,...".)
-        const std::string skip = std::string(",") + (std::getenv("ORVEX_HOSTILE_SKIP") ? std::getenv("ORVEX_HOSTILE_SKIP") : "") + ",";
+        const char* left = std::getenv("ORVEX_HOSTILE_SKIP");
+        const std::string skip = std::string(",") + (left ? left : "") + ",";
         for (unsigned step = 0; step < kSteps; ++step) {
             if (skip.find("," + std::to_string(step) + ",") != std::string::npos) continue;
             host.Step(step);

@@ -193,9 +193,11 @@ bool SameValue(Double a, Double b) { return a == b || (std::isnan(a) && std::isn
 bool HasFiniteValues(const Model& model)
 {
     const auto finite = [&](auto value) {
-        return std::any_of(model.begin(), model.end(), [&](const ModelPoint& p) { return p && std::isfinite(value(*p)); });
+        return std::any_of(model.begin(), model.end(),
+                           [&](const ModelPoint& p) { return p && std::isfinite(value(*p)); });
     };
-    return finite([](const ModelValues& v) { return v.first; }) && finite([](const ModelValues& v) { return v.second; });
+    return finite([](const ModelValues& v) { return v.first; }) &&
+           finite([](const ModelValues& v) { return v.second; });
 }
 
 bool HasNil(const Model& model)
