@@ -353,12 +353,11 @@ struct Twins {
 // A rolling window by value with error bars shown, laid out while points
 // appended since the last drawing wait as values: the window's removal of
 // the first point works the owed extremes out over the points as objects
-// (error bars need them), which lets go of the copy of the values that the
-// places due from that layout are worked out from. The drawing's copy of the
-// points is also the one those places come from: a value written then gives
-// that copy up once (it was freed and read again), and every point stands
-// where a chart of objects puts it, read at once, after the write or after
-// another layout.
+// (error bars need them). The drawing's copy of the points is also the one
+// the places due come from (a value written once gave that copy up twice,
+// reading it after it was freed). Every point stands where a chart of
+// objects puts it, read at once, after a value written or after another
+// layout.
 TEST(HostileAppendsFocused, ARollingWindowWithErrorBarsThenAWriteOrALayoutPlacesEveryPointAsObjectsAre)
 {
     for (int then = 0; then < 3; ++then) {
