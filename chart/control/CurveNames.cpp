@@ -35,9 +35,7 @@ std::optional<Integer> CurveNames::FindAsked(const Array<Ref<cCurve>>& curves, c
 {
     const auto found = answers_.find(name);
     if (found == answers_.end() || !Stand(curves, found->second)) return std::nullopt;
-    haveLast_ = true;
-    lastName_ = found->first;
-    lastAnswer_ = found->second;
+    Remember(name, found->first, found->second);
     return lastAnswer_;
 }
 
@@ -47,10 +45,10 @@ void CurveNames::Keep(const Array<Ref<cCurve>>& curves, const String& name, Inte
     try {
         if (!Stand(curves, -1)) Retake(curves);
         if (answers_.size() >= kAnswersAtLeast + kAnswersPerCurve * names_.size()) answers_.clear();
-        const auto kept = answers_.insert_or_assign(name, answer).first;
-        haveLast_ = true;
-        lastName_ = kept->first;
-        lastAnswer_ = answer;
+        // (A name in characters lent for the call is kept as a copy.)
+        const String key = Lent(name) ? String(name.constData(), name.size()) : name;
+        const auto kept = answers_.insert_or_assign(key, answer).first;
+        Remember(name, kept->first, answer);
     } catch (const std::exception&) {
         // Without room to keep it, the next question compares again.
         names_.clear();
@@ -58,6 +56,25 @@ void CurveNames::Keep(const Array<Ref<cCurve>>& curves, const String& name, Inte
         answers_.clear();
         haveLast_ = false;
     }
+}
+
+bool CurveNames::Lent(const String& name) noexcept
+{
+    // Characters the text does not own (String::fromRawData; a literal's
+    // too) may be rewritten or given back once the call is over.
+    return !name.data_ptr().isMutable() && !name.isEmpty();
+}
+
+void CurveNames::Remember(const String& name, const String& key, Integer answer) noexcept
+{
+    haveLast_ = true;
+    lastLent_ = Lent(name);
+    // An owned text is held, so that its characters stay as they are (a
+    // write makes it a copy of its own); a lent one's are compared with the
+    // key's.
+    lastName_ = lastLent_ ? key : name;
+    lastChars_ = name.constData();
+    lastAnswer_ = answer;
 }
 
 void CurveNames::Retake(const Array<Ref<cCurve>>& curves)

@@ -4,7 +4,8 @@
 // GetCurveIndexFromCurveName, which every call by curve name goes through.
 //
 // The answer for a name is found by comparing, once; kept here are the answers
-// for the names asked (each as asked, letter for letter) and what they were
+// for the names asked (each as asked, letter for letter; a name in characters
+// it does not own, lent for the call, as a copy) and what they were
 // found among: each curve's name by the identity of its text (CompactText's
 // Identity: its representation or, for a text on the heap, where its
 // characters lie), with that text itself, which keeps those characters from
@@ -41,6 +42,8 @@
 #include <QHashFunctions>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -63,8 +66,10 @@ public:
     {
         // (Curves not made yet are the host's own doing: asked anew each time.)
         if (curves.Made() != curves.Count()) return std::nullopt;
-        // The name asked last, the very same text: its characters are kept with it.
-        if (haveLast_ && name.constData() == lastName_.constData() && name.size() == lastName_.size()) [[likely]] {
+        // The name asked last, the very same text: its characters are kept
+        // with it (or, lent, compared with a copy).
+        if (haveLast_ && name.constData() == lastChars_ && name.size() == lastName_.size() &&
+            (!lastLent_ || SameChars(name.constData(), lastName_.constData(), name.size()))) [[likely]] {
             // (The first curve, the usual answer, looked at without the loop.)
             if (lastAnswer_ == 1 && !names_.empty() && curves.Made() >= 2) {
                 const auto* curve = curves.RawData()[1].Raw();
@@ -91,8 +96,27 @@ private:
     // Find for a name other than the last one asked: looked up among the
     // answers (apart, so that the last name's check is a short call).
     [[gnu::noinline]] std::optional<Integer> FindAsked(const Array<Ref<cCurve>>& curves, const String& name) noexcept;
+    // The n characters at a and at b are the same (compared eight bytes at
+    // a time: a lent name is compared at every question).
+    static bool SameChars(const QChar* a, const QChar* b, qsizetype n) noexcept
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(a);
+        const auto* q = reinterpret_cast<const unsigned char*>(b);
+        std::size_t bytes = std::size_t(n) * sizeof(QChar);
+        for (; bytes >= 8; p += 8, q += 8, bytes -= 8) {
+            std::uint64_t x = 0, y = 0;
+            std::memcpy(&x, p, 8);
+            std::memcpy(&y, q, 8);
+            if (x != y) return false;
+        }
+        return bytes == 0 || std::memcmp(p, q, bytes) == 0;
+    }
     // Takes every curve's name anew and forgets the answers.
     void Retake(const Array<Ref<cCurve>>& curves);
+    // The name's characters are not its own (lent for the call).
+    static bool Lent(const String& name) noexcept;
+    // `name` was asked last, its answer kept under `key` (the same text).
+    void Remember(const String& name, const String& key, Integer answer) noexcept;
 
     struct Hash {
         std::size_t operator()(const String& s) const noexcept { return std::size_t(qHash(s)); }
@@ -102,6 +126,9 @@ private:
     std::vector<String> held_;
     std::unordered_map<String, Integer, Hash> answers_;
     bool haveLast_ = false;
+    // The last name (held, or a copy when lent), where its characters lay.
     String lastName_;
+    const QChar* lastChars_ = nullptr;
+    bool lastLent_ = false;
     Integer lastAnswer_ = -1;
 };

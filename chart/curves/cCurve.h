@@ -473,7 +473,8 @@ private:
     // (The first point not made yet is Node.Made(): NodeCount() + 1 when there
     // are none.)
     // Makes their objects, as AddNode would have, in the places they hold now;
-    // a failure leaves the rest to be made. (Inline: every value write asks.)
+    // a failure gives the rest up (they read nil, as elements the host made
+    // nil). (Inline: every value write asks.)
     void Materialise() noexcept
     {
         if (points_.lazy.Count() > 0) MakeLazyPoints();

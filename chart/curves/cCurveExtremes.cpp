@@ -232,9 +232,11 @@ void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& 
             if (copying) points_.values.Set(i - 1, x, y);
             step(i, x, y, &node);
         }
+        // (A copy that stood for the points still does: the pass only read
+        // them, and the places due from a mapping are worked out from it.)
         if (copying)
             points_.values.Keep();
-        else
+        else if (!points_.values.For(n))
             points_.values.Drop();
     }
     // Without a finite value an axis's extremes keep what they held.

@@ -25,6 +25,7 @@
 #include <exception>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
@@ -234,17 +235,36 @@ void cCurve::MakeLazyPoints() noexcept
             ++made;
         });
     } catch (const std::exception&) {
-        // The ones not made stay to be made.
     }
     points_.Visit(made);
-    if (made == points_.lazy.Count()) {
-        points_.lazy.Clear();
-    } else {
-        for (Integer k = 0; k < made; ++k) points_.lazy.DropFront();
-    }
+    const bool all = made == points_.lazy.Count();
+    points_.lazy.Clear();
+    points_.making = false;
     // (What stood for the collection before stands for it now: the same
     // points, made.)
-    points_.making = false;
+    if (all) return;
+    // Without memory to make the rest, the collection reads them nil (it
+    // fills in the elements not made as nil at its next read or write): they
+    // are given up now, as if the host had made those elements nil.
+    try {
+        if (Node.UBound() >= 0) (void)std::as_const(Node)(Node.UBound());
+    } catch (const std::exception&) {
+        // (Without room even for that, the collection fills them in later.)
+    }
+    // Nothing the curve keeps counts them any more: the copy of the values
+    // goes (the drawing's copies stored from it first), the elements may hold
+    // nil, whatever names the points revision is stale (MovedOn), and the
+    // next look takes the elements as they are, as when the curve lost track
+    // of its points for want of memory (PointWatch::SeeLost).
+    StoreMirrorTails();
+    points_.values.Drop();
+    points_.mayHoldNil = true;
+    points_.finite.known = false;
+    points_.appended.valid = false;
+    PointReplaced();
+    ++points_.revision;
+    edits_.Restart();
+    points_.link->lost = true;
 }
 
 std::pair<Integer, Integer> cCurve::LastLazyPlace() const noexcept

@@ -37,7 +37,11 @@ PointMirror* cCurve::MirrorToFollow() noexcept
 
 void cCurve::StoreMirrorTails() noexcept
 {
-    for (PointMirror* m : {mapping_.mirror.get(), mapping_.DueMirror()}) {
+    // (The drawing's mirror is often also the one the places due come from:
+    // it is stored, or given up, once, as giving it up may free it.)
+    PointMirror* const own = mapping_.mirror.get();
+    PointMirror* const due = mapping_.DueMirror();
+    for (PointMirror* m : {own, due != own ? due : nullptr}) {
         if (!m || !m->HasTail()) continue;
         const DenseValues& values = points_.values;
         try {

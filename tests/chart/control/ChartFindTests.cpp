@@ -5,9 +5,11 @@
 #include "chart/objects/goPolygon.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -179,6 +181,55 @@ TEST_F(ChartFindTest, PointsAddedByNameGoToTheCurveOfThatNameAfterEveryChange)
     for (const auto& c : changes) {
         c.change();
         addAll(c.what);
+    }
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
+}
+
+// A name in characters the host lends for the call (String::fromRawData),
+// which it rewrites or frees afterwards: nothing the chart keeps reads them
+// after the call, and the next name, though its characters lie at the very
+// same address, gets its own answer. The same for points added by such a
+// name, on a chart of the chart's own class (which adds by name its short way).
+TEST_F(ChartFindTest, ANameInCharactersTheHostLendsIsNotReadAfterTheCall)
+{
+    cOrvex plain;
+    plain.SetSize(300, 200);
+    static_cast<Canvas&>(plain).Open();
+    for (cOrvex* c : {static_cast<cOrvex*>(&chart), &plain}) {
+        c->AddCurve("Data");
+        c->AddCurve("Time");
+    }
+    // One buffer of the host's, rewritten for each name (of one length: the
+    // characters stay where they are).
+    std::u16string lent = u"Data";
+    const auto name = [&](const char16_t* text) {
+        lent = text;
+        return String::fromRawData(reinterpret_cast<const QChar*>(lent.data()), qsizetype(lent.size()));
+    };
+    const struct {
+        const char16_t* name;
+        Integer index;
+    } cases[] = {{u"Data", 1}, {u"Time", 2}, {u"time", 2}, {u"Data", 1}, {u"None", -1}, {u"DATA", 1}, {u"Time", 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(chart.GetCurveIndexFromCurveName(name(c.name)), c.index) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(plain.GetCurveIndexFromCurveName(name(c.name)), c.index) << QString::fromUtf16(c.name).toStdString();
+    }
+    // Points added by the lent names go to the curve of that name each time.
+    for (const char16_t* n : {u"Data", u"Time", u"Data", u"Time"}) plain.AddNode(name(n), 1.0, 2.0);
+    EXPECT_EQ(plain.CurveNodeCount(Integer(1)), 2);
+    EXPECT_EQ(plain.CurveNodeCount(Integer(2)), 2);
+    EXPECT_EQ(plain.NumberOfCurves(), 2);
+    // A name in characters freed after the call, then the same name and
+    // others asked in characters of the chart's own.
+    for (cOrvex* c : {static_cast<cOrvex*>(&chart), &plain}) {
+        auto freed = std::make_unique<char16_t[]>(4);
+        std::copy_n(u"Time", 4, freed.get());
+        const String lentName = String::fromRawData(reinterpret_cast<const QChar*>(freed.get()), 4);
+        EXPECT_EQ(c->GetCurveIndexFromCurveName(lentName), 2);
+        freed.reset();
+        EXPECT_EQ(c->GetCurveIndexFromCurveName("Time"), 2);
+        EXPECT_EQ(c->GetCurveIndexFromCurveName("Data"), 1);
+        EXPECT_EQ(c->GetCurveIndexFromCurveName("TIME"), 2);
     }
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
 }

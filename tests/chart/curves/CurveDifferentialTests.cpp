@@ -6,7 +6,8 @@
 // after the curve's sums, statistics and extremes are asked for and the chart
 // is laid out, those results, the places, the pointer's answers and the
 // picture must be what a fresh chart holding the same points gives. The points change through the curve's own
-// operations, the chart's appends by value, writes of values through
+// operations, the chart's appends by value (also through the curve's rolling
+// window, lowered and raised between them), writes of values through
 // Node(i), elements replaced (or made nil) through Node(i), references to
 // elements kept across another operation and written afterwards, as the
 // contract beside cCurve::Node allows (points exchanged through them, the
@@ -54,8 +55,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -182,6 +185,21 @@ void Fresh(cOrvex& chart, const Model& model, const cOrvex& like)
         if (!model[i]) curve->Node(Integer(i) + 1) = nullptr;
 }
 
+// The same value (a value that is not a number is the same as another).
+bool SameValue(Double a, Double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// Some point has a finite X, and some a finite Y (without, the extremes keep
+// what the last computation left).
+bool HasFiniteValues(const Model& model)
+{
+    const auto finite = [&](auto value) {
+        return std::any_of(model.begin(), model.end(),
+                           [&](const ModelPoint& p) { return p && std::isfinite(value(*p)); });
+    };
+    return finite([](const ModelValues& v) { return v.first; }) &&
+           finite([](const ModelValues& v) { return v.second; });
+}
+
 bool HasNil(const Model& model)
 {
     return std::any_of(model.begin(), model.end(), [](const ModelPoint& p) { return !p; });
@@ -196,8 +214,8 @@ void ExpectPoints(cCurve& curve, const Model& model)
         const Ref<cNode>& node = nodes(Integer(i) + 1);
         ASSERT_EQ(bool(node), bool(model[i])) << "point " << i + 1;
         if (!node) continue;
-        ASSERT_EQ(Double(node->XValue), model[i]->first) << "point " << i + 1;
-        ASSERT_EQ(Double(node->YValue), model[i]->second) << "point " << i + 1;
+        ASSERT_PRED2(SameValue, Double(node->XValue), model[i]->first) << "point " << i + 1;
+        ASSERT_PRED2(SameValue, Double(node->YValue), model[i]->second) << "point " << i + 1;
     }
 }
 
@@ -312,7 +330,7 @@ void ExpectFresh(cOrvex& chart, Model& model, bool reordered = false)
     const bool nil = HasNil(model);
     // A pass that meets a nil point stops there: the other results keep what
     // the last complete pass left, which depends on the points held before.
-    ExpectSameResults(*curve, *other, !nil && !model.empty());
+    ExpectSameResults(*curve, *other, !nil && !model.empty() && HasFiniteValues(model));
     // With a nil point the points after it keep the places they had.
     if (nil) return;
     const Difference d = FirstDifference(chart.CachePicture, fresh.CachePicture);
@@ -343,7 +361,7 @@ public:
     {
         cCurve& c = *curve_;
         const Integer n = Integer(model_.size());
-        switch (Pick(42)) {
+        switch (Pick(44)) {
         case 0: {  // a point object appended
             const ModelValues v = Added(Value(), Value());
             c.AddNode(PointLike(c, v.first, v.second));
@@ -470,6 +488,10 @@ public:
         case 41:
             AppendsEachWayIn(c);
             break;
+        case 42:
+        case 43:
+            ThroughTheRollingWindow(c);
+            break;
         }
     }
 
@@ -520,7 +542,15 @@ private:
         return v;
     }
     Integer Pick(Integer k) { return Integer(rng_() % std::uint32_t(k)); }
-    Double Value() { return Double(Pick(101)); }
+    Double Value()
+    {
+        switch (Pick(60)) {
+        case 0: return std::numeric_limits<Double>::quiet_NaN();
+        case 1: return std::numeric_limits<Double>::infinity();
+        case 2: return -std::numeric_limits<Double>::infinity();
+        default: return Double(Pick(101));
+        }
+    }
 
     void Delete(cCurve& c, Integer i)
     {
@@ -530,6 +560,10 @@ private:
 
     void Sort(cCurve& c)
     {
+        // (Values that are not numbers have no order: such a curve is not
+        // sorted here.)
+        if (std::any_of(model_.begin(), model_.end(), [](const ModelPoint& p) { return p && std::isnan(p->first); }))
+            return;
         c.Sort();
         reordered_ = true;
         // A nil point stops the sort before anything moves.
@@ -1262,7 +1296,8 @@ private:
             if (!HasNil(model_)) {
                 Double sum = 0.0;
                 for (const ModelPoint& p : model_) sum += p->first;
-                EXPECT_EQ(Double(c.SumX), sum) << "the sum of X after a removal and a write to a point that left";
+                EXPECT_PRED2(SameValue, Double(c.SumX), sum)
+                    << "the sum of X after a removal and a write to a point that left";
             }
             break;
         case 1:
@@ -1498,8 +1533,8 @@ private:
         for (std::size_t k = 0; k < left_.size(); ++k) {
             const LeftPoint& l = left_[k];
             SCOPED_TRACE("kept point " + std::to_string(k));
-            EXPECT_EQ(Double(l.point->XValue), l.v.first);
-            EXPECT_EQ(Double(l.point->YValue), l.v.second);
+            EXPECT_PRED2(SameValue, Double(l.point->XValue), l.v.first);
+            EXPECT_PRED2(SameValue, Double(l.point->YValue), l.v.second);
             if (!l.v.placed) continue;
             EXPECT_EQ(Integer(l.point->Left), l.v.left);
             EXPECT_EQ(Integer(l.point->Top), l.v.top);
@@ -1561,13 +1596,16 @@ private:
         if (!other_ || other_->NodeCount() < 1) return;
         const Ref<cCurve> fresh = New<cCurve>();
         const Array<Ref<cNode>>& nodes = other_->Node;
-        for (Integer k = 1; k <= other_->NodeCount(); ++k)
+        Model values;
+        for (Integer k = 1; k <= other_->NodeCount(); ++k) {
             fresh->AddNode(New<cNode>(Double(nodes(k)->XValue), Double(nodes(k)->YValue)));
+            values.push_back(std::pair(Double(nodes(k)->XValue), Double(nodes(k)->YValue)));
+        }
         other_->CalculateAllStats();
         fresh->SumsCached = false;
         fresh->CalculateAllStats();
         SCOPED_TRACE("the other curve");
-        ExpectSameResults(*other_, *fresh);
+        ExpectSameResults(*other_, *fresh, HasFiniteValues(values));
     }
 
     // The points read the ways the chart and a host read them: a point's
@@ -1644,6 +1682,34 @@ private:
             default: break;
             }
         }
+    }
+
+    // Appends by value through the chart with the curve's rolling window
+    // (MaxNodes) set for them, at the count, below it (one point goes for
+    // each that comes: the count stays) or above it, and lowered or raised
+    // between two appends; between some of them a layout or a point read.
+    // The window taken away again after them.
+    void ThroughTheRollingWindow(cCurve& c)
+    {
+        for (Integer k = 0, count = 2 + Pick(8); k < count; ++k) {
+            const Integer n = Integer(model_.size());
+            if (k == 0 || Pick(3) == 0)
+                c.MaxNodes = std::vector<Double>{Double(n), Double(std::max<Integer>(n - 2, 0)), Double(n + 1),
+                                                 Double(n + 3)}[std::size_t(Pick(4))];
+            const ModelValues v = Added(Value(), Value());
+            if (Pick(2) == 0)
+                Home().AddNode(kName, v.first, v.second);
+            else
+                Home().AddNode(Home().GetCurveIndexFromCurveName(kName), v.first, v.second);
+            model_.push_back(v);
+            if (Double(model_.size()) > c.MaxNodes) model_.erase(model_.begin());
+            switch (Pick(8)) {
+            case 0: LayOut(); break;
+            case 1: Read(c); break;
+            default: break;
+            }
+        }
+        c.MaxNodes = -1.0;
     }
 
     // The curve moved to the other chart (made anew, where the last one was
