@@ -1,18 +1,11 @@
 // Mapping data values onto pixels (PixelMapping.h).
 #include "chart/curves/PixelMapping.h"
+#include "chart/curves/VectorWidths.h"
 
 #include "platform/Numeric.h"
 #include "platform/VectorUnits.h"
 
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define ORVEX_FOUR_WIDE 1
-#endif
 
 Double ScaleFor(Integer pixels, Double high, Double low) noexcept
 {
@@ -32,7 +25,7 @@ Integer PixelAt(Integer origin, Double offset) noexcept
 
 namespace {
 
-#if defined(ORVEX_FOUR_WIDE)
+#if defined(ORVEX_AVX2)
 // MapOnto's ordinary loop four values at a time, on processors with AVX2 (the
 // same operations on each value, so the same pixels); returns how many values
 // it mapped and sets `outside` when one of them is not ordinary.
@@ -74,7 +67,7 @@ void MapOnto(const Double* values, Integer n, Double from, Double scale, bool re
     const Double o = Double(origin);
     bool unusual = false;
     Integer k = 0;
-#if defined(ORVEX_FOUR_WIDE)
+#if defined(ORVEX_AVX2)
     if (__builtin_cpu_supports("avx2")) k = MapFourAtATime(values, n, from, scale, reversed, o, pixels, unusual);
 #endif
 #if defined(__SSE2__)

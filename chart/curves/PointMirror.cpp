@@ -1,4 +1,5 @@
 #include "chart/curves/PointMirror.h"
+#include "chart/curves/VectorWidths.h"
 
 #include "chart/text/cAxis.h"
 
@@ -6,14 +7,6 @@
 #include <exception>
 
 #include "platform/VectorUnits.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define ORVEX_FOUR_WIDE 1
-#endif
 
 PointMirror::Ranges PointMirror::Ranges::Of(const cAxis& h, const cAxis& v) noexcept
 {
@@ -154,7 +147,7 @@ std::size_t CodesTwoAtATime(const Double* xs, const Double* ys, std::size_t firs
 }
 #endif
 
-#if defined(ORVEX_FOUR_WIDE)
+#if defined(ORVEX_AVX2)
 // CodesTwoAtATime four entries at a time, on processors with AVX2 (the same
 // tests on each, so the same codes).
 __attribute__((target("avx2"))) std::size_t CodesFourAtATime(const Double* xs, const Double* ys, std::size_t first,
@@ -196,7 +189,7 @@ __attribute__((target("avx2"))) std::size_t CodesFourAtATime(const Double* xs, c
 std::size_t CodesAtOnce(const Double* xs, const Double* ys, std::size_t first, std::size_t k, std::size_t end,
                         std::uint32_t base, const PointMirror::Ranges* ranges, std::uint32_t* codes) noexcept
 {
-#if defined(ORVEX_FOUR_WIDE)
+#if defined(ORVEX_AVX2)
     if (__builtin_cpu_supports("avx2")) k = CodesFourAtATime(xs, ys, first, k, end, base, ranges, codes);
 #endif
 #if defined(__SSE2__)

@@ -1,19 +1,12 @@
 // The extremes of many values and their holders (ValueSpan.h).
 #include "chart/curves/ValueSpan.h"
+#include "chart/curves/VectorWidths.h"
 
 #include "platform/Numeric.h"
 #include "platform/VectorUnits.h"
 
 #include <algorithm>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define ORVEX_FOUR_WIDE 1
-#endif
 
 namespace {
 
@@ -114,7 +107,7 @@ bool AllFiniteSpanTwo(const Double* values, Integer n, Double& max, Double& min)
     return finite;
 }
 
-#if defined(ORVEX_FOUR_WIDE)
+#if defined(ORVEX_AVX2)
 // AllFiniteSpanTwo four values a lane, on processors with AVX2.
 __attribute__((target("avx2"))) bool AllFiniteSpanFour(const Double* values, Integer n, Double& max,
                                                        Double& min) noexcept
@@ -183,7 +176,7 @@ HeldSpan SpanOfValues(const Double* values, Integer n, SpanTies ties, SpanLanes 
     SettleVectorUnits();
     HeldSpan result;
     if (n <= 0) return result;
-#if defined(ORVEX_FOUR_WIDE)
+#if defined(ORVEX_AVX2)
     const bool four = lanes == SpanLanes::Widest && __builtin_cpu_supports("avx2");
 #else
     (void)lanes;
@@ -199,7 +192,7 @@ HeldSpan SpanOfValues(const Double* values, Integer n, SpanTies ties, SpanLanes 
         const Integer size = std::min(kBlock, n - b * kBlock);
         Double high = -kInfinity, low = kInfinity;
         Integer count = size;
-#if defined(ORVEX_FOUR_WIDE)
+#if defined(ORVEX_AVX2)
         const bool allFinite = four ? AllFiniteSpanFour(first, size, high, low) : AllFiniteSpanTwo(first, size, high, low);
 #else
         const bool allFinite = AllFiniteSpanTwo(first, size, high, low);

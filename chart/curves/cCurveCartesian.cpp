@@ -7,6 +7,7 @@
 #include "chart/curves/CartesianDrawList.h"
 #include "chart/curves/PlainMarkers.h"
 #include "chart/curves/PointMirror.h"
+#include "chart/curves/VectorWidths.h"
 #include "chart/objects/DotLine.h"
 #include "chart/text/cAxis.h"
 
@@ -26,11 +27,6 @@
 #include <memory>
 #include <optional>
 #include <utility>
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define ORVEX_EIGHT_WIDE 1
-#endif
 
 namespace {
 
@@ -197,7 +193,7 @@ struct MarkFrame {
 // toLefts and toTops, and their count returned (a multiple of eight; 0 on a
 // processor without AVX2). Each entry is taken exactly as the pass's own test
 // takes it.
-#if defined(ORVEX_EIGHT_WIDE)
+#if defined(ORVEX_AVX2)
 __attribute__((target("avx2"))) std::size_t TakenEightsWide(const Integer* lefts, const Integer* tops,
                                                             const std::uint32_t* codes, std::size_t room,
                                                             std::uint32_t matters, std::uint32_t wanted,
@@ -233,7 +229,7 @@ std::size_t TakenEights(const Integer* lefts, const Integer* tops, const std::ui
                         std::uint32_t matters, std::uint32_t wanted, Int64 low, std::uint64_t columns, Int64 top,
                         std::uint64_t rows, Integer* toLefts, Integer* toTops) noexcept
 {
-#if defined(ORVEX_EIGHT_WIDE)
+#if defined(ORVEX_AVX2)
     // The offsets from the corner are worked out in 32 bits. The corner is an
     // Integer (the plot region's); the far sides are cut to the largest
     // Integer, which changes no Integer place's test. An Integer place less

@@ -1,0 +1,14 @@
+#pragma once
+// The vector widths the curves' loops over many values take, chosen in one
+// place: two doubles at a time where the build targets SSE2 (every x86-64
+// build), and, where ORVEX_AVX2 is defined (x86-64 with gcc or clang), four
+// doubles or eight 32-bit integers at a time in functions compiled for AVX2
+// (__attribute__((target("avx2")))), called only where the processor has it
+// (__builtin_cpu_supports("avx2")). Every path gives the same results.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ORVEX_AVX2 1
+#endif
