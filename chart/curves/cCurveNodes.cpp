@@ -39,7 +39,15 @@ void cCurve::AddNode(const Ref<cNode>& node)
         PointsChanged(change);
         SumsCached.Stored() = false;
         barGraphGap = -1;
-        StatsAfterAppend();
+        // The statistics fall due where an append by value's would
+        // (AddCopyOfLast): worked out when first read, or before what they
+        // depend on changes, from the kept passes, they are exactly what
+        // working them out now would give, and many points pay one pass.
+        if (autoCalculateStats && TakesFastPaths() && !points_.mayHoldNil &&
+            CanOwe(std::max<Integer>(Node.UBound(), 0), points_.finite))
+            OweResults();
+        else
+            StatsAfterAppend();
         piePercentagesCalculated = false;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error. ObjectException"));

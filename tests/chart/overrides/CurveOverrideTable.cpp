@@ -10,6 +10,10 @@ namespace {
 
 #define S OVERRIDE_STEP
 
+// The host's curve answering as one of a class of its own (TakesFastPaths
+// False): the general ways taken, the statistics worked out at each append.
+const auto kGeneralWays = S(h.curve->fastPaths = false);
+
 // The curve's results owed by a removal, then a point of the host's class
 // that says it is plain, the chart drawn (its copy of the points made), and
 // two points added by value after that point (not made yet: copies of it,
@@ -26,9 +30,13 @@ const std::vector<OverrideRow>& Rows()
 {
     static const std::vector<OverrideRow> rows{
         {.caller = "cCurve::AddCopyOfLast(Double, Double, Integer)", .step = S(h.curve->AddCopyOfLast(11.0, 22.0, 0)),
-         .texts = {"cCurve::TakesFastPaths()", "cCurve::NodeCount()", "cCurve::CloneLastNode()", "cCurve::AddNode(const Ref<cNode> &)", "cCurve::CalculateAllStats()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}},
+         .texts = {"cCurve::TakesFastPaths()", "cCurve::NodeCount()", "cCurve::CloneLastNode()", "cCurve::AddNode(const Ref<cNode> &)"}},
+        {.caller = "cCurve::AddCopyOfLast(Double, Double, Integer)", .step = S(h.curve->AddCopyOfLast(11.0, 22.0, 0)),
+         .texts = {"cCurve::TakesFastPaths()", "cCurve::NodeCount()", "cCurve::CloneLastNode()", "cCurve::AddNode(const Ref<cNode> &)", "cCurve::CalculateAllStats()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .prepare = kGeneralWays},
         {.caller = "cCurve::AddNode(const Ref<cNode> &)", .step = S(h.curve->cCurve::AddNode(New<cNode>(11.0, 22.0))),
-         .texts = {"cCurve::NodeCount()", "cCurve::CalculateAllStats()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}},
+         .texts = {"cCurve::NodeCount()", "cCurve::TakesFastPaths()"}},
+        {.caller = "cCurve::AddNode(const Ref<cNode> &)", .step = S(h.curve->cCurve::AddNode(New<cNode>(11.0, 22.0))),
+         .texts = {"cCurve::NodeCount()", "cCurve::TakesFastPaths()", "cCurve::CalculateAllStats()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .prepare = kGeneralWays},
         {.caller = "cCurve::CalcMaxMinValues()", .step = S(h.curve->cCurve::CalcMaxMinValues())},
         {.caller = "cCurve::CalcSums()", .step = S(h.curve->cCurve::CalcSums())},
         {.caller = "cCurve::CalculateAllStats()", .step = S(h.curve->cCurve::CalculateAllStats()),
@@ -149,7 +157,7 @@ const std::vector<OverrideRow>& Rows()
          .texts = {"cCurve::TakesFastPaths()"},
          .prepare = kLazyOwed},
         {.caller = "cCurve::AddNode(const Ref<cNode> &)", .step = S(h.curve->cCurve::AddNode(New<cNode>(14.0, 28.0))),
-         .texts = {"cNode::Clone()", "cCurve::NodeCount()"},
+         .texts = {"cNode::Clone()", "cCurve::NodeCount()", "cCurve::TakesFastPaths()"},
          .prepare = kLazyOwed},
         {.caller = "cCurve::CalcMaxMinValues()", .step = S(h.curve->cCurve::CalcMaxMinValues()),
          .texts = {"cCurve::CalcMaxMinValues()"}, .prepare = kLazyOwed},

@@ -224,12 +224,15 @@ public:
     ORVEX_RAISES_VOID(cCurve, Sort, (), (), "cCurve::Sort()")
     ORVEX_RAISES_VOID(cCurve, SyncWithAxis, (), (), "cCurve::SyncWithAxis()")
 
+    // Whether the curve answers as one of the library's own class, its fast
+    // paths taken (the rows that want the general ways set it False).
+    bool fastPaths = true;
+
 protected:
-    // (Answers as a curve of the library's own class: its fast paths taken.)
     bool TakesFastPaths() const noexcept override
     {
         const OverrideRunning running;
-        return Raised("cCurve::TakesFastPaths()", true);
+        return Raised("cCurve::TakesFastPaths()", fastPaths);
     }
 };
 

@@ -71,6 +71,9 @@ struct HostWorld {
         array->Append(2);
         array->Watch(&watcher);
         chart->ChartResized();
+        // The curve's results worked out, as every row expects to find them
+        // (appends of points let them fall due).
+        curve->CalculateAllStats();
         QApplication::processEvents();
     }
     ~HostWorld()
