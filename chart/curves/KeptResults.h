@@ -45,8 +45,9 @@ struct ORVEX_SILENT("the curve's kept results") FiniteCounts {
     FiniteCounts With(Double vx, Double vy, Integer sign) const noexcept
     {
         FiniteCounts c = *this;
-        if (IsFinite(vx)) c.x += sign;
-        if (IsFinite(vy)) c.y += sign;
+        // (Without a branch: a million appends by value each take this.)
+        c.x += sign * Integer(IsFinite(vx));
+        c.y += sign * Integer(IsFinite(vy));
         return c;
     }
 };

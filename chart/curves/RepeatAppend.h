@@ -59,8 +59,7 @@
     }
     Node.AppendUnmadeByOwner();
     results_.ForgetWritten();
-    points_.finite.x += Integer(IsFinite(x));
-    points_.finite.y += Integer(IsFinite(y));
+    points_.finite = points_.finite.With(x, y, 1);
     watch_.Look().Carried(Node);
     SumsCached.Stored() = false;
     barGraphGap = -1;
