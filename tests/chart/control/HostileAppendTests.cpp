@@ -348,6 +348,18 @@ struct Twins {
         step(lazy, *lazy.GetCurve(QStringLiteral("Data")));
         step(eager, *eager.GetCurve(QStringLiteral("Data")));
     }
+    // Every point of the two curves stands in the same place.
+    void ExpectSamePlaces()
+    {
+        cCurve& p = *lazy.GetCurve(QStringLiteral("Data"));
+        cCurve& q = *eager.GetCurve(QStringLiteral("Data"));
+        ASSERT_EQ(p.NodeCount(), q.NodeCount());
+        for (Integer i = 1; i <= p.NodeCount(); ++i) {
+            const Ref<cNode> a = std::as_const(p.Node)(i), b = std::as_const(q.Node)(i);
+            EXPECT_EQ(Integer(a->Left), Integer(b->Left)) << "point " << i;
+            EXPECT_EQ(Integer(a->Top), Integer(b->Top)) << "point " << i;
+        }
+    }
 };
 
 // A rolling window by value with error bars shown, laid out while points
@@ -374,14 +386,7 @@ TEST(HostileAppendsFocused, ARollingWindowWithErrorBarsThenAWriteOrALayoutPlaces
             if (then == 1) std::as_const(curve.Node)(1)->YValue = 3.0;
             if (then == 2) chart.ChartResized();
         });
-        cCurve& p = *t.lazy.GetCurve(QStringLiteral("Data"));
-        cCurve& q = *t.eager.GetCurve(QStringLiteral("Data"));
-        ASSERT_EQ(p.NodeCount(), q.NodeCount());
-        for (Integer i = 1; i <= p.NodeCount(); ++i) {
-            const Ref<cNode> a = std::as_const(p.Node)(i), b = std::as_const(q.Node)(i);
-            EXPECT_EQ(Integer(a->Left), Integer(b->Left)) << "point " << i;
-            EXPECT_EQ(Integer(a->Top), Integer(b->Top)) << "point " << i;
-        }
+        t.ExpectSamePlaces();
     }
 }
 
@@ -412,14 +417,7 @@ TEST(HostileAppendsFocused, AnExtremesPassOverObjectsKeepsThePlacesDueFromALayou
             (void)Double(curve.SumY);
             (void)Double(curve.MaxYValue);
         });
-        cCurve& p = *t.lazy.GetCurve(QStringLiteral("Data"));
-        cCurve& q = *t.eager.GetCurve(QStringLiteral("Data"));
-        ASSERT_EQ(p.NodeCount(), q.NodeCount());
-        for (Integer i = 1; i <= p.NodeCount(); ++i) {
-            const Ref<cNode> a = std::as_const(p.Node)(i), b = std::as_const(q.Node)(i);
-            EXPECT_EQ(Integer(a->Left), Integer(b->Left)) << "point " << i;
-            EXPECT_EQ(Integer(a->Top), Integer(b->Top)) << "point " << i;
-        }
+        t.ExpectSamePlaces();
     }
 }
 
