@@ -34,7 +34,6 @@ __attribute__((target("avx2"))) Integer MapFourAtATime(const Double* values, Int
 {
     const __m256d vo = _mm256_set1_pd(o), vfrom = _mm256_set1_pd(from), vscale = _mm256_set1_pd(scale);
     const __m256d low = _mm256_set1_pd(-2147483648.0), high = _mm256_set1_pd(2147483647.0);
-    const __m256d half = _mm256_set1_pd(0.5), minusHalf = _mm256_set1_pd(-0.5), one = _mm256_set1_pd(1.0);
     int out = 0;
     Integer k = 0;
     for (; k + 4 <= n; k += 4) {
@@ -46,12 +45,14 @@ __attribute__((target("avx2"))) Integer MapFourAtATime(const Double* values, Int
         const __m256d q = _mm256_and_pd(p, ordinary);
         const __m128i t = _mm256_cvttpd_epi32(q);
         const __m256d whole = _mm256_cvtepi32_pd(t);
+        // The fraction (exact: q less its whole part) doubled (exact too)
+        // and cut to a whole number: +1 where the fraction is at least one
+        // half, −1 where it is at most minus one half, else 0. The sum stays
+        // within the Integer range (an ordinary q lies strictly between its
+        // ends), exactly.
         const __m256d fraction = _mm256_sub_pd(q, whole);
-        // +1 where the fraction is at least one half, −1 where at most minus
-        // one half: the sum stays within the Integer range, exactly.
-        const __m256d step = _mm256_sub_pd(_mm256_and_pd(_mm256_cmp_pd(fraction, half, _CMP_GE_OQ), one),
-                                           _mm256_and_pd(_mm256_cmp_pd(fraction, minusHalf, _CMP_LE_OQ), one));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + k), _mm256_cvttpd_epi32(_mm256_add_pd(whole, step)));
+        const __m128i step = _mm256_cvttpd_epi32(_mm256_add_pd(fraction, fraction));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + k), _mm_add_epi32(t, step));
     }
     outside = out != 0;
     return k;

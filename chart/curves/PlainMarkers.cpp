@@ -1,4 +1,5 @@
 #include "chart/curves/PlainMarkers.h"
+#include "chart/curves/VectorWidths.h"
 
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
@@ -67,6 +68,58 @@ bool PlainMarkers::Draw(const cNode& node)
     return true;
 }
 
+namespace {
+
+#if defined(ORVEX_AVX2)
+// From place k on, eight places at a time while every one of the eight has
+// its bit set already (bit = top × stride + left + move, worked out in 32
+// bits: the caller has checked that every such bit lies below 2^32); returns
+// the place it stopped at, the first of eight that hold a bit not set (or
+// fewer than eight left).
+__attribute__((target("avx2"))) std::size_t SeenEightsWide(const Integer* lefts, const Integer* tops,
+                                                           std::size_t k, std::size_t count, std::uint32_t stride,
+                                                           std::uint32_t move, const std::uint32_t* seen) noexcept
+{
+    const __m256i vStride = _mm256_set1_epi32(std::int32_t(stride)), vMove = _mm256_set1_epi32(std::int32_t(move));
+    const __m256i low5 = _mm256_set1_epi32(31), one = _mm256_set1_epi32(1);
+    for (; k + 8 <= count; k += 8) {
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lefts + k));
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tops + k));
+        const __m256i bit = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(t, vStride), l), vMove);
+        // (The word of a bit below 2^32 is below 2^27: a valid index.)
+        const __m256i words =
+            _mm256_i32gather_epi32(reinterpret_cast<const int*>(seen), _mm256_srli_epi32(bit, 5), 4);
+        const __m256i held = _mm256_srlv_epi32(words, _mm256_and_si256(bit, low5));
+        // Every lane's lowest bit set.
+        if (!_mm256_testc_si256(held, one)) break;
+    }
+    return k;
+}
+#endif
+
+// Whether SeenEights leaves out places eight at a time on this processor.
+bool SeenEightsAvailable() noexcept
+{
+#if defined(ORVEX_AVX2)
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+std::size_t SeenEights(const Integer* lefts, const Integer* tops, std::size_t k, std::size_t count,
+                       std::uint32_t stride, std::uint32_t move, const std::uint32_t* seen) noexcept
+{
+#if defined(ORVEX_AVX2)
+    return SeenEightsWide(lefts, tops, k, count, stride, move, seen);
+#else
+    (void)lefts, (void)tops, (void)count, (void)stride, (void)move, (void)seen;
+    return k;
+#endif
+}
+
+}  // namespace
+
 void PlainMarkers::DrawStyledMany(const Style& style, const Integer* lefts, const Integer* tops, std::size_t count,
                                   const Within* within)
 {
@@ -84,14 +137,14 @@ void PlainMarkers::DrawStyledMany(const Style& style, const Integer* lefts, cons
     // Integer as it is, one off it is saturated as CornerOf saturates.)
     const std::uint64_t width = std::uint64_t(std::max<Integer>(surfaceWidth_, 0));
     const std::uint64_t height = std::uint64_t(std::max<Integer>(surfaceHeight_, 0));
-    if (seen_.empty() && width > 0 && height > 0) seen_.assign(std::size_t((width * height + 63) / 64), 0);
-    std::uint64_t* const seen = seen_.data();
+    if (seen_.empty() && width > 0 && height > 0) seen_.assign(std::size_t((width * height + 31) / 32), 0);
+    std::uint32_t* const seen = seen_.data();
     // Marks a corner's bit seen; False when it already was.
     const auto firstSeen = [seen, this](std::uint64_t bit) {
-        std::uint64_t& word = seen[bit / 64];
-        const std::uint64_t mask = std::uint64_t(1) << (bit % 64);
+        std::uint32_t& word = seen[bit / 32];
+        const std::uint32_t mask = std::uint32_t(1) << (bit % 32);
         if (word & mask) return false;
-        if (word == 0) touched_.push_back(std::uint32_t(bit / 64));
+        if (word == 0) touched_.push_back(std::uint32_t(bit / 32));
         word |= mask;
         return true;
     };
@@ -110,14 +163,35 @@ void PlainMarkers::DrawStyledMany(const Style& style, const Integer* lefts, cons
         within->right + moveX < Int64(width) && within->bottom + moveY < Int64(height)) {
         const Int64 move = moveY * Int64(width) + moveX;
         const Int64 stride = Int64(width);
-        for (std::size_t k = 0; k < count; ++k) {
-            // (The caller's word: its bounds hold every place.)
-            assert(within->left <= lefts[k] && lefts[k] <= within->right && within->top <= tops[k] &&
-                   tops[k] <= within->bottom);
-            if (!firstSeen(std::uint64_t(Int64(tops[k]) * stride + Int64(lefts[k]) + move))) continue;
-            out[2 * painted] = Integer(lefts[k] + moveX);
-            out[2 * painted + 1] = Integer(tops[k] + moveY);
-            ++painted;
+        // Where most places repeat a corner seen (a dense scatter), eight
+        // places whose corners were all seen are left out in a few steps
+        // (SeenEights); the others are taken one at a time. A run of eight
+        // with a corner not seen is taken one at a time, and so are the
+        // places after it, more of them each time the next eight also hold
+        // one (at most kMostOneByOne; a sparse scatter then pays little for
+        // trying). The bits are worked out in 32 bits there: every one lies
+        // below the surface's width times its height.
+        constexpr std::size_t kMostOneByOne = 64;
+        const bool eights = width * height <= (std::uint64_t(1) << 32) && SeenEightsAvailable();
+        std::size_t oneByOne = 8;
+        for (std::size_t k = 0; k < count;) {
+            std::size_t stop = count;
+            if (eights) {
+                const std::size_t from = k;
+                k = SeenEights(lefts, tops, k, count, std::uint32_t(stride), std::uint32_t(move), seen);
+                if (k > from) oneByOne = 8;
+                stop = std::min(count, k + oneByOne);
+                oneByOne = std::min(2 * oneByOne, kMostOneByOne);
+            }
+            for (; k < stop; ++k) {
+                // (The caller's word: its bounds hold every place.)
+                assert(within->left <= lefts[k] && lefts[k] <= within->right && within->top <= tops[k] &&
+                       tops[k] <= within->bottom);
+                if (!firstSeen(std::uint64_t(Int64(tops[k]) * stride + Int64(lefts[k]) + move))) continue;
+                out[2 * painted] = Integer(lefts[k] + moveX);
+                out[2 * painted + 1] = Integer(tops[k] + moveY);
+                ++painted;
+            }
         }
         count = 0;
     }

@@ -115,10 +115,11 @@ private:
     qsizetype shapeSize_ = -1;
     Kind shapeKind_ = Kind::None;
     // Box corners painted under `style_` since the last Forget: one bit per
-    // surface pixel, and the words that hold set bits, for a cheap reset.
+    // surface pixel (32 a word), and the words that hold set bits, for a
+    // cheap reset.
     bool haveStyle_ = false;
     Style style_;
-    std::vector<std::uint64_t> seen_;
+    std::vector<std::uint32_t> seen_;
     std::vector<std::uint32_t> touched_;
     // The corners of the shapes one DrawStyledMany paints: two Integers a
     // shape, so at most 8 bytes for each place of the largest call (the

@@ -12,7 +12,9 @@
 
 #include <limits>
 #include <random>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plain_markers_tests {
@@ -109,6 +111,67 @@ TEST(PlainMarkerBatch, PaintsWhatOnePlaceAtATimePaints)
         }
         // Repeats were left out: the comparison is of passes that skip.
         EXPECT_GT(skipped, 0u);
+    }
+}
+
+// Long runs of places (up to the drawing's largest batch, PointMirror::kRun)
+// in a small window, as a dense scatter gives: most places repeat a corner
+// painted before, so that most runs of eight places are all repeats and are
+// left out together, and a place not seen before stands at every position
+// among eight, alone or in a burst. The batch must hand on exactly the shapes
+// one place at a time hands on, whatever the surface's width (the row of a
+// corner's bit) and the sides (the offset from a place to its corner).
+TEST(PlainMarkerBatch, DenseLongRunsPaintWhatOnePlaceAtATimePaints)
+{
+    struct Surface {
+        Integer width, height;
+    };
+    for (const Surface surface : {Surface{60, 40}, Surface{61, 37}, Surface{97, 64}}) {
+        const Ref<Picture> picture = NewPicture(surface.width, surface.height, 32);
+        Graphics& g = *picture->Graphics();
+        // A window of 14 × 9 places well inside the surface, for every side.
+        const PlainMarkers::Within w{20, 33, 12, 20};
+        for (const Integer side : {1, 2, 5, 6, 9}) {
+            SCOPED_TRACE("surface " + std::to_string(surface.width) + " x " + std::to_string(surface.height) +
+                         ", side " + std::to_string(side));
+            std::mt19937 rng(unsigned(side) * 31u + unsigned(surface.width));
+            std::vector<Integer> lefts, tops;
+            std::vector<std::pair<Integer, Integer>> used;
+            for (int k = 0; k < 6000; ++k) {
+                // Now and then a place at random (often new, sometimes in a
+                // burst of them), else a place used before.
+                const bool fresh = used.empty() || rng() % 23 == 0 || (k % 500 >= 490);
+                std::pair<Integer, Integer> place;
+                if (fresh)
+                    place = {w.left + Integer(rng() % 14), w.top + Integer(rng() % 9)};
+                else
+                    place = used[rng() % used.size()];
+                used.push_back(place);
+                lefts.push_back(place.first);
+                tops.push_back(place.second);
+            }
+            const PlainMarkers::Style a{PlainMarkers::Kind::Rect, false, side, side, 1, RGB(0, 0, 255)};
+            PlainMarkers::Style b = a;
+            b.colour = RGB(0, 160, 0);
+
+            PlainMarkers single(g, false), batch(g, false);
+            Recorded one, many;
+            RecordInto(single, one);
+            RecordInto(batch, many);
+            const std::size_t counts[] = {1024, 1024, 7, 8, 9, 300, 1023, 64, 1024, 17};
+            std::size_t turn = 0;
+            for (std::size_t start = 0; start < lefts.size(); ++turn) {
+                const std::size_t end = std::min(lefts.size(), start + counts[turn % std::size(counts)]);
+                // Another style now and then: the repeats start afresh.
+                const PlainMarkers::Style& style = turn % 7 == 6 ? b : a;
+                for (std::size_t k = start; k < end; ++k) single.DrawStyled(style, lefts[k], tops[k]);
+                batch.DrawStyledMany(style, lefts.data() + start, tops.data() + start, end - start, &w);
+                start = end;
+            }
+            ASSERT_EQ(many.shapes, one.shapes);
+            // Most places were repeats: the comparison is of passes that skip.
+            EXPECT_LT(one.shapes.size() / 3, lefts.size() / 4);
+        }
     }
 }
 

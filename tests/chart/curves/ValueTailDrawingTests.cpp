@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -49,6 +50,8 @@ struct LineKind {
     bool pattern;  // a patterned line: the join takes no column in one step
     // The points' marker ("none": a line alone; else a scatter, no join).
     const char* shape = "none";
+    // The marker's width and height (0: as a new point has them).
+    Integer side = 0;
 };
 
 void PrintTo(const LineKind& kind, std::ostream* os) { *os << kind.name; }
@@ -83,6 +86,7 @@ void Append(cOrvex& chart, const LineKind& kind, const Point& p, bool first)
     const Ref<cNode> node = chart.GetNode(kName, 1);
     node->Shape = String(kind.shape);
     node->goForeColor = kRed;
+    if (kind.side > 0) node->Width = node->Height = kind.side;
 }
 
 // The points of the steps: k = `from` on, `count` of them. Dense columns (about
@@ -202,6 +206,50 @@ INSTANTIATE_TEST_SUITE_P(Lines, ValueTailDrawing,
                                            LineKind{"patterned", 2, true}, LineKind{"scatter", 1, false, "square"},
                                            LineKind{"circles", 1, false, "circle"}),
                          [](const ::testing::TestParamInfo<LineKind>& info) { return std::string(info.param.name); });
+
+// A dense scatter appended by value, as a long series gives: a band of points
+// a few pixels high swinging across the region and back, dozens of points to a
+// pixel,
+// so that most markers repeat one painted before and long runs of them are
+// left out together. Its first picture (every point in the tail) and the
+// picture after a pan (every point stored) are those of a new chart of the
+// same points as objects, for markers whose corner lies at an offset from the
+// place (odd and even sides) and for single pixels.
+TEST(DenseValueScatter, FirstPictureAndPanAreThoseOfANewChartOfThePoints)
+{
+    struct Marker {
+        const char* shape;
+        Integer side;
+    };
+    for (const Marker marker : {Marker{"square", 1}, Marker{"square", 4}, Marker{"circle", 5}}) {
+        SCOPED_TRACE(std::string(marker.shape) + " " + std::to_string(marker.side));
+        const LineKind kind{"dense scatter", 1, false, marker.shape, marker.side};
+        cOrvex chart;
+        MakeLine(chart, kind);
+        std::vector<Point> model;
+        std::uint32_t noise = 12345u;
+        for (Integer k = 0; k < 16000; ++k) {
+            noise = noise * 1103515245u + 12345u;
+            // Across the region and back: new markers stand beside ones
+            // painted before on either side.
+            const Point p{Double(k < 8000 ? k : 16000 - k) * 0.05,
+                          50.0 + 40.0 * std::sin(Double(k) * 0.0013) + Double((noise >> 16) % 1000u) / 100.0};
+            Append(chart, kind, p, k == 0);
+            model.push_back(p);
+        }
+        Ranges(chart, 0.0, 400.0, 0.0, 100.0);
+        for (const Double step : {0.0, 3.7}) {
+            SCOPED_TRACE("pan " + std::to_string(step));
+            chart.Xaxis->MinValue = chart.Xaxis->MinValue + step;
+            chart.Xaxis->MaxValue = chart.Xaxis->MaxValue + step;
+            chart.ChartResized();
+            const Ref<Picture> fresh = FreshPicture(kind, model, chart);
+            const Difference d = FirstDifference(chart.CachePicture, fresh);
+            EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+            EXPECT_GT(CountIn(fresh, kRed, 0, 0, 299, 199), 1000);
+        }
+    }
+}
 
 }  // namespace
 
