@@ -12,7 +12,7 @@ void DenseValues::Drop() noexcept
     head_ = 0;
     // No values: every one (none) is finite and not less than the one before,
     // and the appends that follow keep knowing it.
-    ascending_ = 1;
+    order_ = kAscends;
 }
 
 void DenseValues::Remove(Integer index) noexcept
@@ -34,14 +34,14 @@ void DenseValues::Remove(Integer index) noexcept
 
 bool DenseValues::AscendingX() noexcept
 {
-    if (ascending_ < 0) {
+    if (order_ == kUnknown) {
         const Integer n = Count();
         const Double* xs = X();
         bool up = true;
         for (Integer k = 0; k < n && up; ++k) up = IsFinite(xs[k]) && (k == 0 || xs[k - 1] <= xs[k]);
-        ascending_ = up ? 1 : 0;
+        order_ = up ? kAscends : kFalls;
     }
-    return ascending_ == 1;
+    return order_ == kAscends;
 }
 
 bool DenseValues::Refill(Integer n) noexcept
@@ -55,6 +55,6 @@ bool DenseValues::Refill(Integer n) noexcept
         return false;
     }
     // Written by Set, which does not look at the order.
-    ascending_ = -1;
+    order_ = kUnknown;
     return true;
 }

@@ -28,6 +28,7 @@
 #include "platform/Types.h"
 
 #include <cstddef>
+#include <cstdint>
 
 class ORVEX_SILENT("the curve's dense copy of its points' values") DenseValues {
 public:
@@ -47,7 +48,10 @@ public:
     // (Inline: a million points loaded one by one each take this.)
     [[gnu::always_inline]] void Append(Double x, Double y)
     {
-        const bool stillAscending = ascending_ == 1 && IsFinite(x) && (Count() == 0 || X()[Count() - 1] <= x);
+        // (x continues an ascending order when it is finite and is the first
+        // value or not less than the last.)
+        const std::size_t size = x_.size();
+        const bool up = bool(int(IsFinite(x)) & int(size == head_ || x_[size - 1] <= x));
         x_.push_back(x);
         try {
             y_.push_back(y);
@@ -55,7 +59,7 @@ public:
             x_.pop_back();
             throw;
         }
-        if (ascending_ == 1) ascending_ = stillAscending ? 1 : 0;
+        order_ &= std::uint8_t(kUnknown | std::uint8_t(up));
     }
     // Forgets point `index` (1 … Count()); the first costs constant time.
     void Remove(Integer index) noexcept;
@@ -63,7 +67,7 @@ public:
     bool AscendingX() noexcept;
     // The same when already known (no pass to find out): False also when
     // not known.
-    bool KnownAscendingX() const noexcept { return ascending_ == 1; }
+    bool KnownAscendingX() const noexcept { return order_ == kAscends; }
 
     // Made anew by a pass over n points: Refill drops the values and makes
     // room for n (False when there is none), Set writes point k + 1's, and
@@ -81,7 +85,9 @@ private:
     PodVector<Double> x_, y_;
     // The entry of point 1; the ones before it are free.
     std::size_t head_ = 0;
-    // 1, 0, or -1 while not known (after a refill). An empty copy ascends,
-    // and each append keeps what is known.
-    int ascending_ = 1;
+    // Whether X ascends: an empty copy ascends, and each append keeps what is
+    // known (an append's mask leaves kFalls and kUnknown as they are, and
+    // turns kAscends into kFalls unless the value continues the order).
+    enum : std::uint8_t { kFalls = 0, kAscends = 1, kUnknown = 2 };
+    std::uint8_t order_ = kAscends;
 };

@@ -50,7 +50,7 @@ public:
     }
     // Continue at the last point's own place (LastLeft, LastTop): there is
     // a last point.
-    bool ContinueInPlace(Integer label) noexcept { return ContinueRun(*last_, label); }
+    [[gnu::always_inline]] bool ContinueInPlace(Integer label) noexcept { return ContinueRun(*last_, label); }
     // Forgets the first point, or the last.
     void DropFront() noexcept;
     void DropBack() noexcept;
@@ -88,7 +88,7 @@ private:
     };
     // Point end_ with title `next` continues `run` (the last): a run of one
     // takes its step from it; a longer one wants its next title.
-    bool ContinueRun(Run& run, Integer next) noexcept
+    [[gnu::always_inline]] bool ContinueRun(Run& run, Integer next) noexcept
     {
         if (end_ - run.from == 1) {
             Integer d = 0;

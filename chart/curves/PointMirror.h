@@ -124,7 +124,7 @@ struct ORVEX_PRIVATE_PART("the drawing's copy of the points, read only inside th
     // An entry in the tail for a point appended by value standing at (l, t),
     // whose marker the drawing reads: False (nothing done) when the tail's
     // appended points stand elsewhere (AppendUnread then).
-    bool AppendToTail(Integer l, Integer t) noexcept
+    [[gnu::always_inline]] bool AppendToTail(Integer l, Integer t) noexcept
     {
         if (!HasTail()) {
             tail_ = Tail{};

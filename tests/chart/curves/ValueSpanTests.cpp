@@ -200,12 +200,30 @@ TEST(DenseValuesOrder, AppendsFromNoneKnowWhetherXAscends)
     append({1.0, 2.0});
     v.Remove(1);
     EXPECT_TRUE(v.KnownAscendingX());
+    // Every value taken from the front: the next one is the first again,
+    // whatever the freed entries before it hold.
+    v.Remove(1);
+    append({0.5});
+    EXPECT_TRUE(v.KnownAscendingX());
     ASSERT_TRUE(v.Refill(2));
     v.Set(0, 2.0, 0.0);
     v.Set(1, 1.0, 0.0);
     v.Keep();
     EXPECT_FALSE(v.KnownAscendingX());
+    // An append after a refill knows no more than the refill: the pass
+    // decides, over every value.
+    append({3.0});
+    EXPECT_FALSE(v.KnownAscendingX());
     EXPECT_FALSE(v.AscendingX());
+    ASSERT_TRUE(v.Refill(2));
+    v.Set(0, 1.0, 0.0);
+    v.Set(1, 2.0, 0.0);
+    v.Keep();
+    append({2.0});
+    EXPECT_FALSE(v.KnownAscendingX());
+    EXPECT_TRUE(v.AscendingX());
+    append({1.5});
+    EXPECT_FALSE(v.KnownAscendingX());
 }
 
 // The curve's own rule: the last point holds an X extreme, the first a Y one.
