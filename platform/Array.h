@@ -66,14 +66,18 @@ public:
         Entered(0, Count() - 1);
         return *this;
     }
-    Array& operator=(Array&& other) noexcept
+    // The other array's elements still unmade (its owner could not make them
+    // for want of memory) come unmade into an array without an owner; one
+    // with an owner takes them filled in, which may want memory: without it,
+    // std::bad_alloc and both arrays as they were.
+    Array& operator=(Array&& other)
     {
         const WatchedCall call(watcher_, other.watcher_);
         if (this == &other) return *this;
         const Leaving leaving(*this, 0, Count() - 1);
         const Leaving taken(other, 0, other.Count() - 1);
-        other.FillUnmade();
-        unmade_ = 0;
+        if (watcher_ || vectorOut_) other.FillUnmade();
+        unmade_ = std::exchange(other.unmade_, 0);
         ++writes_;
         ++other.writes_;
         v_ = std::move(other.v_);
@@ -198,8 +202,11 @@ public:
     {
         return i >= 0 && i < Count();
     }
-    // The elements in order, Count() of them, for reading.
-    const T* Data() const noexcept
+    // The elements in order, Count() of them, for reading. Making the
+    // elements still unmade may want memory: without it, std::bad_alloc, the
+    // array as it was. (So may begin(), end() and Vector(), for the same
+    // reason.)
+    const T* Data() const
     {
         const WatchedCall call(watcher_);
         BeforeRead();
@@ -303,7 +310,7 @@ public:
         return -1;
     }
 
-    auto begin() noexcept
+    auto begin()
     {
         const WatchedCall call(watcher_);
         if (watcher_) watcher_->ElementsHandedOut();
@@ -311,7 +318,7 @@ public:
         ++writes_;
         return v_.begin() + std::ptrdiff_t(head_);
     }
-    auto end() noexcept
+    auto end()
     {
         const WatchedCall call(watcher_);
         if (watcher_) watcher_->ElementsHandedOut();
@@ -319,14 +326,14 @@ public:
         ++writes_;
         return v_.end();
     }
-    auto begin() const noexcept
+    auto begin() const
     {
         const WatchedCall call(watcher_);
         BeforeRead();
         FillUnmade();
         return v_.begin() + std::ptrdiff_t(head_);
     }
-    auto end() const noexcept
+    auto end() const
     {
         const WatchedCall call(watcher_);
         BeforeRead();
@@ -337,7 +344,7 @@ public:
     // valid for the array's life, and element i stays at index i from then
     // on: removing an element near the front moves the ones after it, as a
     // vector's erase does.
-    std::vector<T>& Vector() noexcept
+    std::vector<T>& Vector()
     {
         const WatchedCall call(watcher_);
         if (watcher_) watcher_->VectorHandedOut();
@@ -347,7 +354,7 @@ public:
         vectorOut_ = true;
         return v_;
     }
-    const std::vector<T>& Vector() const noexcept
+    const std::vector<T>& Vector() const
     {
         const WatchedCall call(watcher_);
         BeforeRead();
@@ -367,9 +374,10 @@ private:
     Array(const WatchedCall&, const Array& other) : v_(other.Elements()) {}
     Array(const WatchedCall&, Array&& other) noexcept
     {
-        // (The other array's elements all go from it.)
+        // (The other array's elements all go from it; any still unmade come
+        // unmade, as T() to be filled in: this array has no owner.)
         const Leaving leaving(other, 0, other.Count() - 1);
-        other.FillUnmade();
+        unmade_ = std::exchange(other.unmade_, 0);
         v_ = std::move(other.v_);
         head_ = other.head_;
         other.v_.clear();

@@ -359,7 +359,12 @@ void Show(HeldTexts texts, bool mayThrow)
     }
     ThreadMessages& s = *state;
     if (s.showing) {
-        s.run->AddAll(texts);
+        try {
+            s.run->AddAll(texts);
+        } catch (const std::bad_alloc&) {
+            // (No memory to join the run: as Raise without memory to hold.)
+            for (const HeldText& text : texts.Texts()) WriteQtLog(text.text);
+        }
         return;
     }
     s.showing = true;
@@ -636,19 +641,28 @@ void HandOnFromWork(const HeldTexts& texts)
 // thread.
 void Raise(bool log, const String& text)
 {
-    // (The outermost level is made as it comes to hold its first text; with
-    // no memory for it, the text is not held, as where no batch holds.)
-    if (message_detail::InnermostHolds() && (!innermost.unmade || MakeUnmadeLevel())) {
-        t_stack.levels[t_stack.open - 1].held.Add(log, text);
-        return;
-    }
     HeldTexts texts;
-    texts.Add(log, text);
-    if (InWork()) {
-        HandOnFromWork(texts);
+    try {
+        // (The outermost level is made as it comes to hold its first text;
+        // with no memory for it, the text is not held, as where no batch
+        // holds.)
+        if (message_detail::InnermostHolds() && (!innermost.unmade || MakeUnmadeLevel())) {
+            t_stack.levels[t_stack.open - 1].held.Add(log, text);
+            return;
+        }
+        texts.Add(log, text);
+        if (InWork()) {
+            HandOnFromWork(texts);
+            return;
+        }
+        if (!OnApplicationThread() && HandToApplication(texts)) return;
+    } catch (const std::bad_alloc&) {
+        // No memory to keep the text until it can be given: it goes to Qt's
+        // log now, and the code that raised it goes on (a report of a
+        // failure for want of memory is often raised from a noexcept call).
+        WriteQtLog(text);
         return;
     }
-    if (!OnApplicationThread() && HandToApplication(texts)) return;
     const ReleasedIfGone release;
     Show(std::move(texts), MayThrow());
 }

@@ -52,6 +52,9 @@
 //   are never destroyed, so a host's static objects reach the sink, its own
 //   or the default one, whole.
 //
+// A text that no memory can be had to keep until then is written to Qt's
+// log at once: raising a text never fails for want of memory.
+//
 // 3. One text at a time. While the sink is given a text (the default sink's
 // box turns the event loop), a text raised meanwhile on that thread waits and
 // is given after it; one already given or waiting in the same run is dropped

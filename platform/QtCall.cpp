@@ -13,6 +13,9 @@ namespace {
 struct QtCalls {
     int running = 0;
     std::vector<QPointer<QObject>> inUse;  // of every running call, innermost last
+    // Running calls that could not list an object they use (no memory for
+    // its entry): while any runs, every object counts as in use.
+    int unlisted = 0;
     std::vector<std::function<void()>> jobs;
     bool jobsPosted = false;
 };
@@ -33,6 +36,7 @@ bool Inside(const QObject* object, const QObject* outer)
 
 bool InUse(const QObject* object)
 {
+    if (Calls().unlisted > 0) return true;
     for (const QPointer<QObject>& used : Calls().inUse)
         if (Inside(used.data(), object)) return true;
     return false;
@@ -40,13 +44,17 @@ bool InUse(const QObject* object)
 
 void RunJobs();
 
-// Posts the waiting jobs, once, when no call runs.
-void PostJobs()
+// Posts the waiting jobs, once, when no call runs. (Without memory for the
+// posting they wait for the end of the next call, which tries again.)
+void PostJobs() noexcept
 {
     QtCalls& calls = Calls();
     if (calls.jobsPosted || calls.running > 0 || calls.jobs.empty() || !QCoreApplication::instance()) return;
-    calls.jobsPosted = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &RunJobs, Qt::QueuedConnection);
+    try {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &RunJobs, Qt::QueuedConnection);
+        calls.jobsPosted = true;
+    } catch (...) {
+    }
 }
 
 void RunJobs()
@@ -62,7 +70,7 @@ void RunJobs()
 
 }  // namespace
 
-QtCall::QtCall(std::initializer_list<QObject*> inUse) : mark_(Calls().inUse.size())
+QtCall::QtCall(std::initializer_list<QObject*> inUse) noexcept : mark_(Calls().inUse.size())
 {
     for (QObject* object : inUse) Uses(object);
     ++Calls().running;
@@ -72,18 +80,26 @@ QtCall::~QtCall()
 {
     QtCalls& calls = Calls();
     calls.inUse.erase(calls.inUse.begin() + std::ptrdiff_t(mark_), calls.inUse.end());
+    if (unlisted_) --calls.unlisted;
     --calls.running;
     PostJobs();
 }
 
-void QtCall::Uses(QObject* object)
+void QtCall::Uses(QObject* object) noexcept
 {
-    if (object) Calls().inUse.emplace_back(object);
+    if (!object) return;
+    try {
+        Calls().inUse.emplace_back(object);
+    } catch (...) {
+        // (No memory for the entry: the call then keeps every object.)
+        if (!unlisted_) ++Calls().unlisted;
+        unlisted_ = true;
+    }
 }
 
 bool QtCallRunning() noexcept { return Calls().running > 0; }
 
-bool DisposeQtObject(QObject* object)
+bool DisposeQtObject(QObject* object) noexcept
 {
     if (!object) return false;
     if (!InUse(object)) {
@@ -92,7 +108,13 @@ bool DisposeQtObject(QObject* object)
     }
     if (auto* widget = qobject_cast<QWidget*>(object)) widget->hide();
     else if (auto* action = qobject_cast<QAction*>(object)) action->setVisible(false);
-    PostAfterQtCalls([doomed = QPointer<QObject>(object)] { delete doomed.data(); });
+    try {
+        PostAfterQtCalls([doomed = QPointer<QObject>(object)] { delete doomed.data(); });
+    } catch (...) {
+        // Without memory to keep it waiting, the hidden object stays for good:
+        // Qt's own deferred deletion could run in a loop nested inside the
+        // call that uses it (see above).
+    }
     return true;
 }
 

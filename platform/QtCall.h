@@ -28,16 +28,19 @@ class QObject;
 class QtCall {
 public:
     // The call uses these objects (nil ones are left out) until it returns.
-    explicit QtCall(std::initializer_list<QObject*> inUse = {});
+    explicit QtCall(std::initializer_list<QObject*> inUse = {}) noexcept;
     ~QtCall();
     QtCall(const QtCall&) = delete;
     QtCall& operator=(const QtCall&) = delete;
 
-    // The call uses this object too.
-    void Uses(QObject* object);
+    // The call uses this object too. (Without memory to list it, the call
+    // counts every object as in use until it returns: nothing is deleted
+    // under it. So a call from Qt never throws.)
+    void Uses(QObject* object) noexcept;
 
 private:
     std::size_t mark_;  // how many objects were in use before this call
+    bool unlisted_ = false;  // an object could not be listed
 };
 
 // True while a call from Qt runs.
@@ -45,8 +48,9 @@ bool QtCallRunning() noexcept;
 
 // Deletes the object now, or, when a running call from Qt uses it or an object
 // inside it, hides it and deletes it once no call is running (see above).
-// Returns True when the deletion was put off.
-bool DisposeQtObject(QObject* object);
+// Returns True when the deletion was put off. Never throws (an object's
+// destructor disposes of its Qt objects).
+bool DisposeQtObject(QObject* object) noexcept;
 
 // Runs the job from the event loop once no call from Qt is running, after the
 // jobs posted before it. A job must not throw.

@@ -160,13 +160,16 @@ bool cCurve::AppendStampRests(PointMirror* m) noexcept
 void cCurve::RestampAfterFirstRemoved(const PointsChange& removal) noexcept
 {
     // An append by value now would go AddCopyOfLast's path of points kept as
-    // values and end by taking the stamp when the removal kept the mirror
-    // following and the results owed, what the stamp rests on holds of the
-    // points as they are now, and the results may stay owed across any
-    // append: finite values of both kinds remain (the counts only grow from
-    // here, as RepeatAppend assumes).
-    if (!removal.mirror || !removal.owe || !AppendStampRests(mapping_.mirror.get())) return;
-    if (points_.finite.x <= 0 || points_.finite.y <= 0 || !results_.Owed()) return;
+    // values and end by taking the stamp when the removal left the results
+    // owed and what the stamp rests on holds of the points as they are now.
+    if (!removal.owe || !AppendStampRests(mapping_.mirror.get())) return;
+    // What follows from those, as DeleteNode, the one caller, leaves the
+    // curve: the mirror followed the removal (one that did not still names
+    // the revision before it, which the removal moved on: no mirror would be
+    // one to follow); the finite counts are those the removal could owe the
+    // results with, so values of both kinds remain (the counts only grow
+    // from here, as RepeatAppend assumes); and the results are owed.
+    assert(removal.mirror && points_.finite.x > 0 && points_.finite.y > 0 && results_.Owed());
     points_.appended.Take(Node.Writes(), Node.UBound(), points_.lazy.Count(), points_.revision, edits_.Edits());
 }
 

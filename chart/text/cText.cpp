@@ -77,9 +77,17 @@ void cText::Event_Draw(Graphics& g)
         return;
     }
 
-    // A plain caption is measured on every draw.
+    // A plain caption is measured on every draw, in g's bold as it stands
+    // (the draw leaves it): the last measuring, which a change of the fonts
+    // does again (MeasureAgain). (A picture still owed keeps its account: it
+    // is made, and measured, when it can be.)
     Height = g.TextHeight();
     Width = toInt(g.StringWidth(Text));
+    if (owed_ == OwedPicture::None && measured_ != Measured::Runs) {
+        measured_ = Measured::Text;
+        measuredWith_ = Measuring{Text, TextFont, TextSize, TextColour, g.Bold(), TextUnderLine, 0};
+        made_.reset();
+    }
 
     if (!Text.isEmpty()) {
         Integer x = Left;

@@ -326,4 +326,29 @@ TEST(ChartUnderApplicationFont, WhatTheHostDidAfterGivingATextStaysWhenTheFontCh
     }
 }
 
+// A caption given its text in bold is measured bold, but drawn (and measured
+// again by each drawing) in the surface's own weight: once the fonts change,
+// measuring it again gives what the drawing measured, as a chart that never
+// kept a measure (told of a change of the fonts after every step) has it,
+// also where no drawing measures it again.
+TEST(ChartUnderApplicationFont, ACaptionMeasuredByItsDrawingIsMeasuredAgainAsDrawn)
+{
+    cOrvex chart;
+    chart.SetSize(420, 300);
+    static_cast<Canvas&>(chart).Open();
+    cText& caption = *chart.Xaxis->AXISLabelText;
+    caption.TextBold = true;
+    chart.AXISChangeLabelText("X", "Frequency of the day");
+    const Integer measured = caption.Width;
+    chart.DrawGraph();
+    const Integer drawn = caption.Width;
+    ASSERT_NE(measured, drawn) << "the drawing measures as the text was given";
+    // (Hidden, the axis draws its caption no more: what it keeps is what the
+    // fonts' change measured.)
+    chart.AXISSetVisible("X", false);
+    Q_EMIT qGuiApp->fontDatabaseChanged();
+    chart.ChartResized();
+    EXPECT_EQ(Integer(caption.Width), drawn);
+}
+
 }  // namespace chart_under_application_font_tests

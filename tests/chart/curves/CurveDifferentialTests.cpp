@@ -21,7 +21,7 @@
 //
 // Points also leave the curve every way a host can take one out (DeleteNode,
 // ClearAllNodes, the collection's Remove, Redim, Clear and refill, an
-// assignment of another Array, a replacement through a watched reference,
+// assignment of another Array, the collection moved out and back, a replacement through a watched reference,
 // through the ninth of nine kept references, a kept iterator or the kept
 // vector, the kept vector's erase, pop_back, clear and swap with another
 // vector), and the host keeps some of them for a while: it writes their
@@ -1135,8 +1135,11 @@ private:
         if (HasNil(model_) && Pick(2))
             i = 1 + Integer(std::find(model_.begin(), model_.end(), std::nullopt) - model_.begin());
         const Array<Ref<cNode>>& nodes = c.Node;
-        // (ClearAllNodes, way 13, half as often as the others.)
+        // (ClearAllNodes, way 13, half as often as the others; the
+        // collection moved out and back, way 14, half as often as another
+        // Array assigned, way 4.)
         Integer way = Pick(27) / 2;
+        if (way == 4 && Pick(2)) way = 14;
         // The kept vector's ways once it is out (taken now and then).
         if (way >= 8 && way <= 12 && !vector_) {
             if (Pick(3) == 0)
@@ -1250,6 +1253,18 @@ private:
             }
             v.swap(other);
             // (The points that left go with `other`, unless kept.)
+            break;
+        }
+        case 14: {  // the collection moved into a new Array (every point leaves it), then moved back:
+                    // point i another, the last one gone
+            Array<Ref<cNode>> taken(std::move(c.Node));
+            Replace(c, taken(i), i);
+            if (i != n && Pick(2)) {
+                Keep(taken(n), model_.back());
+                taken.Redim(n - 1);
+                model_.pop_back();
+            }
+            c.Node = std::move(taken);
             break;
         }
         case 13:  // ClearAllNodes: every point closed (its values 0) and gone

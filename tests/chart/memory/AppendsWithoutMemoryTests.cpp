@@ -148,6 +148,21 @@ TEST(AppendsWithoutMemory, AfterAnyOperationThatRanOutTheStreamIsWhatAFreshChart
              (void)Double(s.curve->MaxYValue);
          }},
         {"sorted", [](Stream& s) { s.curve->Sort(); }},
+        // (Reading the points whole makes those not made yet, then fills in
+        // as nil any it could not make: each may want memory.)
+        {"the points read as a block", [](Stream& s) { (void)std::as_const(s.curve->Node).Data(); }},
+        {"the points walked", [](Stream& s) {
+             const Array<Ref<cNode>>& nodes = s.curve->Node;
+             Integer n = 0;
+             for (const Ref<cNode>& p : nodes) n += p ? 1 : 0;
+             (void)n;
+         }},
+        {"the points read as a vector", [](Stream& s) { (void)std::as_const(s.curve->Node).Vector().size(); }},
+        {"the points taken by a new collection",
+         [](Stream& s) {
+             Array<Ref<cNode>> taken(std::move(s.curve->Node));
+             s.curve->Node = std::move(taken);
+         }},
     };
     for (const Operation& op : operations) {
         for (const std::size_t count : {std::size_t(1), std::size_t(2), FailingAllocations::kAll}) {

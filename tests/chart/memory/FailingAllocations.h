@@ -3,7 +3,10 @@
 // without memory. This test program replaces the global operator new and
 // delete (FailingAllocations.cpp): while a FailingAllocations lives, the
 // allocations made on its thread fail (std::bad_alloc, or nil for the
-// nothrow forms), all of them or those of one size only, up to a count.
+// nothrow forms), all of them or those of one size only, up to a count,
+// from the first one or after a number of them succeeded; those Qt's
+// libraries make fail too, or not (Qt's own code is not written to survive
+// a failed allocation: it leaks what it had made).
 #include <cstddef>
 #include <limits>
 
@@ -12,8 +15,12 @@ public:
     static constexpr std::size_t kAny = 0;
     static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 
-    // The next `count` allocations of `size` bytes (kAny: of any size) fail.
-    explicit FailingAllocations(std::size_t count = kAll, std::size_t size = kAny) noexcept;
+    enum class Where { Anywhere, OutsideQt };
+
+    // The next `count` allocations of `size` bytes (kAny: of any size) fail,
+    // after the first `skip` of them succeeded.
+    explicit FailingAllocations(std::size_t count = kAll, std::size_t size = kAny, std::size_t skip = 0,
+                                Where where = Where::Anywhere) noexcept;
     ~FailingAllocations();
     FailingAllocations(const FailingAllocations&) = delete;
     FailingAllocations& operator=(const FailingAllocations&) = delete;
