@@ -8,13 +8,14 @@
 // mapping the values, working out their codes and taking the entries whose
 // codes and places say their markers show gives, without writing the codes
 // and reading them back.
+#include "platform/Holds.h"
 #include "platform/Types.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 
-struct ShownPlaces {
+struct ORVEX_PRIVATE_PART("a part of the curve's drawing, called only inside the curve's holds") ShownPlaces {
     // The mapping: the horizontal from hFrom, the vertical reversed from vFrom.
     Double hFrom = 0.0, hScale = 0.0;
     Integer hOrigin = 0;
