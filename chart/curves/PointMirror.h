@@ -36,6 +36,7 @@
 #include "chart/curves/PixelMapping.h"
 #include "chart/curves/PlainMarkers.h"
 #include "chart/curves/PodVector.h"
+#include "chart/curves/ShownPlaces.h"
 #include "chart/objects/cNode.h"
 
 #include "platform/Holds.h"
@@ -222,6 +223,44 @@ struct ORVEX_PRIVATE_PART("the drawing's copy of the points, read only inside th
             const std::size_t n = std::min(kRun, size_ - first);
             TailRun(first, n, xs, ys, lefts, tops, codes, gapsOnly);
             if (!visit(first, n, lefts, tops, codes)) return;
+            first += n;
+        }
+    }
+    // Runs for a markers' pass: while the tail's entries are all mapped and
+    // read and share one plain shape's style, each run of the tail is handed
+    // to shown(first, n, style, lefts, tops, count) instead, as the places of
+    // its entries whose markers show (values within markRanges, place within
+    // the region's columns [low, high] and rows [top, foot]), in order, where
+    // ShownPlaces can tell them; the others as Runs hands them to visit.
+    template <class Visit, class Shown>
+    void MarkerRuns(const Double* xs, const Double* ys, Int64 low, Int64 high, Int64 top, Int64 foot, Visit visit,
+                    Shown shown) const
+    {
+        const std::size_t stored = Stored();
+        if (stored > 0 && !visit(std::size_t(0), stored, Left(), Top(), Code())) return;
+        if (stored >= size_ || !xs || !ys) return;
+        // (A code of nothing or of their own drawings lies below kFirstStyle:
+        // less it, unsigned, it is past any table's end.)
+        const bool oneStyle = tail_.mappedEnd >= size_ && tail_.readEnd >= size_ &&
+                              tail_.base - kFirstStyle < styles.size() && low <= high && top <= foot;
+        ShownPlaces places;
+        if (oneStyle)
+            places = ShownPlaces{tail_.h.from,    tail_.h.scale,   tail_.h.origin, tail_.v.from,
+                                 tail_.v.scale,   tail_.v.origin,  markRanges.hMin, markRanges.hMax,
+                                 markRanges.vMin, markRanges.vMax, low,            high,
+                                 top,             foot};
+        Integer lefts[kRun], tops[kRun];
+        std::uint32_t codes[kRun];
+        for (std::size_t first = stored; first < size_;) {
+            const std::size_t n = std::min(kRun, size_ - first);
+            const std::size_t count = oneStyle ? places.Gather(xs + first, ys + first, n, lefts, tops)
+                                               : ShownPlaces::kCannotTell;
+            if (count != ShownPlaces::kCannotTell) {
+                shown(first, n, styles[tail_.base - kFirstStyle], lefts, tops, count);
+            } else {
+                TailRun(first, n, xs, ys, lefts, tops, codes);
+                if (!visit(first, n, lefts, tops, codes)) return;
+            }
             first += n;
         }
     }

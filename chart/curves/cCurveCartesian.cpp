@@ -620,11 +620,21 @@ void cCurve::DrawCartesian(Graphics& g)
                     }
                     if (((anyCode ? *anyCode : m.AnyCode()) & ~PointMirror::kFlags) != PointMirror::kNothing) {
                         const MarkFrame frame{low, high, top, foot};
-                        m.Runs(0, xs, ys, [&](std::size_t first, std::size_t count, const Integer* lefts,
-                                              const Integer* tops, const std::uint32_t* codes) {
-                            MarkEntries(frame, m.styles, first, count, lefts, tops, codes, decide, ownDrawing);
-                            return true;
-                        });
+                        // (A tail of one plain style: the places of its shown
+                        // markers in one pass over its values, handed on as
+                        // MarkEntries hands on the run's batch.)
+                        const PlainMarkers::Within region{low, high, top, foot};
+                        m.MarkerRuns(
+                            xs, ys, low, high, top, foot,
+                            [&](std::size_t first, std::size_t count, const Integer* lefts, const Integer* tops,
+                                const std::uint32_t* codes) {
+                                MarkEntries(frame, m.styles, first, count, lefts, tops, codes, decide, ownDrawing);
+                                return true;
+                            },
+                            [&](std::size_t, std::size_t, const PlainMarkers::Style& style, const Integer* lefts,
+                                const Integer* tops, std::size_t count) {
+                                decide.DrawStyledMany(style, lefts, tops, count, &region);
+                            });
                     }
                     drawing_.Keep(list);
                 } else {

@@ -251,6 +251,46 @@ TEST(DenseValueScatter, FirstPictureAndPanAreThoseOfANewChartOfThePoints)
     }
 }
 
+// A scatter's first picture where an axis range has an end that is not a
+// finite number or no width (the scale is 0; a value's pixel may then take
+// the full rule): the markers that show are those of a new chart of the same
+// points as objects, infinite values among them.
+TEST(DenseValueScatter, FirstPictureWithRangesOfNoScaleIsThatOfANewChart)
+{
+    const Double inf = std::numeric_limits<Double>::infinity();
+    struct Case {
+        const char* name;
+        Double xMin, xMax, yMin, yMax;
+    };
+    for (const Case c : {Case{"x from minus infinity", -inf, 230.0, 0.0, 100.0},
+                         Case{"x to infinity", 10.0, inf, 0.0, 100.0}, Case{"y to infinity", 10.0, 230.0, 0.0, inf},
+                         Case{"y from minus infinity", 10.0, 230.0, -inf, 100.0},
+                         Case{"x of no width", 40.0, 40.0, 0.0, 100.0}}) {
+        SCOPED_TRACE(c.name);
+        const LineKind kind{"scatter", 1, false, "square", 3};
+        cOrvex chart;
+        MakeLine(chart, kind);
+        std::vector<Point> model;
+        // (A last run of the tail that is not a whole number of fours.)
+        for (Integer k = 0; k < 3003; ++k) {
+            Point p{10.0 + 0.07 * Double(k), 50.0 + 45.0 * std::sin(Double(k) * 0.01)};
+            if (k % 97 == 3) p.x = inf;
+            if (k % 89 == 4) p.y = inf;
+            if (k % 83 == 5) p.x = -inf;
+            if (k % 79 == 6) p.x = 40.0;
+            Append(chart, kind, p, k == 0);
+            model.push_back(p);
+        }
+        Ranges(chart, c.xMin, c.xMax, c.yMin, c.yMax);
+        chart.ChartResized();
+        const Ref<Picture> fresh = FreshPicture(kind, model, chart);
+        const Difference d = FirstDifference(chart.CachePicture, fresh);
+        EXPECT_FALSE(d.Found()) << "first difference at " << d.x << "," << d.y;
+        // Markers show: the comparison proves something.
+        EXPECT_GT(CountIn(fresh, kRed, 0, 0, 299, 199), 100);
+    }
+}
+
 }  // namespace
 
 }  // namespace value_tail_drawing_tests
