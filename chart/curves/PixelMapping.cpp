@@ -1,5 +1,6 @@
 // Mapping data values onto pixels (PixelMapping.h).
 #include "chart/curves/PixelMapping.h"
+#include "chart/curves/PixelRounding.h"
 #include "chart/curves/VectorWidths.h"
 
 #include "platform/Numeric.h"
@@ -42,17 +43,9 @@ __attribute__((target("avx2"))) Integer MapFourAtATime(const Double* values, Int
         const __m256d p = _mm256_add_pd(vo, _mm256_mul_pd(d, vscale));
         const __m256d ordinary = _mm256_and_pd(_mm256_cmp_pd(p, low, _CMP_GT_OQ), _mm256_cmp_pd(p, high, _CMP_LT_OQ));
         out |= _mm256_movemask_pd(ordinary) ^ 15;
+        // (0 stands in for a value that is not ordinary.)
         const __m256d q = _mm256_and_pd(p, ordinary);
-        const __m128i t = _mm256_cvttpd_epi32(q);
-        const __m256d whole = _mm256_cvtepi32_pd(t);
-        // The fraction (exact: q less its whole part) doubled (exact too)
-        // and cut to a whole number: +1 where the fraction is at least one
-        // half, −1 where it is at most minus one half, else 0. The sum stays
-        // within the Integer range (an ordinary q lies strictly between its
-        // ends), exactly.
-        const __m256d fraction = _mm256_sub_pd(q, whole);
-        const __m128i step = _mm256_cvttpd_epi32(_mm256_add_pd(fraction, fraction));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + k), _mm_add_epi32(t, step));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + k), OrdinaryPixelsOfFour(q));
     }
     outside = out != 0;
     return k;
@@ -101,10 +94,7 @@ void MapOnto(const Double* values, Integer n, Double from, Double scale, bool re
         const Double p = o + d * scale;
         const bool ordinary = p > -2147483648.0 && p < 2147483647.0;
         // toInt's rounding of an ordinary p; 0 stands in for the others.
-        const Double q = ordinary ? p : 0.0;
-        const Integer t = static_cast<Integer>(q);
-        const Double fraction = q - Double(t);
-        pixels[k] = t + Integer(fraction >= 0.5) - Integer(fraction <= -0.5);
+        pixels[k] = OrdinaryPixel(ordinary ? p : 0.0);
         unusual |= !ordinary;
     }
     if (!unusual) return;

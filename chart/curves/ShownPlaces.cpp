@@ -1,5 +1,6 @@
 // The places of the markers that show (ShownPlaces.h).
 #include "chart/curves/ShownPlaces.h"
+#include "chart/curves/PixelRounding.h"
 #include "chart/curves/VectorWidths.h"
 
 #include "platform/VectorUnits.h"
@@ -22,16 +23,6 @@ constexpr std::array<std::array<std::int32_t, 4>, 16> kPackTaken = [] {
     }
     return table;
 }();
-
-// The pixels of four values p (the origin plus the scaled difference) as
-// MapOnto's loop of four works them out; a lane that is not ordinary gives a
-// pixel that is not used.
-__attribute__((target("avx2"))) inline __m128i PixelsOfFour(__m256d p) noexcept
-{
-    const __m128i t = _mm256_cvttpd_epi32(p);
-    const __m256d fraction = _mm256_sub_pd(p, _mm256_cvtepi32_pd(t));
-    return _mm_add_epi32(t, _mm256_cvttpd_epi32(_mm256_add_pd(fraction, fraction)));
-}
 
 // Gather four points at a time; returns the entry it stopped at and the
 // count gathered in `taken`. Every value within the ranges has an ordinary
@@ -61,7 +52,7 @@ __attribute__((target("avx2"))) std::size_t GatherFours(const ShownPlaces& s, co
         const __m256d inY = _mm256_and_pd(_mm256_cmp_pd(vMin, y, _CMP_LE_OQ), _mm256_cmp_pd(y, vMax, _CMP_LE_OQ));
         const __m256d inX = _mm256_and_pd(_mm256_cmp_pd(hMin, x, _CMP_LE_OQ), _mm256_cmp_pd(x, hMax, _CMP_LE_OQ));
         const __m256d in = _mm256_and_pd(inY, inX);
-        const __m128i l = PixelsOfFour(px), t = PixelsOfFour(py);
+        const __m128i l = OrdinaryPixelsOfFour(px), t = OrdinaryPixelsOfFour(py);
         const __m128i in32 = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(in), lows));
         const __m128i dl = _mm_sub_epi32(l, vLow), dt = _mm_sub_epi32(t, vTop);
         const __m128i take = _mm_and_si128(in32, _mm_and_si128(_mm_cmpeq_epi32(_mm_min_epu32(dl, vColumns), dl),
@@ -80,14 +71,6 @@ __attribute__((target("avx2"))) std::size_t GatherFours(const ShownPlaces& s, co
     return k;
 }
 #endif
-
-// An ordinary value's pixel as MapOnto's last loop works it out.
-inline Integer OrdinaryPixel(Double p) noexcept
-{
-    const Integer t = static_cast<Integer>(p);
-    const Double fraction = p - Double(t);
-    return t + Integer(fraction >= 0.5) - Integer(fraction <= -0.5);
-}
 
 }  // namespace
 
