@@ -708,8 +708,10 @@ protected:
     // AddNode(curve, node). True for a chart of exactly this class; a class of
     // its own answers False, so that its overrides of those two are always
     // called, unless it overrides this to answer True (it then promises that
-    // they do nothing more for a point added by value). The class is looked at
-    // here and nowhere else.
+    // they do nothing more for a point added by value). The library asks
+    // whether an object is of its own class one way, and this answer is that
+    // way's; the appends by name and by number ask it too, before they repeat
+    // a curve's last append, which leaves out more of this class's members.
     virtual bool AddsPointsByValue() const noexcept;
 
 private:

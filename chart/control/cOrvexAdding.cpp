@@ -19,6 +19,7 @@
 #include "chart/curves/RepeatAppend.h"
 #include "chart/curves/cCurve.h"
 #include "chart/objects/cNode.h"
+#include "chart/objects/OwnClass.h"
 #include "chart/text/cCurveSeparator.h"
 #include "platform/Date.h"
 #include "platform/Numeric.h"
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <typeinfo>
 #include <utility>
 
 using namespace InterfaceGuards;
@@ -38,14 +38,6 @@ constexpr const char* kCopyEmpty = "Orvex could not add the last Node as it was 
 constexpr const char* kUntitled = "Untitled Curve";
 
 bool ValidCurve(Integer index, Integer count) { return count >= 1 && index >= 1 && index <= count; }
-
-// The object is of class T itself, not of a class of the host's own (whose
-// overrides the members must call).
-template <class T>
-bool OfClass(const T& object) noexcept
-{
-    return typeid(object) == typeid(T);
-}
 
 // A copy of the numbered curve's last node, to be filled in and added; nil after
 // telling the user when there is no such curve or nothing to copy.
@@ -122,7 +114,7 @@ Ref<cNode> cOrvex::NodeCloneLast(Integer curveIndex)
     return Curve(curveIndex)->CloneLastNode();
 }
 
-bool cOrvex::AddsPointsByValue() const noexcept { return OfClass<cOrvex>(*this); }
+bool cOrvex::AddsPointsByValue() const noexcept { return OfOwnClass<cOrvex>(*this); }
 
 // (Inlined into both callers: an append by value is a few stores, and a call
 // between them costs a tenth of it.)
@@ -132,7 +124,7 @@ bool cOrvex::AddsPointsByValue() const noexcept { return OfClass<cOrvex>(*this);
     // DeleteNode are this class's own: the chart's and the curve's.)
     if (curveIndex < 1 || curveIndex >= Curve.Made()) return false;
     cCurve* const curve = Curve.RawData()[curveIndex].Raw();
-    if (!curve || !OfClass<cCurve>(*curve)) return false;
+    if (!curve || !OfOwnClass<cCurve>(*curve)) return false;
     if (!curve->RepeatAppend(x, y, AddSat(std::max<Integer>(curve->Node.UBound(), 0), 1))) return false;
     // The rolling window, as AddNode(curve, x, y) keeps it.
     if (curve->MaxNodes != -1.0 && Double(curve->NodeCount()) > curve->MaxNodes) curve->DeleteNode(1);
@@ -144,7 +136,7 @@ bool cOrvex::AddsPointsByValue() const noexcept { return OfClass<cOrvex>(*this);
 void cOrvex::AddNode(Integer curveIndex, Double x, Double y)
 {
     const InterfaceCall call;
-    if (OfClass<cOrvex>(*this) && RepeatAppendTo(curveIndex, x, y)) return;
+    if (OfOwnClass<cOrvex>(*this) && RepeatAppendTo(curveIndex, x, y)) return;
     BoundsAndNil([&] {
         if (AddsPointsByValue() && ValidCurve(curveIndex, NumberOfCurves())) {
             // The curve appends the copy itself (making its object only when
@@ -294,7 +286,7 @@ void cOrvex::AddNode(const String& curveName, Double x, Double y)
     const InterfaceCall call;
     // The curve known by its name (while the names stand), on a chart whose
     // GetCurveIndexFromCurveName and AddNode(curve, x, y) are this class's.
-    if (OfClass<cOrvex>(*this)) {
+    if (OfOwnClass<cOrvex>(*this)) {
         const std::optional<Integer> known = curveNames_.Find(Curve, curveName);
         if (known && RepeatAppendTo(*known, x, y)) return;
     }

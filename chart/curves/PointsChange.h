@@ -1,7 +1,11 @@
 #pragma once
 // What happened to a curve's points. Every change of the points passes
 // through the curve's one door: PointsChanging while the points are still as
-// they were, the change itself, then PointsChanged. The
+// they were, the change itself, then PointsChanged; all but the repeated
+// append by value (RepeatAppend.h), which, while what the last append by
+// value found stands (AppendStamp.h), makes the stores the door made for
+// that append and nothing else (a part the door changes on an append needs
+// its store there too, or a fact in the stamp). The
 // door tells each part that keeps something worked out from the points what
 // happened; this table is what each part does:
 //

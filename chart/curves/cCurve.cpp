@@ -4,6 +4,7 @@
 #include "chart/curves/InterfaceCall.h"
 
 #include "chart/control/cOrvex.h"
+#include "chart/objects/OwnClass.h"
 #include "chart/text/cAxis.h"
 #include "chart/text/cText.h"
 
@@ -12,7 +13,6 @@
 
 #include <exception>
 #include <numbers>
-#include <typeinfo>
 
 cCurve::cCurve() : cCurve(ConstructionHold(), nullptr, nullptr, nullptr) {}
 
@@ -98,7 +98,7 @@ cCurve::~cCurve()
     cCurve::Destructor();
 }
 
-bool cCurve::TakesFastPaths() const noexcept { return typeid(*this) == typeid(cCurve); }
+bool cCurve::TakesFastPaths() const noexcept { return OfOwnClass<cCurve>(*this); }
 
 void cCurve::Destructor()
 {

@@ -22,7 +22,10 @@
 // operations (AddNode, DeleteNode, ClearAllNodes, Sort, Swap), the Node
 // collection when anyone else changes it through its own calls (told before
 // the change is made) or takes elements for writing, and the points' watched
-// fields when written (WatchedField.h), to every curve that holds the point.
+// fields when written (WatchedField.h), to every curve that holds the point;
+// all but an append by value that repeats the last one (RepeatAppend.h),
+// which, while what that append found stands, makes again the stores the door
+// made for it.
 // What the host writes through references it keeps is found by the one look
 // the curve takes before it reads its points (PointWatch.h), and goes through
 // the door then. So a kept result is never used for points that changed after
@@ -376,8 +379,8 @@ protected:
     // once. True for a curve of exactly this class; a class of its own answers
     // False, so that its overrides are always called when they always were,
     // unless it overrides this to answer True (it then promises that those
-    // operations do nothing more than this class's). The class is looked at
-    // here and nowhere else.
+    // operations do nothing more than this class's). The library asks whether
+    // an object is of its own class one way, and this answer is that way's.
     virtual bool TakesFastPaths() const noexcept;
 
 private:
@@ -401,7 +404,7 @@ private:
     // may write, and the one look before it relies on its points.
     PointWatch watch_{*this};
 
-    // ---- The door: every change of the points --------------------------------------
+    // ---- The door: every change of the points but a repeated append ----------------
     // Tells each part what happened (PointsChange.h): PointsChanging while the
     // points are still as they were (it works out, into the change, what
     // follows it), PointsChanged after.

@@ -1,6 +1,8 @@
 // The one door through which every change of the curve's points passes
-// (PointsChange.h): what each part that keeps something worked out from the
-// points does before and after each change. The changes come from the curve's
+// (PointsChange.h), but the repeated append by value, which makes again the
+// stores the door made for the append it repeats (RepeatAppend.h): what each
+// part that keeps something worked out from the points does before and after
+// each change. The changes come from the curve's
 // own operations, from its point collection (ArrayWatcher) and from the
 // points' watched fields (NodeCurveLink.h).
 #include "chart/curves/cCurve.h"

@@ -2,11 +2,11 @@
 // Drawing, hit testing, moving and turning are in cNodeDrawing.cpp.
 #include "chart/objects/cNode.h"
 
+#include "chart/objects/OwnClass.h"
 #include "platform/Messages.h"
 #include "platform/Numeric.h"
 
 #include <exception>
-#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -177,7 +177,7 @@ Ref<cNode> cNode::Clone()
 bool cNode::IsPlain() const noexcept
 {
     const OutsideWork work;
-    return typeid(*this) == typeid(cNode);
+    return OfOwnClass<cNode>(*this);
 }
 
 void cNode::Close()

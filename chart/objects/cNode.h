@@ -232,8 +232,8 @@ public:
     // Clone. True for a point of exactly this class; a class of its own
     // answers False, so that its own drawing, Move and Clone are always
     // called, unless it overrides this to answer True (it then promises that
-    // they do nothing more than this class's). The class is looked at here
-    // and nowhere else.
+    // they do nothing more than this class's). The library asks whether an
+    // object is of its own class one way, and this answer is that way's.
     virtual bool IsPlain() const noexcept;
 
     // Points are shared, never copied as values: Clone makes a copy.
