@@ -5,5 +5,5 @@
 // one (each value on its own, as a build for a processor without SSE2 runs).
 // The drawing always takes the widest; every loop gives the same results at
 // every width, and a loop's unit takes this as its one switch so that the
-// tests can run each width on the same values (VectorWidths.h decides).
+// tests can run each width on the same values.
 enum class VectorLanes : unsigned char { Widest, Two, One };
