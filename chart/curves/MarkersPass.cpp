@@ -99,11 +99,11 @@ void MarkEntries(const MarkFrame& frame, const std::vector<PlainMarkers::Style>&
     Integer batchLefts[PointMirror::kRun], batchTops[PointMirror::kRun];
     std::size_t k = 0;
     while (k < count) {
+        // The entries that show nothing (all of them once a pan has moved
+        // the points off the region) are passed over in a loop of their own.
+        while (k < count && !(((codes[k] & ~kFlags) != kNothing) & shows(k))) ++k;
+        if (k == count) break;
         const std::uint32_t code = codes[k] & ~kFlags;
-        if (code == kNothing || !shows(k)) {
-            ++k;
-            continue;
-        }
         if (code == PointMirror::kOwnDrawing) {
             steps.AddPoint(Integer(first + k) + 1);
             decide.Forget();

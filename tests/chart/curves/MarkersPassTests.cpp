@@ -37,9 +37,10 @@ struct Entries {
 };
 
 // Runs of entries of the first style within the ranges and the region, each
-// entry now and then something else: another style, its own drawing, no
-// marker, out of the ranges, or a place at, just inside or just outside an
-// edge of the region or far off it; flags that do not matter here among them.
+// entry now and then something else: another style, its own drawing (shown or
+// not), no marker (where one would show), out of the ranges, or a place at,
+// just inside or just outside an edge of the region or far off it; now and
+// then a burst of such entries; flags that do not matter here among them.
 Entries EntriesIn(const MarkFrame& f, std::size_t n, std::uint32_t seed)
 {
     std::mt19937 rng(seed);
@@ -47,22 +48,30 @@ Entries EntriesIn(const MarkFrame& f, std::size_t n, std::uint32_t seed)
     const auto within = [&rng](Int64 low, Int64 high) {
         return Integer(low + Int64(rng() % std::uint64_t(std::min<Int64>(high - low, 300) + 1)));
     };
+    std::size_t burst = 0;
     for (std::size_t k = 0; k < n; ++k) {
         Integer left = within(f.low, f.high), top = within(f.top, f.foot);
         std::uint32_t code = kStyle | PointMirror::kInRange;
         if (rng() % 4 == 0) code |= rng() % 2 ? PointMirror::kOwnMove : PointMirror::kUnread;
-        if (rng() % 24 == 0) {
+        if (burst == 0 && rng() % 150 == 0) burst = 1 + rng() % 12;
+        if (burst > 0 || rng() % 24 == 0) {
+            burst -= burst > 0 ? 1 : 0;
             const Integer edgesX[] = {Integer(f.low), Integer(f.low - 1), Integer(std::min<Int64>(f.high, kMost)),
                                       Integer(std::min<Int64>(f.high + 1, kMost)), Integer(f.low + 1), kLeast, kMost};
             const Integer edgesY[] = {Integer(f.top), Integer(f.top - 1), Integer(std::min<Int64>(f.foot, kMost)),
                                       Integer(std::min<Int64>(f.foot + 1, kMost)), Integer(f.top + 1), kLeast, kMost};
-            switch (rng() % 7) {
+            switch (rng() % 9) {
             case 0: code = (kStyle + 1) | PointMirror::kInRange; break;
             case 1: code = PointMirror::kOwnDrawing | PointMirror::kInRange; break;
             case 2: code = PointMirror::kNothing | PointMirror::kInRange; break;
             case 3: code = kStyle; break;
             case 4: code = kStyle | PointMirror::kGap; break;
             case 5: left = edgesX[rng() % 7]; break;
+            case 6: code = PointMirror::kOwnDrawing; break;
+            case 7:
+                code = PointMirror::kOwnDrawing | PointMirror::kInRange;
+                top = edgesY[rng() % 7];
+                break;
             default: top = edgesY[rng() % 7]; break;
             }
         }
@@ -102,12 +111,19 @@ TEST(MarkersPass, EveryWidthTakesWhatOneEntryAtATimeTakes)
 {
     struct Frame {
         const char* name;
-        MarkFrame frame;
+        MarkFrame frame, places;
     };
-    const Frame frames[] = {{"a region on the surface", {10, 410, 5, 205}},
-                            {"a region of one column", {40, 40, 5, 205}},
-                            {"a region past the Integer range", {100, Int64(1) << 40, -50, Int64(1) << 33}},
-                            {"a region at the Integer range's least", {kLeast, kLeast + 100, kLeast, kLeast + 50}}};
+    const MarkFrame surface{10, 410, 5, 205};
+    const Frame frames[] = {
+        {"a region on the surface", surface, surface},
+        {"a region of one column", {40, 40, 5, 205}, {40, 40, 5, 205}},
+        {"a region past the Integer range", {100, Int64(1) << 40, -50, Int64(1) << 33},
+         {100, Int64(1) << 40, -50, Int64(1) << 33}},
+        {"a region at the Integer range's least", {kLeast, kLeast + 100, kLeast, kLeast + 50},
+         {kLeast, kLeast + 100, kLeast, kLeast + 50}},
+        // (As after a pan: every point off the region, or most.)
+        {"places off the region", {1000, 1400, 5, 205}, surface},
+        {"places mostly off the region", {400, 800, 5, 205}, surface}};
     const Ref<Picture> picture = NewPicture(420, 220, 32);
     Graphics& g = *picture->Graphics();
     const std::vector<PlainMarkers::Style> styles = {
@@ -118,7 +134,7 @@ TEST(MarkersPass, EveryWidthTakesWhatOneEntryAtATimeTakes)
         for (const std::size_t n : {std::size_t(0), std::size_t(7), std::size_t(8), std::size_t(9), std::size_t(63),
                                     std::size_t(1023), std::size_t(1030), std::size_t(3000)})
             for (const std::uint32_t seed : {1u, 2u, 3u}) {
-                const Entries e = EntriesIn(frame.frame, n, seed + std::uint32_t(n));
+                const Entries e = EntriesIn(frame.places, n, seed + std::uint32_t(n));
                 // A long first batch is past the largest: the pass hands it on in parts.
                 const std::size_t first = seed * 17;
                 PlainMarkers oneDecide(g, false);
