@@ -108,6 +108,9 @@ public:
     void AddPoint(Integer index);
     // The steps: each shape painted and each point.
     std::size_t Count() const noexcept { return corners_.size() / 2 + points_; }
+    // The same steps in the same order (the same shapes at the same corners,
+    // the same points).
+    bool operator==(const MarkerSteps&) const = default;
 
     // Runs the steps: paints the shapes and calls pointTurn for each point
     // step. The shapes of a run of steps in one style are painted together
@@ -135,6 +138,7 @@ private:
     struct Step {
         std::uint32_t code = 0;
         std::uint32_t count = 0;
+        bool operator==(const Step&) const = default;
     };
     std::vector<Step> steps_;
     // The shapes' corners, two Integers each, in drawing order.

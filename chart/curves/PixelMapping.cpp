@@ -55,21 +55,20 @@ __attribute__((target("avx2"))) Integer MapFourAtATime(const Double* values, Int
 }  // namespace
 
 void MapOnto(const Double* values, Integer n, Double from, Double scale, bool reversed, Integer origin,
-             Integer* pixels) noexcept
+             Integer* pixels, VectorLanes lanes) noexcept
 {
     SettleVectorUnits();
     const Double o = Double(origin);
     bool unusual = false;
     Integer k = 0;
 #if defined(ORVEX_AVX2)
-    if (__builtin_cpu_supports("avx2")) k = MapFourAtATime(values, n, from, scale, reversed, o, pixels, unusual);
+    if (FourLanes(lanes)) k = MapFourAtATime(values, n, from, scale, reversed, o, pixels, unusual);
 #endif
 #if defined(__SSE2__)
     // Two values at a time, step for step the loop below.
-    {
+    if (TwoLanes(lanes)) {
         const __m128d vo = _mm_set1_pd(o), vfrom = _mm_set1_pd(from), vscale = _mm_set1_pd(scale);
         const __m128d low = _mm_set1_pd(-2147483648.0), high = _mm_set1_pd(2147483647.0);
-        const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5);
         int outside = 0;
         for (; k + 2 <= n; k += 2) {
             const __m128d v = _mm_loadu_pd(values + k);
@@ -77,17 +76,14 @@ void MapOnto(const Double* values, Integer n, Double from, Double scale, bool re
             const __m128d p = _mm_add_pd(vo, _mm_mul_pd(d, vscale));
             const __m128d ordinary = _mm_and_pd(_mm_cmpgt_pd(p, low), _mm_cmplt_pd(p, high));
             outside |= _mm_movemask_pd(ordinary) ^ 3;
+            // (0 stands in for a value that is not ordinary.)
             const __m128d q = _mm_and_pd(p, ordinary);
-            const __m128i t = _mm_cvttpd_epi32(q);
-            const __m128d fraction = _mm_sub_pd(q, _mm_cvtepi32_pd(t));
-            // All ones (−1) in the low 32 bits of each half where the test holds.
-            const __m128i up = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpge_pd(fraction, half)), _MM_SHUFFLE(3, 1, 2, 0));
-            const __m128i down =
-                _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmple_pd(fraction, minusHalf)), _MM_SHUFFLE(3, 1, 2, 0));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + k), _mm_add_epi32(_mm_sub_epi32(t, up), down));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + k), OrdinaryPixelsOfTwo(q));
         }
         unusual = unusual || outside != 0;
     }
+#else
+    (void)lanes;
 #endif
     for (; k < n; ++k) {
         const Double d = reversed ? from - values[k] : values[k] - from;

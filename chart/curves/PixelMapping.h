@@ -1,6 +1,8 @@
 #pragma once
 // Data values onto pixels: the scale of an axis side and the pixel of one
 // value or of many, each pixel exactly the one the full rule gives.
+#include "chart/curves/VectorLanes.h"
+
 #include "platform/Types.h"
 
 // Pixels per data unit for a side of `pixels` showing the range from `low` to
@@ -18,6 +20,7 @@ Integer PixelAt(Integer origin, Double offset) noexcept;
 // PixelAt(origin, ScaledDifference(value, from, scale)) (reversed:
 // ScaledDifference(from, value, scale)). The ordinary ones (a finite difference
 // and a pixel within the range of an Integer) are worked out without branches, so
-// the loop runs over many values at once; the others again with the full rule.
+// the loop runs over many values at once (as many as `lanes` allows: every
+// width gives the same pixels); the others again with the full rule.
 void MapOnto(const Double* values, Integer n, Double from, Double scale, bool reversed, Integer origin,
-             Integer* pixels) noexcept;
+             Integer* pixels, VectorLanes lanes = VectorLanes::Widest) noexcept;

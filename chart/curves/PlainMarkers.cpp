@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cassert>
 
-PlainMarkers::PlainMarkers(Graphics& g, bool paint)
-    : g_(g), surfaceWidth_(g.Width()), surfaceHeight_(g.Height()), paint_(paint)
+PlainMarkers::PlainMarkers(Graphics& g, bool paint, VectorLanes lanes)
+    : g_(g), surfaceWidth_(g.Width()), surfaceHeight_(g.Height()), paint_(paint), lanes_(lanes)
 {
 }
 
@@ -97,16 +97,6 @@ __attribute__((target("avx2"))) std::size_t SeenEightsWide(const Integer* lefts,
 }
 #endif
 
-// Whether SeenEights leaves out places eight at a time on this processor.
-bool SeenEightsAvailable() noexcept
-{
-#if defined(ORVEX_AVX2)
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
-}
-
 std::size_t SeenEights(const Integer* lefts, const Integer* tops, std::size_t k, std::size_t count,
                        std::uint32_t stride, std::uint32_t move, const std::uint32_t* seen) noexcept
 {
@@ -172,7 +162,7 @@ void PlainMarkers::DrawStyledMany(const Style& style, const Integer* lefts, cons
         // trying). The bits are worked out in 32 bits there: every one lies
         // below the surface's width times its height.
         constexpr std::size_t kMostOneByOne = 64;
-        const bool eights = width * height <= (std::uint64_t(1) << 32) && SeenEightsAvailable();
+        const bool eights = width * height <= (std::uint64_t(1) << 32) && FourLanes(lanes_);
         std::size_t oneByOne = 8;
         for (std::size_t k = 0; k < count;) {
             std::size_t stop = count;

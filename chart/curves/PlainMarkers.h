@@ -15,6 +15,7 @@
 // pixels already hold that colour and the point is skipped. The caller says when
 // something else is drawn (Forget). The picture is the same, pixel for pixel, as
 // the one the general drawing gives.
+#include "chart/curves/VectorLanes.h"
 #include "chart/objects/cNode.h"
 
 #include "platform/Color.h"
@@ -42,8 +43,9 @@ public:
     };
 
     // paint: False decides and records only (RecordTo), painting nothing and
-    // leaving the surface as it is.
-    explicit PlainMarkers(Graphics& g, bool paint = true);
+    // leaving the surface as it is. lanes: how many places at a time a batch
+    // looks for repeats (every width leaves out the same ones).
+    explicit PlainMarkers(Graphics& g, bool paint = true, VectorLanes lanes = VectorLanes::Widest);
 
     // What Draw makes of a point: nothing painted (invisible, or no known shape),
     // a shape of `style`, or not plain (its own drawing is needed).
@@ -128,4 +130,5 @@ private:
     std::vector<Integer> corners_;
     Record record_;
     bool paint_ = true;
+    VectorLanes lanes_ = VectorLanes::Widest;
 };

@@ -93,8 +93,8 @@ void PointMirror::TailRun(std::size_t first, std::size_t n, const Double* xs, co
     const std::size_t mapped = std::clamp(tail_.mappedEnd, first, end);
     if (mapped > first) {
         const Integer m = Integer(mapped - first);
-        MapOnto(xs + first, m, tail_.h.from, tail_.h.scale, false, tail_.h.origin, lefts);
-        MapOnto(ys + first, m, tail_.v.from, tail_.v.scale, true, tail_.v.origin, tops);
+        MapOnto(xs + first, m, tail_.h.from, tail_.h.scale, false, tail_.h.origin, lefts, lanes);
+        MapOnto(ys + first, m, tail_.v.from, tail_.v.scale, true, tail_.v.origin, tops, lanes);
     }
     for (std::size_t k = mapped; k < end; ++k) {
         lefts[k - first] = tail_.left;
@@ -184,16 +184,19 @@ __attribute__((target("avx2"))) std::size_t CodesFourAtATime(const Double* xs, c
 #endif
 
 // The codes of entries k … end − 1 as TailCodes works them out (see there),
-// as many as the processor's vectors take at once; returns the entry it
-// stopped at (the rest are left to the caller's loop).
+// as many at once as `lanes` allows; returns the entry it stopped at (the
+// rest are left to the caller's loop).
 std::size_t CodesAtOnce(const Double* xs, const Double* ys, std::size_t first, std::size_t k, std::size_t end,
-                        std::uint32_t base, const PointMirror::Ranges* ranges, std::uint32_t* codes) noexcept
+                        std::uint32_t base, const PointMirror::Ranges* ranges, std::uint32_t* codes,
+                        VectorLanes lanes) noexcept
 {
 #if defined(ORVEX_AVX2)
-    if (__builtin_cpu_supports("avx2")) k = CodesFourAtATime(xs, ys, first, k, end, base, ranges, codes);
+    if (FourLanes(lanes)) k = CodesFourAtATime(xs, ys, first, k, end, base, ranges, codes);
 #endif
 #if defined(__SSE2__)
-    k = CodesTwoAtATime(xs, ys, first, k, end, base, ranges, codes);
+    if (TwoLanes(lanes)) k = CodesTwoAtATime(xs, ys, first, k, end, base, ranges, codes);
+#else
+    (void)xs, (void)ys, (void)first, (void)end, (void)base, (void)ranges, (void)codes, (void)lanes;
 #endif
     return k;
 }
@@ -215,11 +218,11 @@ void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, 
     if (gapsOnly || base == kNothing) {
         // The codes without their range marks (an entry that paints nothing
         // has none).
-        from = CodesAtOnce(xs, ys, first, from, read, base, nullptr, codes);
+        from = CodesAtOnce(xs, ys, first, from, read, base, nullptr, codes, lanes);
         for (std::size_t k = from; k < read; ++k) codes[k - first] = base | GapOf(xs[k], ys[k]);
     } else {
         const Ranges r = markRanges;
-        from = CodesAtOnce(xs, ys, first, from, read, base, &r, codes);
+        from = CodesAtOnce(xs, ys, first, from, read, base, &r, codes, lanes);
         for (std::size_t k = from; k < read; ++k) {
             const Double x = xs[k], y = ys[k];
             const std::uint32_t gap = GapOf(x, y);
@@ -227,7 +230,7 @@ void PointMirror::TailCodes(std::size_t first, std::size_t n, const Double* xs, 
             codes[k - first] = base | gap | (inRange ? kInRange : 0u);
         }
     }
-    from = CodesAtOnce(xs, ys, first, read, end, unread, nullptr, codes);
+    from = CodesAtOnce(xs, ys, first, read, end, unread, nullptr, codes, lanes);
     for (std::size_t k = from; k < end; ++k) codes[k - first] = unread | GapOf(xs[k], ys[k]);
 }
 

@@ -37,6 +37,7 @@
 #include "chart/curves/PlainMarkers.h"
 #include "chart/curves/PodVector.h"
 #include "chart/curves/ShownPlaces.h"
+#include "chart/curves/VectorLanes.h"
 #include "chart/objects/cNode.h"
 
 #include "platform/Holds.h"
@@ -68,6 +69,9 @@ struct ORVEX_PRIVATE_PART("the drawing's copy of the points, read only inside th
     };
     // The ranges the range marks were worked out with.
     Ranges markRanges;
+    // How many values at a time the tail's places and codes are worked out
+    // (every width gives the same entries; the drawing takes the widest).
+    VectorLanes lanes = VectorLanes::Widest;
 
     // Marker codes: these two, or kFirstStyle + an index into styles. The high
     // bit marks values within the ranges, the next one a point whose X or Y is
@@ -253,7 +257,7 @@ struct ORVEX_PRIVATE_PART("the drawing's copy of the points, read only inside th
         std::uint32_t codes[kRun];
         for (std::size_t first = stored; first < size_;) {
             const std::size_t n = std::min(kRun, size_ - first);
-            const std::size_t count = oneStyle ? places.Gather(xs + first, ys + first, n, lefts, tops)
+            const std::size_t count = oneStyle ? places.Gather(xs + first, ys + first, n, lefts, tops, lanes)
                                                : ShownPlaces::kCannotTell;
             if (count != ShownPlaces::kCannotTell) {
                 shown(first, n, styles[tail_.base - kFirstStyle], lefts, tops, count);

@@ -74,11 +74,11 @@ __attribute__((target("avx2"))) std::size_t GatherFours(const ShownPlaces& s, co
 
 }  // namespace
 
-std::size_t ShownPlaces::Gather(const Double* xs, const Double* ys, std::size_t n, Integer* lefts,
-                                Integer* tops) const noexcept
+std::size_t ShownPlaces::Gather(const Double* xs, const Double* ys, std::size_t n, Integer* lefts, Integer* tops,
+                                VectorLanes lanes) const noexcept
 {
 #if defined(ORVEX_AVX2)
-    if (!__builtin_cpu_supports("avx2")) return kCannotTell;
+    if (!FourLanes(lanes)) return kCannotTell;
     SettleVectorUnits();
     // The region in 32 bits as the markers' pass narrows it: the far sides cut
     // to the largest Integer, which changes no Integer place's test.
@@ -110,7 +110,7 @@ std::size_t ShownPlaces::Gather(const Double* xs, const Double* ys, std::size_t 
     }
     return g;
 #else
-    (void)xs, (void)ys, (void)n, (void)lefts, (void)tops;
+    (void)xs, (void)ys, (void)n, (void)lefts, (void)tops, (void)lanes;
     return kCannotTell;
 #endif
 }

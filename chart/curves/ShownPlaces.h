@@ -8,6 +8,8 @@
 // mapping the values, working out their codes and taking the entries whose
 // codes and places say their markers show gives, without writing the codes
 // and reading them back.
+#include "chart/curves/VectorLanes.h"
+
 #include "platform/Holds.h"
 #include "platform/Types.h"
 
@@ -30,9 +32,10 @@ struct ORVEX_PRIVATE_PART("a part of the curve's drawing, called only inside the
     static constexpr std::size_t kCannotTell = std::numeric_limits<std::size_t>::max();
     // The places of the shown markers among the n points (xs, ys) into lefts
     // and tops (room for n each), in order, and their count; kCannotTell
-    // (nothing written) on a processor without AVX2 or where a value within
-    // the ranges may have a pixel that takes MapOnto's full rule (the pixel
-    // of a range's end far out of the Integer range, or not a number).
-    std::size_t Gather(const Double* xs, const Double* ys, std::size_t n, Integer* lefts,
-                       Integer* tops) const noexcept;
+    // (nothing written) without AVX2 (a processor without it, or `lanes`
+    // narrower than the widest) or where a value within the ranges may have
+    // a pixel that takes MapOnto's full rule (the pixel of a range's end far
+    // out of the Integer range, or not a number).
+    std::size_t Gather(const Double* xs, const Double* ys, std::size_t n, Integer* lefts, Integer* tops,
+                       VectorLanes lanes = VectorLanes::Widest) const noexcept;
 };

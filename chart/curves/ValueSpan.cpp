@@ -25,13 +25,14 @@ struct FiniteSpan {
     Integer count = 0;
 };
 
-// Any values: each value tested, the ones that are not finite masked out.
-FiniteSpan MaskedSpan(const Double* values, Integer n) noexcept
+// Any values: each value tested, the ones that are not finite masked out;
+// two at a time where `two`, then one at a time.
+FiniteSpan MaskedSpan(const Double* values, Integer n, bool two) noexcept
 {
     FiniteSpan span;
     Integer k = 0;
 #if defined(__SSE2__)
-    {
+    if (two) {
         const __m128d zero = _mm_setzero_pd();
         const __m128d low = _mm_set1_pd(-kInfinity);
         const __m128d high = _mm_set1_pd(kInfinity);
@@ -53,6 +54,8 @@ FiniteSpan MaskedSpan(const Double* values, Integer n) noexcept
         span.min = std::min(b[0], b[1]);
         span.count = count;
     }
+#else
+    (void)two;
 #endif
     for (; k < n; ++k) {
         const Double v = values[k];
@@ -69,12 +72,15 @@ FiniteSpan MaskedSpan(const Double* values, Integer n) noexcept
 // v − v is +0, all bits clear, for a finite value and not a number otherwise,
 // so the bits of all of them together are clear exactly when all are finite.
 // A rounding mode that makes it −0 only sends the block to the masked pass.)
-bool AllFiniteSpanTwo(const Double* values, Integer n, Double& max, Double& min) noexcept
+// Two values a lane where `two`, then one at a time.
+bool AllFiniteSpanTwo(const Double* values, Integer n, bool two, Double& max, Double& min) noexcept
 {
     Integer k = 0;
     bool finite = true;
+    max = -kInfinity;
+    min = kInfinity;
 #if defined(__SSE2__)
-    {
+    if (two) {
         __m128d mx0 = _mm_set1_pd(-kInfinity), mx1 = mx0;
         __m128d mn0 = _mm_set1_pd(kInfinity), mn1 = mn0;
         __m128d bits = _mm_setzero_pd();
@@ -95,8 +101,7 @@ bool AllFiniteSpanTwo(const Double* values, Integer n, Double& max, Double& min)
         min = std::min(b[0], b[1]);
     }
 #else
-    max = -kInfinity;
-    min = kInfinity;
+    (void)two;
 #endif
     for (; k < n; ++k) {
         const Double v = values[k];
@@ -141,28 +146,36 @@ __attribute__((target("avx2"))) bool AllFiniteSpanFour(const Double* values, Int
 }
 #endif
 
-// The first (last) k with values[k] == target; −1 when there is none.
-Integer FirstEqual(const Double* values, Integer n, Double target) noexcept
+// The first (last) k with values[k] == target; −1 when there is none. Two
+// at a time where `two`, then one at a time.
+Integer FirstEqual(const Double* values, Integer n, Double target, bool two) noexcept
 {
     Integer k = 0;
 #if defined(__SSE2__)
     const __m128d t = _mm_set1_pd(target);
-    for (; k + 2 <= n; k += 2)
-        if (const int bits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + k), t))) return k + ((bits & 1) ? 0 : 1);
+    if (two)
+        for (; k + 2 <= n; k += 2)
+            if (const int bits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + k), t)))
+                return k + ((bits & 1) ? 0 : 1);
+#else
+    (void)two;
 #endif
     for (; k < n; ++k)
         if (values[k] == target) return k;
     return -1;
 }
 
-Integer LastEqual(const Double* values, Integer n, Double target) noexcept
+Integer LastEqual(const Double* values, Integer n, Double target, bool two) noexcept
 {
     Integer k = n;
 #if defined(__SSE2__)
     const __m128d t = _mm_set1_pd(target);
-    for (; k - 2 >= 0; k -= 2)
-        if (const int bits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + k - 2), t)))
-            return k - 2 + ((bits & 2) ? 1 : 0);
+    if (two)
+        for (; k - 2 >= 0; k -= 2)
+            if (const int bits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(values + k - 2), t)))
+                return k - 2 + ((bits & 2) ? 1 : 0);
+#else
+    (void)two;
 #endif
     while (--k >= 0)
         if (values[k] == target) return k;
@@ -171,16 +184,12 @@ Integer LastEqual(const Double* values, Integer n, Double target) noexcept
 
 }  // namespace
 
-HeldSpan SpanOfValues(const Double* values, Integer n, SpanTies ties, SpanLanes lanes) noexcept
+HeldSpan SpanOfValues(const Double* values, Integer n, SpanTies ties, VectorLanes lanes) noexcept
 {
     SettleVectorUnits();
     HeldSpan result;
     if (n <= 0) return result;
-#if defined(ORVEX_AVX2)
-    const bool four = lanes == SpanLanes::Widest && __builtin_cpu_supports("avx2");
-#else
-    (void)lanes;
-#endif
+    const bool four = FourLanes(lanes), two = TwoLanes(lanes);
     const Integer blocks = (n + kBlock - 1) / kBlock;
     // The extremes so far and the first (last) block whose own extreme equals
     // each: a fold over the blocks with the values' rule for ties.
@@ -193,12 +202,14 @@ HeldSpan SpanOfValues(const Double* values, Integer n, SpanTies ties, SpanLanes 
         Double high = -kInfinity, low = kInfinity;
         Integer count = size;
 #if defined(ORVEX_AVX2)
-        const bool allFinite = four ? AllFiniteSpanFour(first, size, high, low) : AllFiniteSpanTwo(first, size, high, low);
+        const bool allFinite =
+            four ? AllFiniteSpanFour(first, size, high, low) : AllFiniteSpanTwo(first, size, two, high, low);
 #else
-        const bool allFinite = AllFiniteSpanTwo(first, size, high, low);
+        (void)four;
+        const bool allFinite = AllFiniteSpanTwo(first, size, two, high, low);
 #endif
         if (!allFinite) {
-            const FiniteSpan span = MaskedSpan(first, size);
+            const FiniteSpan span = MaskedSpan(first, size, two);
             high = span.max;
             low = span.min;
             count = span.count;
@@ -219,7 +230,7 @@ HeldSpan SpanOfValues(const Double* values, Integer n, SpanTies ties, SpanLanes 
     const auto holder = [&](Integer b, Double target) {
         const Double* const first = values + b * kBlock;
         const Integer size = std::min(kBlock, n - b * kBlock);
-        return b * kBlock + (last ? LastEqual : FirstEqual)(first, size, target);
+        return b * kBlock + (last ? LastEqual : FirstEqual)(first, size, target, two);
     };
     result.maxAt = holder(maxBlock, max);
     result.minAt = holder(minBlock, min);

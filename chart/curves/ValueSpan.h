@@ -8,6 +8,8 @@
 // value's own (so of 0 and −0, the one the fold keeps). The values are looked
 // at in blocks, many at a time; the lanes' order decides nothing, since only
 // the holder's own value is returned.
+#include "chart/curves/VectorLanes.h"
+
 #include "platform/Types.h"
 
 struct HeldSpan {
@@ -21,11 +23,10 @@ struct HeldSpan {
 
 enum class SpanTies : unsigned char { First, Last };
 
-// Two lanes only (as on a processor without AVX2), or the widest there is.
-enum class SpanLanes : unsigned char { Widest, Two };
-
-// The span of values[0 … n − 1].
-HeldSpan SpanOfValues(const Double* values, Integer n, SpanTies ties, SpanLanes lanes = SpanLanes::Widest) noexcept;
+// The span of values[0 … n − 1], as many at a time as `lanes` allows (every
+// width gives the same span).
+HeldSpan SpanOfValues(const Double* values, Integer n, SpanTies ties,
+                      VectorLanes lanes = VectorLanes::Widest) noexcept;
 
 // The same for values known to be finite numbers, none less than the one
 // before (n ≥ 1): the extremes are at the ends, each held by the run of values

@@ -1,7 +1,10 @@
 // The plain markers' corners and repeats: a shape's corner is its centre less
 // half its side rounded as toInt rounds, and a batch of places (DrawStyledMany)
 // paints exactly the shapes DrawStyled paints one place at a time, also when
-// the places' bounds let it move every place by one offset.
+// the places' bounds let it move every place by one offset, looking for
+// repeats at every width.
+#include "EveryWidth.h"
+
 #include "chart/curves/PlainMarkers.h"
 
 #include "platform/Graphics.h"
@@ -93,20 +96,23 @@ TEST(PlainMarkerBatch, PaintsWhatOnePlaceAtATimePaints)
                 PlainMarkers::Style b = a;
                 b.colour = RGB(0, 160, 0);
 
-                PlainMarkers single(g, false), batch(g, false);
-                Recorded one, many;
-                RecordInto(single, one);
-                RecordInto(batch, many);
-                for (std::size_t start = 0; start < lefts.size();) {
-                    const std::size_t count = 1 + rng() % 60;
-                    const std::size_t end = std::min(lefts.size(), start + count);
-                    const PlainMarkers::Style& style = (start / 7) % 3 == 2 ? b : a;
-                    for (std::size_t k = start; k < end; ++k) single.DrawStyled(style, lefts[k], tops[k]);
-                    batch.DrawStyledMany(style, lefts.data() + start, tops.data() + start, end - start, &w);
-                    start = end;
+                for (const VectorLanes lanes : kEveryWidth) {
+                    PlainMarkers single(g, false), batch(g, false, lanes);
+                    Recorded one, many;
+                    RecordInto(single, one);
+                    RecordInto(batch, many);
+                    std::mt19937 counts(11);
+                    for (std::size_t start = 0; start < lefts.size();) {
+                        const std::size_t count = 1 + counts() % 60;
+                        const std::size_t end = std::min(lefts.size(), start + count);
+                        const PlainMarkers::Style& style = (start / 7) % 3 == 2 ? b : a;
+                        for (std::size_t k = start; k < end; ++k) single.DrawStyled(style, lefts[k], tops[k]);
+                        batch.DrawStyledMany(style, lefts.data() + start, tops.data() + start, end - start, &w);
+                        start = end;
+                    }
+                    ASSERT_EQ(many.shapes, one.shapes) << LanesName(lanes);
+                    if (lanes == VectorLanes::One) skipped += lefts.size() - one.shapes.size() / 3;
                 }
-                ASSERT_EQ(many.shapes, one.shapes);
-                skipped += lefts.size() - one.shapes.size() / 3;
             }
         }
         // Repeats were left out: the comparison is of passes that skip.
@@ -154,23 +160,25 @@ TEST(PlainMarkerBatch, DenseLongRunsPaintWhatOnePlaceAtATimePaints)
             PlainMarkers::Style b = a;
             b.colour = RGB(0, 160, 0);
 
-            PlainMarkers single(g, false), batch(g, false);
-            Recorded one, many;
-            RecordInto(single, one);
-            RecordInto(batch, many);
-            const std::size_t counts[] = {1024, 1024, 7, 8, 9, 300, 1023, 64, 1024, 17};
-            std::size_t turn = 0;
-            for (std::size_t start = 0; start < lefts.size(); ++turn) {
-                const std::size_t end = std::min(lefts.size(), start + counts[turn % std::size(counts)]);
-                // Another style now and then: the repeats start afresh.
-                const PlainMarkers::Style& style = turn % 7 == 6 ? b : a;
-                for (std::size_t k = start; k < end; ++k) single.DrawStyled(style, lefts[k], tops[k]);
-                batch.DrawStyledMany(style, lefts.data() + start, tops.data() + start, end - start, &w);
-                start = end;
+            for (const VectorLanes lanes : kEveryWidth) {
+                PlainMarkers single(g, false), batch(g, false, lanes);
+                Recorded one, many;
+                RecordInto(single, one);
+                RecordInto(batch, many);
+                const std::size_t counts[] = {1024, 1024, 7, 8, 9, 300, 1023, 64, 1024, 17};
+                std::size_t turn = 0;
+                for (std::size_t start = 0; start < lefts.size(); ++turn) {
+                    const std::size_t end = std::min(lefts.size(), start + counts[turn % std::size(counts)]);
+                    // Another style now and then: the repeats start afresh.
+                    const PlainMarkers::Style& style = turn % 7 == 6 ? b : a;
+                    for (std::size_t k = start; k < end; ++k) single.DrawStyled(style, lefts[k], tops[k]);
+                    batch.DrawStyledMany(style, lefts.data() + start, tops.data() + start, end - start, &w);
+                    start = end;
+                }
+                ASSERT_EQ(many.shapes, one.shapes) << LanesName(lanes);
+                // Most places were repeats: the comparison is of passes that skip.
+                EXPECT_LT(one.shapes.size() / 3, lefts.size() / 4);
             }
-            ASSERT_EQ(many.shapes, one.shapes);
-            // Most places were repeats: the comparison is of passes that skip.
-            EXPECT_LT(one.shapes.size() / 3, lefts.size() / 4);
         }
     }
 }

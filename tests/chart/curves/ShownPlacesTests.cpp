@@ -1,20 +1,24 @@
 // The one pass that gathers the places of the markers that show (ShownPlaces.h)
 // against the passes it stands for: the values mapped onto pixels (MapOnto),
 // each tested against the ranges (both values finite numbers, each within
-// both ends) and its place against the region (64 bits). Every count of
-// values up to a few fours past a whole number of them, values past the
-// ranges, exactly at their ends, infinite and not numbers, a region narrower
-// and wider than the mapping of the ranges; and the ranges whose ends take
-// the full rule, which the pass leaves to the others. The drawing's copy hands
+// both ends) and its place against the region (64 bits), one value at a time.
+// Every count of values up to a few fours past a whole number of them, from
+// every start within a four, values past the ranges, exactly at their ends
+// and just inside and outside them, pixels at halves, infinite values and
+// values that are not numbers, a region narrower and wider than the mapping
+// of the ranges; and the ranges whose ends take the full rule, and lanes
+// narrower than AVX2's, which the pass leaves to the others. The drawing's copy hands
 // its tail's runs to the pass only while its entries are all mapped and read
 // and share a plain shape's style, and the region holds a pixel.
 #include "CurveTestSupport.h"
+#include "EveryWidth.h"
 
 #include "chart/curves/PixelMapping.h"
 #include "chart/curves/PointMirror.h"
 #include "chart/curves/ShownPlaces.h"
-#include "chart/curves/VectorWidths.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -27,26 +31,17 @@ namespace {
 constexpr Double kInf = std::numeric_limits<Double>::infinity();
 constexpr Double kNaN = std::numeric_limits<Double>::quiet_NaN();
 
-bool HasWideVectors()
-{
-#if defined(ORVEX_AVX2)
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
-}
-
 struct Gathered {
     std::vector<Integer> lefts, tops;
 };
 
-// The passes the one pass stands for.
+// The passes the one pass stands for, one value at a time.
 Gathered Expected(const ShownPlaces& s, const std::vector<Double>& xs, const std::vector<Double>& ys)
 {
     const Integer n = Integer(xs.size());
     std::vector<Integer> lefts(xs.size()), tops(xs.size());
-    MapOnto(xs.data(), n, s.hFrom, s.hScale, false, s.hOrigin, lefts.data());
-    MapOnto(ys.data(), n, s.vFrom, s.vScale, true, s.vOrigin, tops.data());
+    MapOnto(xs.data(), n, s.hFrom, s.hScale, false, s.hOrigin, lefts.data(), VectorLanes::One);
+    MapOnto(ys.data(), n, s.vFrom, s.vScale, true, s.vOrigin, tops.data(), VectorLanes::One);
     Gathered g;
     for (std::size_t k = 0; k < xs.size(); ++k) {
         const Double x = xs[k], y = ys[k];
@@ -70,6 +65,9 @@ void Values(std::size_t n, std::vector<Double>& xs, std::vector<Double>& ys)
         noise = noise * 1103515245u + 12345u;
         Double x = -20.0 + Double((noise >> 8) % 24000u) / 100.0;
         Double y = -10.0 + Double((noise >> 4) % 12000u) / 100.0;
+        // Quarters: pixels at halves.
+        if (k % 5 == 1) x = Double(Integer(x * 4.0)) / 4.0;
+        if (k % 3 == 2) y = Double(Integer(y * 4.0)) / 4.0;
         if (k % 7 == 3) x = 0.0;
         if (k % 11 == 4) y = 100.0;
         if (k % 13 == 5) x = 200.0;
@@ -78,6 +76,11 @@ void Values(std::size_t n, std::vector<Double>& xs, std::vector<Double>& ys)
         if (k % 23 == 8) y = kInf;
         if (k % 29 == 9) x = -kInf;
         if (k % 31 == 10) y = kNaN;
+        // Just outside and just inside the ends.
+        if (k % 37 == 11) x = Below(0.0);
+        if (k % 41 == 12) y = Above(100.0);
+        if (k % 43 == 13) x = Below(200.0);
+        if (k % 47 == 14) y = Above(0.0);
         xs.push_back(x);
         ys.push_back(y);
     }
@@ -85,7 +88,7 @@ void Values(std::size_t n, std::vector<Double>& xs, std::vector<Double>& ys)
 
 TEST(ShownPlaces, GathersWhatMappingTestingAndTakingGive)
 {
-    if (!HasWideVectors()) GTEST_SKIP() << "the pass leaves every run to the others without AVX2";
+    if (!HasFourLanes()) GTEST_SKIP() << "the pass leaves every run to the others without AVX2";
     struct Region {
         const char* name;
         Int64 low, high, top, foot;
@@ -100,20 +103,32 @@ TEST(ShownPlaces, GathersWhatMappingTestingAndTakingGive)
         std::vector<std::size_t> counts;
         for (std::size_t n = 0; n < 20; ++n) counts.push_back(n);
         for (const std::size_t n : {1021u, 1022u, 1023u, 1024u}) counts.push_back(n);
-        for (const std::size_t n : counts) {
-            SCOPED_TRACE(std::string(region.name) + ", " + std::to_string(n) + " values");
-            const ShownPlaces s{0.0,   2.0,   10, 100.0, 2.0,         5,          0.0,         200.0, 0.0,
-                                100.0, region.low, region.high, region.top, region.foot};
-            Values(n, xs, ys);
-            const Gathered want = Expected(s, xs, ys);
-            std::vector<Integer> lefts(n), tops(n);
-            const std::size_t count = s.Gather(xs.data(), ys.data(), n, lefts.data(), tops.data());
-            ASSERT_EQ(count, want.lefts.size());
-            lefts.resize(count);
-            tops.resize(count);
-            EXPECT_EQ(lefts, want.lefts);
-            EXPECT_EQ(tops, want.tops);
-        }
+        for (const std::size_t n : counts)
+            for (const std::size_t start : {0u, 1u, 2u, 3u}) {
+                SCOPED_TRACE(std::string(region.name) + ", " + std::to_string(n) + " values from " +
+                             std::to_string(start));
+                const ShownPlaces s{0.0,   2.0,        10,          100.0,      2.0,        5,   0.0, 200.0, 0.0,
+                                    100.0, region.low, region.high, region.top, region.foot};
+                Values(start + n, xs, ys);
+                xs.erase(xs.begin(), xs.begin() + std::ptrdiff_t(start));
+                ys.erase(ys.begin(), ys.begin() + std::ptrdiff_t(start));
+                const Gathered want = Expected(s, xs, ys);
+                // (Unaligned: the values one past an aligned start.)
+                std::vector<Double> xsFrom(n + 1), ysFrom(n + 1);
+                std::copy(xs.begin(), xs.end(), xsFrom.begin() + 1);
+                std::copy(ys.begin(), ys.end(), ysFrom.begin() + 1);
+                std::vector<Integer> lefts(n), tops(n);
+                const std::size_t count = s.Gather(xsFrom.data() + 1, ysFrom.data() + 1, n, lefts.data(), tops.data());
+                ASSERT_EQ(count, want.lefts.size());
+                lefts.resize(count);
+                tops.resize(count);
+                EXPECT_EQ(lefts, want.lefts);
+                EXPECT_EQ(tops, want.tops);
+                // Narrower lanes leave the run to the others.
+                for (const VectorLanes lanes : {VectorLanes::Two, VectorLanes::One})
+                    EXPECT_EQ(s.Gather(xs.data(), ys.data(), n, lefts.data(), tops.data(), lanes),
+                              ShownPlaces::kCannotTell);
+            }
     }
     // The proof that the cases decide something: some places are taken and
     // some are not in each way.
@@ -172,7 +187,7 @@ Taken RunsOf(const PointMirror& m, const std::vector<Double>& xs, const std::vec
 
 TEST(ShownPlaces, TheCopyHandsOnlyAMappedReadTailOfOneStyleToThePass)
 {
-    if (!HasWideVectors()) GTEST_SKIP() << "the pass leaves every run to the others without AVX2";
+    if (!HasFourLanes()) GTEST_SKIP() << "the pass leaves every run to the others without AVX2";
     const std::size_t n = 1500;  // two runs
     std::vector<Double> xs(n), ys(n);
     for (std::size_t k = 0; k < n; ++k) {

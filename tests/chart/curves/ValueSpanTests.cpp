@@ -1,9 +1,10 @@
 // The extremes pass over many values (ValueSpan.h) against a plain fold over
-// the values in order, bit for bit: on two lanes and on the widest there is,
-// across block edges, with values that are not finite in some blocks, and with
+// the values in order, bit for bit: at every width, from aligned and unaligned
+// starts, across block edges, with values that are not finite in some blocks, and with
 // 0 and −0 in every order; and a curve whose extremes come from its dense copy
 // (X ascending and not) against the same fold over its points.
 #include "CurveTestSupport.h"
+#include "EveryWidth.h"
 
 #include "chart/curves/DenseValues.h"
 #include "chart/curves/ValueSpan.h"
@@ -11,6 +12,7 @@
 #include "platform/Numeric.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -150,14 +152,19 @@ TEST(ValueSpan, EveryLaneAndTieGivesWhatTheFoldGives)
 {
     for (const Case& c : Cases())
         for (const SpanTies ties : {SpanTies::First, SpanTies::Last})
-            for (const SpanLanes lanes : {SpanLanes::Widest, SpanLanes::Two}) {
-                const HeldSpan want = Fold(c.values, ties);
-                const HeldSpan got = SpanOfValues(c.values.data(), Integer(c.values.size()), ties, lanes);
-                ExpectSame(got, want,
-                           std::string(c.name) + " n=" + std::to_string(c.values.size()) +
-                               (ties == SpanTies::First ? " first" : " last") +
-                               (lanes == SpanLanes::Two ? " two lanes" : " widest"));
-            }
+            for (const VectorLanes lanes : kEveryWidth)
+                for (const std::size_t start : {0u, 1u}) {
+                    if (start > c.values.size()) continue;
+                    // (From 1: the values one past an aligned start.)
+                    const std::vector<Double> values(c.values.begin() + std::ptrdiff_t(start), c.values.end());
+                    const HeldSpan want = Fold(values, ties);
+                    const HeldSpan got =
+                        SpanOfValues(c.values.data() + start, Integer(values.size()), ties, lanes);
+                    ExpectSame(got, want,
+                               std::string(c.name) + " n=" + std::to_string(values.size()) + " from " +
+                                   std::to_string(start) + (ties == SpanTies::First ? " first" : " last") +
+                                   LanesName(lanes));
+                }
 }
 
 TEST(ValueSpan, AscendingValuesGiveWhatTheFoldGives)
