@@ -73,12 +73,9 @@ def flags_of(entry):
 def target_of(entry):
     """The target that builds this unit, from its object's path
     (CMakeFiles/<target>.dir/…)."""
-    output = entry.get("output")
-    if output is None:
-        arguments = arguments_of(entry)
-        output = next((b for a, b in zip(arguments, arguments[1:]) if a == "-o"), "")
-    found = re.search(r"CMakeFiles/([^/]+)\.dir/", output)
-    return found.group(1) if found else None
+    arguments = arguments_of(entry)
+    output = next(b for a, b in zip(arguments, arguments[1:]) if a == "-o")
+    return re.search(r"CMakeFiles/([^/]+)\.dir/", output).group(1)
 
 
 def read(jobs, source, installed, processes):
@@ -88,9 +85,9 @@ def read(jobs, source, installed, processes):
     init(source, installed)
     facts = {"functions": {}, "records": {}, "private": {}, "handed": set(), "roots": set(), "overrides": {},
              "names": {}, "errors": []}
-    seen, installed, bases = set(), set(), {}
+    seen, classes, bases = set(), set(), {}
     for _, errors, found in results:
-        installed.update(found["installed"])
+        classes.update(found["installed"])
         for cls, base in found["bases"]:
             bases.setdefault(cls, set()).add(base)
         facts["private"].update(found["private"])
@@ -107,7 +104,7 @@ def read(jobs, source, installed, processes):
                 facts["functions"].setdefault(d["usr"], []).append(d)
     # A class of a detail namespace or a private part is a host's all the
     # same where an installed class derives from it publicly.
-    reached, pending = set(installed), sorted(installed)
+    reached, pending = set(classes), sorted(classes)
     while pending:
         for base in sorted(bases.get(pending.pop(), ())):
             if base not in reached:
@@ -115,7 +112,7 @@ def read(jobs, source, installed, processes):
                 pending.append(base)
     for defs in facts["functions"].values():
         for d in defs:
-            if d.get("hidden") in reached and d.get("shape") is not None:
+            if d.get("hidden") in reached:
                 d["public"] = True
     return facts
 

@@ -605,7 +605,7 @@ def visit(cursor, found):
             facts["class"] = parent.spelling
             facts["mark"] = mark_of(child) or mark_of(child.canonical) or cls_mark
             facts["public"] = reach == "installed" and public
-            if reach == "hidden":
+            if reach == "hidden" and public:
                 facts["hidden"] = (parent.get_definition() or parent).get_usr()
             if reach and public:
                 facts["shape"] = shape_of(child)
