@@ -399,6 +399,9 @@ void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) { Stroke
 
 void Graphics::DrawLines(const Array<Integer>& segments)
 {
+    // (The array may be a host's, whose watcher it calls as it is read: its
+    // texts are this call's, given once the drawing is over.)
+    const MessageBatch held;
     if (penWidth_ <= 0 || penHeight_ <= 0) return;
     const Integer count = segments.UBound() >= 4 ? segments.UBound() / 4 : 0;
     if (count == 0) return;
@@ -522,6 +525,7 @@ void Graphics::DrawShapes(Shape shape, Integer width, Integer height, const Inte
 
 void Graphics::DrawPolygon(const Array<Integer>& points)
 {
+    const MessageBatch held;  // (as DrawLines)
     const std::vector<QPoint> p = PolygonPoints(points);
     if (p.empty()) return;
     if (p.size() == 1) {
@@ -541,6 +545,7 @@ void Graphics::DrawPolygon(const Array<Integer>& points)
 
 void Graphics::FillPolygon(const Array<Integer>& points)
 {
+    const MessageBatch held;  // (as DrawLines)
     const std::vector<QPoint> p = PolygonPoints(points);
     if (p.size() < 3) return;
     QPolygonF polygon;

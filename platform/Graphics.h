@@ -68,6 +68,8 @@ public:
     // Many lines of the current colour and pen in one call, segment k (from 1) at
     // elements 4k−3…4k as x1, y1, x2, y2; element 0 and an incomplete last segment
     // are ignored. The pixels are exactly those of one DrawLine per segment.
+    // (This and the polygons hold what the array's watcher raises as it is
+    // read, the one way a surface runs a host's code: a MessageBatch.)
     void DrawLines(const Array<Integer>& segments);
     void FillRect(Integer x, Integer y, Integer width, Integer height);
     void DrawRect(Integer x, Integer y, Integer width, Integer height);

@@ -10,7 +10,11 @@
 // constructor takes a hold as its first parameter, or delegates to one of its
 // class that does, with the hold made as the first argument and an empty body
 // of its own: the hold (a ConstructionHold, below) is made before the first
-// initialiser runs and ends once the body has. Destructors are left out: a
+// initialiser runs and ends once the body has. The hold holds (not an
+// OutsideWork(false), nor a WatchedCall of no watcher), and nothing that may
+// raise a text runs outside it: not its own initialiser, a default argument,
+// a parameter taken by value (its caller destroys it), a function-try-block's
+// handler or a delegation's other arguments. Destructors are left out: a
 // hold's end may throw the sink's exception, which a destructor may not let
 // through. The holds themselves (Messages.h's MessageBatch, OutsideWork and
 // NothrowMessages, ArrayWatcher.h's WatchedCall, the ConstructionHold below)
@@ -24,11 +28,12 @@
 // all), and what the check verifies of each:
 //   ORVEX_SILENT(why): a value or a tool whose members raise no text and
 //     run no code of a host's: the check follows every call its members make
-//     through the definitions of both libraries, and fails where one reaches
-//     MsgBox or DebugLog, a virtual member of theirs (a host may override it)
-//     or a member that holds (whose texts would come inside this one). A call
-//     through a pointer, a std::function or a template's dependent name is
-//     not followed.
+//     and every destructor they run (of locals, temporaries and what they
+//     delete) through the definitions of both libraries, and fails where one
+//     reaches MsgBox or DebugLog, a virtual member of theirs (a host may
+//     override it) or a member that holds (whose texts would come inside this
+//     one). A call through a pointer, a std::function or a template's
+//     dependent name is not followed.
 //   ORVEX_HELD_BY_WORK(why): a point's watched fields and a curve's results,
 //     written and read millions of times: what they run of the chart is the
 //     curve's work, whose every piece holds its own texts (an OutsideWork) and

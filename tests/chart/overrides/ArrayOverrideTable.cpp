@@ -54,6 +54,15 @@ const std::vector<OverrideRow>& Rows()
         // vector, they move to the front.
         {.caller = "Array::Vector()", .step = S(std::as_const(*h.array).Vector()),
          .texts = {"ArrayWatcher::ElementsRead()", "ArrayWatcher::ElementsMoving()"}, .fromLoop = true, .prepare = S(h.array->Remove(0))},
+        // A drawing surface reading the host's array (three points, five
+        // values for one segment): its own hold keeps the watcher's texts
+        // until the drawing is over.
+        {.caller = "Graphics::DrawPolygon(const Array<Integer> &)", .step = S(h.Surface().DrawPolygon(*h.array)),
+         .texts = {"ArrayWatcher::ElementsRead()"}, .prepare = S(h.array->Append(3))},
+        {.caller = "Graphics::FillPolygon(const Array<Integer> &)", .step = S(h.Surface().FillPolygon(*h.array)),
+         .texts = {"ArrayWatcher::ElementsRead()"}, .prepare = S(for (Integer v = 3; v <= 6; ++v) h.array->Append(v))},
+        {.caller = "Graphics::DrawLines(const Array<Integer> &)", .step = S(h.Surface().DrawLines(*h.array)),
+         .texts = {"ArrayWatcher::ElementsRead()"}, .prepare = S(for (Integer v = 3; v <= 5; ++v) h.array->Append(v))},
         {.caller = "ArrayWatcher::ElementsHandedOut()", .step = S(h.watcher.ArrayWatcher::ElementsHandedOut()),
          .texts = {"ArrayWatcher::ElementsChanging()"}, .fromLoop = true},
         {.caller = "ArrayWatcher::VectorHandedOut()", .step = S(h.watcher.ArrayWatcher::VectorHandedOut()),

@@ -1,5 +1,5 @@
 // Members kept in an included file.
-inline void Edits::InInlFile() {}  // must fail
+inline void Edits::InInlFile() {}  // must fail: hold-first
 
 inline void Edits::InlHeld()
 {
