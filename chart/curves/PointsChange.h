@@ -2,7 +2,7 @@
 // What happened to a curve's points. Every change of the points passes
 // through the curve's one door: PointsChanging while the points are still as
 // they were, the change itself, then PointsChanged; all but the repeated
-// append by value (RepeatAppend.h), which, while what the last append by
+// append by value (cCurve::RepeatAppend), which, while what the last append by
 // value found stands (AppendStamp.h), makes the stores the door made for
 // that append and nothing else (a part the door changes on an append needs
 // its store there too, or a fact in the stamp). The

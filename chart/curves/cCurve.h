@@ -23,7 +23,7 @@
 // collection when anyone else changes it through its own calls (told before
 // the change is made) or takes elements for writing, and the points' watched
 // fields when written (WatchedField.h), to every curve that holds the point;
-// all but an append by value that repeats the last one (RepeatAppend.h),
+// all but an append by value that repeats the last one (RepeatAppend),
 // which, while what that append found stands, makes again the stores the door
 // made for it.
 // What the host writes through references it keeps is found by the one look
