@@ -30,9 +30,11 @@ host may override and a public member that calls it (override_pairs.py).
 With --expect (the check's own cases, tests/holds/edits, given with their
 target and umbrella): passes when the faults are exactly the lines of that
 folder marked `// must fail: RULE[, RULE]`, each with the rules named, when
-each rule has a case of its own (a line no other rule is expected at), and
-when switching off any one rule, or any one kind of step the raising
-follows, leaves some case uncaught.
+the pairs whose caller is defined there are exactly those marked
+`// must pair: Class::Virtual(…)[; …]` on the line of the caller's
+definition, when each rule has a case of its own (a line no other rule is
+expected at), and when switching off any one rule, or any one kind of step
+the raising and the pairs follow, leaves some case uncaught.
 
 Exit status 0 when the rule holds, 1 with one line per fault otherwise.
 """
@@ -46,7 +48,7 @@ import sys
 
 from holds_reading import init, installed_headers, parse_one
 from holds_rules import RULES, SWITCHES, evaluate
-from override_pairs import write_pairs
+from override_pairs import pairs_of, write_pairs
 
 LIBRARY_TARGETS = ["orvex_chart", "orvex_platform"]
 
@@ -118,34 +120,56 @@ def read(jobs, source, installed, processes):
 
 
 EXPECTED = re.compile(r"//\s*must fail\b(:?)\s*([\w-]+(?:\s*,\s*[\w-]+)*)?")
+PAIRED = re.compile(r"//\s*(?:must fail\b[^;]*;\s*)?must pair:\s*(.*\S)")
 
 
 def expected_in(folder, source):
     """(where, rule) for each rule a line of the folder's files is marked
-    "must fail" with; and the marks that name no known rule."""
-    expected, wrong = set(), []
+    "must fail" with; (where, virtual) for each virtual member a line is
+    marked "must pair" with; and the marks that name no known rule."""
+    expected, paired, wrong = set(), set(), []
     for root, _, names in os.walk(folder):
         for n in sorted(names):
             path = os.path.join(root, n)
             with open(path, encoding="utf-8") as f:
                 for number, line in enumerate(f, 1):
+                    at = "%s:%d" % (os.path.relpath(path, source), number)
+                    pair = PAIRED.search(line)
+                    if pair:
+                        paired.update((at, v.strip()) for v in pair.group(1).split(";"))
                     found = EXPECTED.search(line)
                     if not found:
                         continue
-                    at = "%s:%d" % (os.path.relpath(path, source), number)
                     rules = [r.strip() for r in (found.group(2) or "").split(",") if r.strip()]
                     if not found.group(1) or not rules or any(r not in RULES for r in rules):
                         wrong.append("%s: marked \"must fail\" without its rules (one or more of %s)"
                                       % (at, ", ".join(RULES)))
                     expected.update((at, r) for r in rules)
-    return expected, wrong
+    return expected, paired, wrong
+
+
+def pairs_at(facts, folder, source, disabled=frozenset()):
+    """(where the caller is defined, virtual) for each pair whose caller is
+    defined in the folder, with these kinds of step switched off."""
+    inside = os.path.relpath(folder, source) + os.sep
+    where = {}
+    for defs in facts["functions"].values():
+        if any(d.get("public") for d in defs):
+            where.setdefault(defs[0]["qualified"], defs[0]["where"])
+    pairs = pairs_of(facts["functions"], facts["overrides"], facts["names"], disabled)
+    return {(where[caller], virtual) for virtual, caller in pairs if where[caller].startswith(inside)}
 
 
 def self_test(facts, folder, source):
     """The --expect run: 0 when the cases and the switches hold."""
-    expected, problems = expected_in(folder, source)
+    expected, paired, problems = expected_in(folder, source)
     faults, _ = evaluate(facts)
     reported = {(at, rule) for at, rule, _ in faults}
+    written = pairs_at(facts, folder, source)
+    for at, virtual in sorted(paired - written):
+        problems.append("%s: marked \"must pair: %s\", but no such pair is written" % (at, virtual))
+    for at, virtual in sorted(written - paired):
+        problems.append("%s: pairs with %s, but not marked \"must pair: %s\"" % (at, virtual, virtual))
     for at, rule in sorted(expected - reported):
         problems.append("%s: marked \"must fail: %s\", but the check passes it" % (at, rule))
     for at, rule, text in sorted(faults):
@@ -160,6 +184,8 @@ def self_test(facts, folder, source):
     for switch in SWITCHES:
         without, _ = evaluate(facts, frozenset([switch]))
         missed = expected - {(at, rule) for at, rule, _ in without}
+        missed |= {(at, "pair " + virtual) for at, virtual in paired - pairs_at(facts, folder, source,
+                                                                                 frozenset([switch]))}
         if not missed and {(at, rule) for at, rule, _ in without} == reported:
             problems.append("%s switched off: every case is still as expected" % switch)
         else:
@@ -167,8 +193,8 @@ def self_test(facts, folder, source):
                 switch, len(missed), ", ".join(sorted("%s %s" % m for m in missed)[:3])), file=sys.stderr)
     for problem in problems:
         print(problem)
-    print("check_holds: %d cases (%d rules, %d switches)" % (len(expected), len(RULES), len(SWITCHES)),
-          file=sys.stderr)
+    print("check_holds: %d cases, %d pairs (%d rules, %d switches)" % (
+        len(expected), len(paired), len(RULES), len(SWITCHES)), file=sys.stderr)
     return 1 if problems else 0
 
 
@@ -183,7 +209,8 @@ def main():
     parser.add_argument("--umbrella", default="include/orvex/Orvex.h",
                         help="the header a host includes, from which the installed headers are reached")
     parser.add_argument("--expect", metavar="FOLDER", help="the check's own cases: pass when the faults are "
-                        "exactly the lines of FOLDER marked \"must fail: RULE\" and every switch matters")
+                        "exactly the lines of FOLDER marked \"must fail: RULE\", the pairs of its members those "
+                        "marked \"must pair: VIRTUAL\", and every switch matters")
     parser.add_argument("--parse", nargs="*", help="parse only these files (those of the libraries with their "
                         "own flags)")
     parser.add_argument("--pairs", help="write the (virtual member, public caller) pairs to this file "

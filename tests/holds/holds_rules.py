@@ -132,6 +132,15 @@ FOLLOWED = ["reach-text", "reach-virtual", "reach-held", "destructors", "templat
 SWITCHES = RULES + FOLLOWED
 
 
+def followed(call, disabled=frozenset()):
+    """The definition a call runs, as every walk of the calls follows it (what
+    raises here, the pairs of override_pairs.py): a call of a template's
+    instance runs the template's definition, the one read."""
+    if call.get("template") and "template-instances" not in disabled:
+        return call["template"]
+    return call["usr"]
+
+
 class Raising:
     """Which functions raise, with a shortest chain to what they reach: a
     search backwards from the steps that raise, so a call cycle leaves no
@@ -167,9 +176,7 @@ class Raising:
             return "raises", call["name"]
         if call.get("virtual") and "reach-virtual" not in self.disabled:
             return "raises", call["name"] + " (virtual)"
-        target = call["usr"]
-        if call.get("template") and "template-instances" not in self.disabled:
-            target = call["template"]
+        target = followed(call, self.disabled)
         if self._work(target):
             return None
         if target in self.held and "reach-held" not in self.disabled:

@@ -15,8 +15,9 @@ does a call written Class::Member(): such a path reaches no override, and is
 left out, as is the sink (MessageSink), whose calls are the holds' own work.
 Destructors are not callers (they open no hold: platform/Holds.h), and the
 members of a private part are not either (no host holds one). As in
-check_holds.py, a call through a function pointer, a std::function or a template's
-dependent name is not followed.
+check_holds.py (holds_rules.followed), a call of a template's instance is
+followed into the template's definition, and a call through a function
+pointer, a std::function or a template's dependent name is not followed.
 
   override_pairs.py PAIRS REASONS TABLE...
 
@@ -33,6 +34,8 @@ import re
 import sys
 
 import clang.cindex as ci
+
+from holds_rules import followed
 
 K = ci.CursorKind
 
@@ -69,10 +72,13 @@ def overridden(method):
     return usrs
 
 
-def pairs_of(functions, overrides, names):
+def pairs_of(functions, overrides, names, disabled=frozenset()):
     """(virtual, caller) -> the first path found, for every public member of
     an installed class (`functions`: usr -> definitions, as check_holds.py
-    gathers them; `overrides`: usr -> the usrs it overrides)."""
+    gathers them; `overrides`: usr -> the usrs it overrides). A call is
+    followed to the definition it runs as the hold check follows it
+    (holds_rules.followed: a template's instance runs the template's
+    definition), with the same kinds of step switched off (`disabled`)."""
     derived = {}
     for usr, bases in overrides.items():
         for base in bases:
@@ -112,7 +118,7 @@ def pairs_of(functions, overrides, names):
             seen.add((current, own))
             for d in functions.get(current, []):
                 for call in d["calls"]:
-                    target = call["usr"]
+                    target = followed(call, disabled)
                     if call.get("virtual"):
                         dispatched = not call["static"] and not (own and call["this"])
                         if dispatched and call["overridable"] and call["class"] not in NOT_OVERRIDES:

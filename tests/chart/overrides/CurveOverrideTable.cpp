@@ -23,6 +23,11 @@ const auto kLazyOwed = S(const auto node = New<OverridingNode>(11.0, 22.0); node
                          h.chart->DrawGraph(); h.curve->AddCopyOfLast(12.0, 24.0, 0);
                          h.curve->AddCopyOfLast(13.0, 26.0, 0));
 
+// As kLazyOwed, then an error limit of a point the host holds written: its
+// values are kept to be put back when the results owed are worked out, and
+// the points not made yet stay so (a limit's write makes none).
+const auto kLazyOwedLimitWritten = S(kLazyOwed(h); h.node->YErrorUpperLimit = 30.0);
+
 // As kLazyOwed, the curve showing its error bars from the start.
 const auto kLazyOwedWithErrorBars = S(h.curve->NodesShowErrorBars = true; kLazyOwed(h));
 
@@ -41,13 +46,26 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "cCurve::CalcSums()", .step = S(h.curve->cCurve::CalcSums())},
         {.caller = "cCurve::CalculateAllStats()", .step = S(h.curve->cCurve::CalculateAllStats()),
          .texts = {"cCurve::LinearRegression()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}},
+        {.caller = "cCurve::ChangeAllNodePenSize(Integer)", .step = S(h.curve->cCurve::ChangeAllNodePenSize(3)),
+         .texts = {"cCurve::NodeCount()"}},
+        {.caller = "cCurve::ChangeColourAllNodes(Color)", .step = S(h.curve->cCurve::ChangeColourAllNodes(Color(0xff))),
+         .texts = {"cCurve::NodeCount()"}},
+        {.caller = "cCurve::ChangeHasShadowAllNodes(Boolean)", .step = S(h.curve->cCurve::ChangeHasShadowAllNodes(true)),
+         .texts = {"cCurve::NodeCount()"}},
         {.caller = "cCurve::ChangeShapeAllNodes(const String &, const Ref<goPolygon> &)",
          .step = S(h.curve->cCurve::ChangeShapeAllNodes("polygon", h.polygon)),
          .texts = {"cCurve::NodeCount()", "goPolygon::ClonePoly()", "cNode::Move(Integer, Integer)"}},
         {.caller = "cCurve::ChangeSizeAllNodes(Integer, Integer)", .step = S(h.curve->cCurve::ChangeSizeAllNodes(7, 7)),
          .texts = {"cCurve::NodeCount()", "goPolygon::Resize(Double, Double)", "Polygon::NumberOfPoints()", "Polygon::RightEdge()", "Polygon::LeftEdge()", "Polygon::BottomEdge()", "Polygon::TopEdge()", "Polygon::Scale(Double, Double)", "Polygon::XCenter()", "Polygon::YCenter()"}},
+        {.caller = "cCurve::ChangeTextFontAllNodes(const String &)",
+         .step = S(h.curve->cCurve::ChangeTextFontAllNodes("Serif")),
+         .texts = {"cCurve::NodeCount()"}},
+        {.caller = "cCurve::ChangeTextSizeAllNodes(Integer)", .step = S(h.curve->cCurve::ChangeTextSizeAllNodes(14)),
+         .texts = {"cCurve::NodeCount()"}},
         {.caller = "cCurve::ClearAllNodes()", .step = S(h.curve->cCurve::ClearAllNodes()),
          .texts = {"cNode::Close()", "cGraphObject::goInit()"}},
+        {.caller = "cCurve::ClearHighLight()", .step = S(h.curve->cCurve::ClearHighLight()),
+         .texts = {"cCurve::NodeCount()"}},
         {.caller = "cCurve::CloneLastNode()", .step = S(h.curve->cCurve::CloneLastNode()),
          .texts = {"cCurve::NodeCount()"}},
         {.caller = "cCurve::Correlation()", .step = S(h.curve->cCurve::Correlation()),
@@ -76,6 +94,8 @@ const std::vector<OverrideRow>& Rows()
          .texts = {"cCurve::NodeCount()"}},
         {.caller = "cCurve::NormalDistribution(Double)", .step = S(h.curve->NormalDistribution(3.0)),
          .texts = {"cCurve::StandardDeviations()", "cCurve::NodeCount()"}},
+        {.caller = "cCurve::ShowErrors()", .step = S(h.curve->cCurve::ShowErrors()),
+         .texts = {"cCurve::NodeCount()"}},
         {.caller = "cCurve::Sort()", .step = S(h.curve->cCurve::Sort()),
          .texts = {"cCurve::NodeCount()"}},
         {.caller = "cCurve::SortNumeric(Integer, Integer, Integer)", .step = S(h.curve->SortNumeric(1, 10, -1))},
@@ -156,6 +176,14 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "cCurve::AddCopyOfLast(Double, Double, Integer)", .step = S(h.curve->AddCopyOfLast(14.0, 28.0, 0)),
          .texts = {"cCurve::TakesFastPaths()"},
          .prepare = kLazyOwed},
+        // The results owed worked out with the values kept put back: the
+        // points not made yet are made first (a read of either part).
+        {.caller = "CurveResult::operator type-parameter-0-0()",
+         .step = S(Double sum = h.curve->SumY; (void)sum),
+         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()"}, .fromLoop = true, .prepare = kLazyOwedLimitWritten},
+        {.caller = "CurveResult::operator type-parameter-0-0()",
+         .step = S(Double most = h.curve->MaxYValue; (void)most),
+         .texts = {"cNode::Clone()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwedLimitWritten},
         {.caller = "cCurve::AddNode(const Ref<cNode> &)", .step = S(h.curve->cCurve::AddNode(New<cNode>(14.0, 28.0))),
          .texts = {"cNode::Clone()", "cCurve::NodeCount()", "cCurve::TakesFastPaths()"},
          .prepare = kLazyOwed},

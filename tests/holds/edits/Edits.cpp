@@ -13,6 +13,13 @@ MessageBatch::End EndShown() { return Shows() > 0 ? MessageBatch::End::Show : Me
 MessageBatch::End EndQuiet() { return Quiet() > 0 ? MessageBatch::End::Show : MessageBatch::End::Later; }
 const ArrayWatcher* Watcher() { return nullptr; }
 MessageBatch Batch() { return MessageBatch(); }
+// An instance of a function template calls the virtual member: its call is
+// read in the template's definition.
+template <class T>
+T Relayed(Hooks& hooks)
+{
+    return T(hooks.Hook());
+}
 }  // namespace
 
 Integer ShowsForDefault() { return Shows(); }
@@ -74,7 +81,7 @@ Integer Edits::SilentCallsHeld()  // must fail: silent
     InlHeld();
     return width_;
 }
-Integer Edits::SilentCallsVirtual(Hooks& hooks) { return hooks.Hook(); }  // must fail: silent
+Integer Edits::SilentCallsVirtual(Hooks& hooks) { return hooks.Hook(); }  // must fail: silent; must pair: Hooks::Hook()
 Integer Edits::SilentLocal()  // must fail: silent
 {
     const Noisy noisy;
@@ -235,4 +242,12 @@ try {
     Shows();
 } catch (...) {
     throw;
+}
+
+// The pairs: a virtual member a host may override, and a public member that
+// calls it, through a template's instance too.
+void Edits::PairsThroughTemplate(Hooks& hooks)  // must pair: Hooks::Hook()
+{
+    const MessageBatch held;
+    width_ = Relayed<Integer>(hooks);
 }

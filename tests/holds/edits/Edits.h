@@ -3,7 +3,9 @@
 // host would reach them (this header is their umbrella), whose members are
 // defined in the sources of the target holds_edits (tests/CMakeLists.txt):
 // each line marked "must fail: RULE" one the check must report with that
-// rule, and no other.
+// rule, and no other; each member whose definition's line is marked "must
+// pair: Class::Virtual()" a caller of exactly those virtual members in the
+// pairs the same reading writes.
 #include "platform/Holds.h"
 #include "platform/Types.h"
 
@@ -75,6 +77,7 @@ public:
     void HandlerRethrows();
     void TryWithoutHold();
     ORVEX_SILENT("a value") Integer SilentThroughTemplate();
+    void PairsThroughTemplate(class Hooks& hooks);
 
 private:
     explicit Edits(const ConstructionHold&, Integer width = 0);
