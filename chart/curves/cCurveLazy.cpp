@@ -24,8 +24,10 @@
 #include <cassert>
 #include <exception>
 #include <memory>
+#include <new>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
@@ -295,9 +297,26 @@ Ref<cNode> cCurve::CopyOfLastLazy()
 void cCurve::ForgetChart() noexcept
 {
     const OutsideWork work;
+    // Clearing an object's BaseOX gives it a look of its own, or the one the
+    // objects that looked like it took (SharedLook.h): every such look is
+    // made first, so that the clearing needs no memory. Without memory for
+    // them nothing is cleared. (An object of the creation look belongs to no
+    // chart already.)
+    Ref<cNode>* v = Node.RawData();
+    std::vector<SharedLook<GraphObjectLook>> looks;
+    try {
+        const auto ahead = [&looks](GraphObjectFields& object) {
+            object.LookHolder().Ahead<GraphObjectFields::kBaseOX>(&GraphObjectLook::BaseOX, BackRef<cOrvex>(), looks);
+        };
+        ahead(*this);
+        for (Integer i = 0; i < Node.Made(); ++i)
+            if (v[i]) ahead(*v[i].Raw());
+    } catch (const std::bad_alloc&) {
+        MsgBox(QStringLiteral("Error. Exception"));
+        return;
+    }
     BaseOX.Reset();
     points_.lazy.ForgetCharts();
-    Ref<cNode>* v = Node.RawData();
     for (Integer i = 0; i < Node.Made(); ++i)
         if (v[i]) v[i].Raw()->BaseOX.Reset();
 }

@@ -6,6 +6,7 @@
 // level opens none (its texts reach the sink at once), and throws nothing:
 // every handler Qt raises opens one, inside a boundary that must not throw.
 #include "FailingAllocations.h"
+#include "QtLog.h"
 
 #include "platform/Messages.h"
 #include "platform/UnhandledException.h"
@@ -29,30 +30,6 @@
 namespace messages_without_memory_tests {
 
 namespace {
-
-QStringList* g_qtLog = nullptr;
-
-void Capture(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    if (g_qtLog) g_qtLog->append(text);
-}
-
-// Qt's log, recorded while it lives.
-class QtLog {
-public:
-    QtLog() : previous_(qInstallMessageHandler(&Capture)) { g_qtLog = &lines; }
-    ~QtLog()
-    {
-        qInstallMessageHandler(previous_);
-        g_qtLog = nullptr;
-    }
-    QtLog(const QtLog&) = delete;
-    QtLog& operator=(const QtLog&) = delete;
-    QStringList lines;
-
-private:
-    QtMessageHandler previous_;
-};
 
 TEST(MessagesWithoutMemory, ATextThatCannotBeKeptGoesToQtsLogAndTheRaiseGoesOn)
 {
