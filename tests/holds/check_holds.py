@@ -3,7 +3,8 @@
 
 Every public member function of every class the installed headers declare
 opens a hold first: its body's first statement (after any NothrowMessages)
-declares a local whose type is MessageBatch, InterfaceCall or OutsideWork; a
+declares a local whose type is MessageBatch, InterfaceCall or OutsideWork (and
+one whose hold may throw returns no local by name: Holds.h, MemberAnswer); a
 constructor either takes a ConstructionHold as its first parameter or
 delegates to one of its class with a ConstructionHold made as its first
 argument and has an empty body. The exceptions carry a mark (ORVEX_SILENT,
@@ -37,6 +38,8 @@ from override_pairs import overridden, write_pairs
 K = ci.CursorKind
 HOLD_TYPES = {"c:@S@MessageBatch", "c:@S@InterfaceCall", "c:@S@OutsideWork", "c:@S@WatchedCall"}
 QUIET_TYPE = "c:@S@NothrowMessages"
+# The holds whose end may throw the sink's exception.
+THROWING_HOLDS = {"c:@S@MessageBatch", "c:@S@InterfaceCall", "c:@S@WatchedCall"}
 CONSTRUCTION_HOLD = "c:@S@ConstructionHold"
 TEXT_FUNCTIONS = {"MsgBox", "DebugLog"}
 MARKS = ("orvex-silent", "orvex-held-by-work", "orvex-private-part")
@@ -276,6 +279,38 @@ def not_throwing(cursor):
         " ".join(t.spelling for t in cursor.get_tokens()).replace(" ( ", "(").replace(" )", ")"))
 
 
+def returned_local(cursor):
+    """The name of a local variable of a class type that the function returns
+    by name (its lambdas left out), or None."""
+    def unwrapped(e):
+        while e is not None and (kind_of(e) in (K.UNEXPOSED_EXPR, K.PAREN_EXPR) or (
+                kind_of(e) == K.CALL_EXPR and e.referenced is not None and e.referenced.kind == K.CONSTRUCTOR)):
+            inner = list(e.get_children())
+            if len(inner) != 1:
+                break
+            e = inner[0]
+        return e
+
+    def walk(node):
+        for child in node.get_children():
+            kind = kind_of(child)
+            if kind == K.LAMBDA_EXPR:
+                continue
+            if kind == K.RETURN_STMT:
+                e = unwrapped(next(child.get_children(), None))
+                var = e.referenced if e is not None and kind_of(e) == K.DECL_REF_EXPR else None
+                if var is not None and var.kind == K.VAR_DECL and var.storage_class == ci.StorageClass.NONE \
+                        and var.semantic_parent is not None and var.semantic_parent.kind in FUNCTION_KINDS \
+                        and var.type.get_canonical().kind == ci.TypeKind.RECORD:
+                    return var.spelling
+            found = walk(child)
+            if found:
+                return found
+        return None
+
+    return walk(cursor)
+
+
 def member_check(cursor, cls_mark, use_marks=True):
     """None when the definition keeps the rule (or is exempt), or what is wrong."""
     if cursor.kind == K.DESTRUCTOR:
@@ -298,6 +333,11 @@ def member_check(cursor, cls_mark, use_marks=True):
     if opens_hold(body, HOLD_TYPES, opened):
         if not_throwing(cursor) and opened[0] in ("c:@S@MessageBatch", "c:@S@InterfaceCall"):
             return "a noexcept member whose hold may throw (open a NothrowMessages first, or an OutsideWork)"
+        # (A result returned by name is left to nobody where the hold's end
+        # throws: platform/Holds.h, MemberAnswer.)
+        local = opened[0] in THROWING_HOLDS and returned_local(cursor)
+        if local:
+            return "returns its local %s by name after a hold that may throw (keep it in a MemberAnswer)" % local
         return None
     return "its first statement opens no hold (MessageBatch, InterfaceCall or OutsideWork)"
 

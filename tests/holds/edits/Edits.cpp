@@ -93,3 +93,36 @@ void Edits::WorkFirst() noexcept
     const OutsideWork work;
     Shows();
 }
+// A value answered after a hold that may throw (platform/Holds.h, MemberAnswer).
+String Edits::NamedAnswer()  // must fail
+{
+    const MessageBatch held;
+    String answer = QStringLiteral("named");
+    // (A lambda's own return is its own.)
+    const auto inner = [] {
+        String text;
+        return text;
+    };
+    answer += inner();
+    return answer;
+}
+String Edits::KeptAnswer()
+{
+    const InterfaceCall call;
+    MemberAnswer<String> answer;
+    answer.value = QStringLiteral("kept");
+    return answer.Give();
+}
+String Edits::QuietAnswer()
+{
+    const NothrowMessages quiet;
+    const MessageBatch held;
+    String answer = QStringLiteral("quiet");
+    return answer;
+}
+Integer Edits::PlainAnswer()
+{
+    const MessageBatch held;
+    const Integer answer = width_;
+    return answer;
+}

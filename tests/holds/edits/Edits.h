@@ -30,6 +30,12 @@ public:
     void ThrowingHoldInNoexcept() noexcept;
     void StaticHold();
     void WorkFirst() noexcept;
+    // A value answered after a hold that may throw: returned by name, or
+    // from a MemberAnswer.
+    String NamedAnswer();
+    String KeptAnswer();
+    String QuietAnswer();
+    Integer PlainAnswer();
 
 private:
     explicit Edits(const ConstructionHold&, Integer width = 0);
