@@ -272,13 +272,21 @@ public:
         }
     }
     // New last index; -1 empties the array. Negative values below -1 are refused.
+    // Cutting back needs no memory: the elements cut off that were not made
+    // yet go unmade.
     void Redim(Integer ubound)
     {
         const WatchedCall call(watcher_);
         if (ubound < -1) OutOfBounds();
         const Leaving leaving(*this, ubound + 1, Count() - 1);
-        FillUnmade();
         ++writes_;
+        if (ubound < Count()) {
+            // (Those still unmade within the new bound stay so.)
+            unmade_ = std::size_t(std::max<Integer>(ubound + 1 - Made(), 0));
+            v_.resize(head_ + std::size_t(std::min(ubound + 1, Made())));
+            return;
+        }
+        FillUnmade();
         v_.resize(head_ + std::size_t(ubound + 1));
     }
     void Clear() noexcept

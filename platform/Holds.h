@@ -45,6 +45,9 @@
 //     member's result of an installed class names one.
 #include "Messages.h"
 
+#include <type_traits>
+#include <utility>
+
 // The hold of a constructor, made by its delegation before anything of the
 // object is: a call's (MessageBatch), whose end never throws. Once the object
 // is made, an exception from the end of its delegation would leave it to
@@ -72,3 +75,21 @@ private:
 #define ORVEX_HELD_BY_WORK(why)
 #define ORVEX_PRIVATE_PART(why)
 #endif
+
+// What a member answers, kept apart from its return value until it returns:
+// a member whose hold may throw at its end (MessageBatch, InterfaceCall,
+// WatchedCall: the sink's exception, Messages.h rule 5) keeps the value it
+// answers in a MemberAnswer declared after the hold, and returns its Give(),
+// never a local of its own by name. (A local returned by name is made in
+// the caller's place for the result; where a local declared before it, the
+// hold, throws at its end, g++ 12 destroys that result nowhere: the point,
+// curve or text answered would be leaked. A result made from an expression,
+// as Give's, is destroyed as the exception leaves.) check_holds.py checks the
+// rule.
+template <class T>
+class ORVEX_SILENT("a member's answer, a value") MemberAnswer {
+public:
+    T value{};
+    // The value, moved out as the member returns it.
+    T Give() noexcept(std::is_nothrow_move_constructible_v<T>) { return std::move(value); }
+};

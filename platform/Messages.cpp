@@ -65,9 +65,6 @@ struct SharedMessages {
     std::vector<HeldText> handed;
     // A call of ShowHandedTexts is posted to the application's event loop.
     bool showPosted = false;
-    // The application object whose quit and destruction show what is left
-    // (cleared as it is destroyed: a new one at the same address is hooked again).
-    const QCoreApplication* hooked = nullptr;
     // What is left is being shown as the application object is destroyed:
     // there is no later moment for a text whose box could not be shown.
     bool ending = false;
@@ -222,12 +219,17 @@ struct ReleasedIfGone {
     }
 };
 
-// Makes one more level; False when there is no memory for it.
-[[gnu::noinline]] bool MakeLevel()
+// Makes one more level; False, and nothing changed, when there is no memory
+// for it (for the thread's state or for a longer list of levels).
+[[gnu::noinline]] bool MakeLevel() noexcept
 {
     ThreadMessages* state = ThreadState();
     if (!state) return false;
-    state->levels.emplace_back();
+    try {
+        state->levels.emplace_back();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     t_stack.levels = state->levels.data();
     t_stack.made = std::uint32_t(state->levels.size());
     return true;
@@ -237,7 +239,7 @@ struct ReleasedIfGone {
 // only counted so far (`unmade`), as it comes to hold a text or to be covered
 // by a level of a nested loop; False when there is no memory for it (it goes
 // on only counted, holding nothing, as a batch without a level does).
-[[gnu::noinline]] bool MakeUnmadeLevel()
+[[gnu::noinline]] bool MakeUnmadeLevel() noexcept
 {
     message_detail::InnermostLevel& in = message_detail::innermost;
     LevelStack& s = t_stack;
@@ -410,13 +412,12 @@ void ShowUnheld(const HeldText& text) noexcept
 
 void ShowHandedTexts();
 
-// Run as the application object is destroyed (its post routine): shows what is
-// left; the next application object is hooked anew.
+// Run as the application object is destroyed (its post routine, registered
+// as it is made): shows what is left.
 void ShowHandedTextsAtDestruction()
 {
     {
         const std::lock_guard lock(g_shared.mutex);
-        g_shared.hooked = nullptr;
         g_shared.ending = true;
     }
     ShowHandedTexts();
@@ -511,30 +512,41 @@ void ShowTextsAtQuickExit() noexcept { ShowAtProgramEnd(ProgramEnd::QuickExit); 
 
 // Hands the texts to the application's thread, to be shown from its event loop
 // (ShowHandedTexts), and makes sure they are shown even when the loop ends
-// first: at the application's quit, at its destruction and, for an
-// application object never destroyed, as the program ends. False when there
-// is no application object, or the program is ending.
-bool HandToApplication(const HeldTexts& texts)
+// first: at the application's quit and at its destruction (hooked as it is
+// made: WatchApplicationLoop) and, for an application object never destroyed,
+// as the program ends. False when there is no application object, or the
+// program is ending. Without memory to keep them, the texts are written to
+// Qt's log at once (and the hand-over is done); without memory for the event
+// that shows them, they wait for the next hand-over's, or for the
+// application's or the program's end.
+bool HandToApplication(const HeldTexts& texts) noexcept
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return false;
     bool post = false;
-    bool hook = false;
     bool hookExit = false;
     {
         const std::lock_guard lock(g_shared.mutex);
         if (g_shared.exiting) return false;
-        g_shared.handed.insert(g_shared.handed.end(), texts.Texts().begin(), texts.Texts().end());
+        try {
+            // (All or none: the texts copy without throwing.)
+            g_shared.handed.insert(g_shared.handed.end(), texts.Texts().begin(), texts.Texts().end());
+        } catch (const std::bad_alloc&) {
+            for (const HeldText& text : texts.Texts()) WriteQtLog(text.text);
+            return true;
+        }
         post = !std::exchange(g_shared.showPosted, true);
-        hook = std::exchange(g_shared.hooked, app) != app;
         hookExit = !std::exchange(g_shared.exitHooked, true);
     }
     if (hookExit) std::atexit(&ShowTextsAtExit);
-    if (hook) {
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app, &ShowHandedTexts);
-        qAddPostRoutine(&ShowHandedTextsAtDestruction);
+    if (post) {
+        try {
+            QMetaObject::invokeMethod(app, &ShowHandedTexts, Qt::QueuedConnection);
+        } catch (const std::bad_alloc&) {
+            const std::lock_guard lock(g_shared.mutex);
+            g_shared.showPosted = false;
+        }
     }
-    if (post) QMetaObject::invokeMethod(app, &ShowHandedTexts, Qt::QueuedConnection);
     return true;
 }
 
@@ -565,12 +577,17 @@ void WatchForTheLoop(QCoreApplication* app)
 }
 
 // Hooked to every application object as it is made: its loop is idle until it
-// first turns, and again once it has returned, until it turns again.
+// first turns, and again once it has returned, until it turns again; what was
+// handed to it and is still waiting is shown as it quits (after its loop is
+// idle again) and as it is destroyed. (Hooked here, not at the first
+// hand-over, which must not fail for want of memory.)
 void WatchApplicationLoop()
 {
     QCoreApplication* app = QCoreApplication::instance();
     WatchForTheLoop(app);
     QObject::connect(app, &QCoreApplication::aboutToQuit, app, [app] { WatchForTheLoop(app); });
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, &ShowHandedTexts);
+    qAddPostRoutine(&ShowHandedTextsAtDestruction);
 }
 
 // Hands the texts to the application's event loop unless it is idle (has not
@@ -578,7 +595,7 @@ void WatchApplicationLoop()
 // this thread: what is handed waits for the loop to turn, and failing that is
 // shown as the application quits, goes, or the program ends. False where the
 // texts are to be given now instead (as without an application object).
-bool HandToTurningLoop(const HeldTexts& texts)
+bool HandToTurningLoop(const HeldTexts& texts) noexcept
 {
     if (g_loopIdle && OnApplicationThread() && CurrentLoopLevel() == 0) return false;
     return HandToApplication(texts);
@@ -625,14 +642,21 @@ bool InWork() noexcept { return work.depth > 0; }
 // wait for the outermost piece of work to end (OutsideWork::GiveWaiting). (So
 // the loop's own showing, should it run inside the work, in a loop a host's
 // override turns, hands nothing on again until the work has ended.)
-void HandOnFromWork(const HeldTexts& texts)
+void HandOnFromWork(const HeldTexts& texts) noexcept
 {
     ThreadMessages* state = ThreadState();
     if (!state) [[unlikely]] {
         for (const HeldText& text : texts.Texts()) ShowUnheld(text);
         return;
     }
-    state->waiting.AddAll(texts);
+    // (A text there is no memory to keep goes to Qt's log at once, as Raise's.)
+    for (const HeldText& text : texts.Texts()) {
+        try {
+            state->waiting.Add(text);
+        } catch (const std::bad_alloc&) {
+            WriteQtLog(text.text);
+        }
+    }
     work.waiting = true;
 }
 
@@ -693,7 +717,7 @@ namespace {
 
 // Opens a level of batches in the loop under way, holding one batch; False
 // when there is no memory for it.
-bool OpenLevel()
+bool OpenLevel() noexcept
 {
     const int loopLevel = CurrentLoopLevel();
     LevelStack& s = t_stack;
@@ -740,7 +764,7 @@ void CloseLevel(MessageBatch::End end)
 
 }  // namespace
 
-void MessageBatch::Begin() { how_ = OpenLevel() ? How::Opened : How::NotOpened; }
+void MessageBatch::Begin() noexcept { how_ = OpenLevel() ? How::Opened : How::NotOpened; }
 
 void MessageBatch::Finish()
 {

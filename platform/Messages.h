@@ -159,7 +159,9 @@ class MessageBatch {
 public:
     enum class End { Show, Later };
 
-    explicit MessageBatch(End end = End::Show) : end_(end)
+    // (Never throws: without memory for a level of its own, a batch of a
+    // nested loop opens none, How::NotOpened.)
+    explicit MessageBatch(End end = End::Show) noexcept : end_(end)
     {
         message_detail::InnermostLevel& in = message_detail::innermost;
         if (in.depth == 0) [[likely]] {
@@ -201,7 +203,7 @@ private:
     // memory for one, none.
     enum class How : unsigned char { Joined, Outermost, Opened, NotOpened };
 
-    void Begin();
+    void Begin() noexcept;
     void Finish();
 
     End end_;

@@ -294,16 +294,16 @@ Integer cOrvex::GetAxisIndexFromAxisName(const String& name)
 Ref<cAxis> cOrvex::GetAXIS(const String& name)
 {
     const InterfaceCall call;
-    Ref<cAxis> result;
+    MemberAnswer<Ref<cAxis>> result;
     try {
         const Integer i = GetAxisIndexFromAxisName(name);
-        if (i != -1) result = Axis(i);
+        if (i != -1) result.value = Axis(i);
     } catch (const OutOfBoundsException&) {
         MsgBox("Error. OutOfBoundsException");
     } catch (const NilObjectException&) {
         MsgBox("Error. nilObjectException");
     }
-    return result;
+    return result.Give();
 }
 
 void cOrvex::AXISSetVisible(const String& name, Boolean visible)

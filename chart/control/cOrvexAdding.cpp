@@ -79,12 +79,14 @@ Ref<cCurveSeparator> cOrvex::AddCurveSeparator(const Ref<cCurve>& first, const R
 {
     const InterfaceCall call;
     if (!first || !second) return nullptr;
-    const Ref<cCurveSeparator> separator = New<cCurveSeparator>(0, 1, 2, 1);
+    MemberAnswer<Ref<cCurveSeparator>> answer;
+    Ref<cCurveSeparator>& separator = answer.value;
+    separator = New<cCurveSeparator>(0, 1, 2, 1);
     separator->Curve1 = first;
     separator->Curve2 = second;
     separator->BaseOX = this;
     CurveSeparator.Append(separator);
-    return separator;
+    return answer.Give();
 }
 
 // ---- Node by object, and the rolling window ----------------------------------

@@ -222,20 +222,20 @@ void cOrvex::CurveAppendComment(const String& name, const String& text)
 String cOrvex::CurveGetComment(Integer curveIndex)
 {
     const InterfaceCall call;
-    String result;
+    MemberAnswer<String> result;
     BoundsAndNil([&] {
-        if (ValidCurve(curveIndex, NumberOfCurves())) result = Curve(curveIndex)->Comment;
+        if (ValidCurve(curveIndex, NumberOfCurves())) result.value = Curve(curveIndex)->Comment;
     });
-    return result;
+    return result.Give();
 }
 
 String cOrvex::CurveGetComment(const String& name)
 {
     const InterfaceCall call;
     if (name.isEmpty()) return String();
-    String result;
-    BoundsAndNil([&] { result = CurveGetComment(GetCurveIndexFromCurveName(name)); });
-    return result;
+    MemberAnswer<String> result;
+    BoundsAndNil([&] { result.value = CurveGetComment(GetCurveIndexFromCurveName(name)); });
+    return result.Give();
 }
 
 void cOrvex::CurveCalcSums(const String& name)

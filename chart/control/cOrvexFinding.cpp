@@ -41,12 +41,12 @@ Integer cOrvex::GetCurveIndexFromCurveName(const String& name)
 Ref<cCurve> cOrvex::GetCurve(const String& name)
 {
     const InterfaceCall call;
-    Ref<cCurve> result;
+    MemberAnswer<Ref<cCurve>> result;
     BoundsAndNil([&] {
         const Integer i = GetCurveIndexFromCurveName(name);
-        if (i != -1) result = Curve(i);
+        if (i != -1) result.value = Curve(i);
     });
-    return result;
+    return result.Give();
 }
 
 Integer cOrvex::CurveNodeCount(Integer curveIndex)
@@ -75,46 +75,46 @@ Integer cOrvex::CurveNodeCount(const String& name)
 Ref<cNode> cOrvex::CurveGetLastNode(Integer curveIndex)
 {
     const InterfaceCall call;
-    Ref<cNode> result;
+    MemberAnswer<Ref<cNode>> result;
     BoundsAndNil([&] {
         if (curveIndex < 1 || curveIndex > NumberOfCurves()) return;
         const Ref<cCurve> curve = Curve(curveIndex);
         // With no nodes this is element 0: the template node, or nil.
-        result = std::as_const(curve->Node)(curve->NodeCount());
+        result.value = std::as_const(curve->Node)(curve->NodeCount());
     });
-    return result;
+    return result.Give();
 }
 
 Ref<cNode> cOrvex::CurveGetLastNode(const String& name)
 {
     const InterfaceCall call;
     if (name.isEmpty()) return nullptr;
-    Ref<cNode> result;
-    BoundsAndNil([&] { result = CurveGetLastNode(GetCurveIndexFromCurveName(name)); });
-    return result;
+    MemberAnswer<Ref<cNode>> result;
+    BoundsAndNil([&] { result.value = CurveGetLastNode(GetCurveIndexFromCurveName(name)); });
+    return result.Give();
 }
 
 Ref<cNode> cOrvex::GetNode(const String& curveName, Integer nodeIndex)
 {
     const InterfaceCall call;
-    Ref<cNode> result;
-    Any([&] { result = GetNode(GetCurveIndexFromCurveName(curveName), nodeIndex); }, kOrvexException);
-    return result;
+    MemberAnswer<Ref<cNode>> result;
+    Any([&] { result.value = GetNode(GetCurveIndexFromCurveName(curveName), nodeIndex); }, kOrvexException);
+    return result.Give();
 }
 
 Ref<cNode> cOrvex::GetNode(Integer curveIndex, Integer nodeIndex)
 {
     const InterfaceCall call;
-    Ref<cNode> result;
+    MemberAnswer<Ref<cNode>> result;
     Any(
         [&] {
             if (curveIndex < 1 || curveIndex > NumberOfCurves()) return;
             const Ref<cCurve> curve = Curve(curveIndex);
             if (nodeIndex < 0 || nodeIndex > curve->NodeCount()) return;
-            result = std::as_const(curve->Node)(nodeIndex);
+            result.value = std::as_const(curve->Node)(nodeIndex);
         },
         kOrvexException);
-    return result;
+    return result.Give();
 }
 
 Boolean cOrvex::AxisIsVisible(const String& name)

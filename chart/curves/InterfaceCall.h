@@ -24,10 +24,11 @@
 
 class InterfaceCall {
 public:
-    // A call that holds its messages only.
-    InterfaceCall() = default;
+    // A call that holds its messages only. (Opening a call never throws:
+    // MessageBatch.)
+    InterfaceCall() noexcept = default;
     // A call that is also a command of these turns.
-    explicit InterfaceCall(CommandTurns& turns) { command_.emplace(turns); }
+    explicit InterfaceCall(CommandTurns& turns) noexcept { command_.emplace(turns); }
     InterfaceCall(const InterfaceCall&) = delete;
     InterfaceCall& operator=(const InterfaceCall&) = delete;
 

@@ -187,7 +187,13 @@ void PointWatch::ReferencesInvalidated() noexcept
     // what the look just found (so appends and removals go back to constant
     // work).
     look_.Release();
-    curve_.points_.mayHoldNil = look_.FoundNil();
+    curve_.points_.mayHoldNil = look_.FoundNil() || UnmadeNil();
+}
+
+bool PointWatch::UnmadeNil() const noexcept
+{
+    // (The points still to be made are the last elements not made.)
+    return nodes_->Count() - nodes_->Made() > curve_.points_.lazy.Count();
 }
 
 void PointWatch::Cleared() noexcept

@@ -223,6 +223,10 @@ private:
     bool SlotLive(const Ref<cNode>* slot) const noexcept;
     // CheckWatched with elements watched.
     void CheckWatchedSlots() noexcept;
+    // Some element not made is no point still to be made: it reads nil (the
+    // curve gave it up for want of memory, or the host appended it unmade),
+    // which the look, reading the elements made, does not see.
+    bool UnmadeNil() const noexcept;
 
     // One watched slot, with the point it held when last looked at, held
     // alive: while what was due from the points is worked out, it stands in

@@ -209,7 +209,8 @@ public:
     // BaseOX of the curve and of every point it holds (the points not made
     // yet too) is cleared, whichever chart each belonged to. (The host's
     // call: a chart's end clears nothing, as BaseOX reads nil by itself once
-    // its chart is gone.)
+    // its chart is gone.) Without memory for it, nothing is cleared and
+    // "Error. Exception" is shown.
     void ForgetChart() noexcept;
 
     // The index of the first data point (lowest index) that `accept` takes

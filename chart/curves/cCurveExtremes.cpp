@@ -214,10 +214,20 @@ void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& 
         const Double* xs = copy->X();
         const Double* ys = copy->Y();
         for (Integer i = start; i <= n; ++i) step(i, xs[i - 1], ys[i - 1], nullptr);
+    } else if (copy && points_.lazy.Count() > 0) {
+        // With error bars while points are not made yet (or are being given
+        // up for want of memory): the values from the copy, the error limits
+        // from each point made and, for the rest, from the point they copy,
+        // whose limits their objects hold.
+        const Double* xs = copy->X();
+        const Double* ys = copy->Y();
+        const Ref<cNode>* nodes = Node.RawData();
+        const Integer made = Node.Made();
+        const cNode* pattern = points_.lazy.pattern.Raw();
+        for (Integer i = start; i <= n; ++i) step(i, xs[i - 1], ys[i - 1], i < made ? nodes[i].Raw() : pattern);
     } else {
-        // A pass over all points makes the copy of their values (the points
-        // not made yet are made first, from it).
-        Materialise();
+        // A pass over all points makes the copy of their values. (Every
+        // point is made: while one is not, the copy stands.)
         const bool copying = start == 1 && points_.values.Refill(n);
         const Ref<cNode>* nodes = std::as_const(Node).Data();
         constexpr Integer kAhead = 8;

@@ -24,8 +24,10 @@
 #include <cassert>
 #include <exception>
 #include <memory>
+#include <new>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
@@ -216,16 +218,23 @@ void cCurve::MakeLazyPoints() noexcept
     const Double* xs = points_.values.X() + (first - 1);
     const Double* ys = points_.values.Y() + (first - 1);
     Integer made = 0;
-    // A copy that fails reports it (cNode::Clone), but nothing may leave this
-    // function: a report the sink fails to show goes to the debug log.
+    // A copy of a point of a host's class is its own Clone, which reports a
+    // failure, but nothing may leave this function: a report the sink fails
+    // to show goes to the debug log.
     const NothrowMessages reports;
     try {
         const Ref<cNode> pattern = points_.lazy.pattern;
+        // (Of exactly the library's class, as cNode's own IsPlain answers, the
+        // copy is Clone's without its report: a point that cannot be made is
+        // given up below, as an element the host made nil, which reports
+        // nothing.)
+        const bool own = pattern->cNode::IsPlain();
         points_.lazy.ForEach([&](Integer label, Integer left, Integer top, const BackRef<cOrvex>& chart) {
             // As AddNode would have taken it: a copy with its values, title
             // and place, of the chart it took when it was added and
             // reporting to this curve.
-            const Ref<cNode> node = pattern->Clone();
+            const Ref<cNode> node =
+                own ? Ref<cNode>(std::make_shared<cNode>(cNode::CloneOf{}, *pattern, Ref<goPolygon>())) : pattern->Clone();
             if (!node) throw NilObjectException();
             node->XValue = xs[made];
             node->YValue = ys[made];
@@ -241,14 +250,20 @@ void cCurve::MakeLazyPoints() noexcept
     }
     points_.Visit(made);
     const bool all = made == points_.lazy.Count();
+    // Without memory to make the rest, they are given up below, as if the
+    // host had made those elements nil. Its hand-out of the elements would
+    // work out what was owed first, from the points as they stood: so it is
+    // worked out now, from the copy of the values, which still holds every
+    // point's, and the error limits of the points made and, for the rest,
+    // of the point they copy (LazyPoints::pattern).
+    if (!all) SettleResults();
     points_.lazy.Clear();
     points_.making = false;
     // (What stood for the collection before stands for it now: the same
     // points, made.)
     if (all) return;
-    // Without memory to make the rest, the collection reads them nil (it
-    // fills in the elements not made as nil at its next read or write): they
-    // are given up now, as if the host had made those elements nil.
+    // The collection reads them nil (it fills in the elements not made as
+    // nil at its next read or write).
     try {
         if (Node.UBound() >= 0) (void)std::as_const(Node)(Node.UBound());
     } catch (const std::exception&) {
@@ -295,9 +310,26 @@ Ref<cNode> cCurve::CopyOfLastLazy()
 void cCurve::ForgetChart() noexcept
 {
     const OutsideWork work;
+    // Clearing an object's BaseOX gives it a look of its own, or the one the
+    // objects that looked like it took (SharedLook.h): every such look is
+    // made first, so that the clearing needs no memory. Without memory for
+    // them nothing is cleared. (An object of the creation look belongs to no
+    // chart already.)
+    Ref<cNode>* v = Node.RawData();
+    std::vector<SharedLook<GraphObjectLook>> looks;
+    try {
+        const auto ahead = [&looks](GraphObjectFields& object) {
+            object.LookHolder().Ahead<GraphObjectFields::kBaseOX>(&GraphObjectLook::BaseOX, BackRef<cOrvex>(), looks);
+        };
+        ahead(*this);
+        for (Integer i = 0; i < Node.Made(); ++i)
+            if (v[i]) ahead(*v[i].Raw());
+    } catch (const std::bad_alloc&) {
+        MsgBox(QStringLiteral("Error. Exception"));
+        return;
+    }
     BaseOX.Reset();
     points_.lazy.ForgetCharts();
-    Ref<cNode>* v = Node.RawData();
     for (Integer i = 0; i < Node.Made(); ++i)
         if (v[i]) v[i].Raw()->BaseOX.Reset();
 }

@@ -133,13 +133,17 @@ void cCurve::ClearAllNodes()
         {
             PointWatch::OwnChange own(watch_);
             points_.Visit(Node.UBound());
+            // (The elements not made yet hold no point: they go unmade, as
+            // the collection is cut back, which needs no memory.)
             for (Integer i = 0; i <= Node.UBound(); ++i) {
-                Ref<cNode>& element = Node(i);
-                if (element) {
-                    element->CurveLink.Remove(points_.link.get());
-                    element->Close();
+                if (i < Node.Made()) {
+                    Ref<cNode>& element = Node.RawData()[i];
+                    if (element) {
+                        element->CurveLink.Remove(points_.link.get());
+                        element->Close();
+                    }
+                    element = nullptr;
                 }
-                element = nullptr;
                 BackgroundTask();
             }
             Node.Redim(0);

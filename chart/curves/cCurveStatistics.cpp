@@ -310,35 +310,41 @@ void cCurve::WithOwedValues(Work work) noexcept
         work();
         return;
     }
-    // The points not made yet are made first: their values are only in the
-    // copy, which holds the written points' values as they are now (not as
-    // they are put back for the work) and is dropped after it.
-    Materialise();
-    points_.values.Drop();
-    // The written points are the curve's own, alive and in the collection
-    // (KeptResults::WrittenPoint says why); only their values are kept const.
-    // (The list is copied: the work may take a point off it.)
-    std::array<KeptResults::WrittenPoint, KeptResults::kWritten> written;
-    std::copy(results_.Written(), results_.Written() + count, written.begin());
-    std::array<std::pair<Double, Double>, KeptResults::kWritten> now;
-    const FiniteCounts finite = points_.finite;
-    for (std::size_t k = 0; k < count; ++k) {
-        cNode& node = const_cast<cNode&>(*written[k].node);
-        now[k] = {node.XValue, node.YValue};
-        node.XValue.SetQuietly(written[k].x);
-        node.YValue.SetQuietly(written[k].y);
+    if (points_.lazy.Count() > 0) {
+        // Points not made yet: the copy of the values holds every point's as
+        // the results fell due (the point written since is the one being
+        // written now, whose write makes them, or gives them up: cCurve::
+        // PointsChanged), so the work reads it as it is.
+        work();
+    } else {
+        // The copy holds the written points' values as they are now (not as
+        // they are put back for the work): it is dropped, before and after.
+        points_.values.Drop();
+        // The written points are the curve's own, alive and in the collection
+        // (KeptResults::WrittenPoint says why); only their values are kept
+        // const. (The list is copied: the work may take a point off it.)
+        std::array<KeptResults::WrittenPoint, KeptResults::kWritten> written;
+        std::copy(results_.Written(), results_.Written() + count, written.begin());
+        std::array<std::pair<Double, Double>, KeptResults::kWritten> now;
+        const FiniteCounts finite = points_.finite;
+        for (std::size_t k = 0; k < count; ++k) {
+            cNode& node = const_cast<cNode&>(*written[k].node);
+            now[k] = {node.XValue, node.YValue};
+            node.XValue.SetQuietly(written[k].x);
+            node.YValue.SetQuietly(written[k].y);
+        }
+        work();
+        for (std::size_t k = count; k-- > 0;) {
+            cNode& node = const_cast<cNode&>(*written[k].node);
+            node.XValue.SetQuietly(now[k].first);
+            node.YValue.SetQuietly(now[k].second);
+        }
+        // What the passes kept of the values put back is not of the points.
+        points_.finite = finite;
+        points_.values.Drop();
+        results_.running.valid = false;
+        results_.fold.valid = false;
     }
-    work();
-    for (std::size_t k = count; k-- > 0;) {
-        cNode& node = const_cast<cNode&>(*written[k].node);
-        node.XValue.SetQuietly(now[k].first);
-        node.YValue.SetQuietly(now[k].second);
-    }
-    // What the passes kept of the values put back is not of the points.
-    points_.finite = finite;
-    points_.values.Drop();
-    results_.running.valid = false;
-    results_.fold.valid = false;
     // The writes came after the results fell due.
     if (results_.valueWritten) {
         SumsCached.Stored() = false;

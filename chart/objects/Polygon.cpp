@@ -201,11 +201,13 @@ void Polygon::InsertPoint(Integer i, Integer x, Integer y)
 Ref<Polygon> Polygon::Copy()
 {
     const MessageBatch held;
-    auto copy = New<Polygon>();
+    MemberAnswer<Ref<Polygon>> answer;
+    Ref<Polygon>& copy = answer.value;
+    copy = New<Polygon>();
     const Integer u = std::max<Integer>(0, Points.UBound());
     copy->Points.Redim(u);
     for (Integer e = 1; e <= u; ++e) copy->Points(e) = Points(e);
-    return copy;
+    return answer.Give();
 }
 
 void Polygon::SwapPoints(Integer i, Integer j)

@@ -64,9 +64,7 @@ public:
             return;
         }
         Box& from = *box_;
-        Box* to = from.next;
-        if (to && from.nextId == Id && from.version == from.versionAtNext && to->version == from.nextVersionAtNext &&
-            watched_detail::Same(to->value.*member, v)) {
+        if (Box* to = Remembered<Id>(member, v)) {
             box_ = CountedHandle<Box>::Share(to);
             return;
         }
@@ -74,6 +72,24 @@ public:
         made->value.*member = v;
         from.Remember(Id, *made);
         box_ = std::move(made);
+    }
+    // Makes ahead the copy that a write of v to setting Id would make from
+    // this look (as Write makes it, and remembered as Write remembers it) and
+    // gives it to `keep` to hold (keep.push_back), so that the write takes it
+    // and needs no memory while it is held. Nothing when the write makes no
+    // copy: the setting holds v already, the look is the object's alone
+    // (written in place), or it remembers such a copy already. A look of the
+    // creation values (nil), which a write makes anew, is left to the caller:
+    // nothing is made ahead for it.
+    template <int Id, class M, class Keep>
+    void Ahead(M T::*member, const M& v, Keep& keep)
+    {
+        if (!box_ || box_.Alone() || watched_detail::Same(box_->value.*member, v) || Remembered<Id>(member, v)) return;
+        SharedLook made;
+        made.box_ = CountedHandle<Box>::Make(box_->value);
+        made.box_->value.*member = v;
+        keep.push_back(made);
+        box_->Remember(Id, *made.box_);
     }
     // True when both hold the same look object (or both the creation values).
     bool SameAs(const SharedLook& other) const noexcept { return box_ == other.box_; }
@@ -85,6 +101,21 @@ public:
     }
 
 private:
+    struct Box;
+    // The copy that the last write of setting Id made from this (shared)
+    // look, when it holds v and neither look was written since: a write of
+    // v takes it. Else nil.
+    template <int Id, class M>
+    Box* Remembered(M T::*member, const M& v) const noexcept
+    {
+        const Box& from = *box_;
+        Box* to = from.next;
+        if (to && from.nextId == Id && from.version == from.versionAtNext && to->version == from.nextVersionAtNext &&
+            watched_detail::Same(to->value.*member, v))
+            return to;
+        return nullptr;
+    }
+
     struct Box {
         explicit Box(const T& v) : value(v) {}
         Box(const Box&) = delete;

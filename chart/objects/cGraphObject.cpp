@@ -280,7 +280,9 @@ Ref<Picture> cGraphObject::RotatePicture(const Ref<Picture>& p)
     if (!p) return nullptr;
     const Integer w = p->Width();
     const Integer h = p->Height();
-    Ref<Picture> turned = NewPicture(h, w, Screen(0).Depth());
+    MemberAnswer<Ref<Picture>> answer;
+    Ref<Picture>& turned = answer.value;
+    turned = NewPicture(h, w, Screen(0).Depth());
     if (!turned) return nullptr;
     Ref<RGBSurface> source = p->RGBSurface();
     Ref<RGBSurface> target = turned->RGBSurface();
@@ -288,5 +290,5 @@ Ref<Picture> cGraphObject::RotatePicture(const Ref<Picture>& p)
     // A quarter turn anticlockwise: the source's top row becomes the left column,
     // read from bottom to top.
     target->CopyTurned(*source, 3);
-    return turned;
+    return answer.Give();
 }

@@ -245,10 +245,14 @@ public:
 
 private:
     struct CloneOf {};
+    // (The curve makes the points it keeps as values as Clone makes them, but
+    // gives up one it cannot make without Clone's report:
+    // cCurve::MakeLazyPoints.)
+    friend class cCurve;
 
 public:
-    // The copy Clone makes (only Clone can name the tag), sharing this point's
-    // looks where the copy's settings are the same.
+    // The copy Clone makes (only Clone and the curve can name the tag),
+    // sharing this point's looks where the copy's settings are the same.
     cNode(CloneOf, const cNode& from, Ref<goPolygon> polygon);
 
 private:

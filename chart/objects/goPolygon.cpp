@@ -41,11 +41,13 @@ Ref<goPolygon> goPolygon::ReturnDisplacedPolygon(Integer dx, Integer dy)
     const MessageBatch held;
     try {
         const Integer n = NumberOfPoints();
-        auto moved = New<goPolygon>();
+        MemberAnswer<Ref<goPolygon>> answer;
+        Ref<goPolygon>& moved = answer.value;
+        moved = New<goPolygon>();
         moved->Points.Redim(2 * n);
         // Moved as MoveBy moves: the copy stops where it still fits the range.
         StorePoints(moved->Points, n, [&](Integer i) { return WidePoint{Int64(X(i)) + dx, Int64(Y(i)) + dy}; });
-        return moved;
+        return answer.Give();
     } catch (const std::exception&) {
         MsgBox("Error. ObjectException");
         return nullptr;
@@ -56,11 +58,13 @@ Ref<goPolygon> goPolygon::ClonePoly()
 {
     const MessageBatch held;
     try {
-        auto clone = New<goPolygon>();
+        MemberAnswer<Ref<goPolygon>> answer;
+        Ref<goPolygon>& clone = answer.value;
+        clone = New<goPolygon>();
         clone->Points = Points;
         // The copy keeps the slot for element 0 even if a holder emptied the list.
         if (clone->Points.UBound() < 0) clone->Points.Redim(0);
-        return clone;
+        return answer.Give();
     } catch (const std::exception&) {
         MsgBox("Error. ObjectException");
         return nullptr;

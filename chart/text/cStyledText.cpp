@@ -117,8 +117,10 @@ Ref<cStyleRun> cStyledText::CopyPrevStyle()
 {
     const MessageBatch held;
     try {
-        Ref<cStyleRun> run = New<cStyleRun>();
-        if (StyleArray.UBound() <= 0) return run;
+        MemberAnswer<Ref<cStyleRun>> answer;
+        Ref<cStyleRun>& run = answer.value;
+        run = New<cStyleRun>();
+        if (StyleArray.UBound() <= 0) return answer.Give();
         const cStyleRun& last = *StyleArray(StyleArray.UBound());
         run->Bold = last.Bold;
         run->Italic = last.Italic;
@@ -135,7 +137,7 @@ Ref<cStyleRun> cStyledText::CopyPrevStyle()
         run->SubscriptTextFont = last.SubscriptTextFont;
         run->SubScriptOffset = last.SubScriptOffset;
         run->Text = QString();
-        return run;
+        return answer.Give();
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Error.  Exception in CopyPrevStyle"));
         return nullptr;

@@ -4,7 +4,9 @@
 Every public member function of every class the installed headers declare
 opens a hold first: its body's first statement (after any NothrowMessages)
 declares a local whose type is MessageBatch, InterfaceCall, OutsideWork or
-WatchedCall, made to hold and made before anything that raises; a
+WatchedCall, made to hold and made before anything that raises (and one
+whose hold may throw at its end returns no local of its own by name: Holds.h,
+MemberAnswer); a
 constructor either takes a ConstructionHold as its first parameter or
 delegates to one of its class with a ConstructionHold made as its first
 argument and has an empty body. Nothing that raises runs outside the hold: a

@@ -470,6 +470,38 @@ def not_throwing(cursor):
         " ".join(t.spelling for t in cursor.get_tokens()).replace(" ( ", "(").replace(" )", ")"))
 
 
+def returned_local(cursor):
+    """The name of a local of a class type that the function returns by name
+    (its lambdas' own returns left out), or None."""
+    def walk(node):
+        for child in node.get_children():
+            kind = kind_of(child)
+            if kind == K.LAMBDA_EXPR:
+                continue
+            if kind == K.RETURN_STMT:
+                e = next(child.get_children(), None)
+                # (Under the conversions, parentheses and the copy or move
+                # that a return by name shows.)
+                while e is not None and (kind_of(e) in (K.UNEXPOSED_EXPR, K.PAREN_EXPR) or (
+                        kind_of(e) == K.CALL_EXPR and e.referenced is not None
+                        and e.referenced.kind == K.CONSTRUCTOR)):
+                    inner = list(e.get_children())
+                    if len(inner) != 1:
+                        break
+                    e = inner[0]
+                var = e.referenced if e is not None and kind_of(e) == K.DECL_REF_EXPR else None
+                if var is not None and var.kind == K.VAR_DECL and var.storage_class == ci.StorageClass.NONE \
+                        and var.semantic_parent is not None and var.semantic_parent.kind in FUNCTION_KINDS \
+                        and var.type.get_canonical().kind == ci.TypeKind.RECORD:
+                    return var.spelling
+            found = walk(child)
+            if found:
+                return found
+        return None
+
+    return walk(cursor)
+
+
 def shape_of(cursor):
     """What the rules look at of a public member's definition (holds_rules.py);
     None for a destructor, which the rule leaves out."""
@@ -495,6 +527,7 @@ def shape_of(cursor):
     else:
         shape["kind"] = "member"
         shape["hold"] = first_hold(body)
+        shape["answer"] = returned_local(cursor)
     return shape
 
 

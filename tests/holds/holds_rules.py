@@ -57,6 +57,16 @@ def _noexcept_hold(shape):
     return None
 
 
+def _answer_by_name(shape):
+    # A result returned by name is made in the caller's place before the
+    # member's locals end; where the hold's end throws, g++ 12 destroys it
+    # nowhere (platform/Holds.h, MemberAnswer).
+    hold = shape["hold"] if shape["kind"] == "member" else None
+    if hold and not hold["quiet"] and hold["type"] in THROWING_HOLDS and shape["answer"]:
+        return "returns its local %s by name after a hold that may throw (keep it in a MemberAnswer)" % shape["answer"]
+    return None
+
+
 def _defaulted(shape):
     if shape["kind"] == "defaulted":
         return "a defaulted member opens no hold"
@@ -115,6 +125,10 @@ SHAPE_RULES = [
     ("constructor-hold", _constructor_hold),
     ("delegation-body", _delegation_body),
 ]
+# The checks of a held member's answer: (name, check), as SHAPE_RULES'.
+ANSWER_RULES = [
+    ("answer-by-name", _answer_by_name),
+]
 # The checks of what a held member runs outside its hold: (name, what). What
 # returns (what it is, its steps), or None; the check fails where a step raises.
 OUTSIDE_RULES = [
@@ -126,7 +140,7 @@ OUTSIDE_RULES = [
 ]
 # The checks of the marks and of the reading itself.
 MARK_RULES = ["silent", "held-by-work", "private-part", "parses"]
-RULES = [name for name, _ in SHAPE_RULES] + [name for name, _ in OUTSIDE_RULES] + MARK_RULES
+RULES = [name for name, _ in SHAPE_RULES + ANSWER_RULES + OUTSIDE_RULES] + MARK_RULES
 # The steps the raising follows, each of which may be switched off.
 FOLLOWED = ["reach-text", "reach-virtual", "reach-held", "destructors", "template-instances"]
 SWITCHES = RULES + FOLLOWED
@@ -262,6 +276,12 @@ def evaluate(facts, disabled=frozenset()):
                 fault(d, name, text)
             if holds:
                 shaped.append(d)
+
+    for d in shaped:
+        for name, check in ANSWER_RULES:
+            text = None if name in disabled else check(d["shape"])
+            if text:
+                fault(d, name, text)
 
     raising = Raising(functions, records, held, disabled, stop_at_work=False)
     for d in shaped:

@@ -1,9 +1,11 @@
 // A stream of points appended by value (kept as values, the drawing's copy
 // following them) met by one operation while no memory can be had: its first
-// allocation fails, or every one. Whatever the operation could not do (points
-// that could not be made read nil), once memory is back the stream goes on,
-// and, the nil points taken out, the curve's points, results and
-// picture are those of a fresh chart of the points it holds.
+// allocation fails, or every one, or its k-th alone or every one from the k-th
+// on. Nothing that must not throw lets the failure out (the program would
+// end); whatever the operation could not do (points that could not be made
+// read nil), once memory is back the stream goes on, and, the nil points
+// taken out, the curve's points, results and picture are those of a fresh
+// chart of the points it holds.
 #include "FailingAllocations.h"
 
 #include "chart/control/cOrvex.h"
@@ -12,6 +14,7 @@
 #include "chart/text/cAxis.h"
 
 #include "platform/Canvas.h"
+#include "platform/Exceptions.h"
 #include "platform/RGBSurface.h"
 
 #include "support/RecordingSink.h"
@@ -115,14 +118,27 @@ void ExpectFresh(Stream& s)
             ASSERT_TRUE(a->Pixel(x, y) == b->Pixel(x, y)) << "picture: first difference at " << x << "," << y;
 }
 
+// A point that looks like the ones the stream appends by value (nil when it
+// could not be made).
+Ref<cNode> PointLike(cCurve& curve, Double x, Double y)
+{
+    const Ref<cNode> point = curve.CloneLastNode();
+    if (point) {
+        point->XValue = x;
+        point->YValue = y;
+    }
+    return point;
+}
+
 struct Operation {
     const char* name;
     std::function<void(Stream&)> run;
 };
 
-TEST(AppendsWithoutMemory, AfterAnyOperationThatRanOutTheStreamIsWhatAFreshChartOfItsPointsShows)
+// What a host does to the stream, each one step the allocations fail in.
+const std::vector<Operation>& Operations()
 {
-    const Operation operations[] = {
+    static const std::vector<Operation> operations = {
         {"nothing", [](Stream&) {}},
         {"appends by name", [](Stream& s) { s.Add(3); }},
         {"an append by number", [](Stream& s) { s.chart.AddNode(1, 7.5, 8.5); }},
@@ -163,29 +179,91 @@ TEST(AppendsWithoutMemory, AfterAnyOperationThatRanOutTheStreamIsWhatAFreshChart
              Array<Ref<cNode>> taken(std::move(s.curve->Node));
              s.curve->Node = std::move(taken);
          }},
+        {"cleared", [](Stream& s) { s.curve->ClearAllNodes(); }},
+        {"two points exchanged", [](Stream& s) { s.curve->Swap(2, 30); }},
+        {"a point in the middle deleted", [](Stream& s) { s.curve->DeleteNode(20); }},
+        {"a point removed by the collection", [](Stream& s) { s.curve->Node.Remove(12); }},
+        {"an element replaced", [](Stream& s) { s.curve->Node(7) = PointLike(*s.curve, 7.5, 40.0); }},
+        {"written through the ninth of nine kept references",
+         [](Stream& s) {
+             std::vector<Ref<cNode>*> kept;
+             for (Integer i = 1; i <= 9; ++i) kept.push_back(&s.curve->Node(i));
+             *kept.back() = PointLike(*s.curve, 9.5, 60.0);
+             (void)Double(s.curve->SumY);
+             s.chart.ChartResized();
+         }},
+        {"drawn", [](Stream& s) { s.chart.DrawGraph(); }},
+        {"the pointer's search",
+         [](Stream& s) { (void)s.curve->FirstNodeNear(60, 70, [](cNode&) { return true; }); }},
+        {"every statistic", [](Stream& s) { s.curve->CalculateAllStats(); }},
     };
-    for (const Operation& op : operations) {
+    return operations;
+}
+
+// Runs the step on a new stream with allocations failing as `failing` is
+// made (after what the step prepares), then goes on with the stream. (A
+// call may give up for want of memory, as a layout does, and the host's own
+// step may meet a nil point it could not have: what it leaves must be sound.)
+template <class... Failing>
+std::size_t RunFailing(Stream& s, const Operation& op, Failing... failing)
+{
+    std::size_t failed = 0;
+    {
+        const FailingAllocations fail(failing...);
+        try {
+            op.run(s);
+        } catch (const std::bad_alloc&) {
+        } catch (const NilObjectException&) {
+        }
+        failed = fail.Failed();
+    }
+    s.curve->NodesShowErrorBars = false;
+    // The stream goes on.
+    s.Add(3);
+    TestMessages().messages.clear();
+    return failed;
+}
+
+TEST(AppendsWithoutMemory, AfterAnyOperationThatRanOutTheStreamIsWhatAFreshChartOfItsPointsShows)
+{
+    for (const Operation& op : Operations()) {
         for (const std::size_t count : {std::size_t(1), std::size_t(2), FailingAllocations::kAll}) {
             SCOPED_TRACE(std::string(op.name) + ", failing " + std::to_string(count));
             Stream s;
-            {
-                const FailingAllocations failing(count);
-                // (A call may give up for want of memory, as a layout does:
-                // what it leaves must be sound.)
-                try {
-                    op.run(s);
-                } catch (const std::bad_alloc&) {
-                }
-            }
-            s.curve->NodesShowErrorBars = false;
-            // The stream goes on.
-            s.Add(3);
-            TestMessages().messages.clear();
+            RunFailing(s, op, count);
             ExpectFresh(s);
             if (::testing::Test::HasFailure()) return;
         }
     }
 }
+
+// The same with the k-th allocation of the step failing, or every one from
+// the k-th on, for every k (every 8th past the first 32): nothing the step
+// runs that must not throw lets the failure out (the program would end), and
+// the stream goes on as a fresh chart of its points.
+// (One case a step, so that the program's parts share them.)
+class AtEveryAllocation : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(AtEveryAllocation, AStepThatRanOutEndsNothingAndTheStreamIsWhatAFreshChartShows)
+{
+    const Operation& op = Operations()[GetParam()];
+    for (const bool all : {false, true}) {
+        for (std::size_t skip = 0;; skip += skip < 32 ? 1 : 8) {
+            SCOPED_TRACE(std::string(op.name) + (all ? ", failing all from " : ", failing one at ") +
+                         std::to_string(skip));
+            Stream s;
+            // (Qt's own allocations succeed: Qt is not written to survive a
+            // failed one.)
+            const std::size_t failed = RunFailing(s, op, all ? FailingAllocations::kAll : 1, FailingAllocations::kAny,
+                                                  skip, FailingAllocations::Where::OutsideQt);
+            ExpectFresh(s);
+            if (failed == 0 || ::testing::Test::HasFailure()) break;
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AppendsWithoutMemory, AtEveryAllocation, ::testing::Range<std::size_t>(0, Operations().size()));
 
 }  // namespace
 

@@ -15,6 +15,7 @@ struct Failing {
     std::size_t left = 0;
     std::size_t failed = 0;
     std::size_t asked = 0;
+    std::size_t firstSize = 0;
 };
 
 thread_local Failing failing;
@@ -30,6 +31,7 @@ bool InQt(const void* caller) noexcept
 bool Fails(std::size_t size, const void* caller) noexcept
 {
     Failing& f = failing;
+    if (f.armed && f.firstSize == 0) f.firstSize = size;
     if (!f.armed || (f.size != FailingAllocations::kAny && f.size != size)) return false;
     if (f.outsideQt && InQt(caller)) return false;
     ++f.asked;
@@ -62,13 +64,14 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment, const void* calle
 
 FailingAllocations::FailingAllocations(std::size_t count, std::size_t size, std::size_t skip, Where where) noexcept
 {
-    failing = Failing{true, size, skip, where == Where::OutsideQt, count, 0, 0};
+    failing = Failing{true, size, skip, where == Where::OutsideQt, count, 0, 0, 0};
 }
 
 FailingAllocations::~FailingAllocations() { failing = Failing{}; }
 
 std::size_t FailingAllocations::Failed() const noexcept { return failing.failed; }
 std::size_t FailingAllocations::Asked() const noexcept { return failing.asked; }
+std::size_t FailingAllocations::FirstSize() const noexcept { return failing.firstSize; }
 
 // (Each passes on the address of the code that asked.)
 void* operator new(std::size_t size) { return AllocateOrThrow(size, 0, __builtin_return_address(0)); }

@@ -28,4 +28,8 @@ public:
     // How many failed so far, and how many of the given size were asked for.
     std::size_t Failed() const noexcept;
     std::size_t Asked() const noexcept;
+    // The size of the first allocation asked for on this thread while it
+    // lives, of any size (0 for none): what an object of the kind made first
+    // takes, for failing only those.
+    std::size_t FirstSize() const noexcept;
 };

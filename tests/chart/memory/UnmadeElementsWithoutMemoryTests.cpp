@@ -2,7 +2,8 @@
 // while no memory can be had: every member that hands the elements out whole
 // fills them in first, which may want memory. Without it the member throws
 // std::bad_alloc and leaves the array as it was; once memory is back the
-// elements read as T(). A move takes them along unmade, wanting nothing.
+// elements read as T(). A move takes them along unmade, and a cut back
+// (Redim) leaves those within the new bound unmade, wanting nothing.
 #include "FailingAllocations.h"
 
 #include "platform/Array.h"
@@ -86,6 +87,30 @@ TEST(UnmadeElementsWithoutMemory, AMoveTakesTheUnmadeElementsAlongWithoutMemory)
         EXPECT_EQ(none.Failed(), 0u);
     }
     ExpectFilledIn(a);
+}
+
+TEST(UnmadeElementsWithoutMemory, ACutBackWantsNoMemory)
+{
+    struct Cut {
+        Integer ubound, made;
+        std::vector<int> filledIn;
+    };
+    const Cut cuts[] = {
+        {3, 2, {7, 8, 0, 0}}, {1, 2, {7, 8}}, {0, 1, {7}}, {-1, 0, {}},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.ubound);
+        Array<int> a = TwoMadeThreeUnmade();
+        {
+            const FailingAllocations none;
+            a.Redim(cut.ubound);
+            EXPECT_EQ(none.Failed(), 0u);
+        }
+        EXPECT_EQ(a.UBound(), cut.ubound);
+        EXPECT_EQ(a.Made(), cut.made);
+        const int* data = a.Data();
+        EXPECT_EQ(std::vector<int>(data, data + a.Count()), cut.filledIn);
+    }
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ TEST(ArrayOverrides, EveryWatchersTextComesOnceTheArraysMemberHasFinishedAndTheS
     RunOverrideRows(Rows());
 }
 
+TEST(ArrayOverrides, AThrowingSinksExceptionLeavesNothingAnsweredToNobody) { RunOverrideRowsWithAThrowingSink(Rows()); }
+
 }  // namespace
 
 }  // namespace array_override_table

@@ -426,6 +426,8 @@ TEST(ChartOverrides, EveryOverrideATextComesOnceTheChartsMemberHasFinishedAndThe
     RunOverrideRows(Rows());
 }
 
+TEST(ChartOverrides, AThrowingSinksExceptionLeavesNothingAnsweredToNobody) { RunOverrideRowsWithAThrowingSink(Rows()); }
+
 }  // namespace
 
 }  // namespace chart_override_table

@@ -279,13 +279,19 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "NodeFields::FieldWriting(NodeFields &)", .step = S(std::as_const(h.curve->Node)(3)->YValue = 7.0),
          .texts = {"cNode::Clone()", "cCurve::TakesFastPaths()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwedWithErrorBars},
         // Points still to be made while the error bars are shown: the
-        // extremes read each point's limits, and make them first.
+        // extremes read each point's limits, those not made yet the limits
+        // of the point they copy, without making them.
         {.caller = "cCurve::CalcMaxMinValues()", .step = S(h.curve->cCurve::CalcMaxMinValues()),
-         .texts = {"cCurve::CalcMaxMinValues()", "cNode::Clone()"}, .prepare = kLazyOwedWithErrorBars},
+         .texts = {"cCurve::CalcMaxMinValues()"}, .prepare = kLazyOwedWithErrorBars},
         {.caller = "cCurve::SyncWithAxis()", .step = S(h.curve->cCurve::SyncWithAxis()),
-         .texts = {"cCurve::CalcMaxMinValues()", "cNode::Clone()", "cCurve::NodeCount()", "cNode::Move(Integer, Integer)", "Polygon::NumberOfPoints()", "Polygon::RightEdge()", "Polygon::LeftEdge()", "Polygon::BottomEdge()", "Polygon::TopEdge()", "goPolygon::MoveTo(Integer, Integer)"}, .prepare = kLazyOwedWithErrorBars},
+         .texts = {"cCurve::CalcMaxMinValues()", "cCurve::NodeCount()", "cNode::Move(Integer, Integer)", "Polygon::NumberOfPoints()", "Polygon::RightEdge()", "Polygon::LeftEdge()", "Polygon::BottomEdge()", "Polygon::TopEdge()", "goPolygon::MoveTo(Integer, Integer)"}, .prepare = kLazyOwedWithErrorBars},
         {.caller = "cCurve::ClearAllNodes()", .step = S(h.curve->cCurve::ClearAllNodes()),
-         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()", "cNode::Clone()", "cNode::Close()", "cGraphObject::goInit()"}, .prepare = kLazyOwedWithErrorBars},
+         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()", "cCurve::CalcMaxMinValues()", "cNode::Close()", "cGraphObject::goInit()"}, .prepare = kLazyOwedWithErrorBars},
+        // A pie's mapping moves every point as an object: those not made yet
+        // are made first.
+        {.caller = "cCurve::SyncWithAxis()", .step = S(h.curve->cCurve::SyncWithAxis()),
+         .texts = {"cCurve::CalcMaxMinValues()", "cCurve::NodeCount()", "cNode::Clone()", "cNode::Move(Integer, Integer)"},
+         .prepare = S(kLazyOwed(h); h.curve->CurveType = h.chart->k2DPie)},
         // The axis's range changed: every place falls due, written when the
         // curve is drawn or a point's place is read.
         {.caller = "cCurve::DrawCartesian(Graphics &)", .step = S(h.curve->cCurve::DrawCartesian(h.Surface())),
@@ -317,6 +323,8 @@ TEST(CurveOverrides, EveryOverrideATextComesOnceTheCurvesMemberHasFinishedAndThe
 {
     RunOverrideRows(Rows());
 }
+
+TEST(CurveOverrides, AThrowingSinksExceptionLeavesNothingAnsweredToNobody) { RunOverrideRowsWithAThrowingSink(Rows()); }
 
 }  // namespace
 

@@ -214,6 +214,10 @@ TEST(PolygonOverrides, EveryOverrideATextComesOnceThePolygonsMemberHasFinishedAn
 }
 TEST(TextOverrides, EveryOverrideATextComesOnceTheTextsMemberHasFinishedAndTheSinkMayDropIt) { RunOverrideRows(TextRows()); }
 
+TEST(PointOverrides, AThrowingSinksExceptionLeavesNothingAnsweredToNobody) { RunOverrideRowsWithAThrowingSink(PointRows()); }
+TEST(PolygonOverrides, AThrowingSinksExceptionLeavesNothingAnsweredToNobody) { RunOverrideRowsWithAThrowingSink(PolygonRows()); }
+TEST(TextOverrides, AThrowingSinksExceptionLeavesNothingAnsweredToNobody) { RunOverrideRowsWithAThrowingSink(TextRows()); }
+
 }  // namespace
 
 }  // namespace object_override_table

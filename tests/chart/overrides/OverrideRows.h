@@ -20,6 +20,7 @@
 #include "chart/control/TimelineSinks.h"
 #include "support/FakeEnvironment.h"
 #include "support/HostStepRun.h"
+#include "support/ThrowingSink.h"
 
 #include "platform/Picture.h"
 #include "platform/Window.h"
@@ -37,6 +38,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 // The host's chart and objects: the chart (curve "H" of the host's class with
 // 10 points, the 9th of the host's class shaped by a polygon of its own; axis
@@ -192,5 +197,48 @@ inline void RunOverrideRows(const std::vector<OverrideRow>& rows)
         EXPECT_EQ(deleting.events.join(" | ").toStdString(), expected.join(" | ").toStdString());
         EXPECT_EQ(deleting.removed, !row.texts.isEmpty());
         EXPECT_FALSE(insideAnOverride);
+    }
+}
+
+// Runs every row with a sink that fails at every text: its exception reaches
+// the host's step once the member has finished, where the member's own hold
+// gave the texts (from the loop, or a constructor's, none does), and once
+// every object of the host's is gone nothing is left to nobody
+// (LeakSanitizer), among it no value the member answered: a point, curve,
+// axis, polygon, picture or text.
+inline void RunOverrideRowsWithAThrowingSink(const std::vector<OverrideRow>& rows)
+{
+    for (const OverrideRow& row : rows) {
+        SCOPED_TRACE(row.caller);
+        {
+            HostWorld h;
+            if (row.prepare) {
+                row.prepare(h);
+                QApplication::processEvents();
+            }
+            const InstalledSink installed(std::make_shared<ThrowingSink>(ThrowingSink::kEveryText));
+            bool threw = false;
+            {
+                struct Raising {
+                    Raising() { OverridesRaise() = true; }
+                    ~Raising() { OverridesRaise() = false; }
+                } raising;
+                try {
+                    row.step(h);
+                } catch (const SinkFailure&) {
+                    threw = true;
+                }
+            }
+            QApplication::processEvents();
+            // (A constructor's hold never throws: ConstructionHold.)
+            const QString caller = row.caller;
+            const QString name = caller.left(caller.indexOf('('));
+            const bool constructor = name.section("::", -2, -2) == name.section("::", -1);
+            EXPECT_EQ(threw, !row.texts.isEmpty() && !row.fromLoop && !constructor);
+        }
+        QApplication::processEvents();
+#if defined(__SANITIZE_ADDRESS__)
+        EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "left to nobody: see the report above";
+#endif
     }
 }

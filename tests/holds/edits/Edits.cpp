@@ -251,3 +251,36 @@ void Edits::PairsThroughTemplate(Hooks& hooks)  // must pair: Hooks::Hook()
     const MessageBatch held;
     width_ = Relayed<Integer>(hooks);
 }
+// A value answered after a hold that may throw (platform/Holds.h, MemberAnswer).
+String Edits::NamedAnswer()  // must fail: answer-by-name
+{
+    const MessageBatch held;
+    String answer = QStringLiteral("named");
+    // (A lambda's own return is its own.)
+    const auto inner = [] {
+        String text;
+        return text;
+    };
+    answer += inner();
+    return answer;
+}
+String Edits::KeptAnswer()
+{
+    const InterfaceCall call;
+    MemberAnswer<String> answer;
+    answer.value = QStringLiteral("kept");
+    return answer.Give();
+}
+String Edits::QuietAnswer()
+{
+    const NothrowMessages quiet;
+    const MessageBatch held;
+    String answer = QStringLiteral("quiet");
+    return answer;
+}
+Integer Edits::PlainAnswer()
+{
+    const MessageBatch held;
+    const Integer answer = width_;
+    return answer;
+}

@@ -78,6 +78,12 @@ public:
     void TryWithoutHold();
     ORVEX_SILENT("a value") Integer SilentThroughTemplate();
     void PairsThroughTemplate(class Hooks& hooks);
+    // A value answered after a hold that may throw: returned by name, or
+    // from a MemberAnswer.
+    String NamedAnswer();
+    String KeptAnswer();
+    String QuietAnswer();
+    Integer PlainAnswer();
 
 private:
     explicit Edits(const ConstructionHold&, Integer width = 0);
