@@ -176,14 +176,16 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "cCurve::AddCopyOfLast(Double, Double, Integer)", .step = S(h.curve->AddCopyOfLast(14.0, 28.0, 0)),
          .texts = {"cCurve::TakesFastPaths()"},
          .prepare = kLazyOwed},
-        // The results owed worked out with the values kept put back: the
-        // points not made yet are made first (a read of either part).
+        // The results owed worked out after a limit was written while points
+        // are not made yet: they are worked out from the copy of the values,
+        // which holds every point's, and no point is made (a read of either
+        // part).
         {.caller = "CurveResult::operator type-parameter-0-0()",
          .step = S(Double sum = h.curve->SumY; (void)sum),
-         .texts = {"cNode::Clone()", "cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()"}, .fromLoop = true, .prepare = kLazyOwedLimitWritten},
+         .texts = {"cCurve::LinearRegression()", "cCurve::CalcSums()", "cCurve::NodeCount()", "cCurve::Correlation()", "cCurve::StandardDeviations()", "cCurve::CalcSumsWeighted()"}, .fromLoop = true, .prepare = kLazyOwedLimitWritten},
         {.caller = "CurveResult::operator type-parameter-0-0()",
          .step = S(Double most = h.curve->MaxYValue; (void)most),
-         .texts = {"cNode::Clone()", "cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwedLimitWritten},
+         .texts = {"cCurve::CalcMaxMinValues()"}, .fromLoop = true, .prepare = kLazyOwedLimitWritten},
         {.caller = "cCurve::AddNode(const Ref<cNode> &)", .step = S(h.curve->cCurve::AddNode(New<cNode>(14.0, 28.0))),
          .texts = {"cNode::Clone()", "cCurve::NodeCount()", "cCurve::TakesFastPaths()"},
          .prepare = kLazyOwed},
