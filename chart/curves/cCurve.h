@@ -484,9 +484,6 @@ private:
         if (points_.lazy.Count() > 0) MakeLazyPoints();
     }
     void MakeLazyPoints() noexcept;
-    // The place the last of them stands at now (the one due to it, or the one
-    // it was added at).
-    std::pair<Integer, Integer> LastLazyPlace() const noexcept;
     // A copy of the last of them, as CloneLastNode makes it; nil after a failure.
     Ref<cNode> CopyOfLastLazy();
     // Makes the drawing's copy of the points and the copy of their values anew
@@ -543,8 +540,6 @@ private:
     void OweResults() noexcept;
     // Owed results may stand for `count` points with these finite counts.
     bool CanOwe(Integer count, const FiniteCounts& counts) const noexcept;
-    // The kept fold, moved down one place, as the extremes' fields.
-    void StoreFold() noexcept;
     // After an append: the statistics kept up to date while autoCalculateStats.
     void StatsAfterAppend();
 };

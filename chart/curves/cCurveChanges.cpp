@@ -26,6 +26,23 @@
 
 using Kind = PointsChange::Kind;
 
+namespace {
+
+// The kept fold, moved down one place, as the curve's extremes.
+void StoreFold(cCurve& curve, const ExtremesFold& f) noexcept
+{
+    curve.MaxXValue.Stored() = f.maxX;
+    curve.MinXValue.Stored() = f.minX;
+    curve.MaxYValue.Stored() = f.maxY;
+    curve.MinYValue.Stored() = f.minY;
+    curve.MaxXNodePos.Stored() = f.maxXPos;
+    curve.MinXNodePos.Stored() = f.minXPos;
+    curve.MaxYNodePos.Stored() = f.maxYPos;
+    curve.MinYNodePos.Stored() = f.minYPos;
+}
+
+}  // namespace
+
 // (Inline: a point's every write of a value moves on.)
 inline void cCurve::MovedOn() noexcept
 {
@@ -287,7 +304,7 @@ void cCurve::Removing(PointsChange& c) noexcept
         SettleExtremes();
     c.extremesKept = c.owe && front && Visible && !NodesShowErrorBars &&
                      results_.ShiftFront(n, points_.revision, points_.values.For(n), c.x, c.y);
-    if (c.extremesKept) StoreFold();
+    if (c.extremesKept) StoreFold(*this, results_.fold);
 }
 
 bool cCurve::OweAcrossWrite(const cNode* who) noexcept

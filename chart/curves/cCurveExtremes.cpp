@@ -263,16 +263,3 @@ void cCurve::FoldBoth(Integer start, Integer n, bool bars, bool& seededX, bool& 
     MaxYNodePos = maxYPos;
     MinYNodePos = minYPos;
 }
-
-void cCurve::StoreFold() noexcept
-{
-    const ExtremesFold& f = results_.fold;
-    MaxXValue.Stored() = f.maxX;
-    MinXValue.Stored() = f.minX;
-    MaxYValue.Stored() = f.maxY;
-    MinYValue.Stored() = f.minY;
-    MaxXNodePos.Stored() = f.maxXPos;
-    MinXNodePos.Stored() = f.minXPos;
-    MaxYNodePos.Stored() = f.maxYPos;
-    MinYNodePos.Stored() = f.minYPos;
-}

@@ -29,6 +29,21 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// The place the last of the points not made yet stands at now: the one due
+// to it (the mapping's), or the one it was added at. (`last`: the
+// collection's last index.)
+std::pair<Integer, Integer> LastLazyPlace(const PointMapping& mapping, const PointStore& points, Integer last) noexcept
+{
+    last = std::max<Integer>(last, 0);
+    Integer left = 0, top = 0;
+    if (mapping.PlaceDueTo(last, left, top, points.values.XOrNil(), points.values.YOrNil())) return {left, top};
+    return {points.lazy.LastLeft(), points.lazy.LastTop()};
+}
+
+}  // namespace
+
 bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
 {
     const InterfaceCall call(Turns());
@@ -77,7 +92,7 @@ bool cCurve::AddCopyOfLast(Double x, Double y, Integer label)
             change.top = pattern->Top;
             chart = ChartOfAdded(pattern->BaseOX);
         } else {
-            std::tie(change.left, change.top) = LastLazyPlace();
+            std::tie(change.left, change.top) = LastLazyPlace(mapping_, points_, Node.UBound());
             chart = ChartOfAdded(points_.lazy.LastChart());
         }
 
@@ -285,14 +300,6 @@ void cCurve::MakeLazyPoints() noexcept
     points_.link->lost = true;
 }
 
-std::pair<Integer, Integer> cCurve::LastLazyPlace() const noexcept
-{
-    const Integer last = std::max<Integer>(Node.UBound(), 0);
-    Integer left = 0, top = 0;
-    if (mapping_.PlaceDueTo(last, left, top, points_.values.XOrNil(), points_.values.YOrNil())) return {left, top};
-    return {points_.lazy.LastLeft(), points_.lazy.LastTop()};
-}
-
 Ref<cNode> cCurve::CopyOfLastLazy()
 {
     const Ref<cNode> copy = points_.lazy.pattern->Clone();
@@ -301,7 +308,7 @@ Ref<cNode> cCurve::CopyOfLastLazy()
     copy->YValue = points_.values.Y()[points_.values.Count() - 1];
     copy->Text = Str(points_.lazy.LastLabel());
     copy->BaseOX = points_.lazy.LastChart();
-    const auto [left, top] = LastLazyPlace();
+    const auto [left, top] = LastLazyPlace(mapping_, points_, Node.UBound());
     copy->Left = left;
     copy->Top = top;
     return copy;
