@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -130,7 +131,7 @@ TEST(MemoTest, LabelsThatComeBackAFewDozenRedrawsLaterAreFound)
 // A memo never holds more than its budget: a new entry that would take it
 // past lets the older generation go, and then, if the recent one alone is
 // full, everything; an entry larger than the budget is made and handed out,
-// not held.
+// not held, and nothing held is let go for it.
 TEST(MemoTest, NeverHoldsMoreThanItsBudget)
 {
     IntMemo memo;
@@ -182,11 +183,67 @@ TEST(MemoTest, NeverHoldsMoreThanItsBudget)
     EXPECT_EQ(moved.Held(), 500u);
     ask(1600, false);
     EXPECT_EQ(moved.Find(-1350), nullptr);
+    // Too large: made each time; both generations stay as they were.
+    const std::size_t held = moved.Held();
     const int huge = -int(IntMemo::kBudget);
-    EXPECT_EQ(memo.Hold(huge, 7), nullptr);
-    EXPECT_EQ(memo.HeldOrMade(huge, [&] { return 8; }), 8);
-    EXPECT_EQ(memo.HeldOrMade(huge, [&] { return 9; }), 9);
-    EXPECT_LE(memo.Bytes(), IntMemo::kBudget);
+    EXPECT_EQ(moved.Hold(huge, 7), nullptr);
+    EXPECT_EQ(moved.HeldOrMade(huge, [&] { return 8; }), 8);
+    EXPECT_EQ(moved.HeldOrMade(huge, [&] { return 9; }), 9);
+    EXPECT_EQ(moved.Held(), held);
+    moved.NewRound();
+    ask(1600, false);
+    ask(1850, false);
+    EXPECT_LE(moved.Bytes(), IntMemo::kBudget);
+}
+
+// The values of a memo may keep something alive together (TextLayouts'
+// fonts): the budget covers it, a new value's share included; a value whose
+// share alone is past the budget is not held, and nothing is let go for it.
+TEST(MemoTest, WhatTheValuesKeepAliveTogetherIsWithinTheBudget)
+{
+    // Each value keeps alive its group (a key's hundreds) while it lives:
+    // 100 KB a group, 2 MB the group 99.
+    using Alive = std::map<int, int>;
+    const auto groupBytes = [](int group) -> std::size_t { return group == 99 ? 2'000'000 : 100'000; };
+    struct Groups {
+        Alive* alive = nullptr;
+        std::size_t (*bytes)(int) = nullptr;
+        std::size_t Alone(const std::shared_ptr<int>& v) const noexcept { return bytes(*v / 100); }
+        std::size_t Held() const noexcept
+        {
+            std::size_t sum = 0;
+            for (const auto& [group, values] : *alive) sum += bytes(group);
+            return sum;
+        }
+    };
+    struct NoBytes {
+        std::size_t operator()(int, const std::shared_ptr<int>&) const noexcept { return 0; }
+    };
+    Alive alive;
+    Memo<int, std::shared_ptr<int>, std::hash<int>, NoBytes, std::size_t(1) << 20, 16, Groups> memo{
+        Groups{&alive, +groupBytes}};
+    const auto value = [&](int key) {
+        const int group = key / 100;
+        ++alive[group];
+        return std::shared_ptr<int>(new int(key), [&alive, group](int* v) {
+            if (--alive[group] == 0) alive.erase(group);
+            delete v;
+        });
+    };
+    // Ten groups of 100 KB fit in 1 MiB with their entries.
+    for (int key = 0; key < 1000; key += 10) ASSERT_NE(memo.Hold(key, value(key)), nullptr);
+    EXPECT_EQ(memo.Held(), 100u);
+    EXPECT_EQ(alive.size(), 10u);
+    EXPECT_LE(memo.Bytes(), std::size_t(1) << 20);
+    // A group of 2 MB never fits: nothing is let go for it.
+    EXPECT_EQ(memo.Hold(9900, value(9900)), nullptr);
+    EXPECT_EQ(memo.Held(), 100u);
+    EXPECT_EQ(alive.size(), 10u);
+    // The eleventh group's first value lets everything else go.
+    EXPECT_NE(memo.Hold(1000, value(1000)), nullptr);
+    EXPECT_EQ(memo.Held(), 1u);
+    EXPECT_EQ(alive.size(), 1u);
+    EXPECT_LE(memo.Bytes(), std::size_t(1) << 20);
 }
 
 // A text is kept shaped on its second drawing, only when it is printable
@@ -281,16 +338,32 @@ TEST(TextPicturesTest, HoldsNoNilAndNoPictureLargerThanItsBudget)
     EXPECT_TRUE(get("nil", 4, true).IsNil());
     EXPECT_EQ(made, 2);
     EXPECT_EQ(pictures.Held(), 0u);
-    // One larger than the whole budget is made each time.
+    get("small", 4);
+    get("small", 4);
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(pictures.Held(), 1u);
+    // One larger than the whole budget is made each time, and the small one
+    // stays held.
     const Integer huge = 600;  // 600 × 600 × 4 bytes > 1 MiB
     EXPECT_EQ(get("huge", huge)->Width(), huge);
     EXPECT_EQ(get("huge", huge)->Width(), huge);
-    EXPECT_EQ(made, 4);
-    EXPECT_EQ(pictures.Held(), 0u);
-    get("small", 4);
-    get("small", 4);
     EXPECT_EQ(made, 5);
     EXPECT_EQ(pictures.Held(), 1u);
+    get("small", 4);
+    EXPECT_EQ(made, 5);
+}
+
+// A text too long for the widths' memo (its characters past the budget) is
+// measured each time, and the widths held stay held.
+TEST(TextWidthsTest, ATextPastTheBudgetLetsNothingGo)
+{
+    SurfaceFonts numbers;
+    const NumberedFont font = numbers.Numbered(FontKey::Of(MakeFont("System", 12, false, false, false, true)));
+    TextWidths widths;
+    for (int i = 0; i < 100; ++i) widths.Width(font, QString::number(i));
+    const String huge(int(TextWidths::kWidthsBudget / 2) + 1, 'x');  // two bytes a character
+    EXPECT_EQ(widths.Width(font, huge), QFontMetricsF(font.key.font).horizontalAdvance(huge));
+    EXPECT_EQ(widths.Held(), 100u);
 }
 
 namespace {
