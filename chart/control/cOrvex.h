@@ -51,7 +51,8 @@
 //
 // Memory. Besides its model, a chart keeps what it measured and drew of its
 // texts: its picture's surface at most Graphics::kMemoBudget bytes (10,656
-// KiB: fonts, widths, lines, shaped texts, text pictures; Graphics.h) and
+// KiB: fonts, widths, lines, shaped texts and the fonts they are kept in,
+// text pictures; Graphics.h) and
 // each axis at most cAxis::kTickTextsBudget bytes (512 KB) of tick labels
 // formatted. Each memo lets go of what its last two turns did not ask for
 // (a turn comes at a drawing, once a few hundred texts were looked for since

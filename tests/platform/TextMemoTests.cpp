@@ -248,7 +248,7 @@ TEST(MemoTest, WhatTheValuesKeepAliveTogetherIsWithinTheBudget)
 
 // A text is kept shaped on its second drawing, only when it is printable
 // ASCII on a painter that is not turned; in another font it is another text;
-// texts are kept in at most kMostFonts fonts, and one more starts afresh.
+// texts are kept in any number of fonts, each font while a text is kept in it.
 TEST(TextDrawnAgain, IsShapedOnlyOnItsSecondDrawingAndOnlyWhenPlainAndUnturned)
 {
     QImage image(40, 20, QImage::Format_RGB32);
@@ -278,18 +278,25 @@ TEST(TextDrawnAgain, IsShapedOnlyOnItsSecondDrawingAndOnlyWhenPlainAndUnturned)
     painter.rotate(10);
     EXPECT_FALSE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
     painter.resetTransform();
-    // Texts in kMostFonts fonts are kept; a text in one more starts afresh.
-    for (std::size_t size = 20; layouts.Fonts() < TextLayouts::kMostFonts; ++size) {
-        layouts.Draw(painter, font(Integer(size)), "12", QPointF(1, 15));
-        layouts.Draw(painter, font(Integer(size)), "12", QPointF(1, 15));
+    // Texts in 64 more fonts are all kept, and found at the next drawing.
+    const auto drawTwice = [&](const NumberedFont& f, const String& text) {
+        layouts.Draw(painter, f, text, QPointF(1, 15));
+        return layouts.Draw(painter, f, text, QPointF(1, 15));
+    };
+    for (Integer size = 20; size < 84; ++size) EXPECT_TRUE(drawTwice(font(size), "12")) << size;
+    EXPECT_EQ(layouts.Fonts(), 65u);
+    layouts.NewRound();
+    for (Integer size = 20; size < 84; ++size) EXPECT_TRUE(layouts.Draw(painter, font(size), "12", QPointF(1, 15)));
+    // Drawings in font 12 alone: two turns later (each after 256 looks that
+    // found nothing recent) the other fonts' texts are let go, and the fonts
+    // with them.
+    for (int drawing = 1; drawing <= 3; ++drawing) {
+        layouts.NewRound();
+        for (int i = 0; i < 300; ++i) drawTwice(key, QString::number(1000 * drawing + i));
     }
-    EXPECT_EQ(layouts.Kept(), TextLayouts::kMostFonts + 1);
-    EXPECT_TRUE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
-    EXPECT_FALSE(layouts.Draw(painter, font(90), "12", QPointF(1, 15)));
-    EXPECT_TRUE(layouts.Draw(painter, font(90), "12", QPointF(1, 15)));
-    EXPECT_EQ(layouts.Kept(), 1u);
     EXPECT_EQ(layouts.Fonts(), 1u);
-    EXPECT_TRUE(layouts.Draw(painter, font(90), "12", QPointF(1, 15)));
+    EXPECT_EQ(layouts.Kept(), 600u);
+    EXPECT_FALSE(layouts.Draw(painter, font(40), "12", QPointF(1, 15)));
 }
 
 // The memos of widths and lines hold what the key's font measures, each under
@@ -448,6 +455,30 @@ TEST(TextMemoBytes, WhatEachMemoHoldsIsWithinWhatItCounts)
     EXPECT_LE(picturesGrew, pictures.Bytes());
 }
 
+// What a font the kept texts are in holds while they are, Qt's engine of it
+// and the glyphs of a chart's labels included, is within what the memo counts
+// for it (kFontBytes): labels kept in fonts no test drew in before.
+TEST(TextMemoBytes, AFontTextsAreKeptInIsWithinItsCount)
+{
+    QImage image(300, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    SurfaceFonts numbers;
+    TextLayouts layouts;
+    const std::size_t grew = GrowthOver([&] {
+        for (int i = 0; i < 60; ++i) {
+            const NumberedFont font = numbers.Numbered(FontKey::Of(
+                MakeFont(i % 2 ? "DejaVu Serif" : "DejaVu Sans Mono", 31 + i, i % 3 == 0, i % 4 == 0, false, true)));
+            for (const char* text : {"-1,234.50", "0.0E+00", "Label 789", "AVWxyz (km.s)", "Frequency 60%"}) {
+                layouts.Draw(painter, font, text, QPointF(1, 80));
+                layouts.Draw(painter, font, text, QPointF(1, 80));
+            }
+        }
+    });
+    EXPECT_EQ(layouts.Fonts(), 60u);
+    EXPECT_EQ(layouts.Kept(), 300u);
+    EXPECT_LE(grew, layouts.Bytes() + numbers.Bytes());
+}
+
 namespace {
 
 // One drawing: the whole surface filled, then texts measured and drawn, each
@@ -467,6 +498,27 @@ void Drawing(Graphics& g, int number, int stable, int fresh)
 }
 
 }  // namespace
+
+// A drawing in 64 fonts, drawn again on the same surface from the texts it
+// keeps shaped in all of them, is a new surface's drawing, pixel for pixel.
+TEST(TextMemoBytes, ADrawingInManyFontsDrawnAgainIsANewSurfacesDrawing)
+{
+    const auto drawing = [](Graphics& g) {
+        g.SetForeColor(Colors::White);
+        g.FillRect(0, 0, g.Width(), g.Height());
+        g.SetForeColor(Colors::Black);
+        for (int font = 0; font < 64; ++font) {
+            g.SetTextFont(font % 2 ? "DejaVu Serif" : "System");
+            g.SetTextSize(7 + font / 2);
+            for (int i = 0; i < 3; ++i) g.DrawString(QStringLiteral("%1,%2").arg(font).arg(i), 5 + 60 * i, 10 + 6 * font);
+        }
+    };
+    const Ref<Picture> kept = NewPicture(200, 400, 32);
+    for (int times = 0; times < 4; ++times) drawing(*kept->Graphics());
+    const Ref<Picture> fresh = NewPicture(200, 400, 32);
+    drawing(*fresh->Graphics());
+    EXPECT_TRUE(SamePixels(kept, fresh));
+}
 
 // A surface drawn again and again (a chart's picture at every redraw) holds
 // what the drawings of its memos' last two turns asked for (Memo.h): with 8
