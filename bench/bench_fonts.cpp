@@ -1,10 +1,10 @@
 // RedrawInFonts/F: one full redraw (ChartResized) of an 800 × 600 chart whose
-// texts are drawn in F fonts: the axes' tick labels and caption in theirs, and
-// F − 2 curves of 20 points, each point labelled with its values
-// (ShowNodeLabels) in its curve's own font (three families, sizes from 8 up).
-// A surface keeps the texts it draws again shaped, in every font the drawing
-// asks for; a redraw in more fonts than the memos kept texts in shaped every
-// text again.
+// texts are drawn in F fonts: F curves of 20 points, each point labelled with
+// its values (ShowNodeLabels) in its curve's own font (three families, sizes
+// from 8 up); the axes' tick labels and caption are in two of these ("System"
+// at 10 and 9). A surface keeps the texts it draws again shaped, in every font
+// the drawing asks for; while it kept them in 32 fonts at most, a redraw in
+// more shaped every text again.
 #include "chart/control/cOrvex.h"
 #include "chart/curves/cCurve.h"
 
@@ -16,16 +16,12 @@
 
 namespace {
 
-// The fonts the chart itself draws text in: the axes' tick labels and the X
-// caption.
-constexpr int kChartFonts = 2;
-
 void RedrawInFonts(benchmark::State& state)
 {
     const int fonts = int(state.range(0));
     auto chart = OpenBenchChart();
     const char* families[] = {"System", "DejaVu Serif", "DejaVu Sans Mono"};
-    for (int c = 1; c <= fonts - kChartFonts; ++c) {
+    for (int c = 1; c <= fonts; ++c) {
         const String name = QStringLiteral("Curve %1").arg(c);
         chart->AddCurve(name);
         for (int i = 0; i < 20; ++i) chart->AddNode(name, 0.5 * i + 0.01 * c, std::sin(0.3 * i + c));
