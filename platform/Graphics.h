@@ -130,8 +130,8 @@ public:
     static constexpr std::size_t kMemoBudget = SurfaceFonts::kBudget + TextWidths::kWidthsBudget +
                                                TextWidths::kLinesBudget + TextLayouts::kKeptBudget +
                                                TextLayouts::kSeenBudget + TextPictures::kBudget;
-    // (As the chart's header states it: 10,656 KiB. Qt's engines of the fonts
-    // texts are kept shaped in, TextLayouts::kMostFonts at most, are Qt's.)
+    // (As the chart's header states it: 10,656 KiB, the fonts the shaped
+    // texts are kept in, and Qt's engines of them, counted in.)
     static_assert(kMemoBudget == std::size_t(10656) * 1024);
     std::size_t MemoBytes() const noexcept
     {

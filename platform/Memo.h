@@ -28,13 +28,19 @@
 // first, and then, if the recent one alone is full, everything: it never holds
 // more than Budget bytes, and a redraw that asks for no more than the budget
 // holds finds all of it at the next redraw. An entry larger than the whole
-// budget is not held.
+// budget (what an empty memo could hold) is not held, and nothing held is let
+// go for it.
 //
 // The bytes of an entry are the memo's own (kEntryBytes: the node and the
 // allocator's overhead) plus what `EntryBytes(key, value)` counts of the
 // memory the key and value own (a text's characters, a shaped layout), and
 // each bucket of the tables; each user states an upper bound and a test
 // measures it.
+//
+// Values may keep something alive together (the font object the shaped texts
+// of one font share): `Shared` counts it (Held: the bytes kept alive by the
+// values held and by the one being held; Alone: what one value keeps alive
+// with nothing else held), and the budget covers it too. NoShared counts none.
 //
 // Invariant (the user's to keep, each memo states how): a key holds everything
 // its maker reads, so a value held is what making it again from its key gives.
@@ -45,11 +51,25 @@
 #include <unordered_map>
 #include <utility>
 
-template <class Key, class Value, class Hash, class EntryBytes, std::size_t Budget, std::size_t MinLooks = 256>
+// What the values of most memos keep alive together: nothing.
+struct ORVEX_SILENT("counts nothing") NoShared {
+    template <class Value>
+    std::size_t Alone(const Value&) const noexcept
+    {
+        return 0;
+    }
+    std::size_t Held() const noexcept { return 0; }
+};
+
+template <class Key, class Value, class Hash, class EntryBytes, std::size_t Budget, std::size_t MinLooks = 256,
+          class Shared = NoShared>
 class ORVEX_SILENT("values kept by key: what it makes is its caller's own code") Memo {
     using Map = std::unordered_map<Key, Value, Hash>;
 
 public:
+    Memo() = default;
+    explicit Memo(Shared shared) : shared_(std::move(shared)) {}
+
     static constexpr std::size_t kBudget = Budget;
     // The allocator's block for one node (the link, the key and value, the
     // hash code) with its header, rounded up to its 16-byte granule; and a
@@ -80,15 +100,18 @@ public:
         // Held entries and the buckets the recent generation may grow to.
         const auto fits = [&] {
             return recentBytes_ + olderBytes_ + BucketsAtMost(recent_, Held()) +
-                       kBucketBytes * older_.bucket_count() + bytes <=
+                       kBucketBytes * older_.bucket_count() + shared_.Held() + bytes <=
                    Budget;
         };
+        // What fits() would count with nothing held: an entry that would not
+        // fit even then is not held, and nothing is let go for it.
+        if (BucketsAtMost(Map(), 0) + kBucketBytes * Map().bucket_count() + shared_.Alone(value) + bytes > Budget)
+            return nullptr;
         if (!fits()) {
             older_ = Map();
             olderBytes_ = 0;
         }
-        if (!fits()) Clear();
-        if (!fits()) return nullptr;
+        if (!fits()) Clear();  // (then it fits: the test above)
         Value& held = recent_.emplace(key, std::move(value)).first->second;
         recentBytes_ += BytesOf(key, held);
         return &held;
@@ -108,10 +131,12 @@ public:
         if (looks_ >= MinLooks) Turn();
     }
     std::size_t Held() const noexcept { return recent_.size() + older_.size(); }
-    // The bytes held: the entries' and the tables' buckets.
+    // The bytes held: the entries', the tables' buckets and what the values
+    // keep alive together.
     std::size_t Bytes() const noexcept
     {
-        return recentBytes_ + olderBytes_ + kBucketBytes * (recent_.bucket_count() + older_.bucket_count());
+        return recentBytes_ + olderBytes_ + kBucketBytes * (recent_.bucket_count() + older_.bucket_count()) +
+               shared_.Held();
     }
     void Clear() noexcept
     {
@@ -140,6 +165,8 @@ private:
         looks_ = 0;
     }
 
+    // (Before the tables: the values that go with them may tell it so.)
+    [[no_unique_address]] Shared shared_;
     Map recent_;
     Map older_;
     std::size_t recentBytes_ = 0;

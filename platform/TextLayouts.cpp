@@ -4,7 +4,6 @@
 #include <QTextLine>
 #include <QTextOption>
 
-#include <algorithm>
 
 namespace {
 
@@ -37,18 +36,9 @@ bool TextLayouts::Draw(QPainter& painter, const NumberedFont& font, const String
             seen_.Hold(seen, Nothing{});  // seen once: drawn by the caller
             return false;
         }
-        auto in = std::find_if(fonts_.begin(), fonts_.end(), [&](const KeptFont& f) { return f.number == font.number; });
-        if (in == fonts_.end()) {
-            if (fonts_.size() == kMostFonts) {
-                kept_.Clear();
-                fonts_.clear();
-            }
-            fonts_.push_back({font.number, font.key.font});
-            in = fonts_.end() - 1;
-        }
-        auto shaped = std::make_unique<Shaped>();
+        auto shaped = std::make_unique<Shaped>(fonts_, font);
         shaped->layout.setText(text);
-        shaped->layout.setFont(in->font);
+        shaped->layout.setFont(shaped->Font());
         shaped->layout.setCacheEnabled(true);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);

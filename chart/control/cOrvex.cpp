@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -156,20 +157,22 @@ void cOrvex::Event_Open()
             Axis(GetAxisIndexFromAxisName("X"))->Position(gr.Left, bottom, gr.Width, 26);
             Axis(GetAxisIndexFromAxisName("X"))->AXISLabelText->Move(middleX, AddSat(bottom, 22));
 
+            // The side captions stand above the middle by their texts' widths.
+            const auto besideTheMiddle = [&](const Ref<cText>& label, Integer left) {
+                CaptionPlaces::SurfaceText measured = OnSurface(label->Text);
+                label->Move(left, SubSat(middleY, ReturnStringWidth(measured.text)));
+                captionPlaces_.FromSurfaceWidth(label, CaptionPlaces::Edge::Top, middleY, 1, std::move(measured),
+                                                label->Top);
+            };
+
             Axis(GetAxisIndexFromAxisName("Y"))->Position(gr.Left, gr.Top, 1, gr.Height);
-            {
-                const Ref<cText> label = Axis(GetAxisIndexFromAxisName("Y"))->AXISLabelText;
-                label->Move(SubSat(gr.Left, 40), SubSat(middleY, ReturnStringWidth(label->Text)));
-            }
+            besideTheMiddle(Axis(GetAxisIndexFromAxisName("Y"))->AXISLabelText, SubSat(gr.Left, 40));
 
             Axis(GetAxisIndexFromAxisName("X2"))->Position(AddSat(gr.Left, 1), gr.Top, gr.Width, 1);
             Axis(GetAxisIndexFromAxisName("X2"))->AXISLabelText->Move(middleX, SubSat(gr.Top, 26));
 
             Axis(GetAxisIndexFromAxisName("Y2"))->Position(right, gr.Top, 1, gr.Height);
-            {
-                const Ref<cText> label = Axis(GetAxisIndexFromAxisName("Y2"))->AXISLabelText;
-                label->Move(AddSat(right, 32), SubSat(middleY, ReturnStringWidth(label->Text)));
-            }
+            besideTheMiddle(Axis(GetAxisIndexFromAxisName("Y2"))->AXISLabelText, AddSat(right, 32));
         }
 
         for (Integer i = 1; i <= Axis.UBound(); ++i) {

@@ -44,14 +44,18 @@
 // font (any of its attributes), the fonts installed or registered, or the font
 // substitutions have changed since, the next layout or drawing measures them
 // again as if they were given their texts now: a turned or styled caption's
-// picture is made anew, a title kept centred (TitleKeepCentred) is centred
-// again, and the "Y" axis's caption, where the layout centred it on its axis, is
-// centred there by its new height. The chart then draws what a new chart given
-// the same steps draws, without the host giving any text again.
+// picture is made anew, and a place the chart worked out from a measure (the
+// title centred by TitleCentre, then scaled by each layout; the "Y" caption
+// centred on its axis by its height; the "Y" and "Y2" captions placed at the
+// opening by their texts' widths) is worked out again from the new measure,
+// unless the caption has been moved since (a drag, Move, or a place written):
+// the host's place stays. The chart then draws what a new chart given the
+// same steps draws, without the host giving any text again.
 //
 // Memory. Besides its model, a chart keeps what it measured and drew of its
 // texts: its picture's surface at most Graphics::kMemoBudget bytes (10,656
-// KiB: fonts, widths, lines, shaped texts, text pictures; Graphics.h) and
+// KiB: fonts, widths, lines, shaped texts and the fonts they are kept in,
+// text pictures; Graphics.h) and
 // each axis at most cAxis::kTickTextsBudget bytes (512 KB) of tick labels
 // formatted. Each memo lets go of what its last two turns did not ask for
 // (a turn comes at a drawing, once a few hundred texts were looked for since
@@ -113,6 +117,7 @@
 // is nil; AddColouredNode(99, …) adds nothing. The members that add to a named
 // curve make a missing curve instead: AddNode("New", x, y) starts the curve "New".
 #include "chart/curves/CommandTurns.h"
+#include "chart/control/CaptionPlaces.h"
 #include "chart/control/CurveNames.h"
 
 #include "platform/Array.h"
@@ -125,7 +130,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 class cAxis;
 class cCurve;
@@ -751,16 +755,16 @@ private:
 
     // The fonts' version (FontsVersion) the captions were last measured under.
     std::uint64_t captionFonts_ = 0;
-    // The title TitleCentre last centred and the left edge it gave it.
-    struct CentredTitle {
-        std::weak_ptr<cText> title;
-        Integer left = 0;
-    };
-    std::optional<CentredTitle> titleCentredAt_;
+    // The places the chart gave its title and captions from what it measured.
+    CaptionPlaces captionPlaces_;
     // Measures the title and the axis captions again when the fonts have
-    // changed since they were (see "Fonts" above): at the start of every
-    // drawing (DrawGraph, which a layout ends with).
+    // changed since they were, and puts them where their measures put them
+    // (see "Fonts" above): at the start of every drawing (DrawGraph, which a
+    // layout ends with).
     void MeasureCaptionsAgain();
+    // The text settings of the control's surface, with `text`: what
+    // ReturnStringWidth measures it in now.
+    CaptionPlaces::SurfaceText OnSurface(const String& text);
 
     // The append by value of AddNode(curve, x, y) made without the calls it
     // makes in between, when they are this class's own and the curve repeats

@@ -20,6 +20,7 @@
 #include "platform/Text.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -30,13 +31,38 @@ Double SizeRatio(Integer newSize, Integer oldSize) noexcept
     return oldSize == 0 ? 1.0 : Double(newSize) / Double(oldSize);
 }
 
-// position × new ÷ old, the product in whole numbers and the quotient in Double;
-// the position stays where it is when the old size is zero.
-Integer Scaled(Integer position, Integer newSize, Integer oldSize) noexcept
-{
-    if (oldSize == 0) return position;
-    return toInt(Double(Int64(position) * Int64(newSize)) / Double(oldSize));
-}
+// Keeps a surface's text settings (what its widths are measured in) and puts
+// them back when it goes.
+class SurfaceTextGuard {
+public:
+    explicit SurfaceTextGuard(::Graphics& g)
+        : g_(g), font_(g.TextFont()), size_(g.TextSize()), bold_(g.Bold()), italic_(g.Italic()),
+          underline_(g.Underline())
+    {
+    }
+    ~SurfaceTextGuard()
+    {
+        try {
+            g_.SetTextFont(font_);
+            g_.SetTextSize(size_);
+            g_.SetBold(bold_);
+            g_.SetItalic(italic_);
+            g_.SetUnderline(underline_);
+        } catch (...) {
+            // Restoring copies a font name; nothing may escape a destructor.
+        }
+    }
+    SurfaceTextGuard(const SurfaceTextGuard&) = delete;
+    SurfaceTextGuard& operator=(const SurfaceTextGuard&) = delete;
+
+private:
+    ::Graphics& g_;
+    String font_;
+    Integer size_;
+    Boolean bold_;
+    Boolean italic_;
+    Boolean underline_;
+};
 
 // Captions (axis titles and the chart's title) whose turned or styled picture
 // could not be made when they were set, while no picture could be made, are
@@ -103,9 +129,14 @@ void cOrvex::ChartResized()
             BackgroundTask();
         }
 
-        if (title->Visible) title->Move(Scaled(title->Left, newWidth, oldWidth), title->Top);
+        if (title->Visible) {
+            const Integer before = title->Left;
+            title->Move(CaptionPlaces::ScaledPlace(before, newWidth, oldWidth), title->Top);
+            captionPlaces_.Scaled(title, before, title->Left, newWidth, oldWidth);
+        }
         if (Legend->Visible)
-            Legend->Move(Scaled(Legend->Left, newWidth, oldWidth), Scaled(Legend->Top, newHeight, oldHeight));
+            Legend->Move(CaptionPlaces::ScaledPlace(Legend->Left, newWidth, oldWidth),
+                         CaptionPlaces::ScaledPlace(Legend->Top, newHeight, oldHeight));
 
         // (The host's handlers may write through references it keeps to points.)
         if (Resized) {
@@ -146,15 +177,20 @@ void cOrvex::PositionAxes(Double widthRatio, Double heightRatio)
                 label.Move(toInt(Double(label.Left) * widthRatio), AddSat(bottom, 22));
             } else if (a.edge == Left) {
                 axis->Position(r.Left, r.Top, 1, r.Height);
-                cText& label = *axis->AXISLabelText;
-                label.Move(label.Left, SubSat(AddSat(axis->Top, axis->Height / 2), label.Height / 2));
+                const Ref<cText> label = axis->AXISLabelText;
+                const Integer middle = AddSat(axis->Top, axis->Height / 2);
+                const cText::Measurement measured = label->LastMeasurement();
+                label->Move(label->Left, SubSat(middle, label->Height / 2));
+                captionPlaces_.FromHeight(label, middle, measured, label->Top);
             } else if (a.edge == Above) {
                 axis->Position(AddSat(r.Left, 1), r.Top, r.Width, 1);
                 cText& label = *axis->AXISLabelText;
                 label.Move(toInt(Double(label.Left) * widthRatio), SubSat(r.Top, 26));
             } else {
                 axis->Position(right, r.Top, 1, r.Height);
-                axis->AXISLabelText->Move(AddSat(right, 32), AddSat(r.Top, r.Height / 2));
+                const Ref<cText> label = axis->AXISLabelText;
+                label->Move(AddSat(right, 32), AddSat(r.Top, r.Height / 2));
+                captionPlaces_.Placed(label, CaptionPlaces::Edge::Top);
             }
         }
     } catch (const std::exception&) {
@@ -168,30 +204,31 @@ void cOrvex::MeasureCaptionsAgain()
     if (fonts == captionFonts_) return;
     captionFonts_ = fonts;
     const Ref<::Graphics> g = Graphics();
-    bool leftFound = false;
+    const auto surfaceWidth = [this](const CaptionPlaces::SurfaceText& measured) {
+        const Ref<::Graphics> surface = Graphics();
+        const SurfaceTextGuard keep(*surface);
+        surface->SetTextFont(measured.font);
+        surface->SetTextSize(measured.size);
+        surface->SetBold(measured.bold);
+        surface->SetItalic(measured.italic);
+        surface->SetUnderline(measured.underline);
+        return ReturnStringWidth(measured.text);
+    };
+    const auto again = [&](const Ref<cText>& caption) {
+        caption->MeasureAgain(g.Raw());
+        captionPlaces_.PlaceAgain(caption, surfaceWidth, *g);
+    };
     for (Integer i = 1; i <= Axis.UBound(); ++i) {
         const Ref<cAxis>& axis = Axis(i);
-        if (!axis) continue;  // (the drawing reports it)
-        // The first axis named "Y" is the left one.
-        const bool left = !leftFound && SameText(axis->Text, "Y");
-        leftFound = leftFound || left;
-        if (!axis->AXISLabelText) continue;
-        cText& label = *axis->AXISLabelText;
-        // The "Y" caption where the layout centres it on its axis (PositionAxes).
-        const bool leftCaption = left && axis->Visible;
-        const Integer middle = AddSat(axis->Top, axis->Height / 2);
-        const bool centred = leftCaption && label.Top == SubSat(middle, label.Height / 2);
-        label.MeasureAgain(g.Raw());
-        if (centred) label.Move(label.Left, SubSat(middle, label.Height / 2));
+        if (axis && axis->AXISLabelText) again(Ref<cText>(axis->AXISLabelText));  // (a nil axis: the drawing reports it)
     }
-    if (title) {
-        // Centred again only where TitleCentre last put it: a title the host
-        // moved since stays where the host put it.
-        const bool centred = TitleKeepCentred && titleCentredAt_ && titleCentredAt_->title.lock() == title.Shared() &&
-                             title->Left == titleCentredAt_->left;
-        title->MeasureAgain(g.Raw());
-        if (centred) TitleCentre();
-    }
+    if (title) again(Ref<cText>(title));
+}
+
+CaptionPlaces::SurfaceText cOrvex::OnSurface(const String& text)
+{
+    const Ref<::Graphics> g = Graphics();
+    return {text, g->TextFont(), g->TextSize(), g->Bold(), g->Italic(), g->Underline()};
 }
 
 void cOrvex::TitleCentre()
@@ -199,9 +236,13 @@ void cOrvex::TitleCentre()
     const InterfaceCall call;
     try {
         if (title.IsNil()) return;
-        const Integer w = ReturnStringWidth(title->Text);
-        title->Move(SubSat(AddSat(GraphRegion->Left, GraphRegion->Width / 2), w / 2), title->Top);
-        titleCentredAt_ = CentredTitle{title.Shared(), title->Left};
+        const Ref<cText> centred = title;
+        CaptionPlaces::SurfaceText measured = OnSurface(centred->Text);
+        const Integer w = ReturnStringWidth(measured.text);
+        const Integer middle = AddSat(GraphRegion->Left, GraphRegion->Width / 2);
+        centred->Move(SubSat(middle, w / 2), centred->Top);
+        captionPlaces_.FromSurfaceWidth(centred, CaptionPlaces::Edge::Left, middle, 2, std::move(measured),
+                                        centred->Left);
     } catch (const std::exception&) {
         MsgBox("Error. Exception in TitleCentre");
     }

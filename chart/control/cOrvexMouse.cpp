@@ -253,8 +253,14 @@ void cOrvex::Event_MouseDrag(Integer X, Integer Y)
         } else if (DragGraphObject && DragGraphObject->IsDraggable) {
             SetMouseCursor(MouseCursor::ArrowAllDirections());
             cGraphObject& o = *DragGraphObject;
-            if (o.CanDragHorizontal || o.CanDragVertical)
+            if (o.CanDragHorizontal || o.CanDragVertical) {
+                const Ref<cGraphObject> dragged = DragGraphObject;
+                const Integer left = o.Left, top = o.Top;
                 o.Move(o.CanDragHorizontal ? AddSat(o.Left, dx) : Integer(o.Left), o.CanDragVertical ? AddSat(o.Top, dy) : Integer(o.Top));
+                // Where the user puts a caption, it stays when the fonts change.
+                if (dragged->Left != left) captionPlaces_.Placed(dragged, CaptionPlaces::Edge::Left);
+                if (dragged->Top != top) captionPlaces_.Placed(dragged, CaptionPlaces::Edge::Top);
+            }
         }
 
         DrawGraph();

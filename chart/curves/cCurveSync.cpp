@@ -48,7 +48,11 @@ void SetAxisEnd(Double& end, Double value) noexcept
 
 }  // namespace
 
-void cCurve::SyncWithAxis()
+// Starts on a cache line: its pass over the points runs at every layout, and
+// how fast the processor takes the loop in depends on where it lies in its
+// lines; left where the linker puts it, code elsewhere that grew or shrank
+// moved it, and a pan of 10^6 points took up to 12 % longer.
+[[gnu::aligned(64)]] void cCurve::SyncWithAxis()
 {
     const InterfaceCall call(Turns());
     if (!Visible || !BaseOX || !HorizontalAxis || !VerticalAxis) return;

@@ -83,9 +83,10 @@ void cText::Event_Draw(Graphics& g)
     // is made, and measured, when it can be.)
     Height = g.TextHeight();
     Width = toInt(g.StringWidth(Text));
-    if (owed_ == OwedPicture::None && measured_ != Measured::Runs) {
-        measured_ = Measured::Text;
-        measuredWith_ = Measuring{Text, TextFont, TextSize, TextColour, g.Bold(), TextUnderLine, 0};
+    if (owed_ == OwedPicture::None && measured_.kind_ != Measured::Runs) {
+        measured_ = CurrentSettings();
+        measured_.bold_ = g.Bold();
+        measured_.angle_ = 0;
         made_.reset();
     }
 
@@ -115,54 +116,88 @@ void cText::ChangeText(const String& s, Graphics* g)
     MeasureAndTurn(*g);
 }
 
-cText::Measuring cText::CurrentSettings() const
+cText::Measurement cText::CurrentSettings() const
 {
-    return {Text, TextFont, TextSize, TextColour, TextBold, TextUnderLine, TextAngle};
+    Measurement m;
+    m.kind_ = Measured::Text;
+    m.text_ = Text;
+    m.font_ = TextFont;
+    m.size_ = TextSize;
+    m.colour_ = TextColour;
+    m.bold_ = TextBold;
+    m.underline_ = TextUnderLine;
+    m.angle_ = TextAngle;
+    return m;
 }
 
-void cText::MeasureAndTurn(Graphics& g) { MeasureAndTurn(g, CurrentSettings()); }
-
-void cText::MeasureAndTurn(Graphics& g, const Measuring& with)
+cText::Box cText::MeasureOn(Graphics& g, const Measurement& with)
 {
     TextSettingsGuard keep(g);
 
-    g.SetTextFont(with.font);
-    g.SetTextSize(with.size);
-    g.SetForeColor(with.colour);
-    g.SetBold(with.bold);
-    g.SetUnderline(with.underline);
+    g.SetTextFont(with.font_);
+    g.SetTextSize(with.size_);
+    g.SetForeColor(with.colour_);
+    g.SetBold(with.bold_);
+    g.SetUnderline(with.underline_);
 
-    TextPict.Reset();
-    owed_ = OwedPicture::None;
-
-    Height = g.TextHeight();
-    Width = toInt(g.StringWidth(with.text));
+    Box box;
+    box.height = g.TextHeight();
+    box.width = toInt(g.StringWidth(with.text_));
 
     // An empty caption has nothing to turn: it stays plain (and draws nothing)
     // rather than asking for a picture of no width, which can only fail.
-    if (with.angle != 0 && !with.text.isEmpty()) {
-        if (with.angle == kQuarterTurnUp) {
+    if (with.angle_ != 0 && !with.text_.isEmpty()) {
+        if (with.angle_ == kQuarterTurnUp) {
             // The one-line picture is made in g's settings just applied: the
             // caption's colour, font and size, without bold or underline (though
             // measured with them), at the first screen's depth. g keeps it made
             // for these, so that every axis a chart adds with the same caption
             // is given a copy instead of drawing and turning it again.
-            TextPict = g.TextPicture(with.text, Screen(0).Depth(), [&] {
-                return ::RotatePicture(ReturnPictFromScientificNotation(with.text, String(), g), kQuarterTurnUp);
+            box.picture = g.TextPicture(with.text_, Screen(0).Depth(), [&] {
+                return ::RotatePicture(ReturnPictFromScientificNotation(with.text_, String(), g), kQuarterTurnUp);
             });
         } else {
-            TextPict = RotateString(with.text, 1, with.angle, with.colour, with.font, with.size, g, true, RGB(255, 255, 255));
+            box.picture = RotateString(with.text_, 1, with.angle_, with.colour_, with.font_, with.size_, g, true,
+                                       RGB(255, 255, 255));
         }
-        if (TextPict) {
-            Height = TextPict->Height();
-            Width = TextPict->Width();
+        if (box.picture) {
+            box.height = box.picture->Height();
+            box.width = box.picture->Width();
         } else {
-            owed_ = OwedPicture::Turned;
+            box.owed = true;
         }
     }
-    measured_ = Measured::Text;
-    measuredWith_ = with;
+    return box;
+}
+
+void cText::MeasureAndTurn(Graphics& g) { MeasureAndTurn(g, CurrentSettings()); }
+
+void cText::MeasureAndTurn(Graphics& g, const Measurement& with)
+{
+    TextPict.Reset();
+    owed_ = OwedPicture::None;
+    const Box box = MeasureOn(g, with);
+    TextPict = box.picture;
+    Height = box.height;
+    Width = box.width;
+    if (box.owed) owed_ = OwedPicture::Turned;
+    measured_ = with;
     made_ = TextPict.Shared();
+}
+
+cText::Measurement cText::LastMeasurement() const
+{
+    const OutsideWork work;
+    // A picture the host put in place measures the caption: no text does.
+    if (made_.lock() != TextPict.Shared()) return Measurement();
+    return measured_;
+}
+
+Integer cText::HeightOf(const Measurement& m, Graphics& g)
+{
+    const MessageBatch held;
+    if (m.kind_ != Measured::Text) return Height;
+    return MeasureOn(g, m).height;
 }
 
 void cText::RenderStyledText()
@@ -171,7 +206,8 @@ void cText::RenderStyledText()
     if (StyledText) {
         TextPict = StyledText->ReturnStyleTextPicture(1000, 1000, 32, TextAngle);
         owed_ = TextPict ? OwedPicture::None : OwedPicture::Styled;
-        measured_ = Measured::Runs;
+        measured_ = Measurement();
+        measured_.kind_ = Measured::Runs;
         made_ = TextPict.Shared();
     }
     if (TextPict) {
@@ -202,9 +238,9 @@ void cText::MeasureAgain(Graphics* g)
     const MessageBatch held;
     // A picture the host put in place is the caption's now.
     if (made_.lock() != TextPict.Shared()) return;
-    switch (measured_) {
+    switch (measured_.kind_) {
     case Measured::Text:
-        if (g) MeasureAndTurn(*g, Measuring(measuredWith_));  // (a copy: it is set anew)
+        if (g) MeasureAndTurn(*g, Measurement(measured_));  // (a copy: it is set anew)
         break;
     case Measured::Runs:
         RenderStyledText();

@@ -75,6 +75,29 @@ public:
     // measured, are left as they are; a nil g measures nothing.
     void MeasureAgain(Graphics* g);
 
+    // How the caption was last measured: its text and settings (by
+    // ChangeText, or by a plain caption's drawing), or its runs
+    // (RenderStyledText), or not by the caption (never, or its picture is one
+    // the host put in place).
+    class Measurement {
+        friend class cText;
+        enum class Kind : unsigned char { Never, Text, Runs } kind_ = Kind::Never;
+        String text_;
+        String font_;
+        Integer size_ = 0;
+        Color colour_;
+        Boolean bold_ = false;
+        Boolean underline_ = false;
+        Integer angle_ = 0;
+    };
+    Measurement LastMeasurement() const;
+    // The height a caption measured as `m` has on g now, with the fonts as
+    // they are: for a text and its settings, what ChangeText would measure
+    // (turned, the picture's height); for any other, this caption's Height
+    // (MeasureAgain measures one rendered from its runs afresh, the runs as
+    // they are now). The caption is left as it is.
+    Integer HeightOf(const Measurement& m, Graphics& g);
+
     // ChangeText with the current caption.
     virtual void RefreshText(Graphics* g);
     void RefreshText(Graphics& g)
@@ -113,33 +136,30 @@ private:
     // picture or the caption is plain by its settings.
     enum class OwedPicture : unsigned char { None, Turned, Styled };
     OwedPicture owed_ = OwedPicture::None;
-    // How the caption was last measured (MeasureAgain does it again), and the
-    // picture made then (nil for a plain caption): a TextPict other than it
-    // is the host's.
-    enum class Measured : unsigned char { Never, Text, Runs };
-    Measured measured_ = Measured::Never;
+    // How the caption was last measured (MeasureAgain does it again): its
+    // text and settings or its runs, and the picture made then (nil for a
+    // plain caption): a TextPict other than it is the host's.
+    using Measured = Measurement::Kind;
+    Measurement measured_;
     std::weak_ptr<Picture> made_;
 
-    // What a caption is measured and turned with: its text and settings.
-    struct Measuring {
-        String text;
-        String font;
-        Integer size = 0;
-        Color colour;
-        Boolean bold = false;
-        Boolean underline = false;
-        Integer angle = 0;
+    // The caption's current text and settings, as a measuring of them.
+    Measurement CurrentSettings() const;
+    // What measuring a text and its settings on g gives: the box's size and,
+    // for a turned caption, its picture (nil, and owed, when it could not be
+    // made). g's text settings are left as they were.
+    struct Box {
+        Integer width = 0;
+        Integer height = 0;
+        Ref<Picture> picture;
+        bool owed = false;
     };
-    // The settings of the last measuring (MeasureAgain measures with them
-    // again: a caption restyled by the host without its text given again keeps
-    // what it measured, as it does while the fonts stay as they are).
-    Measuring measuredWith_;
-    Measuring CurrentSettings() const;
+    static Box MeasureOn(Graphics& g, const Measurement& with);
 
     // ChangeText's measuring and turning of the current Text (in `with`:
     // the current text and settings unless given).
     void MeasureAndTurn(Graphics& g);
-    void MeasureAndTurn(Graphics& g, const Measuring& with);
+    void MeasureAndTurn(Graphics& g, const Measurement& with);
 
 protected:
     // For subclasses that set up a caption of their own: only the creation values

@@ -7,7 +7,10 @@
 // sanitizer report or rendering that does not finish is a finding, and so are
 // a last picture, or captions measured along the way, other than those of a new
 // chart given the same steps with nothing measured before a step taken from
-// memory after it (Pass::Fresh, for one input in kFreshEvery).
+// memory after it (Pass::Fresh, for one input in kFreshEvery), and, for those
+// inputs, captions left at the end other than those of a chart built directly
+// in the final state (FinalStateCaptions.h).
+#include "FinalStateCaptions.h"
 #include "FuzzEnvironment.h"
 #include "FuzzInput.h"
 #include "PointsThatLeave.h"
@@ -97,6 +100,7 @@ public:
         chart_.TitleChange(QStringLiteral("Title"));
         chart_.Yaxis->AXISLabelText->TextSize = 13;
         chart_.AXISChangeLabelText(QStringLiteral("Y"), chart_.Yaxis->AXISLabelText->Text);
+        opening_ = titleRegion_ = RegionOf(chart_);
     }
 
     // Runs the steps.
@@ -107,6 +111,7 @@ public:
         if (pass_ == Pass::Fresh) AnnounceFontChange();
         while (!in_.Empty()) {
             Guarded([this] { Step(); });
+            TrackTheRegion();
             if (traced_) TraceCaptions(drawn.captions);
             if (pass_ == Pass::Fresh) AnnounceFontChange();
         }
@@ -116,10 +121,28 @@ public:
         leaving_.DropKept();
         Guarded([this] { leaving_.DrawTheSecondChart(); });
         Guarded([&] { drawn.picture = CheckMakingPointsChangesNothing(); });
+        // The captions the run left are those of a chart given its final
+        // settings once (a measure the steps skipped shows there).
+        TrackTheRegion();
+        if (pass_ == Pass::Checked && traced_ && !CaptionsAsInTheFinalState(chart_, steady_)) __builtin_trap();
         return drawn;
     }
 
 private:
+    // Whether the plot region still stands as it stood when the title's
+    // text was last given and when the chart opened (after a step).
+    void TrackTheRegion()
+    {
+        const RegionBox now = RegionOf(chart_);
+        if (titleGiven_) {
+            titleRegion_ = now;
+            steady_.sinceTitleGiven = true;
+            titleGiven_ = false;
+        }
+        steady_.sinceTitleGiven = steady_.sinceTitleGiven && now == titleRegion_;
+        steady_.sinceOpening = steady_.sinceOpening && now == opening_;
+    }
+
     // The title's and each axis caption's place and size, appended.
     void TraceCaptions(std::vector<Integer>& captions) const
     {
@@ -298,8 +321,12 @@ private:
                 text = title ? in_.Text({"Title", "", "A much longer title than the chart is wide"})
                              : in_.Text({"Label", "", "x"});
             }
-            if (title) chart_.TitleChange(text);
-            else chart_.AXISChangeLabelText(axis, text);
+            if (title) {
+                chart_.TitleChange(text);
+                titleGiven_ = true;
+            } else {
+                chart_.AXISChangeLabelText(axis, text);
+            }
             break;
         }
         case 29: chart_.NodeChangeTitle(in_.Text({"n", ""}), in_.Int(), CurveIndex()); break;
@@ -474,8 +501,12 @@ private:
         case 2: caption->TextUnderLine = !caption->TextUnderLine; break;
         default: caption->TextBold = !caption->TextBold; break;
         }
-        if (title) chart_.TitleChange(caption->Text);
-        else chart_.AXISChangeLabelText(axis, caption->Text);
+        if (title) {
+            chart_.TitleChange(caption->Text);
+            titleGiven_ = true;
+        } else {
+            chart_.AXISChangeLabelText(axis, caption->Text);
+        }
     }
 
     // A point of one curve taken in by another (or by the same one again):
@@ -671,6 +702,12 @@ private:
     const Pass pass_;
     const bool traced_;
     cOrvex chart_;
+    // The plot region when the chart opened and when the title's text was
+    // last given, whether it stood so since, and whether a step gave the
+    // title's text.
+    RegionBox opening_, titleRegion_;
+    SteadyRegion steady_;
+    bool titleGiven_ = false;
     Integer added_ = 0;
     // The curve whose vector is kept (held, so that the vector outlives its
     // removal from the chart) and the vector.

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -130,7 +131,7 @@ TEST(MemoTest, LabelsThatComeBackAFewDozenRedrawsLaterAreFound)
 // A memo never holds more than its budget: a new entry that would take it
 // past lets the older generation go, and then, if the recent one alone is
 // full, everything; an entry larger than the budget is made and handed out,
-// not held.
+// not held, and nothing held is let go for it.
 TEST(MemoTest, NeverHoldsMoreThanItsBudget)
 {
     IntMemo memo;
@@ -182,16 +183,72 @@ TEST(MemoTest, NeverHoldsMoreThanItsBudget)
     EXPECT_EQ(moved.Held(), 500u);
     ask(1600, false);
     EXPECT_EQ(moved.Find(-1350), nullptr);
+    // Too large: made each time; both generations stay as they were.
+    const std::size_t held = moved.Held();
     const int huge = -int(IntMemo::kBudget);
-    EXPECT_EQ(memo.Hold(huge, 7), nullptr);
-    EXPECT_EQ(memo.HeldOrMade(huge, [&] { return 8; }), 8);
-    EXPECT_EQ(memo.HeldOrMade(huge, [&] { return 9; }), 9);
-    EXPECT_LE(memo.Bytes(), IntMemo::kBudget);
+    EXPECT_EQ(moved.Hold(huge, 7), nullptr);
+    EXPECT_EQ(moved.HeldOrMade(huge, [&] { return 8; }), 8);
+    EXPECT_EQ(moved.HeldOrMade(huge, [&] { return 9; }), 9);
+    EXPECT_EQ(moved.Held(), held);
+    moved.NewRound();
+    ask(1600, false);
+    ask(1850, false);
+    EXPECT_LE(moved.Bytes(), IntMemo::kBudget);
+}
+
+// The values of a memo may keep something alive together (TextLayouts'
+// fonts): the budget covers it, a new value's share included; a value whose
+// share alone is past the budget is not held, and nothing is let go for it.
+TEST(MemoTest, WhatTheValuesKeepAliveTogetherIsWithinTheBudget)
+{
+    // Each value keeps alive its group (a key's hundreds) while it lives:
+    // 100 KB a group, 2 MB the group 99.
+    using Alive = std::map<int, int>;
+    const auto groupBytes = [](int group) -> std::size_t { return group == 99 ? 2'000'000 : 100'000; };
+    struct Groups {
+        Alive* alive = nullptr;
+        std::size_t (*bytes)(int) = nullptr;
+        std::size_t Alone(const std::shared_ptr<int>& v) const noexcept { return bytes(*v / 100); }
+        std::size_t Held() const noexcept
+        {
+            std::size_t sum = 0;
+            for (const auto& [group, values] : *alive) sum += bytes(group);
+            return sum;
+        }
+    };
+    struct NoBytes {
+        std::size_t operator()(int, const std::shared_ptr<int>&) const noexcept { return 0; }
+    };
+    Alive alive;
+    Memo<int, std::shared_ptr<int>, std::hash<int>, NoBytes, std::size_t(1) << 20, 16, Groups> memo{
+        Groups{&alive, +groupBytes}};
+    const auto value = [&](int key) {
+        const int group = key / 100;
+        ++alive[group];
+        return std::shared_ptr<int>(new int(key), [&alive, group](int* v) {
+            if (--alive[group] == 0) alive.erase(group);
+            delete v;
+        });
+    };
+    // Ten groups of 100 KB fit in 1 MiB with their entries.
+    for (int key = 0; key < 1000; key += 10) ASSERT_NE(memo.Hold(key, value(key)), nullptr);
+    EXPECT_EQ(memo.Held(), 100u);
+    EXPECT_EQ(alive.size(), 10u);
+    EXPECT_LE(memo.Bytes(), std::size_t(1) << 20);
+    // A group of 2 MB never fits: nothing is let go for it.
+    EXPECT_EQ(memo.Hold(9900, value(9900)), nullptr);
+    EXPECT_EQ(memo.Held(), 100u);
+    EXPECT_EQ(alive.size(), 10u);
+    // The eleventh group's first value lets everything else go.
+    EXPECT_NE(memo.Hold(1000, value(1000)), nullptr);
+    EXPECT_EQ(memo.Held(), 1u);
+    EXPECT_EQ(alive.size(), 1u);
+    EXPECT_LE(memo.Bytes(), std::size_t(1) << 20);
 }
 
 // A text is kept shaped on its second drawing, only when it is printable
 // ASCII on a painter that is not turned; in another font it is another text;
-// texts are kept in at most kMostFonts fonts, and one more starts afresh.
+// texts are kept in any number of fonts, each font while a text is kept in it.
 TEST(TextDrawnAgain, IsShapedOnlyOnItsSecondDrawingAndOnlyWhenPlainAndUnturned)
 {
     QImage image(40, 20, QImage::Format_RGB32);
@@ -221,18 +278,25 @@ TEST(TextDrawnAgain, IsShapedOnlyOnItsSecondDrawingAndOnlyWhenPlainAndUnturned)
     painter.rotate(10);
     EXPECT_FALSE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
     painter.resetTransform();
-    // Texts in kMostFonts fonts are kept; a text in one more starts afresh.
-    for (std::size_t size = 20; layouts.Fonts() < TextLayouts::kMostFonts; ++size) {
-        layouts.Draw(painter, font(Integer(size)), "12", QPointF(1, 15));
-        layouts.Draw(painter, font(Integer(size)), "12", QPointF(1, 15));
+    // Texts in 64 more fonts are all kept, and found at the next drawing.
+    const auto drawTwice = [&](const NumberedFont& f, const String& text) {
+        layouts.Draw(painter, f, text, QPointF(1, 15));
+        return layouts.Draw(painter, f, text, QPointF(1, 15));
+    };
+    for (Integer size = 20; size < 84; ++size) EXPECT_TRUE(drawTwice(font(size), "12")) << size;
+    EXPECT_EQ(layouts.Fonts(), 65u);
+    layouts.NewRound();
+    for (Integer size = 20; size < 84; ++size) EXPECT_TRUE(layouts.Draw(painter, font(size), "12", QPointF(1, 15)));
+    // Drawings in font 12 alone: two turns later (each after 256 looks that
+    // found nothing recent) the other fonts' texts are let go, and the fonts
+    // with them.
+    for (int drawing = 1; drawing <= 3; ++drawing) {
+        layouts.NewRound();
+        for (int i = 0; i < 300; ++i) drawTwice(key, QString::number(1000 * drawing + i));
     }
-    EXPECT_EQ(layouts.Kept(), TextLayouts::kMostFonts + 1);
-    EXPECT_TRUE(layouts.Draw(painter, key, "12", QPointF(1, 15)));
-    EXPECT_FALSE(layouts.Draw(painter, font(90), "12", QPointF(1, 15)));
-    EXPECT_TRUE(layouts.Draw(painter, font(90), "12", QPointF(1, 15)));
-    EXPECT_EQ(layouts.Kept(), 1u);
     EXPECT_EQ(layouts.Fonts(), 1u);
-    EXPECT_TRUE(layouts.Draw(painter, font(90), "12", QPointF(1, 15)));
+    EXPECT_EQ(layouts.Kept(), 600u);
+    EXPECT_FALSE(layouts.Draw(painter, font(40), "12", QPointF(1, 15)));
 }
 
 // The memos of widths and lines hold what the key's font measures, each under
@@ -281,16 +345,32 @@ TEST(TextPicturesTest, HoldsNoNilAndNoPictureLargerThanItsBudget)
     EXPECT_TRUE(get("nil", 4, true).IsNil());
     EXPECT_EQ(made, 2);
     EXPECT_EQ(pictures.Held(), 0u);
-    // One larger than the whole budget is made each time.
+    get("small", 4);
+    get("small", 4);
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(pictures.Held(), 1u);
+    // One larger than the whole budget is made each time, and the small one
+    // stays held.
     const Integer huge = 600;  // 600 × 600 × 4 bytes > 1 MiB
     EXPECT_EQ(get("huge", huge)->Width(), huge);
     EXPECT_EQ(get("huge", huge)->Width(), huge);
-    EXPECT_EQ(made, 4);
-    EXPECT_EQ(pictures.Held(), 0u);
-    get("small", 4);
-    get("small", 4);
     EXPECT_EQ(made, 5);
     EXPECT_EQ(pictures.Held(), 1u);
+    get("small", 4);
+    EXPECT_EQ(made, 5);
+}
+
+// A text too long for the widths' memo (its characters past the budget) is
+// measured each time, and the widths held stay held.
+TEST(TextWidthsTest, ATextPastTheBudgetLetsNothingGo)
+{
+    SurfaceFonts numbers;
+    const NumberedFont font = numbers.Numbered(FontKey::Of(MakeFont("System", 12, false, false, false, true)));
+    TextWidths widths;
+    for (int i = 0; i < 100; ++i) widths.Width(font, QString::number(i));
+    const String huge(int(TextWidths::kWidthsBudget / 2) + 1, 'x');  // two bytes a character
+    EXPECT_EQ(widths.Width(font, huge), QFontMetricsF(font.key.font).horizontalAdvance(huge));
+    EXPECT_EQ(widths.Held(), 100u);
 }
 
 namespace {
@@ -375,6 +455,30 @@ TEST(TextMemoBytes, WhatEachMemoHoldsIsWithinWhatItCounts)
     EXPECT_LE(picturesGrew, pictures.Bytes());
 }
 
+// What a font the kept texts are in holds while they are, Qt's engine of it
+// and the glyphs of a chart's labels included, is within what the memo counts
+// for it (kFontBytes): labels kept in fonts no test drew in before.
+TEST(TextMemoBytes, AFontTextsAreKeptInIsWithinItsCount)
+{
+    QImage image(300, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    SurfaceFonts numbers;
+    TextLayouts layouts;
+    const std::size_t grew = GrowthOver([&] {
+        for (int i = 0; i < 60; ++i) {
+            const NumberedFont font = numbers.Numbered(FontKey::Of(
+                MakeFont(i % 2 ? "DejaVu Serif" : "DejaVu Sans Mono", 31 + i, i % 3 == 0, i % 4 == 0, false, true)));
+            for (const char* text : {"-1,234.50", "0.0E+00", "Label 789", "AVWxyz (km.s)", "Frequency 60%"}) {
+                layouts.Draw(painter, font, text, QPointF(1, 80));
+                layouts.Draw(painter, font, text, QPointF(1, 80));
+            }
+        }
+    });
+    EXPECT_EQ(layouts.Fonts(), 60u);
+    EXPECT_EQ(layouts.Kept(), 300u);
+    EXPECT_LE(grew, layouts.Bytes() + numbers.Bytes());
+}
+
 namespace {
 
 // One drawing: the whole surface filled, then texts measured and drawn, each
@@ -394,6 +498,27 @@ void Drawing(Graphics& g, int number, int stable, int fresh)
 }
 
 }  // namespace
+
+// A drawing in 64 fonts, drawn again on the same surface from the texts it
+// keeps shaped in all of them, is a new surface's drawing, pixel for pixel.
+TEST(TextMemoBytes, ADrawingInManyFontsDrawnAgainIsANewSurfacesDrawing)
+{
+    const auto drawing = [](Graphics& g) {
+        g.SetForeColor(Colors::White);
+        g.FillRect(0, 0, g.Width(), g.Height());
+        g.SetForeColor(Colors::Black);
+        for (int font = 0; font < 64; ++font) {
+            g.SetTextFont(font % 2 ? "DejaVu Serif" : "System");
+            g.SetTextSize(7 + font / 2);
+            for (int i = 0; i < 3; ++i) g.DrawString(QStringLiteral("%1,%2").arg(font).arg(i), 5 + 60 * i, 10 + 6 * font);
+        }
+    };
+    const Ref<Picture> kept = NewPicture(200, 400, 32);
+    for (int times = 0; times < 4; ++times) drawing(*kept->Graphics());
+    const Ref<Picture> fresh = NewPicture(200, 400, 32);
+    drawing(*fresh->Graphics());
+    EXPECT_TRUE(SamePixels(kept, fresh));
+}
 
 // A surface drawn again and again (a chart's picture at every redraw) holds
 // what the drawings of its memos' last two turns asked for (Memo.h): with 8

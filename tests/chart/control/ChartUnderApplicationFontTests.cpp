@@ -351,4 +351,177 @@ TEST(ChartUnderApplicationFont, ACaptionMeasuredByItsDrawingIsMeasuredAgainAsDra
     EXPECT_EQ(Integer(caption.Width), drawn);
 }
 
+namespace {
+
+// The place and size of the title and of each axis caption.
+std::vector<Integer> CaptionBoxes(cOrvex& chart)
+{
+    std::vector<Integer> boxes;
+    const auto add = [&](const cText& c) {
+        for (const Integer v : {Integer(c.Left), Integer(c.Top), Integer(c.Width), Integer(c.Height)}) boxes.push_back(v);
+    };
+    add(*chart.title);
+    for (Integer i = 1; i <= chart.NumberOfAxes(); ++i) add(*chart.Axis(i)->AXISLabelText);
+    return boxes;
+}
+
+// Opens a chart of that size with its title shown.
+void OpenAt(cOrvex& chart, Integer width, Integer height)
+{
+    chart.SetSize(width, height);
+    static_cast<Canvas&>(chart).Open();
+    chart.title->Visible = true;
+}
+
+// Runs `after` under the application font with `spacing` px between
+// letters, then sets the font back.
+void UnderSpacedFont(const std::function<void()>& after, int spacing = 2)
+{
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    QApplication::setFont(font);
+    after();
+    QApplication::setFont(before);
+}
+
+}  // namespace
+
+// A place the chart worked out from a measure (the title centred and then
+// scaled by the layouts, the "Y" caption centred on its axis by its height,
+// the side captions placed at the opening by their texts' widths) is, after
+// the font changes, where a new chart given the same steps under the new font
+// puts it, whatever place a layout left it at: a layout that leaves the title
+// where it was centred (a region of no width grown; the insets moved by the
+// same amount) keeps it centred over the region it was centred over, a layout
+// that scales it scales its new centring, a text given without centring
+// leaves it centred by the text it was centred by.
+TEST(ChartUnderApplicationFont, APlaceWorkedOutFromAMeasureIsWorkedOutAgainAsTheStepsGiveIt)
+{
+    // Where the opening puts the Y2 caption (under the first font).
+    const Integer y2Top = [] {
+        cOrvex c;
+        OpenAt(c, 420, 300);
+        return Integer(c.Y2axis->AXISLabelText->Top);
+    }();
+    const struct {
+        const char* name;
+        std::function<void(cOrvex&)> steps;
+    } cases[] = {
+        {"a region of no width grown",
+         [](cOrvex& c) {
+             OpenAt(c, 100, 300);
+             c.TitleChange("Spectrum AVAWATo");
+             c.SetSize(420, 300);
+             c.ChartResized();
+         }},
+        {"the insets moved by the same amount",
+         [](cOrvex& c) {
+             OpenAt(c, 420, 300);
+             c.TitleChange("Spectrum AVAWATo");
+             c.ChartResized();
+             c.RegionGraphInsetDistanceLeft = 90;
+             c.RegionGraphInsetDistanceRight = 10;
+             c.ChartResized();
+         }},
+        {"scaled by a layout",
+         [](cOrvex& c) {
+             OpenAt(c, 420, 300);
+             c.TitleChange("Spectrum AVAWATo");
+             c.SetSize(611, 300);
+             c.ChartResized();
+             c.SetSize(437, 300);
+             c.ChartResized();
+         }},
+        {"the title's text given without centring",
+         [](cOrvex& c) {
+             OpenAt(c, 420, 300);
+             c.TitleChange("Spectrum AVAWATo");
+             c.title->ChangeText("Another", c.Graphics());
+             c.ChartResized();
+         }},
+        {"the Y caption given a text after its layout",
+         [](cOrvex& c) {
+             OpenAt(c, 420, 300);
+             c.ChartResized();
+             c.AXISChangeLabelText("Y", "Power of the signal");
+         }},
+        {"the Y caption's picture the host's",
+         [](cOrvex& c) {
+             OpenAt(c, 420, 300);
+             c.Yaxis->AXISLabelText->TextPict = NewPicture(12, 41, 32);
+             c.Yaxis->AXISLabelText->Height = 41;
+             c.ChartResized();
+         }},
+        {"the Y caption styled",
+         [](cOrvex& c) {
+             OpenAt(c, 420, 300);
+             const Ref<cText> label = c.Yaxis->AXISLabelText;
+             label->StyledText->AddString("Power AVAWATo ");
+             label->StyledText->AddSuperString("2");
+             label->RenderStyledText();
+             c.ChartResized();
+         }},
+        {"the Y2 caption hidden since the opening", [](cOrvex& c) { OpenAt(c, 420, 300); }},
+        {"the Y2 caption laid out where the opening put it",
+         [&](cOrvex& c) {
+             OpenAt(c, 420, 300);
+             // The insets that put it where the opening put it.
+             c.RegionGraphInsetDistanceTop = 0;
+             c.RegionGraphInsetDistanceBottom = 300 - 2 * y2Top;
+             c.AXISSetVisible("Y2", true);
+             c.ChartResized();
+         }},
+    };
+    for (const auto& each : cases) {
+        cOrvex kept;
+        each.steps(kept);
+        // One font change, then another.
+        for (const int spacing : {2, 4}) {
+            std::vector<Integer> fresh;
+            Ref<Picture> freshPicture;
+            UnderSpacedFont(
+                [&] {
+                    kept.DrawGraph();
+                    cOrvex now;
+                    each.steps(now);
+                    now.DrawGraph();
+                    fresh = CaptionBoxes(now);
+                    freshPicture = now.CachePicture;
+                },
+                spacing);
+            EXPECT_EQ(CaptionBoxes(kept), fresh) << each.name << ", spacing " << spacing;
+            EXPECT_TRUE(SamePixels(kept.CachePicture, freshPicture)) << each.name << ", spacing " << spacing;
+        }
+    }
+}
+
+// Where the user dragged the title or a caption, it stays when the font
+// changes, also dragged away and back to where the chart put it; so does a
+// place the host wrote.
+TEST(ChartUnderApplicationFont, WhereTheUserDraggedOrTheHostPutACaptionItStays)
+{
+    cOrvex chart;
+    OpenAt(chart, 420, 300);
+    chart.TitleChange("Spectrum AVAWATo");
+    chart.ChartResized();
+    const auto dragAwayAndBack = [&](const cText& caption, Integer dx, Integer dy) {
+        const Integer x = caption.Left + caption.Width / 2, y = caption.Top + caption.Height / 2;
+        chart.Event_MouseDown(x, y);
+        chart.Event_MouseDrag(x + dx, y + dy);
+        chart.Event_MouseDrag(x, y);
+        chart.Event_MouseUp(x, y);
+    };
+    dragAwayAndBack(*chart.title, 12, 0);
+    dragAwayAndBack(*chart.Yaxis->AXISLabelText, 0, 12);
+    chart.Y2axis->AXISLabelText->Top = 77;
+    const std::vector<Integer> before = CaptionBoxes(chart);
+    UnderSpacedFont([&] { chart.DrawGraph(); });
+    const std::vector<Integer> after = CaptionBoxes(chart);
+    EXPECT_EQ(after[0], before[0]);                  // the title's Left
+    EXPECT_EQ(after[4 * 2 + 1], before[4 * 2 + 1]);  // the Y caption's Top
+    EXPECT_NE(after[4 * 2 + 3], before[4 * 2 + 3]);  // (its height changed)
+    EXPECT_EQ(after[4 * 4 + 1], 77);                 // the Y2 caption's Top
+}
+
 }  // namespace chart_under_application_font_tests

@@ -65,6 +65,11 @@ const RowTable& TextRows()
          {STEP(h.Title().MeasureAgain(&h.Surface())), STEP(h.Title().MeasureAgain(nullptr)),
           STEP(h.Title().StyledText = New<ReportingStyledText>(); h.Title().RenderStyledText();
                h.Title().MeasureAgain(&h.Surface()))}},
+        {"cText::LastMeasurement", {STEP((void)h.Title().LastMeasurement())}},
+        {"cText::HeightOf",
+         {STEP((void)h.Title().HeightOf(h.Title().LastMeasurement(), h.Surface())),
+          STEP(h.Title().TextAngle = 270; h.Title().ChangeText("T", &h.Surface());
+               (void)h.Title().HeightOf(h.Title().LastMeasurement(), h.Surface()))}},
         {"cText::RefreshText",
          {STEP(h.Title().RefreshText(&h.Surface())), STEP(h.Title().RefreshText(h.Surface())),
           STEP(h.Title().RefreshText(h.picture->Graphics())),

@@ -372,9 +372,9 @@ const std::vector<OverrideRow>& Rows()
         {.caller = "cOrvex::DrawGraph()", .step = S(h.chart->cOrvex::DrawGraph()),
          .texts = {"Canvas::Width()", "Canvas::Height()", "Control::Left()", "Control::Top()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"}, .prepare = S(h.chart->CachePicture = nullptr)},
         // The fonts changed since the captions were measured: the host's
-        // title, centred, is measured and centred again.
+        // title, centred, is measured and its centring worked out again.
         {.caller = "cOrvex::DrawGraph()", .step = S(h.chart->cOrvex::DrawGraph()),
-         .texts = {"cOrvex::TitleCentre()", "cOrvex::ReturnStringWidth(const String &)", "cGraphObject::Move(Integer, Integer)", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"}, .prepare = S(kHostsTitle(h); FontsChange())},
+         .texts = {"cOrvex::ReturnStringWidth(const String &)", "cGraphObject::Move(Integer, Integer)", "Canvas::Width()", "Canvas::Height()", "cGraphObject::goDraw(Graphics *)", "cCurve::Event_Draw(Graphics &)", "cCurve::DrawCartesian(Graphics &)", "cNode::IsPlain()", "cNode::Event_Draw(Graphics &)", "Polygon::NumberOfPoints()", "cAxis::Event_Draw(Graphics &)", "cText::Event_Draw(Graphics &)", "cText::Event_TextDraw(Graphics &)"}, .prepare = S(kHostsTitle(h); FontsChange())},
         // The host's axis named "X" (the chart's own renamed): the layout
         // places it and its caption.
         {.caller = "cOrvex::PositionAxes(Double, Double)", .step = S(h.chart->cOrvex::PositionAxes(0.5, 0.5)),

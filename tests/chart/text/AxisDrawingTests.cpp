@@ -198,6 +198,21 @@ TEST_F(AxisDrawing, LabelsDrawnAgainAreThoseOfAFirstDrawing)
     }
 }
 
+// A pattern too long for the axis's memo of labels (its characters past the
+// budget) formats each label anew, and the labels held stay held.
+TEST_F(AxisDrawing, APatternPastTheBudgetLetsNoLabelGo)
+{
+    const Ref<cAxis> axis = MakeAxis("below");
+    Draw(axis);
+    const std::size_t held = axis->TickTextsHeld();
+    ASSERT_GT(held, 0u);
+    axis->MajorTickFormatSpec = String(int(cAxis::kTickTextsBudget / 2) + 1, '#');  // two bytes a character
+    const Ref<cAxis> fresh = MakeAxis("below");
+    fresh->MajorTickFormatSpec = axis->MajorTickFormatSpec;
+    EXPECT_TRUE(SamePixels(Draw(axis), Draw(fresh)));
+    EXPECT_EQ(axis->TickTextsHeld(), held);
+}
+
 // The texts an axis keeps are those its memo's last two turns asked for
 // (Memo.h): an axis labelling a tick per pixel at ever other ranges, some 200
 // labels a drawing, holds no more than 2 · (MinLooks − 1 + the labels of a

@@ -351,4 +351,45 @@ TEST(TextObject, TextDrawFollowsEveryPlainDrawAlsoForAnEmptyCaption)
 
 }  // namespace
 
+// A caption given a new style (font, size, bold, underline, colour, angle)
+// and then the same text again is measured, and turned, in the new style: it
+// has the size and picture of a new caption given that style and text once.
+TEST(TextObject, TheSameTextGivenInANewStyleIsMeasuredInIt)
+{
+    const struct {
+        const char* name;
+        void (*restyle)(cText&);
+    } styles[] = {
+        {"font", [](cText& t) { t.TextFont = "DejaVu Serif"; }},
+        {"size", [](cText& t) { t.TextSize = 17; }},
+        {"bold", [](cText& t) { t.TextBold = true; }},
+        {"underline", [](cText& t) { t.TextUnderLine = true; }},
+        {"colour", [](cText& t) { t.TextColour = kBlue; }},
+        {"a quarter turn", [](cText& t) { t.TextAngle = 270; }},
+        {"turned 30", [](cText& t) { t.TextAngle = 30; }},
+    };
+    for (const Integer angle : {0, 270})
+        for (const auto& style : styles) {
+            const Ref<Picture> surface = Canvas();
+            const auto given = [&](cText& t) {
+                t.TextAngle = angle;
+                t.ChangeText("Frequency AVAWATo", *surface->Graphics());
+                style.restyle(t);
+                t.ChangeText("Frequency AVAWATo", *surface->Graphics());
+            };
+            cText again;
+            given(again);
+            cText once;
+            once.TextAngle = angle;
+            style.restyle(once);
+            once.ChangeText("Frequency AVAWATo", *NewPicture(200, 120, 32)->Graphics());
+            EXPECT_EQ(again.Width, once.Width) << style.name << " at " << angle;
+            EXPECT_EQ(again.Height, once.Height) << style.name << " at " << angle;
+            EXPECT_EQ(again.TextPict.IsNil(), once.TextPict.IsNil()) << style.name << " at " << angle;
+            if (again.TextPict && once.TextPict) {
+                EXPECT_TRUE(SamePixels(again.TextPict, once.TextPict)) << style.name << " at " << angle;
+            }
+        }
+}
+
 }  // namespace text_tests
