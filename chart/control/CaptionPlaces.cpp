@@ -1,8 +1,10 @@
 #include "chart/control/CaptionPlaces.h"
 
+#include "platform/Graphics.h"
 #include "platform/Numeric.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -12,6 +14,20 @@ namespace {
 bool LeavesEveryPlace(Integer newSize, Integer oldSize) noexcept { return oldSize == 0 || newSize == oldSize; }
 
 }  // namespace
+
+CaptionPlaces::SurfaceText CaptionPlaces::SurfaceText::Of(const Graphics& g, String text)
+{
+    return {std::move(text), g.TextFont(), g.TextSize(), g.Bold(), g.Italic(), g.Underline()};
+}
+
+void CaptionPlaces::SurfaceText::SetOn(Graphics& g) const
+{
+    g.SetTextFont(font);
+    g.SetTextSize(size);
+    g.SetBold(bold);
+    g.SetItalic(italic);
+    g.SetUnderline(underline);
+}
 
 Integer CaptionPlaces::ScaledPlace(Integer position, Integer newSize, Integer oldSize) noexcept
 {

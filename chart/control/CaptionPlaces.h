@@ -44,6 +44,11 @@ public:
         Boolean bold = false;
         Boolean italic = false;
         Boolean underline = false;
+
+        // g's text settings as they stand, with `text`.
+        static SurfaceText Of(const Graphics& g, String text);
+        // Gives g these settings (the text aside).
+        void SetOn(Graphics& g) const;
     };
 
     // The longest run of scalings kept after a centring: a title laid out at

@@ -159,7 +159,7 @@ void cOrvex::Event_Open()
 
             // The side captions stand above the middle by their texts' widths.
             const auto besideTheMiddle = [&](const Ref<cText>& label, Integer left) {
-                CaptionPlaces::SurfaceText measured = OnSurface(label->Text);
+                CaptionPlaces::SurfaceText measured = CaptionPlaces::SurfaceText::Of(*Graphics(), label->Text);
                 label->Move(left, SubSat(middleY, ReturnStringWidth(measured.text)));
                 captionPlaces_.FromSurfaceWidth(label, CaptionPlaces::Edge::Top, middleY, 1, std::move(measured),
                                                 label->Top);

@@ -762,9 +762,6 @@ private:
     // (see "Fonts" above): at the start of every drawing (DrawGraph, which a
     // layout ends with).
     void MeasureCaptionsAgain();
-    // The text settings of the control's surface, with `text`: what
-    // ReturnStringWidth measures it in now.
-    CaptionPlaces::SurfaceText OnSurface(const String& text);
 
     // The append by value of AddNode(curve, x, y) made without the calls it
     // makes in between, when they are this class's own and the curve repeats

@@ -35,19 +35,11 @@ Double SizeRatio(Integer newSize, Integer oldSize) noexcept
 // them back when it goes.
 class SurfaceTextGuard {
 public:
-    explicit SurfaceTextGuard(::Graphics& g)
-        : g_(g), font_(g.TextFont()), size_(g.TextSize()), bold_(g.Bold()), italic_(g.Italic()),
-          underline_(g.Underline())
-    {
-    }
+    explicit SurfaceTextGuard(::Graphics& g) : g_(g), kept_(CaptionPlaces::SurfaceText::Of(g, String())) {}
     ~SurfaceTextGuard()
     {
         try {
-            g_.SetTextFont(font_);
-            g_.SetTextSize(size_);
-            g_.SetBold(bold_);
-            g_.SetItalic(italic_);
-            g_.SetUnderline(underline_);
+            kept_.SetOn(g_);
         } catch (...) {
             // Restoring copies a font name; nothing may escape a destructor.
         }
@@ -57,11 +49,7 @@ public:
 
 private:
     ::Graphics& g_;
-    String font_;
-    Integer size_;
-    Boolean bold_;
-    Boolean italic_;
-    Boolean underline_;
+    const CaptionPlaces::SurfaceText kept_;
 };
 
 // Captions (axis titles and the chart's title) whose turned or styled picture
@@ -207,11 +195,7 @@ void cOrvex::MeasureCaptionsAgain()
     const auto surfaceWidth = [this](const CaptionPlaces::SurfaceText& measured) {
         const Ref<::Graphics> surface = Graphics();
         const SurfaceTextGuard keep(*surface);
-        surface->SetTextFont(measured.font);
-        surface->SetTextSize(measured.size);
-        surface->SetBold(measured.bold);
-        surface->SetItalic(measured.italic);
-        surface->SetUnderline(measured.underline);
+        measured.SetOn(*surface);
         return ReturnStringWidth(measured.text);
     };
     const auto again = [&](const Ref<cText>& caption) {
@@ -225,19 +209,13 @@ void cOrvex::MeasureCaptionsAgain()
     if (title) again(Ref<cText>(title));
 }
 
-CaptionPlaces::SurfaceText cOrvex::OnSurface(const String& text)
-{
-    const Ref<::Graphics> g = Graphics();
-    return {text, g->TextFont(), g->TextSize(), g->Bold(), g->Italic(), g->Underline()};
-}
-
 void cOrvex::TitleCentre()
 {
     const InterfaceCall call;
     try {
         if (title.IsNil()) return;
         const Ref<cText> centred = title;
-        CaptionPlaces::SurfaceText measured = OnSurface(centred->Text);
+        CaptionPlaces::SurfaceText measured = CaptionPlaces::SurfaceText::Of(*Graphics(), centred->Text);
         const Integer w = ReturnStringWidth(measured.text);
         const Integer middle = AddSat(GraphRegion->Left, GraphRegion->Width / 2);
         centred->Move(SubSat(middle, w / 2), centred->Top);

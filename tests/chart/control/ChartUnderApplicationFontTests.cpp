@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace chart_under_application_font_tests {
@@ -365,6 +366,13 @@ std::vector<Integer> CaptionBoxes(cOrvex& chart)
     return boxes;
 }
 
+// The text settings the chart's surface is left with.
+std::tuple<String, Integer, bool, bool, bool> SurfaceTextSettings(cOrvex& chart)
+{
+    const Ref<Graphics> g = chart.Graphics();
+    return {g->TextFont(), g->TextSize(), g->Bold(), g->Italic(), g->Underline()};
+}
+
 // Opens a chart of that size with its title shown.
 void OpenAt(cOrvex& chart, Integer width, Integer height)
 {
@@ -433,6 +441,14 @@ TEST(ChartUnderApplicationFont, APlaceWorkedOutFromAMeasureIsWorkedOutAgainAsThe
              c.SetSize(437, 300);
              c.ChartResized();
          }},
+        {"centred in a bold the surface has no longer",
+         [](cOrvex& c) {
+             OpenAt(c, 420, 300);
+             c.Graphics()->SetBold(true);
+             c.TitleChange("Spectrum AVAWATo");
+             c.Graphics()->SetBold(false);
+             c.ChartResized();
+         }},
         {"the title's text given without centring",
          [](cOrvex& c) {
              OpenAt(c, 420, 300);
@@ -480,6 +496,7 @@ TEST(ChartUnderApplicationFont, APlaceWorkedOutFromAMeasureIsWorkedOutAgainAsThe
         for (const int spacing : {2, 4}) {
             std::vector<Integer> fresh;
             Ref<Picture> freshPicture;
+            std::tuple<String, Integer, bool, bool, bool> freshSurface;
             UnderSpacedFont(
                 [&] {
                     kept.DrawGraph();
@@ -488,9 +505,13 @@ TEST(ChartUnderApplicationFont, APlaceWorkedOutFromAMeasureIsWorkedOutAgainAsThe
                     now.DrawGraph();
                     fresh = CaptionBoxes(now);
                     freshPicture = now.CachePicture;
+                    freshSurface = SurfaceTextSettings(now);
                 },
                 spacing);
             EXPECT_EQ(CaptionBoxes(kept), fresh) << each.name << ", spacing " << spacing;
+            // (Measuring again in the settings a place was measured in leaves
+            // the surface's own as they were.)
+            EXPECT_EQ(SurfaceTextSettings(kept), freshSurface) << each.name << ", spacing " << spacing;
             EXPECT_TRUE(SamePixels(kept.CachePicture, freshPicture)) << each.name << ", spacing " << spacing;
         }
     }
